@@ -1,0 +1,14 @@
+#pragma once
+
+#include "protocol/Codec.h"
+#include "protocol/Opcodes.h"
+
+namespace kestrova {
+
+// A message's payload as JSON that is safe to log: secret members, one-time codes and session tokens appear as "***".
+// These never throw; a payload that does not decode is described by its size and the reason, as a JSON text.
+QString RequestJson(Opcodes opcode, QByteArrayView payload, JsonStyle style = JsonStyle::Compact);
+QString AnswerJson(Opcodes opcode, QByteArrayView payload, JsonStyle style = JsonStyle::Compact);
+QString ErrorJson(Opcodes opcode, QByteArrayView payload);
+
+} // namespace kestrova

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/EnumNames.h"
+#include "core/Guid.h"
+#include "protocol/OrderedMap.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Ends a record with the list of its members in the order of their keys, inherited ones included. Encoding, decoding
+// and the JSON of the logs all follow from this list. `Gap<N>` stands for N keys without a member, and
+// `Secret(member)` keeps a member out of the JSON. A new record also needs its line in RecordList.h.
+#define WIRE_RECORD(Name, ...)                                                                                         \
+    static constexpr const char* KeyNames = #__VA_ARGS__;                                                              \
+    template <typename Visitor>                                                                                        \
+    void VisitKeys(Visitor&& visit)                                                                                    \
+    {                                                                                                                  \
+        using namespace wire;                                                                                          \
+        visit(__VA_ARGS__);                                                                                            \
+    }                                                                                                                  \
+    template <typename Visitor>                                                                                        \
+    void VisitKeys(Visitor&& visit) const                                                                              \
+    {                                                                                                                  \
+        using namespace wire;                                                                                          \
+        visit(__VA_ARGS__);                                                                                            \
+    }                                                                                                                  \
+    bool operator==(const Name&) const = default;
+
+namespace kestrova {
+
+// On the wire a text, a list and a map may each be nil, which is not the same as empty.
+using OptionalText = std::optional<QString>;
+template <typename T>
+using OptionalList = std::optional<std::vector<T>>;
+template <typename K, typename V>
+using OptionalMap = std::optional<OrderedMap<K, V>>;
+
+// The text, or an empty one for nil.
+inline QString Text(const OptionalText& text)
+{
+    return text.value_or(QString());
+}
+
+// The list or map, or an empty one for nil.
+template <typename Container>
+const Container& Items(const std::optional<Container>& items)
+{
+    static const Container none;
+    return items ? *items : none;
+}
+
+template <typename Container>
+Container Items(std::optional<Container>&& items)
+{
+    return std::move(items).value_or(Container());
+}
+
+// The result of a record's CompareTo where the higher value comes first.
+template <typename T>
+constexpr int HighestFirst(T own, T other)
+{
+    return own > other ? -1 : own < other ? 1 : 0;
+}
+
+namespace wire {
+
+template <int Count>
+struct GapKeys
+{};
+
+template <int Count>
+inline constexpr GapKeys<Count> Gap{};
+
+template <typename T>
+struct SecretKey
+{
+    T& member;
+};
+
+template <typename T>
+SecretKey<T> Secret(T& member)
+{
+    return {member};
+}
+
+} // namespace wire
+} // namespace kestrova
