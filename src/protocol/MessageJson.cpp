@@ -1,0 +1,99 @@
+#include "protocol/MessageJson.h"
+
+#include "protocol/AllRecords.h"
+#include "protocol/Catalogue.h"
+#include "protocol/codec/JsonWriter.h"
+
+namespace kestrova {
+namespace {
+
+// These requests are a bare one-time code.
+constexpr std::array CodeRequests{Opcodes::RemoveViRivo, Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber,
+                                  Opcodes::VerifyGsmOtp, Opcodes::VerifyEmailOtp};
+
+// These answers are a bare session token.
+constexpr std::array TokenAnswers{
+    Opcodes::LoginWithEmailPassword, Opcodes::LoginWithGoogle,   Opcodes::RegisterWithGoogle, Opcodes::LoginWithApple,
+    Opcodes::RegisterWithApple,      Opcodes::VerifyPhoneNumber, Opcodes::LoginWithSmsotp,    Opcodes::LoginAsGuest};
+
+using Renderer = QString (*)(QByteArrayView payload, JsonStyle style);
+
+QString Undecodable(QByteArrayView payload, const char* reason)
+{
+    return ToJson(QStringLiteral("<%1 bytes: %2>").arg(payload.size()).arg(QString::fromUtf8(reason)));
+}
+
+QString RenderSecret(QByteArrayView, JsonStyle)
+{
+    return ToJson(wire::SecretMask.toString());
+}
+
+QString RenderUnknown(QByteArrayView payload, JsonStyle)
+{
+    return Undecodable(payload, "no known type");
+}
+
+template <typename T>
+QString Render(QByteArrayView payload, JsonStyle style)
+{
+    try {
+        return ToJson(Decode<T>(payload), style);
+    } catch (const DecodeError& error) {
+        return Undecodable(payload, error.what());
+    }
+}
+
+template <>
+QString Render<NotSent>(QByteArrayView payload, JsonStyle style)
+{
+    return RenderUnknown(payload, style);
+}
+
+struct Renderers
+{
+    Opcodes opcode{};
+    Renderer request = RenderUnknown;
+    Renderer answer = RenderUnknown;
+    Renderer error = RenderUnknown;
+};
+
+template <Opcodes Opcode>
+constexpr Renderers RenderersOf{
+    .opcode = Opcode,
+    .request = std::ranges::count(CodeRequests, Opcode) ? RenderSecret : Render<RequestOf<Opcode>>,
+    .answer = std::ranges::count(TokenAnswers, Opcode) ? RenderSecret : Render<AnswerOf<Opcode>>,
+    .error = Render<ErrorOf<Opcode>>,
+};
+
+constexpr auto AllOpcodes = EnumValues<Opcodes>();
+
+constexpr auto AllRenderers = []<std::size_t... Index>(std::index_sequence<Index...>)
+{
+    return std::array<Renderers, sizeof...(Index)>{RenderersOf<AllOpcodes[Index]>...};
+}
+(std::make_index_sequence<AllOpcodes.size()>());
+
+Renderers RenderersFor(Opcodes opcode)
+{
+    const auto found = std::ranges::find(AllRenderers, opcode, &Renderers::opcode);
+    return found == AllRenderers.end() ? Renderers() : *found;
+}
+
+} // namespace
+
+QString RequestJson(Opcodes opcode, QByteArrayView payload, JsonStyle style)
+{
+    return RenderersFor(opcode).request(payload, style);
+}
+
+QString AnswerJson(Opcodes opcode, QByteArrayView payload, JsonStyle style)
+{
+    return RenderersFor(opcode).answer(payload, style);
+}
+
+QString ErrorJson(Opcodes opcode, QByteArrayView payload)
+{
+    return RenderersFor(opcode).error(payload, JsonStyle::Compact);
+}
+
+} // namespace kestrova
