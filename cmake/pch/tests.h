@@ -1,0 +1,5 @@
+// Precompiled for the tests.
+#include "quick.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>

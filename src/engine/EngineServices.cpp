@@ -1,0 +1,16 @@
+#include "engine/EngineServices.h"
+
+#include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/TweenPlayer.h"
+
+namespace kestrova {
+
+void AddEngineServices(ServiceStack& services, QSize windowSize)
+{
+    services.Add<TweenPlayer>();
+    services.Add<Stage>(windowSize);
+    services.Add<Templates>();
+}
+
+} // namespace kestrova

@@ -1,0 +1,85 @@
+#include "support/base/CoreRig.h"
+
+#include "core/OutsideWork.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace kestrova {
+
+namespace {
+
+/// How long the clock stands still for one request or job on another thread before taking it as unanswered.
+constexpr auto OutsideWorkPatience = 4s;
+
+void DeliverQtEvents()
+{
+    // Twice, so that bytes cross a loopback socket and their answer comes back.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+CoreRig::CoreRig() : clock(QDateTime(QDate(2026, 12, 23), QTime(9, 0), Qt::UTC)), loop(clock)
+{
+    const bool echo = qEnvironmentVariableIsSet("KESTROVA_LOG");
+    _earlierSink = Log::SetSink([this, echo](Log::Level, const QString& line) {
+        log.append(line);
+        if (echo)
+            std::fprintf(stderr, "%8.3f %s\n", clock.Elapsed().count(), qUtf8Printable(line));
+    });
+}
+
+CoreRig::~CoreRig()
+{
+    services.Clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Log::SetSink(std::move(_earlierSink));
+    if (HasFailure())
+        for (const QString& line : log.last(std::min<qsizetype>(log.size(), 20)))
+            std::fprintf(stderr, "  log: %s\n", qUtf8Printable(line.left(200)));
+}
+
+void CoreRig::Step(Seconds span)
+{
+    DeliverQtEvents();
+    while (OutsideWork::IsUnderWay(OutsideWorkPatience)) {
+        QThread::usleep(200);
+        DeliverQtEvents();
+    }
+    clock.Advance(span);
+    loop.RunFrame();
+}
+
+void CoreRig::Frames(int count)
+{
+    for (int frame = 0; frame < count; ++frame)
+        Step();
+}
+
+void CoreRig::Advance(Seconds span)
+{
+    const Seconds end = clock.Elapsed() + span;
+    while (clock.Elapsed() + 1us < end)
+        Step(std::min(FrameLoop::FramePeriod, end - clock.Elapsed()));
+}
+
+bool CoreRig::RunUntil(const std::function<bool()>& condition, Seconds limit)
+{
+    const Seconds end = clock.Elapsed() + limit;
+    while (!condition()) {
+        if (clock.Elapsed() >= end)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+int CoreRig::Logged(const QString& text) const
+{
+    return int(log.filter(text).size());
+}
+
+} // namespace kestrova
