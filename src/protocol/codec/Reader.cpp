@@ -12,40 +12,32 @@ class Reader::Tokenizer : public msgpack::null_visitor
 public:
     explicit Tokenizer(Reader& reader) : _reader(reader) {}
 
-    bool visit_nil() { return Add({.kind = Kind::Nil, .size = 0, .integer = 0}); }
-    bool visit_boolean(bool value) { return Add({.kind = Kind::Bool, .size = 0, .integer = value}); }
-    bool visit_negative_integer(std::int64_t value)
-    {
-        return Add({.kind = Kind::Integer, .size = 0, .integer = value});
-    }
+    bool visit_nil() { return Add(Kind::Nil, 0, {}); }
+    bool visit_boolean(bool value) { return Add(Kind::Bool, 0, {.integer = value}); }
+    bool visit_negative_integer(std::int64_t value) { return Add(Kind::Integer, 0, {.integer = value}); }
     bool visit_positive_integer(std::uint64_t value)
     {
         if (value > std::numeric_limits<std::int64_t>::max())
-            return Add({.kind = Kind::HugeInteger, .size = 0, .real = static_cast<double>(value)});
-        return Add({.kind = Kind::Integer, .size = 0, .integer = static_cast<std::int64_t>(value)});
+            return Add(Kind::HugeInteger, 0, {.real = static_cast<double>(value)});
+        return Add(Kind::Integer, 0, {.integer = static_cast<std::int64_t>(value)});
     }
     bool visit_float32(float value) { return visit_float64(value); }
-    bool visit_float64(double value) { return Add({.kind = Kind::Real, .size = 0, .real = value}); }
-    bool visit_str(const char* bytes, std::uint32_t size)
-    {
-        return Add({.kind = Kind::Text, .size = size, .bytes = bytes});
-    }
-    bool visit_bin(const char* bytes, std::uint32_t size)
-    {
-        return Add({.kind = Kind::Binary, .size = size, .bytes = bytes});
-    }
-    bool visit_ext(const char* bytes, std::uint32_t size)
-    {
-        return Add({.kind = Kind::Extension, .size = size, .bytes = bytes});
-    }
-    bool start_array(std::uint32_t size) { return Add({.kind = Kind::Array, .size = size, .integer = 0}); }
-    bool start_map(std::uint32_t size) { return Add({.kind = Kind::Map, .size = size, .integer = 0}); }
+    bool visit_float64(double value) { return Add(Kind::Real, 0, {.real = value}); }
+    bool visit_str(const char* bytes, std::uint32_t size) { return Add(Kind::Text, size, {.bytes = bytes}); }
+    bool visit_bin(const char* bytes, std::uint32_t size) { return Add(Kind::Binary, size, {.bytes = bytes}); }
+    bool visit_ext(const char* bytes, std::uint32_t size) { return Add(Kind::Extension, size, {.bytes = bytes}); }
+    bool start_array(std::uint32_t size) { return Add(Kind::Array, size, {}); }
+    bool start_map(std::uint32_t size) { return Add(Kind::Map, size, {}); }
     void parse_error(std::size_t, std::size_t) { _reader._isMalformed = true; }
 
 private:
-    bool Add(const Token& token)
+    bool Add(Kind kind, std::uint32_t size, Value value)
     {
-        _reader._tokens.push_back(token);
+        // Filling the token in place is measurably quicker than pushing a finished one.
+        Token& token = _reader._tokens.emplace_back();
+        token.kind = kind;
+        token.size = size;
+        token.value = value;
         return true;
     }
 
@@ -74,12 +66,12 @@ bool Reader::TryReadNil()
 
 bool Reader::ReadBool()
 {
-    return Next(Kind::Bool, "a bool").integer != 0;
+    return Next(Kind::Bool, "a bool").value.integer != 0;
 }
 
 std::int64_t Reader::ReadInteger(std::int64_t min, std::int64_t max)
 {
-    const std::int64_t value = Next(Kind::Integer, "an integer").integer;
+    const std::int64_t value = Next(Kind::Integer, "an integer").value.integer;
     if (value < min || value > max)
         throw ReadFailure{std::to_string(value) + " is not within " + std::to_string(min) + " to " +
                           std::to_string(max)};
@@ -90,27 +82,26 @@ double Reader::ReadReal()
 {
     const Token& token = Next();
     if (token.kind == Kind::Integer)
-        return static_cast<double>(token.integer);
+        return static_cast<double>(token.value.integer);
     if (token.kind != Kind::Real && token.kind != Kind::HugeInteger)
         FailOn(token, "a number");
-    return token.real;
+    return token.value.real;
 }
 
 QString Reader::ReadText()
 {
     const Token& token = Next(Kind::Text, "a text");
-    // Qt's conversion would swallow a leading byte order mark.
-    const QByteArrayView bytes(token.bytes, token.size);
-    const QString text = QString::fromUtf8(bytes);
-    return bytes.size() >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF'
-               ? QChar(QChar::ByteOrderMark) + text
-               : text;
+    QString text = QString::fromUtf8(token.value.bytes, token.size);
+    // Qt's conversion swallows a leading byte order mark.
+    if (std::string_view(token.value.bytes, token.size).starts_with("\xEF\xBB\xBF"))
+        text.prepend(QChar::ByteOrderMark);
+    return text;
 }
 
 Guid Reader::ReadGuid()
 {
     const Token& token = Next(Kind::Text, "a Guid");
-    if (const auto guid = Guid::ParseAscii({token.bytes, token.size}))
+    if (const auto guid = Guid::ParseAscii({token.value.bytes, token.size}))
         return *guid;
     throw ReadFailure{"the text is not a Guid"};
 }
@@ -118,9 +109,9 @@ Guid Reader::ReadGuid()
 DateTime Reader::ReadDateTime()
 {
     const Token& token = Next(Kind::Extension, "a time");
-    if (token.bytes[0] != TimestampType)
+    if (token.value.bytes[0] != TimestampType)
         FailOn(token, "a time");
-    if (const auto time = ParseTimestamp(QByteArrayView(token.bytes, token.size).sliced(1)))
+    if (const auto time = ParseTimestamp(QByteArrayView(token.value.bytes, token.size).sliced(1)))
         return *time;
     throw ReadFailure{"the timestamp is not a time within the years 1 to 9999"};
 }
@@ -156,7 +147,7 @@ void Reader::Skip(std::uint64_t count)
 const Reader::Token& Reader::Next()
 {
     if (_position == _tokens.size())
-        throw ReadFailure{_isMalformed ? "the bytes are not MessagePack" : "the payload ends too early"};
+        FailAtEnd();
     return _tokens[_position++];
 }
 
@@ -166,6 +157,11 @@ const Reader::Token& Reader::Next(Kind kind, const char* expected)
     if (token.kind != kind)
         FailOn(token, expected);
     return token;
+}
+
+void Reader::FailAtEnd() const
+{
+    throw ReadFailure{_isMalformed ? "the bytes are not MessagePack" : "the payload ends too early"};
 }
 
 void Reader::FailOn(const Token& token, const char* expected)

@@ -55,21 +55,24 @@ private:
         Map
     };
 
+    union Value {
+        std::int64_t integer;
+        double real;
+        const char* bytes;
+    };
+
     struct Token
     {
         Kind kind;
         std::uint32_t size; // in bytes, elements or pairs
-        union {
-            std::int64_t integer;
-            double real;
-            const char* bytes;
-        };
+        Value value;
     };
 
     class Tokenizer;
 
     const Token& Next();
     const Token& Next(Kind kind, const char* expected);
+    [[noreturn]] void FailAtEnd() const;
     [[noreturn]] static void FailOn(const Token& token, const char* expected);
 
     std::vector<Token> _tokens;

@@ -1,0 +1,52 @@
+#include "WireBytes.h"
+
+#include "protocol/AllRecords.h"
+#include "protocol/MessageJson.h"
+
+namespace kestrova {
+
+TEST(MessageJson, ShowsMembersByNameInTheOrderOfTheirKeys)
+{
+    const ReceiveDataWeek week{.No = 3,
+                               .EndDate = DateTime::FromUnixMilliseconds(1500),
+                               .PlayOffPeriods = {{{AvailableLanguages::Turkish, "Final"}}}};
+    EXPECT_EQ(AnswerJson(Opcodes::WeekEnded, Encode(week)).toStdString(),
+              R"({"Id":null,"No":3,"IsActive":false,"IsCompleted":false,"StartDate":"0001-01-01T00:00:00Z",)"
+              R"("EndDate":"1970-01-01T00:00:01.5Z","IsPlayOff":false,"PlayOffPeriods":{"Turkish":"Final"},)"
+              R"("ArenaId":null,"CalculationStatus":0})");
+    EXPECT_EQ(AnswerJson(Opcodes::WeeklyCalculatedRewards, Bytes("94 01 02 03 04")).toStdString(),
+              R"({"Oracle":1,"FanLeague":2,"PartnerCardBudget":4})");
+    EXPECT_EQ(ToJson(DataDiscount{0.3f, "\""}).toStdString(), R"({"DiscountRate":0.3,"TagContent":"\""})");
+    EXPECT_EQ(ErrorJson(Opcodes::AdLimitsWatch, Bytes("C3")), "true");
+}
+
+TEST(MessageJson, NeverShowsASecret)
+{
+    const QString secret = "hunter2";
+    std::vector<QString> logged{
+        RequestJson(Opcodes::Authentication, Encode(SendDataAuthentication{.token = secret, .FirebaseToken = secret})),
+        RequestJson(Opcodes::LoginWithEmailPassword, Encode(ReceiveDataLogin{.password = secret})),
+        RequestJson(Opcodes::VerifyPhoneNumber, Encode(DataVerifyPhoneNumber{{.FirebaseToken = secret}, secret})),
+        RequestJson(Opcodes::JoinLeague, Encode(SendDataPasswordJoinLeague{.LeaguePassword = secret})),
+        RequestJson(Opcodes::CreateLeague, Encode(SendDataCreateLeague{.LeaguePassword = secret})),
+        RequestJson(Opcodes::UpdateLeague, Encode(DataUpdateLeagueData{.Password = secret})),
+        RequestJson(Opcodes::RegisterViRivoNew, Encode(ViRivoRegisterData{.PinId = secret})),
+    };
+    for (const int opcode : {67, 148, 171, 173})
+        logged.push_back(RequestJson(static_cast<Opcodes>(opcode), Encode(secret)));
+    for (const int opcode : {1, 46, 52, 58, 59, 74, 76, 146})
+        logged.push_back(AnswerJson(static_cast<Opcodes>(opcode), Encode(secret)));
+
+    for (const QString& json : logged)
+        EXPECT_TRUE(json.contains(R"("***")") && !json.contains(secret)) << json.toStdString();
+}
+
+TEST(MessageJson, DescribesWhatItCannotDecodeWithoutQuotingIt)
+{
+    EXPECT_EQ(RequestJson(Opcodes::Authentication, Bytes("A2 'pw'")).toStdString(),
+              R"("<3 bytes: expected an array, found a text>")");
+    EXPECT_EQ(AnswerJson(static_cast<Opcodes>(65'535), Bytes("A2 'pw'")).toStdString(),
+              R"("<3 bytes: no known type>")");
+}
+
+} // namespace kestrova
