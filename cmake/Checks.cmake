@@ -8,10 +8,9 @@ add_custom_command(OUTPUT layers.stamp
     COMMENT "Checking the order of the layers")
 add_custom_target(check_layers ALL DEPENDS layers.stamp)
 
-get_property(qml_files GLOBAL PROPERTY KESTROVA_QML_FILES)
 get_property(qml_targets GLOBAL PROPERTY KESTROVA_QML_TARGETS)
-list(TRANSFORM qml_targets APPEND _qmltyperegistration)
 add_custom_target(qmllint
-    COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${qml_files}
-    DEPENDS ${qml_targets} check_layers
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/lint-qml
+            $<TARGET_FILE:Qt6::qmllint> $<TARGET_FILE:Qt6::qmltyperegistrar> ${PROJECT_BINARY_DIR}
     COMMENT "Running qmllint")
+add_dependencies(qmllint check_layers ${qml_targets})

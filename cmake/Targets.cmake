@@ -110,8 +110,6 @@ function(kestrova_qml_module target uri)
     string(LENGTH ${function} length)
     target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${function}v)
 
-    list(TRANSFORM templates PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    set_property(GLOBAL APPEND PROPERTY KESTROVA_QML_FILES ${templates})
     set_property(GLOBAL APPEND PROPERTY KESTROVA_QML_TARGETS ${target})
 endfunction()
 
