@@ -1,0 +1,198 @@
+#include "foundation/storage/LocalPrefs.h"
+
+#include "core/Log.h"
+#include "foundation/storage/Sealing.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/KeyStore.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QSettings>
+
+namespace kestrova {
+
+namespace {
+
+constexpr std::array CredentialKeys{PlayerPrefConstants::TOKEN, PlayerPrefConstants::SR_CUSTOM_TOKEN_PREF};
+constexpr std::array EarlierStoreKeys{PlayerPrefConstants::TOKEN, PlayerPrefConstants::FCM_PREF,
+                                      PlayerPrefConstants::PLAYER_PREFS_PERMISSION};
+
+QString PreferenceFile()
+{
+    return DataFolder::File("mycustomprefs.json");
+}
+
+/// Where an earlier generation of the app kept its preferences.
+QString EarlierStoreFile()
+{
+    return DataFolder::File("prefs.ini");
+}
+
+bool IsCredential(const QString& key)
+{
+    return std::find(CredentialKeys.begin(), CredentialKeys.end(), key) != CredentialKeys.end();
+}
+
+bool NeedsSealing(const std::optional<QString>& credential)
+{
+    return credential && !credential->isEmpty() && !Sealing::IsSealed(*credential);
+}
+
+/// A credential waits in memory for as long as there is no key to seal it with.
+PrefTable WithCredentialsSealed(PrefTable table, const QByteArrayList& keys)
+{
+    for (const char* key : CredentialKeys) {
+        const auto value = table.Find(key);
+        if (NeedsSealing(value) && keys.isEmpty())
+            table.Remove(key);
+        else if (NeedsSealing(value))
+            table.Set(key, Sealing::Seal(*value, keys.first()));
+    }
+    return table;
+}
+
+} // namespace
+
+QString LocalPrefs::GetString(const QString& key, const QString& fallback)
+{
+    LocalPrefs& prefs = Loaded();
+    const auto text = prefs._table.Find(key);
+    if (!text || !IsCredential(key) || !Sealing::IsSealed(*text))
+        return text.value_or(fallback);
+    prefs.Unlock();
+    return Sealing::Open(*text, prefs._keys).value_or(fallback);
+}
+
+int LocalPrefs::GetInt(const QString& key, int fallback)
+{
+    bool isNumber = false;
+    const int value = GetString(key).toInt(&isNumber);
+    return isNumber ? value : fallback;
+}
+
+float LocalPrefs::GetFloat(const QString& key, float fallback)
+{
+    bool isNumber = false;
+    const float value = GetString(key).toFloat(&isNumber);
+    return isNumber ? value : fallback;
+}
+
+bool LocalPrefs::GetBool(const QString& key, bool fallback)
+{
+    const QString text = GetString(key);
+    const QString word = text.trimmed().toLower();
+    if (text == "1" || word == "true")
+        return true;
+    if (text == "0" || word == "false")
+        return false;
+    return fallback;
+}
+
+bool LocalPrefs::TryGet(const QString& key)
+{
+    return Loaded()._table.Find(key).has_value();
+}
+
+void LocalPrefs::Delete(const QString& key)
+{
+    if (LocalPrefs& prefs = Loaded(); prefs._table.Remove(key))
+        prefs.Save();
+}
+
+void LocalPrefs::DeleteAll()
+{
+    LocalPrefs& prefs = Loaded();
+    prefs._table = {};
+    prefs.Save();
+}
+
+QString LocalPrefs::GetAllJson()
+{
+    return QString::fromUtf8(Files::Read(PreferenceFile()));
+}
+
+Task<> LocalPrefs::WhenUnlocked()
+{
+    LocalPrefs& prefs = Loaded();
+    // Whoever has nothing to unlock is not asked for a keychain's password.
+    return std::ranges::any_of(CredentialKeys, &TryGet) ? prefs.Unlock() : Completed();
+}
+
+LocalPrefs& LocalPrefs::Loaded()
+{
+    LocalPrefs& prefs = Require(Instance(), "LocalPrefs");
+    if (!std::exchange(prefs._isLoaded, true))
+        prefs.Load();
+    return prefs;
+}
+
+void LocalPrefs::SetText(const QString& key, const QString& text)
+{
+    LocalPrefs& prefs = Loaded();
+    prefs._table.Set(key, text);
+    prefs.Save();
+}
+
+void LocalPrefs::SetWrapped(const QString& key, const QJsonValue& value)
+{
+    SetText(key, QJsonDocument(QJsonObject{{"value", value}}).toJson(QJsonDocument::Compact));
+}
+
+void LocalPrefs::Load()
+{
+    if (QFile file(PreferenceFile()); file.open(QIODevice::ReadOnly))
+        _table = PrefTable::FromJson(file.readAll()).value_or(PrefTable());
+    if (QFile::exists(EarlierStoreFile()))
+        AdoptEarlierStore();
+}
+
+void LocalPrefs::AdoptEarlierStore()
+{
+    const QSettings earlier(EarlierStoreFile(), QSettings::IniFormat);
+    for (const char* key : EarlierStoreKeys)
+        if (earlier.contains(key) && _table.Find(key).value_or(QString()).isEmpty())
+            _table.Set(key, earlier.value(key).toString());
+}
+
+void LocalPrefs::Save()
+{
+    if (HoldsPlainCredential())
+        Unlock();
+    try {
+        Files::Replace(PreferenceFile(), WithCredentialsSealed(_table, _keys).ToJson());
+        // Left in place, the earlier store would keep a token in the clear and bring it back after a sign-out.
+        if (!_keys.isEmpty() || !HoldsPlainCredential())
+            QFile::remove(EarlierStoreFile());
+    } catch (const Error& error) {
+        Log::Warning("LocalPrefs: Failed to save data - {0}", error);
+    }
+}
+
+bool LocalPrefs::HoldsPlainCredential() const
+{
+    return std::ranges::any_of(CredentialKeys, [this](const char* key) { return NeedsSealing(_table.Find(key)); });
+}
+
+Task<> LocalPrefs::Unlock()
+{
+    if (!_unlocking) {
+        // A key store may answer within the call, and the save that follows comes back here.
+        _unlocking = Completed();
+        _unlocking = FetchKeys();
+    }
+    return *_unlocking;
+}
+
+Task<> LocalPrefs::FetchKeys()
+{
+    try {
+        _keys = co_await KeyStore::Instance()->Keys();
+        if (HoldsPlainCredential())
+            Save();
+    } catch (const Error& error) {
+        Log::Warning("LocalPrefs: No key, so credentials are not stored - {0}", error);
+    }
+}
+
+} // namespace kestrova

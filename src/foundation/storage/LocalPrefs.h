@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/EnumNames.h"
+#include "core/Service.h"
+#include "core/Task.h"
+#include "foundation/storage/PlayerPrefConstants.h"
+#include "foundation/storage/PrefTable.h"
+
+namespace kestrova {
+
+/// The device's settings, tokens and small markers: texts by key, mirrored in one file that every change rewrites.
+/// Credentials reach that file sealed with the key store's key, and never in the clear.
+class LocalPrefs : public Service<LocalPrefs>
+{
+public:
+    /// A key that is absent, or whose text is not of the kind asked for, gives `fallback`.
+    static QString GetString(const QString& key, const QString& fallback = {});
+    static int GetInt(const QString& key, int fallback = 0);
+    static float GetFloat(const QString& key, float fallback = 0);
+    static bool GetBool(const QString& key, bool fallback = false);
+    /// Whether the key is stored.
+    static bool TryGet(const QString& key);
+
+    /// Stores a text, a flag, a number, an enumerator (by name) or a JSON object or array (as its member "value").
+    template <class T>
+    static void Set(const QString& key, const T& value)
+    {
+        if constexpr (
+            requires { value.toVariantMap(); } || requires { value.toVariantList(); })
+            SetWrapped(key, value);
+        else if constexpr (std::is_floating_point_v<T>)
+            SetText(key, QString::number(value, 'g', std::numeric_limits<T>::max_digits10));
+        else
+            SetText(key, ToText(value));
+    }
+
+    static void Delete(const QString& key);
+    static void DeleteAll();
+    /// The file as it is on disk; an Error if there is none yet.
+    static QString GetAllJson();
+
+    /// Await this before the first read of a token: a desktop's key service takes a moment to answer, and until then
+    /// stored credentials read as absent. It never fails.
+    static Task<> WhenUnlocked();
+
+    /// See PlayerPrefConstants::AddDeleteOnUserChanged.
+    QStringList deleteOnUserChanged;
+
+private:
+    static LocalPrefs& Loaded();
+    static void SetText(const QString& key, const QString& text);
+    static void SetWrapped(const QString& key, const QJsonValue& value);
+
+    void Load();
+    void AdoptEarlierStore();
+    void Save();
+    bool HoldsPlainCredential() const;
+    Task<> Unlock();
+    Task<> FetchKeys();
+
+    PrefTable _table;
+    bool _isLoaded = false;
+    std::optional<Task<>> _unlocking;
+    QByteArrayList _keys;
+};
+
+} // namespace kestrova

@@ -1,0 +1,27 @@
+#include "platform/DataFolder.h"
+
+#include "core/Build.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace kestrova {
+
+namespace {
+
+QString UsualDataFolder()
+{
+    // A token of the development server means nothing to the real one, so the two kinds of build keep apart.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           (DevelopmentBuild ? "/kestrova-development" : "/kestrova");
+}
+
+} // namespace
+
+DataFolder::DataFolder(const QString& path) : _path(QDir(path.isEmpty() ? UsualDataFolder() : path).absolutePath())
+{
+    if (!QFile::exists(_path) && QDir().mkpath(_path))
+        QFile::setPermissions(_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace kestrova

@@ -1,0 +1,29 @@
+#include "platform/PlatformServices.h"
+
+#include "platform/DataFolder.h"
+#include "platform/desktop/DesktopClipboard.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopMemoryMonitor.h"
+#include "platform/desktop/DesktopScreenAwake.h"
+#include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/desktop/KeychainKeyStore.h"
+#include "platform/desktop/LinuxSystem.h"
+
+namespace kestrova {
+
+void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
+{
+    services.Add<ActiveSettings>(options.settings);
+    services.Add<DataFolder>(options.dataFolder);
+    services.Add<DesktopDevice>();
+    services.Add<DesktopUrlOpener>();
+    services.Add<DesktopClipboard>();
+    services.Add<DesktopScreenAwake>();
+    services.Add<DesktopMemoryMonitor>();
+    if (options.dataFolder.isEmpty() && LinuxSystem::HasSessionBus())
+        services.Add<KeychainKeyStore>();
+    else
+        services.Add<FileKeyStore>();
+}
+
+} // namespace kestrova
