@@ -38,6 +38,15 @@ function(kestrova_pascal_case out name)
     set(${out} ${pascal} PARENT_SCOPE)
 endfunction()
 
+# AUTOMOC runs again only when a file that it knows has changed, so it would overlook files that are new.
+function(kestrova_rescan_on_new_sources target)
+    string(SHA1 listing "${ARGN}")
+    if(NOT listing STREQUAL "${KESTROVA_SOURCES_OF_${target}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(KESTROVA_SOURCES_OF_${target} ${listing} CACHE INTERNAL "")
+    endif()
+endfunction()
+
 # Gives `target` the C++ files below `folder` (but no main.cpp), our warnings and the precompiled header `pch`.
 function(kestrova_compile target folder pch)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
@@ -49,6 +58,7 @@ function(kestrova_compile target folder pch)
         set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
     endforeach()
     target_sources(${target} PRIVATE ${sources})
+    kestrova_rescan_on_new_sources(${target} ${sources})
     target_compile_options(${target} PRIVATE ${KESTROVA_WARNINGS})
     target_precompile_headers(${target} REUSE_FROM kestrova_pch_${pch})
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)

@@ -1,0 +1,161 @@
+#include "net/ServerManager.h"
+
+#include "core/FrameLoop.h"
+#include "core/Log.h"
+#include "net/ServerData.h"
+#include "net/connection/HandlerRegistry.h"
+#include "net/connection/SendGate.h"
+#include "net/connection/ServerSocket.h"
+#include "protocol/MessageJson.h"
+
+namespace kestrova {
+
+namespace {
+
+bool IsNeverAwaited(Opcodes opcode)
+{
+    return opcode == Opcodes::OpenPanel || opcode == Opcodes::HealthCheck || opcode == Opcodes::Empty;
+}
+
+void LogSent(const RequestFrame& frame)
+{
+    if constexpr (DevelopmentBuild)
+        Log::Info("<color=#89CFF0>▲ SENDED Opcode: {0} [{1}] </color> => Content: {2}", frame.opcode,
+                  EnumNumber(frame.opcode), RequestJson(frame.opcode, frame.payload));
+}
+
+} // namespace
+
+ServerManager::ServerManager()
+    : _handlers(std::make_unique<HandlerRegistry>()), _gate(std::make_unique<SendGate>()),
+      _socket(std::make_unique<ServerSocket>())
+{
+    _socket->Opened.Subscribe(this, &ServerManager::OnConnected);
+    _socket->Received.Subscribe(this, &ServerManager::OnReceived);
+    _socket->Failed.Subscribe(this, &ServerManager::OnError);
+    _socket->Lost.Subscribe(this, &ServerManager::OnLost);
+}
+
+ServerManager::~ServerManager() = default;
+
+Task<> ServerManager::ConnectToServer()
+{
+    const Endpoint endpoint = Endpoint::Parse(co_await ServerData::Instance()->GetServerIp());
+    if (_socket->IsOpen())
+        AbandonRequests();
+    _socket->Reset(endpoint);
+    _gate->Clear();
+    Log::Info("Server is connecting to {0}:{1}", endpoint.address.toString(), endpoint.port);
+}
+
+void ServerManager::ConnectAsync()
+{
+    _socket->Open();
+}
+
+void ServerManager::Disconnect()
+{
+    if (!_socket->Close())
+        return;
+    OnDisconnected();
+    LoadingStateChanged.Raise(false);
+}
+
+void ServerManager::DisconnectAndStopAsync()
+{
+    Post([] { Disconnected.Raise(); });
+    Disconnect();
+}
+
+bool ServerManager::ConnectionState() const
+{
+    return _socket->IsOpen();
+}
+
+void ServerManager::SendFrame(const RequestFrame& frame, const SendOptions& options)
+{
+    if (!options.force && !_gate->Allows(frame.opcode))
+        return Log::Error("Opcode {0} is not allowed to send yet.", frame.opcode);
+    const std::optional<QByteArray> bytes = frame.ToBytes();
+    if (!bytes)
+        return Log::Error("Opcode {0} is too long to send: {1} bytes.", frame.opcode, frame.payload.size());
+
+    AwaitAnswers(frame.opcode, options);
+    _socket->Write(*bytes);
+    LogSent(frame);
+    _gate->Pass(frame.opcode);
+}
+
+Subscription ServerManager::RegisterFrameHandler(Opcodes opcode, const QObject* owner, HandlerForm form,
+                                                 FrameHandler handler)
+{
+    return _handlers->Register(opcode, owner, form, std::move(handler));
+}
+
+void ServerManager::SimulatePending(Opcodes opcode)
+{
+    _pendingOpcodes.push_back(opcode);
+    LoadingStateChanged.Raise(true);
+}
+
+void ServerManager::OnConnected()
+{
+    _pendingOpcodes.clear();
+    Log::Info("Chat TCP client connected a new session with Id {0}", _socket->Id());
+    Post([] { Connected.Raise(); });
+    Send<Opcodes::Empty>({.showLoading = false});
+}
+
+void ServerManager::OnReceived(const AnswerFrame& frame)
+{
+    if (const auto awaited = std::ranges::find(_pendingOpcodes, frame.opcode); awaited != _pendingOpcodes.end())
+        _pendingOpcodes.erase(awaited);
+    if (!IsNamed(frame.opcode))
+        return Log::Info("Opcode Yok!");
+    Post([this] { LoadingStateChanged.Raise(!_pendingOpcodes.empty()); });
+    Post([this, frame] { _handlers->Dispatch(frame); });
+}
+
+void ServerManager::OnError(const SocketError& error)
+{
+    Post([error] { ErrorAction.Raise(error); });
+    Log::Error("Chat TCP client caught an error with code {0}", error);
+}
+
+void ServerManager::OnLost(bool wasConnected)
+{
+    Post([] { LoadingStateChanged.Raise(false); });
+    OnDisconnected();
+    if (!wasConnected)
+        Post([] { ConnectFailed.Raise(); });
+}
+
+void ServerManager::OnDisconnected()
+{
+    Log::Warning("Chat TCP client disconnected a session with Id {0}", _socket->Id());
+    AbandonRequests();
+    Post([] { Disconnected.Raise(); });
+}
+
+void ServerManager::AwaitAnswers(Opcodes opcode, const SendOptions& options)
+{
+    if (!ConnectionState() || !options.showLoading || IsNeverAwaited(opcode))
+        return;
+    std::ranges::copy(options.extraOpcodes, std::back_inserter(_pendingOpcodes));
+    _pendingOpcodes.push_back(opcode);
+    Post([] { LoadingStateChanged.Raise(true); });
+}
+
+void ServerManager::AbandonRequests()
+{
+    _pendingOpcodes.clear();
+    // Posted, so that the answers that did arrive are delivered first.
+    Post([this] { RequestsAbandoned.Raise(); });
+}
+
+void ServerManager::Post(std::function<void()> call)
+{
+    FrameLoop::Instance()->Post(this, std::move(call));
+}
+
+} // namespace kestrova

@@ -1,0 +1,65 @@
+#include "net/connection/HandlerRegistry.h"
+
+#include "core/Log.h"
+#include "net/debug/MessageHistory.h"
+#include "protocol/MessageJson.h"
+
+#include <cxxabi.h>
+
+namespace kestrova {
+
+namespace {
+
+/// Services have no meta-object of their own to ask.
+QString ClassNameOf(const QObject& object)
+{
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), &std::free);
+    return QString::fromLatin1(name.get()).section("::", -1).remove('>');
+}
+
+} // namespace
+
+Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, HandlerForm form,
+                                       ServerManager::FrameHandler handler)
+{
+    if (!IsNamed(opcode)) {
+        Log::Error("Opcode not exist!!{0}", opcode);
+        return {};
+    }
+    return _eventMap[opcode].Subscribe(owner, [owner, form, handler = std::move(handler)](Delivery* delivery) {
+        if (delivery->failed)
+            return;
+        if (DevelopmentBuild && form != HandlerForm::Plain)
+            Record(*delivery, *owner, form);
+        try {
+            handler(delivery->frame);
+        } catch (...) {
+            delivery->failed = true;
+            throw;
+        }
+    });
+}
+
+void HandlerRegistry::Dispatch(const AnswerFrame& frame)
+{
+    Delivery delivery{frame};
+    _eventMap[frame.opcode].Raise(&delivery);
+}
+
+void HandlerRegistry::Record(Delivery& delivery, const QObject& receiver, HandlerForm form)
+{
+    const auto& [opcode, hasError, payload] = delivery.frame;
+    if (!delivery.dataJson)
+        delivery.dataJson = hasError ? "null" : AnswerJson(opcode, payload);
+    MessageHistory::Instance()->Add(opcode, *delivery.dataJson, hasError);
+
+    if (form == HandlerForm::Data)
+        Log::Info("RECIEVED {0} => {1}", opcode, delivery.dataJson);
+    else
+        Log::Info("<color=#98FB98>▼ RECEIVED: Opcode {0} [{1}] </color> from {2} class => Content: {3}, Error: {4}",
+                  opcode, EnumNumber(opcode), ClassNameOf(receiver), delivery.dataJson,
+                  hasError ? ErrorJson(opcode, payload) : "null");
+}
+
+} // namespace kestrova
