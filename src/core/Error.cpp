@@ -4,13 +4,24 @@
 
 namespace kestrova {
 
+QString AllInnerExceptionMessages(const std::exception& error)
+{
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        return ToText(error) + "\n\t->\t" + AllInnerExceptionMessages(inner);
+    } catch (...) {
+    }
+    return ToText(error);
+}
+
 void ReportError(const std::exception_ptr& error) noexcept
 {
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceled&) {
     } catch (const std::exception& failure) {
-        Log::Error("Unhandled error: {0}", failure);
+        Log::Error("Unhandled error: {0}", AllInnerExceptionMessages(failure));
     } catch (...) {
         Log::Error("Unhandled error of an unknown kind");
     }

@@ -41,6 +41,9 @@ decltype(auto) Require(Holder&& holder, const char* what)
         return *holder;
 }
 
+/// The message of `error` and of those nested in it, from the outermost to the innermost.
+QString AllInnerExceptionMessages(const std::exception& error);
+
 /// Logs `error` unless it is a cancellation.
 void ReportError(const std::exception_ptr& error) noexcept;
 

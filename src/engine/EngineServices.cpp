@@ -1,5 +1,6 @@
 #include "engine/EngineServices.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/TweenPlayer.h"
@@ -8,6 +9,7 @@ namespace kestrova {
 
 void AddEngineServices(ServiceStack& services, QSize windowSize)
 {
+    services.Add<AudioPlayer>();
     services.Add<TweenPlayer>();
     services.Add<Stage>(windowSize);
     services.Add<Templates>();

@@ -1,0 +1,76 @@
+#include "core/Culture.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+
+namespace kestrova {
+
+namespace {
+
+/// Rounds the decimal number that `value` stands for, so that 1.005 gives 1.01 though it is stored a little lower.
+double RoundedToDecimals(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(QString::number(value * scale, 'g', 15).toDouble()) / scale;
+    return rounded == 0 ? 0 : rounded;
+}
+
+QString NumberText(double value, int decimals, int shownDecimals, QLocale::NumberOptions options)
+{
+    QLocale locale;
+    locale.setNumberOptions(options);
+    return locale.toString(RoundedToDecimals(value, decimals), 'f', shownDecimals);
+}
+
+} // namespace
+
+void Culture::Set(const QString& name)
+{
+    QLocale::setDefault(QLocale(name));
+}
+
+QString Culture::Grouped(double value, int decimals)
+{
+    return NumberText(value, decimals, decimals, QLocale::DefaultNumberOptions);
+}
+
+QString Culture::Fixed(double value, int decimals)
+{
+    return NumberText(value, decimals, decimals, QLocale::OmitGroupSeparator);
+}
+
+QString Culture::Number(double value, int maxDecimals)
+{
+    return NumberText(value, maxDecimals, QLocale::FloatingPointShortest, QLocale::OmitGroupSeparator);
+}
+
+QString Culture::Date(const QDateTime& time, const QString& pattern)
+{
+    const QLocale locale;
+    const QChar separator = locale.dateFormat(QLocale::ShortFormat).contains(u'.') ? u'.' : u'/';
+    return locale.toString(time, QString(pattern).replace(u'/', separator));
+}
+
+QString Culture::ToUpper(const QString& text)
+{
+    return QLocale().toUpper(text);
+}
+
+QString Culture::ToLower(const QString& text)
+{
+    return QLocale().toLower(text);
+}
+
+int Culture::Compare(const QString& left, const QString& right)
+{
+    // Making a collator costs far more than a comparison.
+    thread_local QCollator collator;
+    if (const QLocale locale; collator.locale() != locale)
+        collator.setLocale(locale);
+    return collator.compare(left, right);
+}
+
+} // namespace kestrova

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+
+/// Numbers, dates, letter case and order as the player's language writes them. Halves round away from zero.
+namespace kestrova::Culture {
+
+/// Makes `name`, such as "tr-TR", the culture of the process. Language calls it whenever the language is set.
+void Set(const QString& name);
+
+/// With group separators: 1234 is "1.234" in Turkish.
+QString Grouped(double value, int decimals = 0);
+/// Without group separators: "1234,50".
+QString Fixed(double value, int decimals);
+/// With the decimals it needs, at most `maxDecimals`: "12,5" and "100".
+QString Number(double value, int maxDecimals = 6);
+
+/// `time` by a pattern such as "dd MMMM ddd". A "/" stands for the culture's date separator.
+QString Date(const QDateTime& time, const QString& pattern);
+
+QString ToUpper(const QString& text);
+QString ToLower(const QString& text);
+/// Alphabetical order: negative, zero or positive.
+int Compare(const QString& left, const QString& right);
+
+inline bool Less(const QString& left, const QString& right)
+{
+    return Compare(left, right) < 0;
+}
+
+} // namespace kestrova::Culture

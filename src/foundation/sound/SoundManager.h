@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Service.h"
+
+namespace kestrova {
+
+/// The background music: three layers of one theme that screens fade in and out, and a filter that muffles them.
+class SoundManager : public Service<SoundManager>
+{
+public:
+    SoundManager();
+
+    /// Fades layer 1 in or out by `primaryLayer`, and layers 2 and 3 by `secondaryLayer`.
+    static void MainSoundAction(bool primaryLayer, bool secondaryLayer, bool isFilter);
+    /// Off silences the layers, which play on; on also fades all of them in.
+    static void SetMainMute(bool isActivate, bool isFilter = false);
+    /// SetMainMute() with the player's music switch, as after an advert.
+    static void RestoreMusic();
+    /// Reads the music switch and applies it. The settings call it when they have changed it.
+    static void CheckMainSoundSettings();
+
+private:
+    bool _isMainSoundEnable = false;
+};
+
+} // namespace kestrova
