@@ -1,5 +1,6 @@
 #include "platform/PlatformServices.h"
 
+#include "platform/AppLinks.h"
 #include "platform/DataFolder.h"
 #include "platform/desktop/DesktopClipboard.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -15,6 +16,7 @@ void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
 {
     services.Add<ActiveSettings>(options.settings);
     services.Add<DataFolder>(options.dataFolder);
+    services.Add<AppLinks>(options.launchLink);
     services.Add<DesktopDevice>();
     services.Add<DesktopUrlOpener>();
     services.Add<DesktopClipboard>();

@@ -9,6 +9,7 @@ struct PlatformOptions
     BuildSettings settings = BuildSettings::Embedded();
     /// Empty for the usual place. A folder that is named holds the key store's key too, so it is complete in itself.
     QString dataFolder;
+    QString launchLink;
 };
 
 /// Adds the desktop's implementation of every platform interface. The frame loop and AppLifecycle come before them;
