@@ -1,0 +1,21 @@
+#include "devserver/World.h"
+
+#include "devserver/Time.h"
+
+#include <cstdio>
+
+namespace kestrova::devserver {
+
+World::World(Options settings)
+    : options(std::move(settings)), accounts(options.dataDir), season(options.seed, accounts.PlayedWeeks(), Now())
+{}
+
+void World::Print(const QString& line) const
+{
+    if (!options.printsToConsole)
+        return;
+    std::puts(qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+} // namespace kestrova::devserver

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "devserver/Options.h"
+#include "devserver/accounts/AccountStore.h"
+#include "devserver/accounts/OneTimeCodes.h"
+#include "devserver/season/Season.h"
+
+namespace kestrova::devserver {
+
+// The state that all handlers share.
+struct World
+{
+    explicit World(Options settings);
+
+    // The address of a picture, by its path without ".svg"; see DrawPicture.
+    QString Picture(const QString& path) const { return webAddress + "/pictures/" + path + ".svg"; }
+    // Tells the person at the console what a real server would send by SMS or e-mail.
+    void Print(const QString& line) const;
+
+    Options options;
+    AccountStore accounts;
+    Season season;
+    OneTimeCodes codes;
+    QString webAddress;
+    std::uint64_t autoFills = 0; // so that each one turns out differently
+};
+
+} // namespace kestrova::devserver

@@ -1,0 +1,42 @@
+#include "devserver/accounts/Account.h"
+
+namespace kestrova::devserver {
+
+const Squad* Account::FindSquad(int week, int index) const
+{
+    for (const Squad& squad : squads) {
+        if (squad.week == week && squad.index == index)
+            return &squad;
+    }
+    return nullptr;
+}
+
+void Account::Store(Squad squad)
+{
+    std::erase_if(squads, [&](const Squad& held) { return held.week == squad.week && held.index == squad.index; });
+    squads.push_back(std::move(squad));
+}
+
+Jokers Account::JokersOf(int week) const
+{
+    const auto found = jokers.find(week);
+    return found == jokers.end() ? Jokers() : found->second;
+}
+
+std::int64_t Account::Budget(int week) const
+{
+    std::int64_t budget = BaseBudget;
+    for (const LedgerEntry& entry : ledger)
+        budget += entry.week == week ? entry.amount : 0;
+    return budget;
+}
+
+std::int64_t Account::Earned(int week, BudgetSource source) const
+{
+    std::int64_t earned = 0;
+    for (const LedgerEntry& entry : ledger)
+        earned += entry.week == week && entry.source == source ? entry.amount : 0;
+    return earned;
+}
+
+} // namespace kestrova::devserver

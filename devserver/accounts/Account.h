@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/Guid.h"
+#include "protocol/Enumerations.h"
+
+#include <QByteArray>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace kestrova::devserver {
+
+// A footballer in a squad, by his index among the league's members.
+struct Pick
+{
+    int member = 0;
+    int slot = 0;
+    bool isCaptain = false;
+    bool isSecondCaptain = false;
+};
+
+struct Squad
+{
+    int week = 0;
+    int index = 0;
+    int formation = 0;
+    std::vector<Pick> picks{};
+    int coach = -1; // -1: none yet
+};
+
+enum class BudgetSource
+{
+    Gift,
+    Advert,
+    Pass
+};
+
+// Budget earned on top of a week's base amount.
+struct LedgerEntry
+{
+    int week = 0;
+    BudgetSource source = BudgetSource::Gift;
+    std::int64_t amount = 0;
+    std::int64_t unixTime = 0;
+};
+
+using Jokers = std::set<JokerRewardTypes>;
+
+// Everything the server remembers of one player.
+struct Account
+{
+    static constexpr std::int64_t BaseBudget = 100'000'000;
+
+    Guid id;
+    QString number; // doubles as the referral number
+    QString teamName;
+    bool renamed = false;
+    RegistrationTypes registration = RegistrationTypes::Guest;
+    std::int64_t registeredAt = 0;
+
+    QString email;
+    QString passwordHash;
+    bool emailVerified = false;
+    QString phone;
+    Guid phoneCountry;
+    bool phoneVerified = false;
+    QString gameServicesId;
+    QString guestDevice;
+    std::set<QString> tokenHashes;
+
+    QString preferences;
+    QByteArray profile;     // the account form as last saved, encoded
+    std::set<QString> seen; // popups that need not come again
+
+    std::vector<Squad> squads;
+    std::vector<LedgerEntry> ledger;
+    std::map<int, Jokers> jokers; // by week
+    std::set<int> legendWeeks;
+    std::set<LegendTypes> legendTypes;
+
+    const Squad* FindSquad(int week, int index) const;
+    void Store(Squad squad);
+
+    Jokers JokersOf(int week) const;
+    bool Holds(JokerRewardTypes joker, int week) const { return JokersOf(week).contains(joker); }
+
+    std::int64_t Budget(int week) const;
+    std::int64_t Earned(int week, BudgetSource source) const;
+
+    // True only the first time for each key.
+    bool SeeFirst(const QString& key) { return seen.insert(key).second; }
+};
+
+} // namespace kestrova::devserver

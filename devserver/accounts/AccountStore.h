@@ -1,0 +1,41 @@
+#pragma once
+
+#include "devserver/accounts/Account.h"
+
+#include <functional>
+#include <list>
+
+namespace kestrova::devserver {
+
+// The accounts, and how far the season has come, kept in one file of the data folder.
+class AccountStore
+{
+public:
+    // Throws when the file exists but cannot be read, rather than overwrite it later.
+    explicit AccountStore(const QString& dataDir);
+
+    // Accounts keep their address for as long as the store lives.
+    Account& Create(RegistrationTypes registration);
+    QString IssueToken(Account& account);
+
+    Account* Find(const std::function<bool(const Account&)>& matches);
+    Account* WithId(const Guid& id);
+    Account* WithToken(const QString& token);
+    Account* WithEmail(const QString& email);
+
+    int PlayedWeeks() const { return _playedWeeks; }
+    void SetPlayedWeeks(int weeks) { _playedWeeks = weeks; }
+
+    // Writes the file when its content would change.
+    void Save();
+
+private:
+    void Load();
+
+    QString _path;
+    QByteArray _saved;
+    std::list<Account> _accounts;
+    int _playedWeeks;
+};
+
+} // namespace kestrova::devserver

@@ -1,0 +1,97 @@
+#include "devserver/Ids.h"
+#include "devserver/accounts/Credentials.h"
+#include "devserver/handlers/Router.h"
+#include "devserver/views/AccountViews.h"
+#include "protocol/ErrorCodes.h"
+#include "protocol/records/AccountRecords.h"
+
+#include <QRegularExpression>
+
+namespace kestrova::devserver {
+
+namespace {
+
+void GetAccountInfo(const Call<Opcodes::GetAccountInfo>& call)
+{
+    const Account& account = call.User();
+    auto form = account.profile.isEmpty() ? ReceiveSendDataSetAccountInfo()
+                                          : Decode<ReceiveSendDataSetAccountInfo>(account.profile);
+    form.registrationType = account.registration;
+    form.email = account.email;
+    form.VerifiedEmail = account.emailVerified;
+    form.phone = account.phone;
+    form.VerifiedPhoneNumber = account.phoneVerified;
+    form.countryIdForPhone = account.phone.isEmpty() ? std::nullopt : std::optional(account.phoneCountry);
+    call.Answer(form);
+}
+
+void SetAccountInfo(const Call<Opcodes::SetAccountInfo>& call)
+{
+    Account& account = call.User();
+    const QString email = Text(call.request.email);
+    if (email != account.email) {
+        const Account* owner = call.world.accounts.WithEmail(email);
+        if (!email.isEmpty() && (!LooksLikeEmail(email) || (owner && owner != &account)))
+            return call.Refuse(SetAccountInfoErrorCodes::EmailIsNotValid);
+        account.email = email;
+        account.emailVerified = false;
+    }
+    // A verified number is how its owner signs in, so the form cannot replace it.
+    if (!account.phoneVerified) {
+        account.phone = Text(call.request.phone);
+        account.phoneCountry = call.request.countryIdForPhone.value_or(Guid());
+    }
+    account.profile = Encode(call.request);
+    call.Answer(DataProfileUpdate{.UpdatedProfile = true});
+}
+
+void Rename(const Call<Opcodes::SetUsername>& call)
+{
+    static const QRegularExpression Allowed(R"(^[\p{L}\p{N}][\p{L}\p{N} .'_-]{2,23}$)");
+    const QString name = Text(call.request).simplified();
+    if (!Allowed.match(name).hasMatch())
+        return call.Refuse(UsernameOperationsErrorCodes::Validation);
+    const auto hasTheName = [&](const Account& other) {
+        return &other != &call.User() && other.teamName.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (call.world.accounts.Find(hasTheName))
+        return call.Refuse(UsernameOperationsErrorCodes::Exists);
+    call.User().teamName = name;
+    call.User().renamed = true;
+    call.Answer(name);
+}
+
+void FinishTutorial(const Call<Opcodes::TutorialIsOver>& call)
+{
+    call.Answer(DataTutorialResponse{call.request, true});
+}
+
+// The client preloads these two lists at start; there is no editor yet for which to offer more than what is worn.
+void ListEmblemParts(const Call<Opcodes::GetArmaData>& call)
+{
+    const DataGetUserEmblem emblem = EmblemRecord(call.world, call.User());
+    call.Answer(DataEmblemListNew{
+        std::vector<DataEmblemList>{{IdOf(IdKind::Emblem, 1), EmblemType::Icon, emblem.Icon, true}},
+        std::vector<DataEmblemList>{{IdOf(IdKind::Emblem, 2), EmblemType::Background, emblem.Background, true}},
+        emblem.IconColor, emblem.BackgroundColor});
+}
+
+void ListStadiumParts(const Call<Opcodes::GetStadiumData>& call)
+{
+    const std::vector<DataStadiumLogo> none;
+    call.Answer(DataStadiumLogoList{none, none, none, "0", "1"});
+}
+
+} // namespace
+
+void AddAccountHandlers(Router& router)
+{
+    router.Add(GetAccountInfo);
+    router.Add(SetAccountInfo);
+    router.Add(Rename);
+    router.Add(FinishTutorial);
+    router.Add(ListEmblemParts);
+    router.Add(ListStadiumParts);
+}
+
+} // namespace kestrova::devserver

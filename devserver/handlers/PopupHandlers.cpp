@@ -1,0 +1,116 @@
+#include "devserver/Ids.h"
+#include "devserver/handlers/Router.h"
+#include "protocol/ErrorCodes.h"
+#include "protocol/records/AnnouncementRecords.h"
+#include "protocol/records/CouponRecords.h"
+#include "protocol/records/LeagueRecords.h"
+#include "protocol/records/QuestionRecords.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+// An unasked popup comes at most once a week.
+bool MayShow(const Caller& caller, const QString& popup)
+{
+    return caller.world.options.popups && caller.User().SeeFirst(QString("%1 %2").arg(popup).arg(caller.CurrentWeek()));
+}
+
+void MarkAsShown(const Call<Opcodes::MarkAnnouncementAsShown>& call)
+{
+    if (call.request)
+        call.User().seen.insert(call.request->ToString());
+    call.Answer({});
+}
+
+// On the squad screen, a success is the client's cue to suggest footballers.
+void NoteOpenedPanel(const Call<Opcodes::OpenPanel>& call)
+{
+    const bool isSquadScreen = call.request == EnumNumber(PanelTypes::CreateTeam);
+    if (isSquadScreen && (call.User().FindSquad(call.CurrentWeek(), 0) || !MayShow(call, "suggestions")))
+        return call.Refuse(CannotServe);
+    call.Answer(true);
+}
+
+void OfferCustomPopup(const Call<Opcodes::CustomPopup>& call)
+{
+    const bool afterAutoFill = call.request == EnumNumber(CustomPopupTypes::AutofillAfter);
+    if (!MayShow(call, afterAutoFill ? "legend" : "league"))
+        return call.Refuse(AutofillPopupErrorCodes::NoActivePopup);
+    if (afterAutoFill) {
+        return call.Answer(DataCustomPopupPartnerShip{
+            .ImageUrl = call.world.Picture("icons/wand-violet"),
+            .Title = call.Say("Kadron hazır", "Your squad is ready"),
+            .Description = call.Say("Boşlukları asistanın doldurdu. Beğendiysen kaydetmeyi unutma.",
+                                    "Your assistant filled the gaps. If you like it, remember to save."),
+            .ButtonText = call.Say("Tamam", "OK"),
+            .Type = EnumNumber(CustomPopupTypes::AutofillAfter),
+            .BackgroundUrl = call.world.Picture("backdrops/wand-violet")});
+    }
+    call.Answer(DataCustomPopupPartnerShip{
+        .ImageUrl = call.world.Picture("icons/trophy-sky"),
+        .Title = call.Say("Pınarbaşı Ligi seni bekliyor", "The Pınarbaşı League awaits"),
+        .Description = call.Say("Kadron hazır. Şimdi binlerce menajerle aynı ligde yarış.",
+                                "Your squad is in. Now take on thousands of managers in one league."),
+        .ButtonText = call.Say("Lige göz at", "See the league"),
+        .OpenPanelType = EnumNumber(PanelTypes::LeagueDetail),
+        .BackgroundUrl = call.world.Picture("backdrops/trophy-sky"),
+        .ExtraInfo = IdOf(IdKind::League, 1).ToString()});
+}
+
+void DescribeLeague(const Call<Opcodes::GetSpecificLeague>& call)
+{
+    if (call.request != IdOf(IdKind::League, 1))
+        return call.Refuse(LeagueErrorCodes::NotExists);
+    ReceiveDataJoinLeagueView league;
+    league.Id = call.request;
+    league.LeagueName = call.Say("Pınarbaşı Ligi", "Pınarbaşı League");
+    league.LeagueDetail = call.Say("Doksan dakika ferahlık", "Fresh for all ninety minutes");
+    league.NumberOfTeamInLeague = 4'218;
+    league.AveragePoint = 48;
+    league.StartWeek = DateTime::FromQDateTime(call.world.season.Deadline(1));
+    call.Answer(league);
+}
+
+void ListCoupons(const Call<Opcodes::FreeKickGetCoupons>& call)
+{
+    DataFreeKickCoupons coupons;
+    // Whoever has played a week holds the partner's coupon.
+    if (!call.User().squads.empty() && call.world.season.IsPlayed(call.User().squads.front().week)) {
+        coupons.Coupons->push_back(
+            {.Code = "PINAR-" + call.User().number.right(4),
+             .FreeKickTitle = call.Say("Pınarbaşı'ndan bir şişe maden suyu", "A bottle of Pınarbaşı mineral water"),
+             .ClaimedAt = DateTime::FromUnixSeconds(call.User().registeredAt),
+             .ClaimButtonText = call.Say("Kodu kopyala", "Copy the code"),
+             .ClaimUrl = call.world.webAddress + "/pages/partner"});
+    }
+    call.Answer(coupons);
+}
+
+void AskDailyQuestion(const Call<Opcodes::GetShouldOpenQuestionPanel>& call)
+{
+    ReceiveDataQuestion question{.id = IdOf(IdKind::Question, 1),
+                                 .question = call.Say("Ligin lideri hangi kulüp?", "Which club leads the league?")};
+    for (int club = 0; club < ClubCount; ++club) {
+        const int place = call.world.season.TablePlace(club);
+        if (place <= 4)
+            question.answers->push_back({IdOf(IdKind::Answer, club), Clubs()[club].name});
+        if (place == 1)
+            question.correctAnswerId = IdOf(IdKind::Answer, club);
+    }
+    call.Answer(question);
+}
+
+} // namespace
+
+void AddPopupHandlers(Router& router)
+{
+    router.Add(MarkAsShown);
+    router.Add(NoteOpenedPanel);
+    router.Add(OfferCustomPopup);
+    router.Add(DescribeLeague);
+    router.Add(ListCoupons);
+    router.Add(AskDailyQuestion);
+}
+
+} // namespace kestrova::devserver

@@ -1,0 +1,106 @@
+#include "devserver/handlers/Pushes.h"
+
+#include "devserver/Time.h"
+#include "devserver/views/AccountViews.h"
+#include "devserver/views/PopupViews.h"
+#include "devserver/views/SeasonViews.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+constexpr std::size_t AnnouncementsPerSession = 1;
+
+// Results are told once, and only to those who played.
+bool HasNewResult(const Caller& caller)
+{
+    const int week = caller.world.season.PlayedWeeks();
+    return caller.User().FindSquad(week, 0) && caller.User().SeeFirst(QString("result %1").arg(week));
+}
+
+void PushUnseenAnnouncements(const Caller& caller)
+{
+    // Of the eight categories, those that are plain dialogs; the welcome comes first.
+    std::vector<AnnouncementData> unseen;
+    for (const int category : {3, 0, 2, 1, 4}) {
+        AnnouncementData announcement = Announcement(caller, category);
+        if (unseen.size() < AnnouncementsPerSession && !caller.User().seen.contains(announcement.Id.ToString()))
+            unseen.push_back(std::move(announcement));
+    }
+    if (!unseen.empty())
+        caller.connection.Send<Opcodes::ShowAnnouncement>(unseen);
+}
+
+bool PushAccountSample(const Caller& caller, Opcodes opcode)
+{
+    Connection& connection = caller.connection;
+    switch (opcode) {
+    case Opcodes::GetInitialData:
+        connection.Send<Opcodes::GetInitialData>(InitialData(caller.world, caller.User(), connection.language));
+        return true;
+    case Opcodes::WeeklyRankingInfo:
+        connection.Send<Opcodes::WeeklyRankingInfo>(WeeklyResult(caller));
+        return true;
+    case Opcodes::NewBadges:
+        connection.Send<Opcodes::NewBadges>(EarnedBadges(caller));
+        return true;
+    case Opcodes::TotalBudget:
+        connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void OpenSession(const Caller& caller, Account& account)
+{
+    caller.connection.account = &account;
+    const bool greets = caller.world.options.popups;
+    const bool hasResult = greets && HasNewResult(caller);
+    if (hasResult)
+        account.ledger.push_back({caller.CurrentWeek(), BudgetSource::Gift, 1'000'000, Now().toSecsSinceEpoch()});
+
+    caller.connection.Send<Opcodes::Authentication>(true);
+    PushSample(caller, Opcodes::GetInitialData);
+    if (hasResult) {
+        for (const Opcodes opcode : {Opcodes::WeeklyRankingInfo, Opcodes::NewBadges, Opcodes::InitialRewardPopups})
+            PushSample(caller, opcode);
+    } else if (greets) {
+        PushUnseenAnnouncements(caller);
+    }
+}
+
+bool PushSample(const Caller& caller, Opcodes opcode)
+{
+    Connection& connection = caller.connection;
+    switch (opcode) {
+    case Opcodes::CheckVersion:
+        connection.Send<Opcodes::CheckVersion>(
+            VersionControlData{caller.world.options.storeVersion, caller.world.options.storeVersion});
+        return true;
+    case Opcodes::MaintenanceV2:
+        connection.Send<Opcodes::MaintenanceV2>(MaintenanceNotice());
+        return true;
+    case Opcodes::LogOut:
+        connection.Send<Opcodes::LogOut>(true);
+        return true;
+    case Opcodes::WeekEnded:
+        connection.Send<Opcodes::WeekEnded>(WeekRecord(caller.world.season, caller.CurrentWeek()));
+        return true;
+    case Opcodes::GenericNotification:
+        connection.Send<Opcodes::GenericNotification>(ForcedNotice(caller, PopupType::Generic));
+        return true;
+    case Opcodes::InitialRewardPopups:
+        connection.Send<Opcodes::InitialRewardPopups>(std::vector{WeeklyGiftPopup(caller)});
+        return true;
+    case Opcodes::ShowAnnouncement:
+        connection.Send<Opcodes::ShowAnnouncement>(std::vector{Announcement(caller, 0)});
+        return true;
+    default:
+        return connection.account && PushAccountSample(caller, opcode);
+    }
+}
+
+} // namespace kestrova::devserver

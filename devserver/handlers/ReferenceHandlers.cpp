@@ -1,0 +1,115 @@
+#include "devserver/handlers/Router.h"
+#include "devserver/rules/SquadRules.h"
+#include "devserver/views/SeasonViews.h"
+#include "protocol/records/TournamentRecords.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+// Arenas and tournaments both run over the same stretches of weeks.
+struct Stretch
+{
+    std::uint16_t number;
+    int firstWeek;
+    int lastWeek;
+};
+
+std::vector<Stretch> StretchesUpTo(int week)
+{
+    std::vector<Stretch> stretches;
+    for (int first = 1; first <= week; first += WeeksPerArena)
+        stretches.push_back(
+            {std::uint16_t(stretches.size() + 1), first, std::min(first + WeeksPerArena - 1, Season::WeekCount)});
+    return stretches;
+}
+
+// The client takes the last week of the list for the current one, so later weeks are left out.
+void ListWeeks(const Call<Opcodes::GetWeekList>& call)
+{
+    const auto competition = static_cast<CompetitionType>(call.request);
+    if (!IsNamed(competition))
+        return call.Refuse(CannotServe);
+    std::vector<ReceiveDataWeek> weeks;
+    for (int week = 1; week <= call.CurrentWeek(); ++week)
+        weeks.push_back(WeekRecord(call.world.season, week, competition));
+    call.Answer(ReceiveDataWeekWithType{competition, weeks});
+}
+
+void ListFormations(const Call<Opcodes::GetFormationList>& call)
+{
+    std::vector<ReceiveDataFormation> formations;
+    for (int formation = 0; formation < FormationCount; ++formation)
+        formations.push_back({formation, FormationName(formation)});
+    call.Answer(formations);
+}
+
+void ListFixtures(const Call<Opcodes::GetWeeklyFixtures>& call)
+{
+    const auto week = WeekOf(call.world.season, call.request);
+    if (!week)
+        return call.Refuse(CannotServe);
+    std::vector<ReceiveDataWeeklyFixtures> fixtures;
+    for (const Match& match : call.world.season.Fixtures(*week))
+        fixtures.push_back(FixtureRecord(call.world, match));
+    call.Answer(fixtures);
+}
+
+void ListClubs(const Call<Opcodes::GetTeams>& call)
+{
+    std::vector<DataTeamOfSuperLeague> clubs;
+    for (int club = 0; club < ClubCount; ++club)
+        clubs.push_back({IdOf(IdKind::Club, club), OptaIdOfClub(club), Clubs()[club].name, Clubs()[club].abbreviation,
+                         CrestOf(call.world, club)});
+    call.Answer(clubs);
+}
+
+void ListSeasons(const Call<Opcodes::GetSeasonList>& call)
+{
+    std::vector<ReceiveDataGeneralSeason> halves;
+    for (int half = 1; half <= HalfOf(call.CurrentWeek()); ++half)
+        halves.push_back(HalfSeasonRecord(call.world.season, half));
+    call.Answer(ReceiveDataGeneralSeasonList{halves});
+}
+
+void ListArenas(const Call<Opcodes::GetArena>& call)
+{
+    std::vector<ReceiveDataArena> arenas;
+    for (const Stretch& stretch : StretchesUpTo(call.CurrentWeek())) {
+        arenas.push_back({.Id = IdOf(IdKind::Arena, stretch.number),
+                          .Name = call.Say("%1. Arena", "Arena %1").arg(stretch.number),
+                          .No = stretch.number,
+                          .StartNumber = stretch.firstWeek,
+                          .EndNumber = stretch.lastWeek,
+                          .BannerImage = call.world.Picture("cards/trophy-gold"),
+                          .PopupImage = call.world.Picture("posters/trophy-gold"),
+                          .IsPlayerJoined = true});
+    }
+    call.Answer(arenas);
+}
+
+void ListTournaments(const Call<Opcodes::TournamentList>& call)
+{
+    std::vector<DataTournament> tournaments;
+    for (const Stretch& stretch : StretchesUpTo(call.CurrentWeek())) {
+        tournaments.push_back({IdOf(IdKind::Tournament, stretch.number),
+                               call.Say("%1. Turnuva", "Tournament %1").arg(stretch.number), stretch.number,
+                               stretch.firstWeek, stretch.lastWeek});
+    }
+    call.Answer(DataTournamentList{tournaments});
+}
+
+} // namespace
+
+void AddReferenceHandlers(Router& router)
+{
+    router.AddPublic(ListWeeks);
+    router.AddPublic(ListFormations);
+    router.AddPublic(ListFixtures);
+    router.AddPublic(ListClubs);
+    router.AddPublic(ListSeasons);
+    router.AddPublic(ListArenas);
+    router.AddPublic(ListTournaments);
+}
+
+} // namespace kestrova::devserver

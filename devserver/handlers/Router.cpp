@@ -1,0 +1,40 @@
+#include "devserver/handlers/Router.h"
+
+namespace kestrova::devserver {
+
+Router::Router(World& world) : _world(world)
+{
+    for (const auto add : {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers,
+                           AddPointHandlers, AddPopupHandlers, AddReferenceHandlers, AddSignInHandlers,
+                           AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+        add(*this);
+}
+
+void Router::Acknowledge(Opcodes opcode)
+{
+    _routes[opcode].run = [opcode](const Caller& caller, const QByteArray&) {
+        caller.connection.Send({opcode, false, Encode(NoData{})});
+    };
+}
+
+void Router::Dispatch(Connection& connection, const RequestFrame& request)
+{
+    const auto route = _routes.find(request.opcode);
+    if (route == _routes.end())
+        return Reject(connection, request.opcode, "this server has no handler for it");
+    if (route->second.needsAccount && !connection.account)
+        return Reject(connection, request.opcode, "nobody is signed in");
+    try {
+        route->second.run({_world, connection}, request.payload);
+    } catch (const std::exception& error) {
+        Reject(connection, request.opcode, error.what());
+    }
+}
+
+void Router::Reject(Connection& connection, Opcodes opcode, const QString& reason)
+{
+    _world.Print(QString("Refused %1: %2").arg(EnumName(opcode), reason));
+    connection.Send(ErrorFrame(opcode, CannotServe));
+}
+
+} // namespace kestrova::devserver

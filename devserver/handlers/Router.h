@@ -1,0 +1,61 @@
+#pragma once
+
+#include "devserver/handlers/Call.h"
+
+namespace kestrova::devserver {
+
+// Hands each request to the handler of its opcode. Every request gets an answer under its own opcode, since
+// the client keeps its loading indicator up until then.
+class Router
+{
+public:
+    explicit Router(World& world);
+
+    // For signed-in players; anyone else is refused.
+    template <Opcodes Opcode>
+    void Add(void (*handler)(const Call<Opcode>&))
+    {
+        AddPublic(handler);
+        _routes[Opcode].needsAccount = true;
+    }
+
+    template <Opcodes Opcode>
+    void AddPublic(void (*handler)(const Call<Opcode>&))
+    {
+        _routes[Opcode].run = [handler](const Caller& caller, const QByteArray& payload) {
+            handler({caller, Decode<RequestOf<Opcode>>(payload)});
+        };
+    }
+
+    // For reports that need no more than an empty answer.
+    void Acknowledge(Opcodes opcode);
+
+    void Dispatch(Connection& connection, const RequestFrame& request);
+
+private:
+    struct Route
+    {
+        std::function<void(const Caller&, const QByteArray&)> run;
+        bool needsAccount = false;
+    };
+
+    void Reject(Connection& connection, Opcodes opcode, const QString& reason);
+
+    World& _world;
+    std::map<Opcodes, Route> _routes;
+};
+
+// One for each file of this folder.
+void AddAccountHandlers(Router& router);
+void AddBudgetHandlers(Router& router);
+void AddFootballerHandlers(Router& router);
+void AddLookupHandlers(Router& router);
+void AddPointHandlers(Router& router);
+void AddPopupHandlers(Router& router);
+void AddReferenceHandlers(Router& router);
+void AddSignInHandlers(Router& router);
+void AddSquadHandlers(Router& router);
+void AddStoreHandlers(Router& router);
+void AddSystemHandlers(Router& router);
+
+} // namespace kestrova::devserver

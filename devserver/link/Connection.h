@@ -1,0 +1,48 @@
+#pragma once
+
+#include "devserver/link/Faults.h"
+#include "protocol/Catalogue.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QTcpSocket;
+
+namespace kestrova::devserver {
+
+struct Account;
+
+// One client's socket, and who is signed in on it.
+class Connection : public QObject
+{
+public:
+    using Receiver = std::function<void(Connection&, const RequestFrame&)>;
+
+    Connection(QTcpSocket* socket, Faults& faults, Receiver receiver, QObject* parent);
+
+    // Answers and follow-ups: delayed like a real network's, and subject to the faults that were asked for.
+    template <Opcodes Opcode>
+    void Send(const AnswerOf<Opcode>& answer)
+    {
+        Send({Opcode, false, Encode(answer)});
+    }
+    void Send(AnswerFrame frame);
+    void SendNow(const AnswerFrame& frame);
+
+    bool IsOpen() const;
+    void Drop();
+
+    Account* account = nullptr;
+    AvailableLanguages language = AvailableLanguages::Turkish;
+
+private:
+    void Read();
+
+    QTcpSocket* _socket;
+    Faults& _faults;
+    Receiver _receiver;
+    RequestFrameCutter _cutter;
+};
+
+} // namespace kestrova::devserver

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kestrova::devserver {
+
+// Draws the picture with this path under /pictures/, such as "crests/3.svg":
+//   shirts/CLUB, keepers/CLUB, coaches/CLUB, crests/CLUB    by the club's index
+//   emblems/shield, emblems/MOTIF                           the layers of a player's emblem
+//   icons/MOTIF-TONE, badges/MOTIF-TONE                     square
+//   backdrops/MOTIF-TONE, posters/MOTIF-TONE                upright; a poster shows its motif
+//   cards/MOTIF-TONE                                        wide
+//   banners/NAME-tr, banners/NAME-en                        wide, with a slogan
+std::optional<QString> DrawPicture(const QString& path);
+
+} // namespace kestrova::devserver

@@ -1,0 +1,117 @@
+#include "devserver/rules/Products.h"
+
+#include "devserver/Time.h"
+
+#include <algorithm>
+
+namespace kestrova::devserver {
+
+const Perk& PerkOf(ProductRefType type)
+{
+    using Type = ProductRefType;
+    using Joker = JokerRewardTypes;
+    static constexpr Perk All[] = {
+        {Type::SecondCaptain,
+         Joker::SecondCaptain,
+         "captain-gold",
+         {"İkinci Kaptan", "Second Captain"},
+         {"Başka bir mevkiden ikinci bir kaptan seç, onun puanı da ikiye katlansın.",
+          "Name a second captain in another position and double his points too."}},
+        {Type::GreatQuintet,
+         Joker::GreatQuintet,
+         "five-sky",
+         {"Muhteşem Beşli", "Great Quintet"},
+         {"Aynı kulüpten dört yerine beş futbolcu al.", "Pick five footballers from one club instead of four."}},
+        {Type::GoldenSubstitute,
+         Joker::GoldenSubstitute,
+         "swap-gold",
+         {"Altın Yedek", "Golden Substitute"},
+         {"Kulübene, oynamayan herhangi birinin yerine girebilen bir yedek ekle.",
+          "Add a substitute who can replace anyone who does not play."}},
+        {Type::ProtectionCard,
+         Joker::ProtectionCard,
+         "shield-lime",
+         {"Koruma Kartı", "Protection Card"},
+         {"Futbolcuların gördüğü kartlar puanından düşmez.", "Cards cost your footballers no points."}},
+        {Type::GoldenSubstitutePlus,
+         Joker::GoldenSubstitutePlus,
+         "swap-violet",
+         {"Altın Yedek Plus", "Golden Substitute Plus"},
+         {"Altın yedeğin bütçenden hiçbir şey harcamaz.", "Your golden substitute costs nothing of your budget."}},
+        {Type::SecondSquad,
+         Joker::SecondSquad,
+         "shirt-coral",
+         {"İkinci Kadro", "Second Squad"},
+         {"İki kadro kur, yüksek puan alan sayılsın.", "Pick two squads; the higher score counts."}},
+        {Type::AssistantAutoFill,
+         Joker::AssistantAutoFill,
+         "wand-violet",
+         {"Asistan", "Assistant"},
+         {"Kadrondaki boşlukları asistanın doldursun.", "Let your assistant fill the gaps in your squad."}},
+        {Type::KPass,
+         Joker::KPass,
+         "ticket-lime",
+         {"K-Pass", "K-Pass"},
+         {"On reklamın bütçesini izlemeden, hemen al.",
+          "Get the budget of ten adverts at once, without watching them."}},
+    };
+    return *std::ranges::find(All, type, &Perk::type);
+}
+
+const std::vector<Product>& Products()
+{
+    using enum ProductRefType;
+    static const std::vector<ProductRefType> LegendPerks = {SecondCaptain, GreatQuintet, GoldenSubstitute, SecondSquad};
+    static const std::vector<Product> All = {
+        {"kestrova.second_captain", SecondCaptain, PackType::Single, 2999, {SecondCaptain}},
+        {"kestrova.great_quintet", GreatQuintet, PackType::Single, 2499, {GreatQuintet}},
+        {"kestrova.golden_substitute", GoldenSubstitute, PackType::Single, 2499, {GoldenSubstitute}},
+        {"kestrova.protection_card", ProtectionCard, PackType::Single, 1999, {ProtectionCard}},
+        {"kestrova.joker_triple",
+         JokerTriple,
+         PackType::Triple,
+         6499,
+         {SecondCaptain, GreatQuintet, GoldenSubstitutePlus}},
+        {"kestrova.golden_substitute_plus", GoldenSubstitutePlus, PackType::Mono, 3499, {GoldenSubstitutePlus}},
+        {"kestrova.second_squad", SecondSquad, PackType::Mono, 3999, {SecondSquad}},
+        {"kestrova.assistant_autofill", AssistantAutoFill, PackType::Mono, 1499, {AssistantAutoFill}},
+        {"kestrova.kpass", KPass, PackType::KPass, 4999, {KPass}},
+        {"kestrova.legend_weekly", LegendWeekly, PackType::Legend, 8999, LegendPerks, 1},
+        {"kestrova.legend_four_week", LegendFourWeek, PackType::Legend, 29999, LegendPerks, 4},
+        {"kestrova.legend_four_week_offer", LegendFourWeek, PackType::LegendOffer, 20999, LegendPerks, 4,
+         "kestrova.legend_four_week"},
+    };
+    return All;
+}
+
+const Product* FindProduct(const QString& id)
+{
+    const auto found = std::ranges::find_if(Products(), [&](const Product& product) { return id == product.id; });
+    return found == Products().end() ? nullptr : &*found;
+}
+
+QString PriceText(const Product& product)
+{
+    return QString("₺%1,%2").arg(product.price / 100).arg(product.price % 100, 2, 10, QChar('0'));
+}
+
+void GrantProduct(const Product& product, Account& account, int week)
+{
+    // A membership that is still running is extended.
+    int first = week;
+    while (product.legendWeeks > 0 && account.legendWeeks.contains(first))
+        ++first;
+    const int last = std::min(first + std::max(product.legendWeeks, 1) - 1, Season::WeekCount);
+    for (int covered = first; covered <= last; ++covered) {
+        for (const ProductRefType perk : product.perks)
+            account.jokers[covered].insert(PerkOf(perk).joker);
+        if (product.legendWeeks > 0)
+            account.legendWeeks.insert(covered);
+    }
+    if (product.legendWeeks > 0)
+        account.legendTypes.insert(product.legendWeeks == 1 ? LegendTypes::LegendWeekly : LegendTypes::LegendFourWeek);
+    if (product.type == ProductRefType::KPass)
+        account.ledger.push_back({week, BudgetSource::Pass, AdvertsInPass * AdvertReward, Now().toSecsSinceEpoch()});
+}
+
+} // namespace kestrova::devserver

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "devserver/accounts/Account.h"
+#include "devserver/season/Season.h"
+
+namespace kestrova::devserver {
+
+inline constexpr int AdvertReward = 500'000;
+inline constexpr int AdvertsInPass = 10;
+
+// A joker or right that a product can hold, with its texts in Turkish and English.
+struct Perk
+{
+    ProductRefType type;
+    JokerRewardTypes joker;
+    const char* art;
+    const char* title[2];
+    const char* description[2];
+};
+
+struct Product
+{
+    const char* id;
+    ProductRefType type;
+    PackType pack;
+    int price; // in kuruş
+    std::vector<ProductRefType> perks;
+    int legendWeeks = 0;
+    const char* undiscountedId = nullptr; // set for a special offer, which no pack of the store lists
+};
+
+const Perk& PerkOf(ProductRefType type);
+const std::vector<Product>& Products();
+const Product* FindProduct(const QString& id);
+QString PriceText(const Product& product);
+
+void GrantProduct(const Product& product, Account& account, int week);
+
+} // namespace kestrova::devserver

@@ -1,0 +1,131 @@
+#include "devserver/rules/Scoring.h"
+
+#include "devserver/rules/SquadRules.h"
+
+#include <cmath>
+
+namespace kestrova::devserver {
+
+namespace {
+
+constexpr int SaveBonus = 5;
+constexpr int NoCardBonus = 2;
+
+// A starter who did not play gives way to the substitute of his role, or else to the golden substitute.
+std::map<int, int> Substitute(const Squad& squad, const Season& season)
+{
+    const auto played = [&](const Pick& pick) {
+        return season.WeekTally(season.Members()[pick.member], squad.week).Played();
+    };
+    std::map<int, int> substitutions;
+    for (const Pick& starter : squad.picks) {
+        if (starter.slot >= FirstBenchSlot || played(starter))
+            continue;
+        for (const int slot : {FirstBenchSlot + static_cast<int>(season.Members()[starter.member].role), GoldenSlot}) {
+            const auto substitute = std::ranges::find(squad.picks, slot, &Pick::slot);
+            if (substitute != squad.picks.end() && played(*substitute) && substitutions.emplace(slot, 1).second) {
+                substitutions[starter.slot] = -1;
+                break;
+            }
+        }
+    }
+    return substitutions;
+}
+
+std::vector<Badge> AwardBadges(const SquadScore& score, const Tally& team, bool captainScored)
+{
+    const bool earned[] = {true,
+                           captainScored,
+                           score.noCards > 0,
+                           team.Count(Deed::HatTrick) > 0,
+                           team.Count(Deed::CleanSheet) >= 3,
+                           score.Total() >= 80};
+    std::vector<Badge> badges;
+    for (const Badge& badge : Badges()) {
+        if (earned[badge.id - 1])
+            badges.push_back(badge);
+    }
+    return badges;
+}
+
+} // namespace
+
+std::span<const Badge> Badges()
+{
+    static constexpr Badge All[] = {{1, 1, "badges/shirt-lime"},    {2, 2, "badges/captain-gold"},
+                                    {3, 2, "badges/check-sky"},     {4, 5, "badges/ball-coral"},
+                                    {5, 3, "badges/shield-violet"}, {6, 5, "badges/trophy-gold"}};
+    return All;
+}
+
+int SquadScore::BadgePoints() const
+{
+    int points = 0;
+    for (const Badge& badge : badges)
+        points += badge.points;
+    return points;
+}
+
+int ProtectedPoints(const Tally& tally)
+{
+    return tally.Total() - tally.CardPoints();
+}
+
+SquadScore ScoreSquad(const Account& account, const Season& season, int week, int index)
+{
+    SquadScore score;
+    score.index = index;
+    const Squad* squad = account.FindSquad(week, index);
+    if (!squad || !season.IsPlayed(week))
+        return score;
+
+    const bool isProtected = account.Holds(JokerRewardTypes::ProtectionCard, week);
+    score.substitutions = Substitute(*squad, season);
+    Tally team;
+    bool captainScored = false;
+    for (const Pick& pick : squad->picks) {
+        if ((pick.slot < FirstBenchSlot) == score.substitutions.contains(pick.slot))
+            continue; // taken out, or left on the bench
+        const Tally& tally = season.WeekTally(season.Members()[pick.member], week);
+        const int points = isProtected ? ProtectedPoints(tally) : tally.Total();
+        team += tally;
+        score.members += points;
+        score.captains += pick.isCaptain || pick.isSecondCaptain ? points : 0;
+        captainScored |= pick.isCaptain && tally.Count(Deed::Goal) > 0;
+    }
+    score.coach = season.WeekTally(season.Members()[squad->coach], week).Total();
+    score.members += score.coach;
+    score.saved = SaveBonus;
+    score.noCards = team.CardPoints() == 0 ? NoCardBonus : 0;
+    score.badges = AwardBadges(score, team, captainScored);
+    return score;
+}
+
+SquadScore ScoreWeek(const Account& account, const Season& season, int week)
+{
+    const SquadScore first = ScoreSquad(account, season, week, 0);
+    const SquadScore second = ScoreSquad(account, season, week, 1);
+    return account.FindSquad(week, 1) && second.Total() > first.Total() ? second : first;
+}
+
+int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek)
+{
+    int points = 0;
+    for (int week = firstWeek; week <= lastWeek; ++week) {
+        const SquadScore score = ScoreWeek(account, season, week);
+        points += score.Total() + score.BadgePoints();
+    }
+    return points;
+}
+
+int RankingFor(int points, int weeks)
+{
+    constexpr double Field = 9'000;
+    constexpr double TypicalWeek = 48;
+    if (points == 0 || weeks < 1)
+        return 0;
+    const double lead = (double(points) / weeks - TypicalWeek) / (6 + 8.0 / weeks);
+    return 1 + static_cast<int>(Field / (1 + std::exp(lead)));
+}
+
+} // namespace kestrova::devserver

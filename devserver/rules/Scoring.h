@@ -1,0 +1,45 @@
+#pragma once
+
+#include "devserver/accounts/Account.h"
+#include "devserver/season/Season.h"
+
+namespace kestrova::devserver {
+
+struct Badge
+{
+    int id;
+    int points;
+    const char* picture;
+};
+
+std::span<const Badge> Badges();
+
+// What a squad scored in its week. All zero for a week that is not played yet.
+struct SquadScore
+{
+    int index = 0;
+    int members = 0; // the footballers who count, and the coach
+    int coach = 0;
+    int captains = 0;
+    int saved = 0;
+    int noCards = 0;
+    std::map<int, int> substitutions; // by slot: -1 taken out, 1 brought in
+    std::vector<Badge> badges;
+
+    int Total() const { return members + captains + saved + noCards; }
+    int BadgePoints() const;
+};
+
+// With the protection card, cards cost nothing.
+int ProtectedPoints(const Tally& tally);
+
+SquadScore ScoreSquad(const Account& account, const Season& season, int week, int index);
+// The better of the week's two squads.
+SquadScore ScoreWeek(const Account& account, const Season& season, int week);
+// Squad and badge points over these weeks.
+int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek);
+
+// The place that so many points over so many weeks earn among an imagined field of players; 0 without points.
+int RankingFor(int points, int weeks);
+
+} // namespace kestrova::devserver

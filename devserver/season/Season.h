@@ -1,0 +1,72 @@
+#pragma once
+
+#include "devserver/season/Club.h"
+#include "devserver/season/Match.h"
+
+#include <QDateTime>
+
+namespace kestrova::devserver {
+
+enum class Fitness
+{
+    Fit,
+    Suspended,
+    Injured,
+    Resting,
+    Doubtful
+};
+
+// The invented season. Everything in it follows from the seed; weeks are numbered from 1 and are
+// simulated only when someone first asks about them.
+class Season
+{
+public:
+    static constexpr int WeekCount = 38;
+    static constexpr int OpeningPlayedWeeks = 17;
+
+    Season(std::uint64_t seed, int playedWeeks, const QDateTime& now);
+
+    int PlayedWeeks() const { return _playedWeeks; }
+    int CurrentWeek() const { return std::min(_playedWeeks + 1, WeekCount); }
+    bool IsPlayed(int week) const { return week <= _playedWeeks; }
+    bool IsOver() const { return _playedWeeks == WeekCount; }
+
+    QDateTime Deadline(int week) const;
+    QDateTime KickOff(const Match& match) const;
+    // Moves the whole calendar so that the open week closes then.
+    void SetDeadline(const QDateTime& deadline) { _deadline = deadline; }
+    // Plays the open week, and lays the calendar around the given moment again.
+    void EndWeek(const QDateTime& now);
+
+    const std::vector<Member>& Members() const;
+    const std::vector<Match>& Fixtures(int week) const { return RoundOf(week).matches; }
+    // Null when the club rests that week.
+    const Match* MatchOf(int club, int week) const;
+    int TablePlace(int club) const;
+
+    Fitness FitnessOf(const Member& member, int week) const;
+    const Tally& WeekTally(const Member& member, int week) const;
+    Tally SeasonTally(const Member& member) const;
+    // Points over the last weeks played.
+    int RecentPoints(const Member& member, int weeks) const;
+
+private:
+    struct Round
+    {
+        std::vector<Match> matches;
+        std::vector<Tally> tallies; // empty until played
+    };
+
+    const Round& RoundOf(int week) const;
+    void Play(Round& round, int week) const;
+    std::vector<const Member*> Available(int club, int week) const;
+    Fitness Condition(const Member& member, int week) const;
+
+    std::uint64_t _seed;
+    int _playedWeeks;
+    QDateTime _deadline;
+    mutable std::vector<Member> _members;
+    mutable Round _rounds[WeekCount];
+};
+
+} // namespace kestrova::devserver

@@ -1,0 +1,111 @@
+#include "devserver/views/AccountViews.h"
+
+#include "devserver/rules/Scoring.h"
+#include "devserver/views/SeasonViews.h"
+#include "protocol/PanelTypes.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+std::vector<DataBannerSource> Banners(const World& world, AvailableLanguages language)
+{
+    constexpr std::pair<const char*, PanelTypes> Offers[] = {
+        {"squad", PanelTypes::CreateTeam}, {"captain", PanelTypes::Joker}, {"partner", PanelTypes::WebPage}};
+    const QString suffix = language == AvailableLanguages::English ? "-en" : "-tr";
+    std::vector<DataBannerSource> banners;
+    for (const BannerTypes place : EnumValues<BannerTypes>()) {
+        const bool inList = place == BannerTypes::PlayerSelectionFirst || place == BannerTypes::PlayerSelectionSecond;
+        const auto& [name, panel] = Offers[inList ? 2 : banners.size() % std::size(Offers)];
+        banners.push_back({.BannerType = place,
+                           .PlacementName = EnumName(place),
+                           .TargetUrl = panel == PanelTypes::WebPage ? world.webAddress + "/pages/partner" : QString(),
+                           .ImageUrl = world.Picture("banners/" + (name + suffix)),
+                           .ClickAction = EnumNumber(panel)});
+    }
+    return banners;
+}
+
+void FillStandings(ReceiveDataInitial& data, const Season& season, const Account& account)
+{
+    const int played = season.PlayedWeeks();
+    const int halfStart = (HalfOf(season.CurrentWeek()) - 1) * HalfSeason + 1;
+    data.weeklyUserPoint = std::int16_t(PointsBetween(account, season, played, played));
+    data.generalUserPoint = std::int16_t(PointsBetween(account, season, 1, played));
+    data.weeklyUserRanking = RankingFor(data.weeklyUserPoint, 1);
+    data.generalyUserRanking = RankingFor(data.generalUserPoint, played);
+    data.seasonlyUserRanking = RankingFor(PointsBetween(account, season, halfStart, played), played - halfStart + 1);
+}
+
+} // namespace
+
+DataOwnedJokers JokerRecord(const Account& account, int week)
+{
+    using enum JokerRewardTypes;
+    const Jokers held = account.JokersOf(week);
+    return {.HasGoldenFootballer = held.contains(GoldenSubstitute),
+            .HasGreatQuintet = held.contains(GreatQuintet),
+            .HasSecondCaptain = held.contains(SecondCaptain),
+            .HasGoldenPlayerPlus = held.contains(GoldenSubstitutePlus),
+            .HasProtectionCardJoker = held.contains(ProtectionCard),
+            .HasKPass = held.contains(KPass),
+            .HasSecondSquad = held.contains(SecondSquad),
+            .HasAssistantAutoFill = held.contains(AssistantAutoFill),
+            .HasExtraTournamentMatch = held.contains(ExtraTournamentMatch)};
+}
+
+OrderedMap<Guid, VipStates> LegendWeeks(const Account& account)
+{
+    OrderedMap<Guid, VipStates> weeks;
+    for (const int week : account.legendWeeks)
+        weeks[WeekId(week)] = VipStates::WorldClass;
+    return weeks;
+}
+
+DataGetUserEmblem EmblemRecord(const World& world, const Account& account)
+{
+    const bool isGuest = account.registration == RegistrationTypes::Guest;
+    return {.Background = world.Picture("emblems/shield"),
+            .Icon = world.Picture(isGuest ? "emblems/ball" : "emblems/bolt"),
+            .BackgroundColor = "1",
+            .IconColor = "0"};
+}
+
+ReceiveDataInitial InitialData(const World& world, const Account& account, AvailableLanguages language)
+{
+    const Season& season = world.season;
+    const int week = season.CurrentWeek();
+    ReceiveDataInitial data;
+    data.userId = account.id;
+    data.username = account.teamName;
+    data.isUsernameChanged = account.renamed;
+    data.AccountNumber = account.number;
+    data.RegistrationType = account.registration;
+    data.registrationDate = DateTime::FromUnixSeconds(account.registeredAt);
+    data.EmblemInfo = EmblemRecord(world, account);
+    data.Jersey.emplace();
+
+    data.CurrentWeek = WeekRecord(season, week);
+    data.ActiveWlWeek = WeekRecord(season, week, CompetitionType::WomenLeague);
+    data.GeneralSeason = HalfSeasonRecord(season, HalfOf(week));
+    data.IsSeasonEnd = season.IsOver();
+    FillStandings(data, season, account);
+
+    data.weeklyBudget = account.Budget(week);
+    data.OwnedJokers = JokerRecord(account, week).OwnedJokersList();
+    data.DataJokerUsages.emplace();
+    data.vipWeeks = LegendWeeks(account);
+    data.BoughtLegendTypes.emplace(account.legendTypes.begin(), account.legendTypes.end());
+
+    // The client has no tutorials to run, so every one of them counts as finished.
+    data.Tutorials = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    data.BataBannerDetail = Banners(world, language);
+    data.AdSource = AdSource::IronSource;
+    data.AdditionalConfigs.emplace();
+    data.IsOpenLiveMatch = true;
+    data.IsWLOracleClaimed = false;
+    data.GetSquadPointInPrePointCalculationInterval = 30;
+    return data;
+}
+
+} // namespace kestrova::devserver

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "devserver/handlers/Call.h"
+#include "protocol/records/AnnouncementRecords.h"
+#include "protocol/records/BadgeRecords.h"
+#include "protocol/records/SeasonRecords.h"
+#include "protocol/records/SystemRecords.h"
+
+namespace kestrova::devserver {
+
+inline constexpr int AnnouncementCategoryCount = 8;
+
+// What the server has to tell a player, in the language of the connection.
+AnnouncementData Announcement(const Caller& caller, int category);
+GenericNotificationData ForcedNotice(const Caller& caller, PopupType type);
+InitialRewardPopupData WeeklyGiftPopup(const Caller& caller);
+DataServerByVersion MaintenanceNotice();
+
+// Both are about the last week played, and need a signed-in caller.
+ReceiveFirstThreeData WeeklyResult(const Caller& caller);
+std::vector<ReceiveDataDialogBadge> EarnedBadges(const Caller& caller);
+
+} // namespace kestrova::devserver

@@ -1,0 +1,138 @@
+#include "devserver/web/Controls.h"
+
+#include "devserver/Time.h"
+#include "protocol/MessageJson.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+// The query of a control request; asking for what is missing or malformed throws.
+class Parameters
+{
+public:
+    explicit Parameters(const QUrlQuery& query) : _query(query) {}
+
+    bool Has(const char* name) const { return _query.hasQueryItem(name); }
+
+    QString String(const char* name) const
+    {
+        if (!Has(name))
+            throw std::runtime_error(std::string("the parameter '") + name + "' is missing");
+        return _query.queryItemValue(name, QUrl::FullyDecoded);
+    }
+
+    int Number(const char* name) const
+    {
+        bool isNumber = false;
+        const int number = String(name).toInt(&isNumber);
+        if (!isNumber)
+            throw std::runtime_error(std::string("the parameter '") + name + "' is not valid");
+        return number;
+    }
+
+    // By name or by number.
+    template <typename Enum>
+    Enum Value(const char* name) const
+    {
+        const auto named = EnumFromName<Enum>(String(name), Qt::CaseInsensitive);
+        return named ? *named : static_cast<Enum>(Number(name));
+    }
+
+    Opcodes Opcode() const { return Value<Opcodes>("opcode"); }
+    Times HowOften() const { return Has("once") ? Times::Once : Times::Always; }
+    AnswerFrame Frame() const { return {Opcode(), false, QByteArray::fromHex(String("hex").toLatin1())}; }
+    Guid User(DevServer& server) const
+    {
+        return Has("user") ? Guid::Parse(String("user")).value_or(Guid()) : server.DemoPlayer().id;
+    }
+
+private:
+    const QUrlQuery& _query;
+};
+
+void PushMessage(DevServer& server, const Parameters& in)
+{
+    if (in.Has("hex"))
+        server.Push(in.Frame());
+    else if (in.Has("error"))
+        server.PushError(in.Opcode(), in.Number("error"));
+    else if (!server.PushSample(in.Opcode()))
+        throw std::runtime_error("nobody is connected, or this opcode needs 'hex' or 'error'");
+}
+
+void DelayAnswers(DevServer& server, const Parameters& in)
+{
+    const std::chrono::milliseconds delay(in.Number("ms"));
+    in.Has("opcode") ? server.SetDelay(in.Opcode(), delay) : server.SetDelay(delay);
+}
+
+void AcceptAgain(DevServer& server, const Parameters&)
+{
+    if (!server.AcceptConnections())
+        throw std::runtime_error("the port has been taken");
+}
+
+using In = const Parameters&;
+
+constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
+    {"push", PushMessage},
+    {"announce", [](DevServer& server, In in) { server.Announce({in.Number("category")}); }},
+    {"notice", [](DevServer& server, In in) { server.ForceNotice(in.Value<PopupType>("type")); }},
+    {"fail", [](DevServer& server, In in) { server.Fail(in.Opcode(), in.Number("error"), in.HowOften()); }},
+    {"silence", [](DevServer& server, In in) { server.Silence(in.Opcode(), in.HowOften()); }},
+    {"override", [](DevServer& server, In in) { server.Replace(in.Opcode(), in.Frame(), in.HowOften()); }},
+    {"delay", DelayAnswers},
+    {"fail-web", [](DevServer& server, In in) { server.FailWeb(in.String("path")); }},
+    {"restore", [](DevServer& server, In in) { in.Has("opcode") ? server.Restore(in.Opcode()) : server.RestoreAll(); }},
+    {"drop", [](DevServer& server, In) { server.DropConnections(); }},
+    {"refuse", [](DevServer& server, In) { server.RefuseConnections(); }},
+    {"accept", AcceptAgain},
+    {"end-week", [](DevServer& server, In) { server.EndWeek(); }},
+    {"deadline", [](DevServer& server, In in) { server.SetDeadline(Now().addSecs(in.Number("seconds"))); }},
+    {"budget", [](DevServer& server, In in) { server.GrantBudget(in.User(server), in.Number("amount")); }},
+    {"joker", [](DevServer& server, In in) { server.GrantJoker(in.User(server), in.Value<JokerRewardTypes>("kind")); }},
+    {"account",
+     [](DevServer& server, In in) { server.NewEmailPlayer(in.String("email"), in.String("password"), false); }},
+};
+
+QByteArray RequestLog(const DevServer& server)
+{
+    QString lines;
+    for (const RequestFrame& request : server.Requests())
+        lines += EnumName(request.opcode) + ' ' + RequestJson(request.opcode, request.payload) + '\n';
+    return lines.toUtf8();
+}
+
+QByteArray WebRequestLog(const DevServer& server)
+{
+    QByteArray lines;
+    for (const WebRequest& request : server.WebRequests())
+        lines += (request.method + ' ' + request.path + ' ').toUtf8() + request.body.simplified() + '\n';
+    return lines;
+}
+
+} // namespace
+
+WebAnswer ServeControl(DevServer& server, const WebRequest& request, const QUrlQuery& query)
+{
+    const QString name = request.path.section('/', 2);
+    if (name == "requests")
+        return {200, RequestLog(server)};
+    if (name == "web-requests")
+        return {200, WebRequestLog(server)};
+    if (name == "code")
+        return {200, server.LastCode().toUtf8() + '\n'};
+
+    for (const auto& [command, run] : Commands) {
+        if (name != QLatin1String(command))
+            continue;
+        if (request.method != "POST")
+            return {405, "Use POST.\n"};
+        run(server, Parameters(query));
+        return {200, "OK\n"};
+    }
+    return WebAnswer::NotFound();
+}
+
+} // namespace kestrova::devserver

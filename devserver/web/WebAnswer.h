@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace kestrova::devserver {
+
+struct WebAnswer
+{
+    int status = 200;
+    QByteArray body{};
+    QByteArray type = "text/plain; charset=utf-8";
+
+    static WebAnswer Json(QByteArray body) { return {200, std::move(body), "application/json"}; }
+    static WebAnswer NotFound() { return {404, "There is nothing here.\n"}; }
+};
+
+} // namespace kestrova::devserver

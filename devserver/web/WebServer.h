@@ -1,0 +1,39 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+#include "devserver/web/WebAnswer.h"
+
+#include <QAbstractHttpServer>
+#include <QUrlQuery>
+
+#include <deque>
+
+namespace kestrova::devserver {
+
+// The HTTP port on loopback: pictures, the other web services, and the controls under /control/.
+class WebServer : public QAbstractHttpServer
+{
+public:
+    explicit WebServer(DevServer& server) : _server(server) {}
+
+    bool Open(std::uint16_t port);
+    std::uint16_t Port() const { return _port; }
+
+    void Replace(const QString& pathPrefix, WebAnswer answer) { _replacements[pathPrefix] = std::move(answer); }
+    void RestoreAll() { _replacements.clear(); }
+
+    const std::deque<WebRequest>& Requests() const { return _requests; }
+    void ClearRequests() { _requests.clear(); }
+
+private:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+    WebAnswer Serve(const WebRequest& request, const QUrlQuery& query);
+
+    DevServer& _server;
+    std::uint16_t _port = 0;
+    std::map<QString, WebAnswer> _replacements;
+    std::deque<WebRequest> _requests;
+};
+
+} // namespace kestrova::devserver

@@ -1,0 +1,107 @@
+#include "devserver/web/WebServices.h"
+
+#include "devserver/World.h"
+#include "devserver/accounts/Credentials.h"
+#include "devserver/pictures/Pictures.h"
+#include "devserver/rules/Products.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kestrova::devserver {
+
+namespace {
+
+constexpr auto PartnerPage = R"(<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>Pınarbaşı</title><body style="background:#0A1322;color:#F4F7FC;font-family:sans-serif;text-align:center">
+<img src="/pictures/cards/drop-sky.svg" width="100%" alt=""><h1>Pınarbaşı Maden Suyu</h1>
+<p>Doksan dakika ferahlık.</p><p lang="en">Fresh for all ninety minutes.</p>)";
+
+WebAnswer JsonAnswer(const QJsonObject& object)
+{
+    return WebAnswer::Json(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+WebAnswer ServePicture(const QString& path)
+{
+    const auto picture = DrawPicture(path);
+    return picture ? WebAnswer{200, picture->toUtf8(), "image/svg+xml"} : WebAnswer::NotFound();
+}
+
+WebAnswer ServeRates(const QString& base)
+{
+    static const std::map<QString, double> InLira = {{"TRY", 1}, {"USD", 40}, {"EUR", 50}, {"GBP", 55}};
+    const auto found = InLira.find(base == "rates" ? "TRY" : base);
+    if (found == InLira.end())
+        return WebAnswer::NotFound();
+    QJsonObject rates;
+    for (const auto& [currency, lira] : InLira)
+        rates[currency] = found->second / lira;
+    return JsonAnswer({{"base", found->first}, {"rates", rates}});
+}
+
+WebAnswer ServePrices()
+{
+    QJsonObject prices;
+    for (const Product& product : Products())
+        prices[product.id] = PriceText(product);
+    return JsonAnswer(prices);
+}
+
+WebAnswer ServePurchase(DevServer& server, const QByteArray& body)
+{
+    const QJsonObject order = QJsonDocument::fromJson(body).object();
+    const auto userId = Guid::Parse(order["userId"].toString());
+    if (!userId || !server.Purchase(*userId, order["productId"].toString()))
+        throw std::runtime_error("a purchase needs a known userId and productId");
+    return JsonAnswer({{"transactionId", Guid::NewGuid().ToString()}});
+}
+
+// The links of the e-mails that the console prints.
+WebAnswer FollowMailLink(World& world, const QString& purpose, const QUrlQuery& query)
+{
+    Account* account = world.accounts.WithEmail(query.queryItemValue("email", QUrl::FullyDecoded));
+    if (!account ||
+        world.codes.Check(purpose + account->id.ToString(), query.queryItemValue("code")) != CodeVerdict::Accepted)
+        throw std::runtime_error("this link is not valid");
+    account->emailVerified = true;
+    if (purpose == "reset-password")
+        account->passwordHash = HashPassword(query.queryItemValue("password", QUrl::FullyDecoded));
+    world.accounts.Save();
+    return {200, "Done. You can sign in now.\n"};
+}
+
+} // namespace
+
+WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QUrlQuery& query)
+{
+    const QString service = request.path.section('/', 1, 1);
+    if (request.method == "POST") {
+        if (request.path == "/push/hardal")
+            return WebAnswer::Json("{}");
+        return service == "purchase" ? ServePurchase(server, request.body) : WebAnswer::NotFound();
+    }
+    if (service == "pictures")
+        return ServePicture(request.path.section('/', 2));
+    if (service == "geo")
+        return JsonAnswer({{"ip", "203.0.113.7"}, {"country", "TR"}, {"city", "Istanbul"}});
+    if (service == "ip")
+        return {200, "203.0.113.7"};
+    if (service == "rates")
+        return ServeRates(request.path.section('/', -1));
+    if (service == "remote-config") {
+        return JsonAnswer({{"store_button_config", true},
+                           {"player_suggestion", true},
+                           {"squad_save_button", true},
+                           {"ramadan_event_config", QJsonObject{{"isActive", false}, {"expireDate", 0}}}});
+    }
+    if (service == "products")
+        return ServePrices();
+    if (service == "confirm-email" || service == "reset-password")
+        return FollowMailLink(server.State(), service, query);
+    if (request.path == "/pages/partner")
+        return {200, PartnerPage, "text/html; charset=utf-8"};
+    return WebAnswer::NotFound();
+}
+
+} // namespace kestrova::devserver

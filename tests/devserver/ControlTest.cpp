@@ -1,0 +1,103 @@
+#include "ServerRig.h"
+
+#include "protocol/records/InitialDataRecords.h"
+#include "protocol/records/SystemRecords.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+using ControlTest = ServerRig;
+
+TEST_F(ControlTest, EveryRequestIsAnsweredUnderItsOwnOpcodeEvenWhenItIsGarbage)
+{
+    server->SetDelay(0ms);
+    for (const QByteArray& payload : {QByteArray("\xC0"), QByteArray("\x93\xFF")}) {
+        for (const Opcodes opcode : EnumValues<Opcodes>()) {
+            if (opcode == Opcodes::Empty)
+                continue;
+            socket.write(*RequestFrame{opcode, payload}.ToBytes());
+            EXPECT_TRUE(Next(opcode)) << EnumNumber(opcode);
+        }
+        SignIn(server->DemoPlayer());
+    }
+    Send<Opcodes::Empty>();
+    EXPECT_EQ(Receive<Opcodes::CheckVersion>()->Android, server->Settings().storeVersion);
+}
+
+TEST_F(ControlTest, FaultsReplaceAnswersAndLeaveTheStateAlone)
+{
+    SignIn(server->NewPlayer());
+    server->Fail(Opcodes::RemotePrefs, 7, Times::Once);
+    EXPECT_EQ(ErrorFor<Opcodes::RemotePrefs>("lost"), 7);
+    EXPECT_EQ(Ask<Opcodes::RemotePrefs>(), "");
+    EXPECT_EQ(server->Requests<Opcodes::RemotePrefs>(), (std::vector<OptionalText>{"lost", std::nullopt}));
+
+    server->Silence(Opcodes::HealthCheck);
+    Send<Opcodes::HealthCheck>();
+    EXPECT_FALSE(Next(Opcodes::HealthCheck));
+    server->RestoreAll();
+    server->SetDelay(Opcodes::HealthCheck, 1500ms);
+    Send<Opcodes::HealthCheck>();
+    EXPECT_FALSE(Next(Opcodes::HealthCheck));
+    EXPECT_TRUE(Next(Opcodes::HealthCheck));
+
+    server->Override<Opcodes::CheckVersion>(VersionControlData{"2.0.1"});
+    Send<Opcodes::Empty>();
+    EXPECT_EQ(Receive<Opcodes::CheckVersion>()->Android, "2.0.1");
+}
+
+TEST_F(ControlTest, APersonDropsAndRefusesConnectionsOverHttp)
+{
+    Send<Opcodes::ServerTime>(); // its answer is still under way when the connection goes
+    Step(1ms);
+    EXPECT_EQ(Http("GET", "/control/drop").first, 405);
+    EXPECT_EQ(Http("POST", "/control/drop").first, 200);
+    EXPECT_EQ(Http("POST", "/control/refuse").first, 200);
+    EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_FALSE(Connect());
+
+    Http("POST", "/control/accept");
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(Http("POST", "/control/fail?opcode=ServerTime").first, 400);
+    Http("POST", "/control/fail?opcode=998&error=3&once");
+    EXPECT_EQ(ErrorFor<Opcodes::ServerTime>(), 3);
+    EXPECT_NEAR(*Ask<Opcodes::ServerTime>(), clock.UtcNow().toSecsSinceEpoch(), 1);
+}
+
+TEST_F(ControlTest, AWeekEndsAtItsDeadlineAndTheSeasonAfterTheLast)
+{
+    const Player player = server->NewPlayer();
+    server->SaveSquad(player.id);
+    SignIn(player);
+    server->SetDeadline(clock.UtcNow().addSecs(5));
+    Step(6s);
+    Send<Opcodes::HealthCheck>();
+    const auto week = Receive<Opcodes::WeekEnded>();
+    EXPECT_EQ(week->No, 19);
+    EXPECT_GT(week->EndDate.ToQDateTime(), clock.UtcNow());
+
+    for (int left = 0; left < 25; ++left)
+        server->EndWeek();
+    server->SignIn(player.id);
+    const auto data = Receive<Opcodes::GetInitialData>();
+    EXPECT_TRUE(data->IsSeasonEnd);
+    EXPECT_EQ(data->CurrentWeek->No, 38);
+    EXPECT_GT(data->generalUserPoint, 0);
+}
+
+TEST_F(ControlTest, WebServicesAnswerAndCanBeMadeToFail)
+{
+    EXPECT_TRUE(Http("GET", "/geo/json").second.contains(R"("country":"TR")"));
+    EXPECT_TRUE(Http("GET", "/rates/v4/latest/USD").second.contains(R"("TRY":40)"));
+    for (const char* path : {"/pictures/crests/19.svg", "/pictures/icons/none-gold.svg", "/pictures/../accounts.json"})
+        EXPECT_EQ(Http("GET", path).first, 404);
+
+    server->FailWeb("/push", 500);
+    EXPECT_EQ(Http("POST", "/push/hardal", "{}").first, 500);
+    EXPECT_EQ(server->WebRequests("/push").at(0).body, "{}");
+}
+
+} // namespace
+
+} // namespace kestrova::devserver

@@ -1,0 +1,193 @@
+#include "ServerRig.h"
+
+#include "protocol/ErrorCodes.h"
+#include "protocol/MessageJson.h"
+#include "protocol/records/BudgetRecords.h"
+#include "protocol/records/PointRecords.h"
+#include "protocol/records/SquadRecords.h"
+#include "protocol/records/StoreRecords.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <ranges>
+#include <set>
+
+namespace kestrova::devserver {
+
+namespace {
+
+class GameTest : public ServerRig
+{
+public:
+    GameTest() { SignIn(player); }
+
+    SendDataSetSquad FilledSquad()
+    {
+        const auto filled = Ask<Opcodes::AutoFillSquad>({.formationPresetId = 0});
+        SendDataSetSquad squad{.formationPresetId = 0, .coachId = filled->Coach->Id};
+        squad.players->resize(15);
+        for (const auto& pick : *filled->players)
+            squad.players->at(pick.formationPresetIndex) = {pick.id, pick.formationPresetIndex, pick.isCaptain};
+        return squad;
+    }
+
+    std::vector<ReceiveDataPlayer> List(SendDataGetPlayerListParams params)
+    {
+        std::vector<ReceiveDataPlayer> rows;
+        for (params.page = 1; rows.size() == (params.page - 1) * 50u; ++params.page)
+            std::ranges::copy(*Ask<Opcodes::GetPlayerList>(params), std::back_inserter(rows));
+        return rows;
+    }
+
+    Player player = server->NewPlayer();
+};
+
+TEST_F(GameTest, ASquadIsCheckedThenStored)
+{
+    using enum SetSquadErrorCodes;
+    const SendDataSetSquad legal = FilledSquad();
+    const std::pair<SetSquadErrorCodes, void (*)(SendDataSetSquad&)> faults[] = {
+        {MustBe11Players, [](auto& squad) { squad.players->erase(squad.players->begin()); }},
+        {CoachNotExists, [](auto& squad) { squad.coachId.reset(); }},
+        {PlayerNotExists, [](auto& squad) { squad.players->at(3).id = Guid::NewGuid(); }},
+        {SquadIsNotValid, [](auto& squad) { squad.players->at(3).id = squad.players->at(2).id; }},
+        {PlayerPositionProblems, [](auto& squad) { squad.formationPresetId = 2; }},
+        {FormationIsInvalid, [](auto& squad) { squad.formationPresetId = 7; }},
+        {NotHaveSecondCaptain, [](auto& squad) { squad.players->at(11).isSecondCaptain = true; }},
+        {NotHaveGoldenPlayer, [](auto& squad) { squad.players->at(14).formationPresetIndex = 15; }},
+        {NotVip, [](auto& squad) { squad.index = 1; }},
+    };
+    for (const auto& [code, spoil] : faults) {
+        SendDataSetSquad squad = legal;
+        spoil(squad);
+        EXPECT_EQ(ErrorFor<Opcodes::SetSquad>(squad), int(code));
+    }
+    server->GrantBudget(player.id, -30'000'000);
+    EXPECT_EQ(Receive<Opcodes::TotalBudget>(), 70'000'000u);
+    EXPECT_EQ(ErrorFor<Opcodes::SetSquad>(legal), int(InsufficientBudget));
+    EXPECT_TRUE(Ask<Opcodes::GetSquad>({player.id, std::nullopt, 0})->players->empty());
+
+    server->GrantBudget(player.id, 30'000'000);
+    Ask<Opcodes::SetSquad>(legal);
+    EXPECT_EQ(Ask<Opcodes::GetSquad>({player.id, std::nullopt, 0})->players->size(), 15u);
+}
+
+TEST_F(GameTest, ThePointsOfAPastWeekAgreeInEveryMessage)
+{
+    const Player demo = server->DemoPlayer();
+    SignIn(demo);
+    const auto weeks = *Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(demo.id)->UserTeamSummaryWeeklyPointDetails;
+    ASSERT_EQ(weeks.size(), 17u);
+    EXPECT_EQ(weeks.front().squadBudget, 0);
+    EXPECT_GT(weeks.back().weeklyTotalPoint, 0);
+    for (const auto& week : weeks) {
+        const auto squad = Ask<Opcodes::GetSquad>({demo.id, week.weekId, week.squadIndex});
+        const auto points = Receive<Opcodes::GetWeeklyUserPointsDetails>();
+        int counted = squad->Coach ? squad->Coach->WeeklyPoint : 0;
+        for (const auto& pick : *squad->players) {
+            if (pick.formationPresetIndex < 11 ? pick.substitutionDirection == 0 : pick.substitutionDirection == 1)
+                counted += pick.ProtectedWeeklyPoint;
+            if (pick.isCaptain) {
+                EXPECT_EQ(Ask<Opcodes::GetPlayerWeeklyPointDetails>({week.weekId, pick.id})->totalPoint,
+                          pick.weeklyPoint);
+                EXPECT_EQ(Ask<Opcodes::GetPlayerSeasonlyPointDetails>(pick.id)->totalPoint, pick.totalPoint);
+            }
+        }
+        EXPECT_TRUE(points->MainSquad);
+        EXPECT_EQ(points->Point, counted);
+        EXPECT_EQ(points->Point + points->SavePoint + points->NoCardPoint + points->CaptainPoint,
+                  week.weeklyTotalPoint);
+    }
+}
+
+TEST_F(GameTest, TheListPagesSortsAndFilters)
+{
+    const auto everyone = List({});
+    std::set<Guid> ids;
+    std::set<std::optional<SuspendedPlayerReasons>> statuses;
+    for (const auto& row : everyone) {
+        ids.insert(*row.id);
+        statuses.insert(row.PlayerStatus);
+    }
+    EXPECT_EQ(ids.size(), 19u * 22u);
+    EXPECT_EQ(statuses.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(everyone, std::greater(), &ReceiveDataPlayer::price));
+
+    const auto keepers = List({.positionType = "Goalkeeper", .sortBy = "firstName", .order = 0});
+    EXPECT_EQ(keepers.size(), 57u);
+    EXPECT_FALSE(keepers.back().name->startsWith("Ş") || keepers.back().name->startsWith("İ"));
+
+    const Guid club = Ask<Opcodes::GetTeams>()->front().Id;
+    const std::pair<SendDataGetPlayerListParams, bool (*)(const ReceiveDataPlayer&)> filters[] = {
+        {{.searchByFullName = "ISIK"}, [](auto& row) { return row.name->endsWith("Işık"); }},
+        {{.filterByTeamIds = std::vector{club}}, [](auto& row) { return row.teamName == "Kuzeyspor"; }},
+        {{.filterByWeeklyPriceRange = "7.5-9"},
+         [](auto& row) { return row.price >= 7'500'000 && row.price <= 9'000'000; }},
+        {{.filterBySpecial = "affordable", .RemainingBudget = 4'000'000},
+         [](auto& row) { return row.price == 4'000'000; }},
+        {{.showInjured = false, .showGrounded = false}, [](auto& row) { return !row.isInjured && !row.redCard; }},
+    };
+    for (const auto& [params, passes] : filters) {
+        const auto rows = List(params);
+        EXPECT_FALSE(rows.empty());
+        EXPECT_TRUE(std::ranges::equal(rows, everyone | std::views::filter(passes))) << ToJson(params).toStdString();
+    }
+}
+
+TEST_F(GameTest, AdvertsAndPurchasesGoIntoOneLedger)
+{
+    for (int left = 4; left >= 0; --left)
+        EXPECT_EQ(Ask<Opcodes::AdLimitsWatch>(1)->DueCount, left);
+    Send<Opcodes::AdLimitsWatch>(1);
+    EXPECT_EQ(Next(Opcodes::AdLimitsWatch), (AnswerFrame{Opcodes::AdLimitsWatch, true, "\xC3"}));
+    Step(24h);
+    const auto due = Ask<Opcodes::AdLimitsGetConfig>(1);
+    EXPECT_EQ(due->DueCount, 5);
+    EXPECT_EQ(due->MainCycleCount, 15);
+
+    const QByteArray order = R"({"userId":")" + player.id.ToString().toUtf8() + R"(","productId":"kestrova.kpass"})";
+    server->Fail(Opcodes::PurchaseCompleted, 2, Times::Once);
+    Http("POST", "/purchase", order);
+    EXPECT_TRUE(Next(Opcodes::PurchaseCompleted)->hasError);
+    Http("POST", "/purchase", order);
+    EXPECT_TRUE(Receive<Opcodes::PurchaseCompleted>()->OwnedJokers->HasKPass);
+    EXPECT_EQ(Ask<Opcodes::GetWeeklyBudgetDetails>()->TotalBudget, 107'500'000u);
+    EXPECT_EQ(Http("POST", "/purchase", "{}").first, 400);
+}
+
+TEST_F(GameTest, EveryPictureThatAMessageNamesIsServed)
+{
+    server->SetPopups(true);
+    server->SignIn(server->DemoPlayer().id);
+    server->Announce({0, 1, 2, 3, 4, 5, 6, 7});
+    server->ForceNotice(PopupType::Force);
+    for (const Opcodes opcode : {Opcodes::GetNewStore, Opcodes::GetBundles, Opcodes::GetPartnerships, Opcodes::GetArena,
+                                 Opcodes::GetTeams, Opcodes::GetPlayerSuggestions})
+        socket.write(*RequestFrame{opcode, Encode(NoData{})}.ToBytes());
+    Send<Opcodes::GetCoachList>();
+    Send<Opcodes::CustomPopup>(1);
+    Send<Opcodes::CustomPopup>(8);
+    Send<Opcodes::GetBadgesOfUser>({player.id, std::nullopt, true});
+    Ask<Opcodes::HealthCheck>();
+
+    std::set<QString> addresses;
+    for (const AnswerFrame& frame : inbox) {
+        EXPECT_FALSE(frame.hasError) << EnumNumber(frame.opcode);
+        for (const auto& match :
+             QRegularExpression(R"(http://[^"]+\.svg)").globalMatch(AnswerJson(frame.opcode, frame.payload)))
+            addresses.insert(match.captured());
+    }
+    EXPECT_GT(addresses.size(), 70u);
+    for (const QString& address : addresses) {
+        const auto [status, body] = Http("GET", address);
+        QXmlStreamReader reader(body);
+        while (!reader.atEnd())
+            reader.readNext();
+        EXPECT_TRUE(status == 200 && !reader.hasError()) << address.toStdString();
+    }
+}
+
+} // namespace
+
+} // namespace kestrova::devserver

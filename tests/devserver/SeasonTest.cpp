@@ -1,0 +1,72 @@
+#include "devserver/season/Season.h"
+#include "devserver/rules/AutoFill.h"
+#include "devserver/rules/SquadRules.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova::devserver {
+
+namespace {
+
+const QDateTime Today(QDate(2026, 12, 23), QTime(23, 50), Qt::UTC);
+
+TEST(SeasonTest, EveryClubHostsEveryOtherOnceAndOneRestsEachWeek)
+{
+    const Season season(1, 17, Today);
+    std::set<std::pair<int, int>> pairings;
+    for (int week = 1; week <= Season::WeekCount; ++week) {
+        std::set<int> playing;
+        for (const Match& match : season.Fixtures(week)) {
+            pairings.emplace(match.home, match.away);
+            playing.insert({match.home, match.away});
+            EXPECT_EQ(season.KickOff(match) < Today, season.IsPlayed(week));
+        }
+        EXPECT_EQ(playing.size(), 18u);
+    }
+    EXPECT_EQ(pairings.size(), 19u * 18u);
+    EXPECT_GT(season.Deadline(season.CurrentWeek()), Today.addDays(2));
+}
+
+TEST(SeasonTest, GoalsOfTheFootballersAddUpToTheResults)
+{
+    const Season season(7, Season::WeekCount, Today);
+    for (int week = 1; week <= Season::WeekCount; ++week) {
+        std::map<int, Tally> clubs;
+        for (const Member& member : season.Members()) {
+            const Tally& tally = season.WeekTally(member, week);
+            clubs[member.club] += tally;
+            const Fitness fitness = season.FitnessOf(member, week);
+            EXPECT_TRUE(!tally.Played() || fitness == Fitness::Fit || fitness == Fitness::Doubtful);
+        }
+        for (const Match& match : season.Fixtures(week)) {
+            for (const int club : {match.home, match.away})
+                EXPECT_EQ(clubs[club].Count(Deed::Goal) + clubs[match.Opponent(club)].Count(Deed::OwnGoal),
+                          match.GoalsFor(club));
+            EXPECT_EQ(clubs[match.home].Count(Deed::HomeWin), match.homeGoals > match.awayGoals);
+        }
+    }
+}
+
+TEST(SeasonTest, AutoFillMakesALegalSquadOfEveryFormationOnAnyBudgetThatAllowsOne)
+{
+    const Season season(1, 17, Today);
+    for (const std::int64_t change : {-37'000'000, -20'000'000, 0, 30'000'000}) {
+        Account account;
+        account.ledger.push_back({18, BudgetSource::Gift, change});
+        account.jokers[18] = {JokerRewardTypes::SecondCaptain};
+        for (int formation = 0; formation < FormationCount; ++formation) {
+            Squad squad{.week = 18, .formation = formation};
+            ASSERT_EQ(AutoFill(squad, season, account, Random{std::uint64_t(formation)}), std::nullopt) << change;
+            EXPECT_EQ(squad.picks.size(), 15u);
+            EXPECT_EQ(CheckSquad(squad, season, account), std::nullopt);
+        }
+    }
+    Account poor;
+    poor.ledger.push_back({18, BudgetSource::Gift, -45'000'000});
+    Squad squad{.week = 18};
+    EXPECT_EQ(AutoFill(squad, season, poor, Random{1}), AutoFillSquadErrorCodes::InsufficientBudgetForSubstitute);
+}
+
+} // namespace
+
+} // namespace kestrova::devserver

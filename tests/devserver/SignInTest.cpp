@@ -1,0 +1,98 @@
+#include "ServerRig.h"
+
+#include "protocol/ErrorCodes.h"
+#include "protocol/records/AnnouncementRecords.h"
+#include "protocol/records/InitialDataRecords.h"
+#include "protocol/records/LookupRecords.h"
+#include "protocol/records/SignInRecords.h"
+
+#include <QFile>
+
+namespace kestrova::devserver {
+
+namespace {
+
+using SignInTest = ServerRig;
+
+TEST_F(SignInTest, APhoneSignUpSurvivesARestartWithNoSecretInTheClear)
+{
+    Start({.dataDir = folder.path()});
+    const DataLoginWithSms phone{.Number = "5551234567", .CountryId = Ask<Opcodes::GetCountryList>()->front().id};
+    EXPECT_FALSE(Ask<Opcodes::CheckIfPhoneNumberExists>(phone));
+    EXPECT_EQ(ErrorFor<Opcodes::LoginWithSms>(phone), int(LoginErrorCodes::NoUserWithGivenCredentials));
+    Ask<Opcodes::RegisterWithSms>({phone, true});
+    EXPECT_EQ(ErrorFor<Opcodes::LoginWithSms>(phone), int(LoginErrorCodes::PhoneIsNotVerified));
+    EXPECT_EQ(ErrorFor<Opcodes::VerifyPhoneNumber>({phone, "0000"}), int(RegisterErrorCodes::CodeIsNotValid));
+    Step(200s);
+    EXPECT_EQ(ErrorFor<Opcodes::VerifyPhoneNumber>({phone, server->LastCode()}), int(RegisterErrorCodes::CodeExpired));
+    Ask<Opcodes::ResendVerificationSms>(phone);
+
+    const QString token = *Ask<Opcodes::VerifyPhoneNumber>({phone, server->LastCode()});
+    ASSERT_EQ(inbox.size(), 2u);
+    EXPECT_EQ(inbox.front().opcode, Opcodes::Authentication);
+    const Guid userId = Receive<Opcodes::GetInitialData>()->userId;
+    EXPECT_EQ(ErrorFor<Opcodes::SetUsername>("boğaz fırtınası"), int(UsernameOperationsErrorCodes::Exists));
+    Ask<Opcodes::SetUsername>("Şimşekler");
+    server->SaveSquad(userId);
+    server->EndWeek();
+
+    Start({.dataDir = folder.path()});
+    Ask<Opcodes::Authentication>({.udId = "device", .token = token});
+    const auto data = Receive<Opcodes::GetInitialData>();
+    EXPECT_EQ(data->userId, userId);
+    EXPECT_EQ(data->username, "Şimşekler");
+    EXPECT_EQ(data->CurrentWeek->No, 19);
+    EXPECT_GT(data->weeklyUserPoint, 0);
+
+    QFile file(folder.filePath("accounts.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString stored = file.readAll();
+    EXPECT_FALSE(stored.contains(token) || stored.contains(server->Settings().demoPassword));
+}
+
+TEST_F(SignInTest, ADamagedAccountFileStopsTheServerAndIsKept)
+{
+    QFile file(folder.filePath("accounts.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"acc");
+    file.close();
+    EXPECT_THROW(DevServer({.dataDir = folder.path()}), std::runtime_error);
+    EXPECT_EQ(file.size(), 5);
+}
+
+TEST_F(SignInTest, AnEmailAccountNeedsItsPasswordAndItsConfirmation)
+{
+    EXPECT_EQ(ErrorFor<Opcodes::Authentication>({"device", "forged"}), int(AuthenticationErrorCodes::TokenIsNotValid));
+    server->NewEmailPlayer("ada@example.com", "Secret1!", false);
+    const ReceiveDataLogin form{"ada@example.com", "Secret1!"};
+    EXPECT_EQ(ErrorFor<Opcodes::LoginWithEmailPassword>({form.email, "Wrong1!"}),
+              int(LoginErrorCodes::NoUserWithGivenCredentials));
+    EXPECT_EQ(ErrorFor<Opcodes::LoginWithEmailPassword>(form), int(LoginErrorCodes::EmailIsNotVerified));
+
+    Ask<Opcodes::ResendVerificationEmail>(form);
+    EXPECT_EQ(Http("GET", "/confirm-email?email=ada@example.com&code=0").first, 400);
+    EXPECT_EQ(Http("GET", "/confirm-email?email=ada@example.com&code=" + server->LastCode()).first, 200);
+    EXPECT_EQ(ErrorFor<Opcodes::LoginWithEmailPassword>(form), -1);
+}
+
+TEST_F(SignInTest, GreetingsComeOnceAndAnnouncementsUntilTheyAreSeen)
+{
+    server->SetPopups(true);
+    const Player demo = server->DemoPlayer();
+    SignIn(demo);
+    EXPECT_EQ(Receive<Opcodes::WeeklyRankingInfo>()->Week, 17);
+    EXPECT_TRUE(Next(Opcodes::NewBadges) && Next(Opcodes::InitialRewardPopups));
+
+    SignIn(demo);
+    const Guid first = Receive<Opcodes::ShowAnnouncement>()->front().Id;
+    SignIn(demo);
+    EXPECT_EQ(Receive<Opcodes::ShowAnnouncement>()->front().Id, first);
+    Ask<Opcodes::MarkAnnouncementAsShown>(first);
+    SignIn(demo);
+    EXPECT_NE(Receive<Opcodes::ShowAnnouncement>()->front().Id, first);
+    EXPECT_FALSE(Next(Opcodes::WeeklyRankingInfo));
+}
+
+} // namespace
+
+} // namespace kestrova::devserver
