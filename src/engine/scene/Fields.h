@@ -44,7 +44,10 @@ private:
 
 /// A value that the look binds to. `STATE(bool, selected, Selected, false)` gives C++ `Selected()` and
 /// `SetSelected()`, and QML the property `selected`.
-#define STATE(Type, name, Name, initial)                                                                               \
+#define STATE(Type, name, Name, initial) STATE_THEN(Type, name, Name, initial, (void)0)
+
+/// A STATE that runs the statement `reaction` whenever it has changed.
+#define STATE_THEN(Type, name, Name, initial, reaction)                                                                \
     Q_PROPERTY(Type name READ Name WRITE Set##Name NOTIFY name##Changed)                                               \
 public:                                                                                                                \
     Type Name() const { return _##name; }                                                                              \
@@ -53,6 +56,7 @@ public:                                                                         
         if (_##name == newValue)                                                                                       \
             return;                                                                                                    \
         _##name = std::move(newValue);                                                                                 \
+        reaction;                                                                                                      \
         Q_EMIT name##Changed();                                                                                        \
     }                                                                                                                  \
     Q_SIGNAL void name##Changed();                                                                                     \
