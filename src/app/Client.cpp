@@ -1,0 +1,34 @@
+#include "app/Client.h"
+
+#include "app/Features.h"
+#include "core/AppLifecycle.h"
+#include "engine/EngineServices.h"
+#include "engine/scene/Stage.h"
+#include "foundation/FoundationServices.h"
+#include "net/NetServices.h"
+
+namespace kestrova {
+
+Client::Client(const PlatformOptions& options, QSize windowSize, const std::function<void(ServiceStack&)>& addFakes)
+{
+    _services.Add<AppLifecycle>();
+    AddDesktopPlatform(_services, options);
+    if (addFakes)
+        addFakes(_services);
+    AddEngineServices(_services, windowSize);
+    AddNetServices(_services);
+    AddFoundationServices(_services);
+    RegisterFeatures(_services);
+}
+
+Client::~Client()
+{
+    // What is on the stage, and free coroutines, may use any service to the last.
+    AppLifecycle::Instance()->Quit();
+    Stage::Instance()->Clear();
+    UnwindTasks(nullptr);
+}
+
+void Client::Start() {}
+
+} // namespace kestrova

@@ -1,0 +1,64 @@
+#include "app/Client.h"
+#include "app/CommandLine.h"
+#include "app/DesktopShell.h"
+#include "core/FrameLoop.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace kestrova;
+
+namespace {
+
+int Finish(const EarlyExit& exit)
+{
+    std::fprintf(exit.code == 0 ? stdout : stderr, "%s\n", qUtf8Printable(exit.message));
+    return exit.code;
+}
+
+bool HasDisplay()
+{
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+int Play(const PlatformOptions& options, int argc, char** argv)
+{
+    // The frame loop drives the animations, which the threaded render loop would take over.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The web view, which is loaded on demand, needs this before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Kestrova");
+    QGuiApplication::setDesktopFileName("kestrova");
+    if (DesktopShell::PassToRunningClient(options.dataFolder, options.launchLink))
+        return Finish({0, "Kestrova is already running."});
+
+    const SystemClock clock;
+    FrameLoop loop(clock);
+    Client client(options, DesktopShell::WindowSize());
+    client.Start();
+    // The first scene is in place before anything is drawn.
+    loop.RunFrame();
+    const DesktopShell shell(options.dataFolder);
+    loop.Start();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromUtf8(argv[index]));
+    const auto parsed = ParseCommandLine(arguments);
+    if (const auto* exit = std::get_if<EarlyExit>(&parsed))
+        return Finish(*exit);
+    if (!HasDisplay())
+        return Finish({1, "kestrova: There is no display to open the window on."});
+    return Play(std::get<PlatformOptions>(parsed), argc, argv);
+} catch (const std::exception& error) {
+    return Finish({1, Format("kestrova: {0}", error)});
+}
