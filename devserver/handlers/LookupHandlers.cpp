@@ -63,11 +63,11 @@ void ListCarBrands(const Call<Opcodes::GetCarBrandList>& call)
 void ListPartnerships(const Call<Opcodes::GetPartnerships>& call)
 {
     const World& world = call.world;
-    call.Answer(DataPartnershipResult{
-        std::vector<DataPartnership>{{world.Picture("icons/drop-sky"), world.Picture("cards/drop-sky"),
-                                      world.webAddress + "/pages/partner", 1, 5, 0},
-                                     {world.Picture("icons/ball-lime"), world.Picture("cards/ball-lime"), QString(), 2,
-                                      5, EnumNumber(PanelTypes::CreateTeam)}}});
+    call.Answer(DataPartnershipResult{std::vector<DataPartnership>{
+        {world.Picture("icons/drop-sky"), world.Picture("billboards/partner-" + call.Say("tr", "en")),
+         world.webAddress + "/pages/partner", 1, 5, 0},
+        {world.Picture("icons/ball-lime"), world.Picture("billboards/squad-" + call.Say("tr", "en")), QString(), 2, 5,
+         EnumNumber(PanelTypes::CreateTeam)}}});
 }
 
 } // namespace

@@ -33,12 +33,17 @@ const char* PatternPath(KitPattern pattern)
     return "";
 }
 
+bool IsDark(const QString& colour)
+{
+    const int red = colour.mid(1, 2).toInt(nullptr, 16);
+    const int green = colour.mid(3, 2).toInt(nullptr, 16);
+    return red + 2 * green < 230;
+}
+
 // A pale edge keeps dark cloth visible on the night background, a dark one pale cloth on the grass.
 QString Edge(const char* outline, const QString& cloth)
 {
-    const int green = cloth.mid(3, 2).toInt(nullptr, 16);
-    const int red = cloth.mid(1, 2).toInt(nullptr, 16);
-    const bool dark = red + 2 * green < 230;
+    const bool dark = IsDark(cloth);
     return SvgLine(outline, dark ? "#C9D6EC" : "#0A1322", 1.4, dark ? 0.55 : 0.45);
 }
 
@@ -52,9 +57,11 @@ QString Shading()
 QString DrawShirt(int club)
 {
     const Club& kit = Clubs()[club];
+    const bool darkSleeves = kit.pattern == KitPattern::Sleeves && IsDark(kit.secondary);
     return SvgDocument(100, 100, 3,
                        SvgShape(ShirtOutline, kit.primary) + SvgShape(PatternPath(kit.pattern), kit.secondary) +
-                           Shading() + Edge(ShirtOutline, kit.primary) + SvgLine(Collar, kit.secondary, 3));
+                           Shading() + Edge(ShirtOutline, darkSleeves ? kit.secondary : kit.primary) +
+                           SvgLine(Collar, kit.secondary, 3));
 }
 
 QString DrawKeeperShirt(int club)
@@ -90,7 +97,7 @@ QString DrawCrest(int club)
 {
     const Club& kit = Clubs()[club];
     // A pale shield with a dark rim would lose its shape on the night background.
-    const bool darkRim = QString(kit.secondary).mid(3, 2).toInt(nullptr, 16) < 0x40;
+    const bool darkRim = IsDark(kit.secondary);
     return SvgDocument(100, 100, 3,
                        SvgShape(ShieldOutline, kit.primary) +
                            SvgShape("M50 5L89 17V48C89 71 72 87 50 95Z", "#000000", 0.08) +

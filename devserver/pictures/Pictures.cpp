@@ -37,6 +37,8 @@ constexpr Slogan Slogans[] = {
     {"captain-en", "captain", "gold", "Two captains, twice the fun", "Pull ahead with the Second Captain joker"},
     {"squad-tr", "ball", "lime", "Haftanın kadrosunu kur", "Süre dolmadan on birini sahaya sür"},
     {"squad-en", "ball", "lime", "Pick this week's squad", "Field your eleven before the deadline"},
+    {"derby-tr", "trophy", "gold", "Derbi haftası", "Zirvenin kaderi belli oluyor"},
+    {"derby-en", "trophy", "gold", "Derby week", "The top spot is on the line"},
     {"partner-tr", "drop", "sky", "Pınarbaşı Maden Suyu", "Doksan dakika ferahlık"},
     {"partner-en", "drop", "sky", "Pınarbaşı Mineral Water", "Fresh for all ninety minutes"},
 };
@@ -53,7 +55,7 @@ const Tone* FindTone(const QString& name)
 QString Glow(int width, int height, const Tone& tone, double x, double y)
 {
     return QString("<defs><radialGradient id='glow' gradientUnits='userSpaceOnUse' cx='%1' cy='%2' r='%3'>"
-                   "<stop offset='0' stop-color='%4'/><stop offset='1' stop-color='#131F35'/></radialGradient></defs>"
+                   "<stop offset='0' stop-color='%4'/><stop offset='1' stop-color='#1C2B47'/></radialGradient></defs>"
                    "<rect width='%5' height='%6' fill='url(#glow)'/>")
         .arg(x)
         .arg(y)
@@ -91,17 +93,36 @@ std::optional<QString> DrawClubPicture(const QString& kind, const QString& name)
     return kind == "coaches" ? DrawCoach(club) : DrawCrest(club);
 }
 
-std::optional<QString> DrawBanner(const QString& name)
+QString Lettering(const Slogan& slogan, const Tone& tone, const char* anchor, int x, int y)
+{
+    return QString("<g text-anchor='%1'>"
+                   "<text x='%2' y='%3' font-family='League Spartan' font-weight='bold' font-size='18' "
+                   "fill='#F4F7FC'>%5</text>"
+                   "<text x='%2' y='%4' font-family='Inter' font-size='11' fill='%6'>%7</text></g>")
+        .arg(anchor)
+        .arg(x)
+        .arg(y)
+        .arg(y + 17)
+        .arg(slogan.headline, tone.bright, slogan.line);
+}
+
+std::optional<QString> DrawAdvert(const QString& kind, const QString& name)
 {
     for (const Slogan& slogan : Slogans) {
         if (name != QLatin1String(slogan.name))
             continue;
         const Tone& tone = *FindTone(slogan.tone);
-        const QString text = QString("<text x='16' y='30' font-family='League Spartan' font-weight='bold' "
-                                     "font-size='18' fill='#F4F7FC'>%1</text>"
-                                     "<text x='16' y='47' font-family='Inter' font-size='11' fill='%2'>%3</text>")
-                                 .arg(slogan.headline, tone.bright, slogan.line);
-        return SvgDocument(328, 64, 3, Glow(328, 64, tone, 290, 32) + Halo(slogan.motif, tone, 290, 32, 36) + text);
+        if (kind == "flyers") {
+            return SvgDocument(180, 240, 5,
+                               Glow(180, 240, tone, 90, 85) + Sparkles(tone) + Halo(slogan.motif, tone, 90, 85, 60) +
+                                   Lettering(slogan, tone, "middle", 90, 175));
+        }
+        const int height = kind == "banners" ? 64 : 140;
+        const int middle = height / 2;
+        return SvgDocument(328, height, 3,
+                           Glow(328, height, tone, 285, middle) +
+                               Halo(slogan.motif, tone, 285, middle, 24 + height / 5) +
+                               Lettering(slogan, tone, "start", 16, middle - 2));
     }
     return std::nullopt;
 }
@@ -140,8 +161,8 @@ std::optional<QString> DrawPicture(const QString& path)
 
     if (kind == "shirts" || kind == "keepers" || kind == "coaches" || kind == "crests")
         return DrawClubPicture(kind, name);
-    if (kind == "banners")
-        return DrawBanner(name);
+    if (kind == "banners" || kind == "billboards" || kind == "flyers")
+        return DrawAdvert(kind, name);
     if (kind == "emblems" && name == "shield")
         return DrawEmblemShield();
 

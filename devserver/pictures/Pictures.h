@@ -12,7 +12,7 @@ namespace kestrova::devserver {
 //   icons/MOTIF-TONE, badges/MOTIF-TONE                     square
 //   backdrops/MOTIF-TONE, posters/MOTIF-TONE                upright; a poster shows its motif
 //   cards/MOTIF-TONE                                        wide
-//   banners/NAME-tr, banners/NAME-en                        wide, with a slogan
+//   banners/, billboards/, flyers/ + NAME-tr or NAME-en     with a slogan: a strip, a card, upright
 std::optional<QString> DrawPicture(const QString& path);
 
 } // namespace kestrova::devserver

@@ -121,7 +121,7 @@ int PointsBetween(const Account& account, const Season& season, int firstWeek, i
 int RankingFor(int points, int weeks)
 {
     constexpr double Field = 9'000;
-    constexpr double TypicalWeek = 48;
+    constexpr double TypicalWeek = 36;
     if (points == 0 || weeks < 1)
         return 0;
     const double lead = (double(points) / weeks - TypicalWeek) / (6 + 8.0 / weeks);

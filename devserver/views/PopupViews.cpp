@@ -87,7 +87,8 @@ AnnouncementData Announcement(const Caller& caller, int category)
             .isShowHomePanel = true,
             .Order = category,
             .Category = category,
-            .BackgroundImageUrl = caller.world.Picture((category == PictureOnly ? "posters/" : "backdrops/") + art),
+            .BackgroundImageUrl = caller.world.Picture(
+                category == PictureOnly ? "flyers/derby-" + caller.Say("tr", "en") : "backdrops/" + art),
             .ExtraInfo = category == LuckyBall ? OptionalText("SANS-2468") : std::nullopt,
             .HasOkayButton = true,
             .HasCloseButton = true};
