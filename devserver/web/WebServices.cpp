@@ -12,10 +12,13 @@ namespace kestrova::devserver {
 
 namespace {
 
-constexpr auto PartnerPage = R"(<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">
-<title>Pınarbaşı</title><body style="background:#0A1322;color:#F4F7FC;font-family:sans-serif;text-align:center">
-<img src="/pictures/cards/drop-sky.svg" width="100%" alt=""><h1>Pınarbaşı Maden Suyu</h1>
-<p>Doksan dakika ferahlık.</p><p lang="en">Fresh for all ninety minutes.</p>)";
+WebAnswer ServePage(const char* picture, const char* title, const char* turkish, const char* english)
+{
+    const QString page = R"(<!doctype html><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>%2</title><body style="background:#0A1322;color:#F4F7FC;font-family:sans-serif;text-align:center">
+<img src="/pictures/%1.svg" style="max-width:100%" alt=""><h1>%2</h1><p lang="tr">%3</p><p lang="en">%4</p>)";
+    return {200, page.arg(picture, title, turkish, english).toUtf8(), "text/html; charset=utf-8"};
+}
 
 WebAnswer JsonAnswer(const QJsonObject& object)
 {
@@ -100,7 +103,10 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
     if (service == "confirm-email" || service == "reset-password")
         return FollowMailLink(server.State(), service, query);
     if (request.path == "/pages/partner")
-        return {200, PartnerPage, "text/html; charset=utf-8"};
+        return ServePage("cards/drop-sky", "Pınarbaşı", "Doksan dakika ferahlık.", "Fresh for all ninety minutes.");
+    if (service == "store")
+        return ServePage("cards/ball-lime", "Kestrova", "Geliştirme sürümünü güncellemek için yeniden derle.",
+                         "To update a development build, build it again.");
     return WebAnswer::NotFound();
 }
 
