@@ -1,0 +1,7 @@
+#include "game/GameServices.h"
+
+namespace kestrova {
+
+void AddGameServices(ServiceStack&) {}
+
+} // namespace kestrova

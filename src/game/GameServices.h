@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrova {
+
+class ServiceStack;
+
+void AddGameServices(ServiceStack& services);
+
+} // namespace kestrova
