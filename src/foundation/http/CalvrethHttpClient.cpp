@@ -1,0 +1,129 @@
+#include "foundation/http/CalvrethHttpClient.h"
+
+#include "core/Async.h"
+#include "core/FrameLoop.h"
+#include "core/Log.h"
+#include "core/OutsideWork.h"
+#include "foundation/pictures/SpriteCache.h"
+#include "platform/DataFolder.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+namespace kestrova {
+
+namespace {
+
+QNetworkReply* StartRequest(QNetworkAccessManager& network, const QUrl& url, const std::optional<QByteArray>& json)
+{
+    QNetworkRequest request(url);
+    if (!json)
+        return network.get(request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    return network.post(request, *json);
+}
+
+HttpResponse ResponseOf(QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply.error() != QNetworkReply::NoError)
+        throw HttpClientException(reply.errorString(), status);
+    return {status, reply.readAll()};
+}
+
+} // namespace
+
+Task<HttpResponse> CalvrethHttpClient::Get(QString url, CancellationToken token)
+{
+    return Instance()->Send(std::move(url), std::nullopt, std::move(token));
+}
+
+Task<HttpResponse> CalvrethHttpClient::PostJson(QString url, QByteArray json, CancellationToken token)
+{
+    return Instance()->Send(std::move(url), std::move(json), std::move(token));
+}
+
+Task<QByteArray> CalvrethHttpClient::GetByteArrayFromUrlAsync(QString path, CancellationToken token)
+{
+    try {
+        co_return (co_await Get(path.trimmed(), token)).body;
+    } catch (const Error& error) {
+        Log::Error("Error fetching data from {0}: {1}", path, error);
+        throw;
+    }
+}
+
+Task<QJsonDocument> CalvrethHttpClient::GetAsync(QString url)
+{
+    const HttpResponse response = co_await Get(url);
+    Log::Info("Get Request => {0}: {1}", url, response.body);
+    co_return ParseJson(response.body);
+}
+
+Task<QJsonDocument> CalvrethHttpClient::PostAsync(QString url, QString data)
+{
+    const HttpResponse response = co_await PostJson(url, data.toUtf8());
+    Log::Info("Post Request => {0}: {1}", url, response.body);
+    co_return ParseJson(response.body);
+}
+
+Task<QImage> CalvrethHttpClient::GetSpriteAsync(QString url, CancellationToken token, PictureLifetime ttl,
+                                                bool useCache)
+{
+    return SpriteCache::Instance()->Load(std::move(url), std::move(token), ttl, useCache);
+}
+
+QString CalvrethHttpClient::FilePath()
+{
+    return DataFolder::File("PlayerCodeData");
+}
+
+Task<HttpResponse> CalvrethHttpClient::Send(QString address, std::optional<QByteArray> json, CancellationToken token)
+{
+    // Qt would as readily read a file: or qrc: address.
+    const QUrl url(address);
+    if (url.scheme() != "http" && url.scheme() != "https")
+        throw HttpClientException("Not an HTTP address");
+    co_await PrepareFor(url);
+    token.ThrowIfCancelled();
+
+    const std::unique_ptr<QNetworkReply> reply(StartRequest(*_network, url, json));
+    std::optional<OutsideWork> underWay(std::in_place);
+    const CompletionSource<> finished;
+    const QObject listener;
+    connect(reply.get(), &QNetworkReply::finished, &listener, [&underWay, finished] {
+        underWay.reset();
+        FrameLoop::Instance()->Post([finished] { finished.SetResult(); });
+    });
+    co_await WithCancellation(finished.GetTask(), token);
+    co_return ResponseOf(*reply);
+}
+
+Task<> CalvrethHttpClient::PrepareFor(const QUrl& url)
+{
+    if (!_network)
+        _network = new QNetworkAccessManager(this);
+    if (url.scheme() != "https")
+        return Completed();
+    // Qt loads the TLS library, the root certificates and the proxy settings at their first use, on the caller's
+    // thread.
+    if (!_warmUp)
+        _warmUp = RunOffThread([url] {
+            QSslConfiguration::defaultConfiguration();
+            QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+        });
+    return *_warmUp;
+}
+
+QJsonDocument ParseJson(const QByteArray& text)
+{
+    QJsonParseError failure;
+    QJsonDocument document = QJsonDocument::fromJson(text, &failure);
+    if (document.isNull())
+        throw Error("The answer is no JSON: {0}", failure.errorString());
+    return document;
+}
+
+} // namespace kestrova

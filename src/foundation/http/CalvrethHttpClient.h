@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Cancellation.h"
+#include "core/Service.h"
+#include "core/Task.h"
+#include "foundation/pictures/PictureLifetime.h"
+
+#include <QImage>
+#include <QJsonDocument>
+
+class QNetworkAccessManager;
+
+namespace kestrova {
+
+struct HttpResponse
+{
+    int statusCode = 0;
+    QByteArray body;
+};
+
+/// A request that got no answer, or an error status.
+class HttpClientException : public Error
+{
+public:
+    explicit HttpClientException(const QString& reason, int status = 0) : Error(reason), statusCode(status) {}
+
+    /// 0 where nothing answered.
+    int statusCode;
+};
+
+/// Requests to web services and picture servers, over HTTP(S) only. Each is made once, has no time-out of its own,
+/// completes in a frame and fails with an HttpClientException. Cancelling its token aborts it.
+class CalvrethHttpClient : public Service<CalvrethHttpClient>
+{
+public:
+    static Task<HttpResponse> Get(QString url, CancellationToken token = {});
+    static Task<HttpResponse> PostJson(QString url, QByteArray json, CancellationToken token = {});
+
+    /// The body of the answer. A failure is also logged.
+    static Task<QByteArray> GetByteArrayFromUrlAsync(QString path, CancellationToken token = {});
+    /// These two log the answer and parse it; one that is no JSON is an Error.
+    static Task<QJsonDocument> GetAsync(QString url);
+    static Task<QJsonDocument> PostAsync(QString url, QString data);
+
+    /// The picture at `url`, or a null one; see SpriteCache. To show it, use ShowRemotePicture instead.
+    static Task<QImage> GetSpriteAsync(QString url, CancellationToken token = {}, PictureLifetime ttl = {},
+                                       bool useCache = true);
+
+    /// Followed by a user's id and ".json", it names that user's history of promo codes.
+    static QString FilePath();
+
+private:
+    Task<HttpResponse> Send(QString address, std::optional<QByteArray> json, CancellationToken token);
+    Task<> PrepareFor(const QUrl& url);
+
+    QNetworkAccessManager* _network = nullptr;
+    std::optional<Task<>> _warmUp;
+};
+
+/// An Error if `text` is no JSON object or array.
+QJsonDocument ParseJson(const QByteArray& text);
+
+} // namespace kestrova

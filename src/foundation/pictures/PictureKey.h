@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrova {
+
+/// What a picture is cached under, and the name of its file: a hash of its address, followed by the address's query,
+/// which is taken for the picture's version.
+class PictureKey
+{
+public:
+    explicit PictureKey(const QString& url);
+
+    QString Text() const { return _hash + _query; }
+    bool HasVersion() const { return !_query.isEmpty(); }
+    /// False where the query would lead out of the picture folder.
+    bool CanNameFile() const;
+    /// Whether `fileName` holds another version of this picture.
+    bool Supersedes(const QString& fileName) const;
+
+private:
+    QString _hash;
+    QString _query;
+};
+
+} // namespace kestrova

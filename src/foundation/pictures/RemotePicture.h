@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Task.h"
+#include "foundation/pictures/PictureLifetime.h"
+
+namespace kestrova {
+
+class Picture;
+
+/// Shows the picture at `url` in `picture`: `ShowRemotePicture(imgLogo, team.LogoUrl, Days(90));`
+///
+/// One that is in memory shows at once. Otherwise the placeholder shows meanwhile, and stays if the address is absent
+/// or gives no picture. The task need not be awaited; it tells whether a picture came, and is cancelled when `picture`
+/// is destroyed, cleared, or given another address or image first.
+Task<bool> ShowRemotePicture(Picture* picture, const std::optional<QString>& url, PictureLifetime ttl = {});
+
+/// Back to the placeholder, dropping a load that is under way.
+void ClearRemotePicture(Picture* picture);
+
+} // namespace kestrova

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Cancellation.h"
+#include "core/Service.h"
+#include "foundation/pictures/PictureStore.h"
+
+#include <QHash>
+
+namespace kestrova {
+
+/// Turns an address into a picture: from memory, else from disk, else by a download. Loads of one address that
+/// overlap share their work, and the memory is given up when the system runs short of it.
+class SpriteCache : public Service<SpriteCache>
+{
+public:
+    SpriteCache();
+
+    /// Completes at once with a picture that is in memory, and with a null one where none can be had. It fails only
+    /// by cancellation. Without `useDisk` no file is read or written.
+    Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true);
+    void DropMemory() { _memory.clear(); }
+
+private:
+    /// A load under way. It is cancelled when nobody waits for it any more.
+    struct SharedLoad;
+
+    std::shared_ptr<SharedLoad> JoinOrStart(const QString& url, PictureLifetime ttl, bool useDisk);
+    Task<QImage> Fetch(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk);
+    Task<QImage> Download(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk);
+
+    PictureStore _store;
+    QHash<QString, QImage> _memory;
+    QHash<QString, std::shared_ptr<SharedLoad>> _loads;
+};
+
+} // namespace kestrova

@@ -1,0 +1,214 @@
+#include "foundation/device/DeviceHelper.h"
+#include "foundation/storage/CacheService.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "platform/Files.h"
+#include "platform/KeyStore.h"
+#include "platform/PlatformServices.h"
+#include "support/base/CoreRig.h"
+#include "support/platform/FakePlatform.h"
+
+#include <QJsonObject>
+
+namespace kestrova {
+
+struct StorageTest : CoreRig
+{
+    /// A key service that answers when the test tells it to.
+    struct SlowKeyStore : KeyStore
+    {
+        Task<QByteArrayList> Keys() override { return answer.GetTask(); }
+        void Answer(char fill) const { answer.SetResult(QByteArrayList{QByteArray(KeySize, fill)}); }
+        CompletionSource<QByteArrayList> answer;
+    };
+
+    StorageTest() { Restart(); }
+
+    void Restart()
+    {
+        services.Clear();
+        AddDesktopPlatform(services, {.dataFolder = folder.path()});
+        services.Add<LocalPrefs>();
+        services.Add<CacheService>();
+    }
+
+    void RestartWith(const QString& file, const QByteArray& content)
+    {
+        Files::Replace(folder.filePath(file), content);
+        Restart();
+    }
+
+    bool AnyFileHolds(const QByteArray& text) const
+    {
+        return std::ranges::any_of(QDir(folder.path()).entryInfoList(QDir::Files),
+                                   [&](const QFileInfo& file) { return Files::Read(file.filePath()).contains(text); });
+    }
+
+    template <class T>
+    T Cached(const QString& key)
+    {
+        return Await(CacheService::GetFromCacheAsync<T>("u", key));
+    }
+};
+
+TEST_F(StorageTest, PreferencesOfEveryKindSurviveARestart)
+{
+    EXPECT_EQ(LocalPrefs::GetInt("count", 1), 1);
+    LocalPrefs::Delete("count");
+    EXPECT_THROW(LocalPrefs::GetAllJson(), Error) << "no file before the first change";
+
+    LocalPrefs::Set("count", 3);
+    LocalPrefs::Set("flag", true);
+    LocalPrefs::Set("real", 1.0f / 3);
+    LocalPrefs::Set("language", AvailableLanguages::Turkish);
+    LocalPrefs::Set("object", QJsonObject{{"a", 1}});
+    LocalPrefs::Set("text", "Işık");
+    LocalPrefs::Set("empty", QString());
+    LocalPrefs::Set("count", -7);
+    Restart();
+
+    EXPECT_EQ(LocalPrefs::GetInt("count"), -7);
+    EXPECT_EQ(LocalPrefs::GetString("flag"), "True");
+    EXPECT_EQ(LocalPrefs::GetFloat("real"), 1.0f / 3);
+    EXPECT_EQ(LocalPrefs::GetString("language"), "Turkish");
+    EXPECT_EQ(LocalPrefs::GetString("object"), R"({"value":{"a":1}})");
+    EXPECT_EQ(LocalPrefs::GetString("text"), "Işık");
+    EXPECT_EQ(LocalPrefs::GetString("empty", "fallback"), "");
+    EXPECT_TRUE(LocalPrefs::GetAllJson().simplified().startsWith(R"({ "keys": [ "count", "flag",)"));
+}
+
+TEST_F(StorageTest, OddAndDamagedPreferenceFilesAreReadAsFarAsTheyGo)
+{
+    RestartWith("mycustomprefs.json", R"({"keys": ["a", "b", "c", "d", "a", "surplus"],
+                                          "values": ["1", " FALSE ", "yes", "12px", " -7 "]})");
+    EXPECT_EQ(LocalPrefs::GetInt("a"), -7);
+    EXPECT_FALSE(LocalPrefs::GetBool("b", true));
+    EXPECT_TRUE(LocalPrefs::GetBool("c", true));
+    EXPECT_EQ(LocalPrefs::GetInt("d", 5), 5);
+    EXPECT_FALSE(LocalPrefs::TryGet("surplus"));
+
+    for (const char* damaged : {R"({"keys": ["a"], "val)", "null", R"({"keys": ["a", null], "values": ["1", "2"]})"}) {
+        RestartWith("mycustomprefs.json", damaged);
+        EXPECT_FALSE(LocalPrefs::TryGet("a")) << damaged;
+        LocalPrefs::Set("b", 2);
+        Restart();
+        EXPECT_EQ(LocalPrefs::GetInt("b"), 2);
+    }
+}
+
+TEST_F(StorageTest, AFailedSaveKeepsTheChangeForTheNextOne)
+{
+    QDir(folder.path()).mkdir("mycustomprefs.json");
+    LocalPrefs::Set("a", 1);
+    EXPECT_EQ(Logged("LocalPrefs: Failed to save data - "), 1);
+    QDir(folder.path()).rmdir("mycustomprefs.json");
+    LocalPrefs::Set("b", 2);
+    Restart();
+    EXPECT_EQ(LocalPrefs::GetInt("a"), 1);
+}
+
+TEST_F(StorageTest, APlainTokenOfAnEarlierVersionIsReadAndThenProtected)
+{
+    const std::pair<const char*, const char*> earlierFiles[] = {
+        {"mycustomprefs.json", R"({"keys": ["Token"], "values": ["s3cret"]})"},
+        {"prefs.ini", "[General]\nToken=s3cret\n"}};
+    for (const auto& [file, content] : earlierFiles) {
+        RestartWith(file, content);
+        Await(LocalPrefs::WhenUnlocked());
+        EXPECT_EQ(LocalPrefs::GetString("Token"), "s3cret");
+        LocalPrefs::Set("CustomToken", "s3cret-too");
+        EXPECT_FALSE(AnyFileHolds("s3cret")) << file;
+
+        Restart();
+        EXPECT_EQ(LocalPrefs::GetString("Token"), "s3cret");
+        LocalPrefs::Delete("Token");
+        Restart();
+        EXPECT_FALSE(LocalPrefs::TryGet("Token")) << "a sign-out is for good";
+    }
+}
+
+TEST_F(StorageTest, ASlowOrWrongKeyNeitherExposesNorLosesTheToken)
+{
+    auto* keyStore = &services.Add<SlowKeyStore>();
+    LocalPrefs::Set("Token", "s3cret");
+    EXPECT_EQ(LocalPrefs::GetString("Token"), "s3cret");
+    EXPECT_FALSE(AnyFileHolds("s3cret"));
+    keyStore->Answer('k');
+
+    Restart();
+    services.Add<SlowKeyStore>().Answer('x');
+    EXPECT_EQ(LocalPrefs::GetString("Token"), "");
+    LocalPrefs::Set("other", 1);
+
+    Restart();
+    keyStore = &services.Add<SlowKeyStore>();
+    const Task<> unlocked = LocalPrefs::WhenUnlocked();
+    EXPECT_FALSE(unlocked.IsDone());
+    keyStore->Answer('k');
+    EXPECT_TRUE(unlocked.Succeeded());
+    EXPECT_EQ(LocalPrefs::GetString("Token"), "s3cret");
+}
+
+TEST_F(StorageTest, TheSignOutListRemovesItsKeysOnce)
+{
+    LocalPrefs::Set("link", 1);
+    PlayerPrefConstants::AddDeleteOnUserChanged("link");
+    PlayerPrefConstants::DeleteOnUserChangedPrefs();
+    EXPECT_FALSE(LocalPrefs::TryGet("link"));
+    LocalPrefs::Set("link", 1);
+    PlayerPrefConstants::DeleteOnUserChangedPrefs();
+    EXPECT_TRUE(LocalPrefs::TryGet("link"));
+}
+
+TEST_F(StorageTest, TheDeviceIdIsMadeOnceAndKept)
+{
+    auto& device = services.Add<FakeDevice>();
+    const QString id = DeviceHelper::GetDeviceId();
+    EXPECT_TRUE(Guid::Parse(id));
+    device.facts.uniqueIdentifier = "abc";
+    EXPECT_EQ(DeviceHelper::GetDeviceId(), id);
+    LocalPrefs::Delete(PlayerPrefConstants::UDID);
+    EXPECT_EQ(DeviceHelper::GetDeviceId(), "abc");
+}
+
+TEST_F(StorageTest, BatteryLevelsFallIntoTheirBands)
+{
+    using enum SystemBatteryStatus;
+    auto& device = services.Add<FakeDevice>();
+    const std::pair<float, SystemBatteryStatus> bands[] = {{0.9f, Full},    {0.31f, Medium}, {0.3f, Low},  {0.11f, Low},
+                                                           {0.1f, VeryLow}, {-1, VeryLow},   {NAN, NoData}};
+    for (const auto& [level, status] : bands) {
+        device.battery = {.level = level};
+        EXPECT_EQ(DeviceHelper::GetSystemInfo().batteryStatus, status) << level;
+    }
+    device.battery = {.isCharging = true, .level = 0.05f};
+    EXPECT_EQ(DeviceHelper::GetBatteryStatusInfo(), Charging);
+}
+
+TEST_F(StorageTest, OverlappingCacheAddsKeepEveryEntryAndItsKind)
+{
+    RestartWith("cache.json", R"({"zOther":{"kept":[1]}})");
+    CacheService::AddToCacheAsync("u", "whole", 3.0);
+    CacheService::AddToCacheAsync("u", "count", 1);
+    CacheService::AddToCacheAsync("u", "week", QString("ş"));
+    EXPECT_EQ(Cached<QString>("week"), "ş");
+    EXPECT_EQ(QString(Files::Read(folder.filePath("cache.json"))),
+              R"({"zOther":{"kept":[1]},"uwhole":3.0,"ucount":1,"uweek":"ş"})");
+
+    Restart();
+    EXPECT_EQ(Cached<double>("whole"), 3.0);
+    EXPECT_EQ(Cached<qint64>("count"), 1);
+    EXPECT_EQ(Cached<qint64>("whole"), 0);
+    EXPECT_EQ(Cached<double>("count"), 0.0);
+}
+
+TEST_F(StorageTest, ADamagedCacheFileReadsAsEmptyUntilTheNextAddReplacesIt)
+{
+    RestartWith("cache.json", R"({"ucount":)");
+    EXPECT_EQ(Cached<qint64>("count"), 0);
+    EXPECT_EQ(Logged("Failed to load cache from disk: "), 1);
+    Await(CacheService::AddToCacheAsync("u", "count", 2));
+    Restart();
+    EXPECT_EQ(Cached<qint64>("count"), 2);
+}
+
+} // namespace kestrova

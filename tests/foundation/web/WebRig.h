@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/http/CalvrethHttpClient.h"
+#include "foundation/pictures/SpriteCache.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "foundation/web/WebStub.h"
+#include "platform/PlatformServices.h"
+#include "support/scene/SceneRig.h"
+
+#include <QDeadlineTimer>
+
+namespace kestrova {
+
+/// The services that speak HTTP, and a server for them.
+struct WebRig : SceneRig
+{
+    WebRig() { Restart(); }
+
+    void Restart()
+    {
+        webServices.Clear();
+        AddDesktopPlatform(webServices, {.dataFolder = folder.filePath("data")});
+        BuildSettings::Instance()->geoIpUrl = web.Url("/json");
+        webServices.Add<LocalPrefs>();
+        webServices.Add<CalvrethHttpClient>();
+        webServices.Add<SpriteCache>();
+    }
+
+    /// Unlike RunUntil it does not wait for requests to end, and the clock stands still.
+    [[nodiscard]] bool SpinUntil(const std::function<bool()>& condition)
+    {
+        for (const QDeadlineTimer deadline(10s); !condition() && !deadline.hasExpired();) {
+            QCoreApplication::processEvents();
+            loop.RunFrame();
+        }
+        return condition();
+    }
+
+    WebStub web;
+    ServiceStack webServices;
+};
+
+} // namespace kestrova

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace kestrova {
+
+/// A web server on loopback that gives one answer to every request, and can hold it back.
+class WebStub : public QObject
+{
+public:
+    WebStub()
+    {
+        _server.listen(QHostAddress::LocalHost);
+        connect(&_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnRead(socket); });
+        });
+    }
+
+    QString Url(const QString& path) const
+    {
+        return "http://127.0.0.1:" + QString::number(_server.serverPort()) + path;
+    }
+
+    void Release()
+    {
+        isHolding = false;
+        for (QTcpSocket* socket : std::exchange(_held, {})) {
+            socket->write("HTTP/1.1 " + QByteArray::number(status) +
+                          " Status\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                          "\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        }
+    }
+
+    bool IsAnyoneWaiting() const
+    {
+        return std::ranges::any_of(_held, [](auto* socket) { return socket->state() == QTcpSocket::ConnectedState; });
+    }
+
+    int status = 200;
+    QByteArray body;
+    bool isHolding = false;
+    int requests = 0;
+    QByteArray received;
+
+private:
+    void OnRead(QTcpSocket* socket)
+    {
+        received += socket->readAll();
+        if (socket->state() != QTcpSocket::ConnectedState)
+            return;
+        ++requests;
+        _held.append(socket);
+        if (!isHolding)
+            Release();
+    }
+
+    QTcpServer _server;
+    QList<QTcpSocket*> _held;
+};
+
+} // namespace kestrova
