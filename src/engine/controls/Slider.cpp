@@ -4,8 +4,9 @@
 
 namespace kestrova {
 
-Slider::Slider(QQuickItem* parent) : Control(parent)
+void Slider::componentComplete()
 {
+    Control::componentComplete();
     Describe(QAccessible::Slider, {});
 }
 

@@ -20,7 +20,7 @@ class Slider : public Control
     STATE(double, inset, Inset, 0)
 
 public:
-    explicit Slider(QQuickItem* parent = nullptr);
+    using Control::Control;
 
     double Value() const;
     void SetValue(double value);
@@ -33,6 +33,7 @@ signals:
     void moved();
 
 protected:
+    void componentComplete() override;
     void OnPress(QPointF point) override;
     void OnMove(QPointF point) override;
 

@@ -1,0 +1,50 @@
+#include "ui/kit/Theme.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QResource>
+
+namespace kestrova {
+
+namespace {
+
+bool IsBright(QColor color)
+{
+    return color.alphaF() > 0.5 && qGray(color.rgb()) > 135;
+}
+
+} // namespace
+
+Theme::Theme(QObject* parent) : QObject(parent)
+{
+    LoadFonts();
+}
+
+void Theme::LoadFonts()
+{
+    static bool loaded = false;
+    if (std::exchange(loaded, true))
+        return;
+    for (const QFileInfo& file : QDir(":/fonts").entryInfoList())
+        QFontDatabase::addApplicationFontFromData(QResource(file.filePath()).uncompressedData());
+}
+
+QColor Theme::alpha(QColor color, double opacity)
+{
+    color.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+    return color;
+}
+
+QColor Theme::inkOn(QColor background)
+{
+    return IsBright(background) ? Night : Text;
+}
+
+QColor Theme::pressed(QColor color)
+{
+    if (color.alpha() == 0)
+        return alpha(Text, 0.1);
+    return IsBright(color) ? color.darker(120) : color.lighter(140);
+}
+
+} // namespace kestrova

@@ -1,0 +1,7 @@
+import QtQuick
+import Kestrova.Ui
+
+// An action that destroys something.
+SecondaryButton {
+    color: Theme.danger
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Kestrova.Ui
+
+// One choice of a ToggleGroup, with its caption.
+CheckBox {
+    round: true
+}

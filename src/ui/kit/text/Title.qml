@@ -1,0 +1,11 @@
+import QtQuick
+import Kestrova.Engine
+import Kestrova.Ui
+
+// The title of a screen or a dialog.
+Label {
+    color: Theme.text
+    font.family: Theme.displayFamily
+    font.pixelSize: Theme.titleSize
+    font.weight: Font.Bold
+}
