@@ -1,5 +1,11 @@
 // Precompiled for the layers that know only QtCore.
+
+// The std::stable_sort of libstdc++ 12 calls a deprecated function of its own, which Clang would blame on us.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

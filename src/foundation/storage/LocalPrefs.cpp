@@ -7,7 +7,6 @@
 #include "platform/KeyStore.h"
 
 #include <QFile>
-#include <QJsonObject>
 #include <QSettings>
 
 namespace kestrova {
@@ -132,11 +131,6 @@ void LocalPrefs::SetText(const QString& key, const QString& text)
     LocalPrefs& prefs = Loaded();
     prefs._table.Set(key, text);
     prefs.Save();
-}
-
-void LocalPrefs::SetWrapped(const QString& key, const QJsonValue& value)
-{
-    SetText(key, QJsonDocument(QJsonObject{{"value", value}}).toJson(QJsonDocument::Compact));
 }
 
 void LocalPrefs::Load()

@@ -5,6 +5,7 @@
 #include "core/Task.h"
 #include "foundation/storage/PlayerPrefConstants.h"
 #include "foundation/storage/PrefTable.h"
+#include "foundation/storage/PrefText.h"
 
 namespace kestrova {
 
@@ -25,13 +26,7 @@ public:
     template <class T>
     static void Set(const QString& key, const T& value)
     {
-        if constexpr (
-            requires { value.toVariantMap(); } || requires { value.toVariantList(); })
-            SetWrapped(key, value);
-        else if constexpr (std::is_floating_point_v<T>)
-            SetText(key, QString::number(value, 'g', std::numeric_limits<T>::max_digits10));
-        else
-            SetText(key, ToText(value));
+        SetText(key, PrefText(value, "value"));
     }
 
     static void Delete(const QString& key);
@@ -49,7 +44,6 @@ public:
 private:
     static LocalPrefs& Loaded();
     static void SetText(const QString& key, const QString& text);
-    static void SetWrapped(const QString& key, const QJsonValue& value);
 
     void Load();
     void AdoptEarlierStore();

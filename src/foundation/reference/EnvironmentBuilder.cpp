@@ -1,0 +1,179 @@
+#include "foundation/reference/EnvironmentBuilder.h"
+
+#include "core/Async.h"
+#include "core/Culture.h"
+#include "core/Log.h"
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
+#include "protocol/records/SystemRecords.h"
+
+namespace kestrova {
+
+namespace {
+
+template <class Record, class Key, class Order = std::less<>>
+std::vector<Record> SortedBy(std::vector<Record> records, Key key, Order order = {})
+{
+    std::ranges::stable_sort(records, order, key);
+    return records;
+}
+
+} // namespace
+
+EnvironmentVariable::Builder::Builder(EnvironmentVariable& holder) : _holder(holder)
+{
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::GetWeekList>(this, &Builder::OnGetWeeksResponse);
+    server.RegisterHandler<Opcodes::GetFormationList>(this, &Builder::OnGetFormationListResponse);
+    server.RegisterHandler<Opcodes::GetTeams>(this, &Builder::OnGetTeamsResponse);
+    server.RegisterHandler<Opcodes::GetSeasonList>(this, &Builder::OnGetGeneralSeasonResponse);
+    server.RegisterHandler<Opcodes::GetArena>(this, &Builder::OnGetArenaResponse);
+    server.RegisterHandler<Opcodes::DataEvent>(this, &Builder::OnGetDataEventResponse);
+    server.RegisterHandler<Opcodes::TournamentList>(this, &Builder::OnGetTournamentListResponse);
+    ListenForFixtures();
+}
+
+void EnvironmentVariable::Builder::SetWeeks()
+{
+    ServerManager::Instance()->Send<Opcodes::GetWeekList>(EnumNumber(CompetitionType::SuperLeague));
+}
+
+void EnvironmentVariable::Builder::SetWomanLeagueWeeks()
+{
+    // Forced, since a quick answer brings it within the gate of the main league's request.
+    ServerManager::Instance()->Send<Opcodes::GetWeekList>(EnumNumber(CompetitionType::WomenLeague), {.force = true});
+}
+
+void EnvironmentVariable::Builder::SetFormations()
+{
+    ServerManager::Instance()->Send<Opcodes::GetFormationList>();
+}
+
+void EnvironmentVariable::Builder::SetTeams()
+{
+    ServerManager::Instance()->Send<Opcodes::GetTeams>();
+}
+
+void EnvironmentVariable::Builder::SetGeneral()
+{
+    ServerManager::Instance()->Send<Opcodes::GetSeasonList>();
+}
+
+void EnvironmentVariable::Builder::SetArena()
+{
+    ServerManager::Instance()->Send<Opcodes::GetArena>();
+}
+
+void EnvironmentVariable::Builder::SetTournament()
+{
+    ServerManager::Instance()->Send<Opcodes::TournamentList>();
+}
+
+void EnvironmentVariable::Builder::OnCurrentWeekChanged(const std::optional<ReceiveDataWeek>& week)
+{
+    if (!week)
+        return;
+    ListenForFixtures();
+    ServerManager::Instance()->Send<Opcodes::GetWeeklyFixtures>(week->Id);
+}
+
+Task<> EnvironmentVariable::Builder::OnGetWeeksResponse(std::optional<ReceiveDataWeekWithType> answer, ErrorByte error)
+{
+    if (error)
+        co_return WeeksFailed.Raise();
+    try {
+        co_await WaitUntil(this, [this] { return links.currentWeek().has_value(); });
+        co_await ApplyWeeks(Require(answer, "The week answer"));
+        Log::Info("GetWeekList response completed with LegendState: {0}", links.legendStateName());
+    } catch (const OperationCanceled& cancellation) {
+        Log::Warning("[EnvironmentVariable] {0}", cancellation);
+    } catch (const std::exception& cause) {
+        throw Error("Error on OnGetWeeksResponse. Data: {0}\nCurrentWeek: {1}\n{2}", ToJson(answer),
+                    ToJson(links.currentWeek()), cause);
+    }
+}
+
+Task<> EnvironmentVariable::Builder::ApplyWeeks(ReceiveDataWeekWithType answer)
+{
+    const auto weeks = [&] {
+        return SortedBy(Require(answer.receiveDataWeeks, "The week list"), &ReceiveDataWeek::No);
+    };
+    if (answer.competitionType == CompetitionType::WomenLeague) {
+        _holder.StoreWomanLeagueWeeks(weeks());
+        SetGeneral();
+    } else if (answer.competitionType == CompetitionType::SuperLeague) {
+        _holder.StoreWeeks(weeks());
+        co_await links.initializeSquads();
+        co_await links.initializeAdLimits();
+        SetWomanLeagueWeeks();
+        links.updateLegendState();
+    }
+}
+
+void EnvironmentVariable::Builder::OnGetFormationListResponse(const OptionalList<ReceiveDataFormation>& formations,
+                                                              ErrorByte error)
+{
+    if (!error)
+        _holder._formations = Items(formations);
+}
+
+void EnvironmentVariable::Builder::OnGetTeamsResponse(const OptionalList<DataTeamOfSuperLeague>& teams, ErrorByte error)
+{
+    const auto name = [](const DataTeamOfSuperLeague& team) { return Text(team.Name); };
+    if (!error)
+        _holder._teams = SortedBy(Items(teams), name, Culture::Less);
+}
+
+void EnvironmentVariable::Builder::OnGetGeneralSeasonResponse(const std::optional<ReceiveDataGeneralSeasonList>& answer,
+                                                              ErrorByte error)
+{
+    if (!error)
+        _holder.StoreGeneralSeasons(
+            SortedBy(Items(answer ? answer->receiveDataGeneralSeasons : std::nullopt), &ReceiveDataGeneralSeason::No));
+    _seasonsAnswered.SetResult();
+}
+
+void EnvironmentVariable::Builder::OnGetArenaResponse(const OptionalList<ReceiveDataArena>& arenas, ErrorByte error)
+{
+    if (error)
+        return Log::Error("Error: {0}", ErrorAs<ArenaErrorCodes>(error));
+    _holder.StoreArenas(Items(arenas));
+}
+
+void EnvironmentVariable::Builder::OnGetDataEventResponse(const std::optional<DataEventResponse>& answer,
+                                                          ErrorByte error)
+{
+    if (error)
+        return Log::Info("OnGetDataEventResponse: Error: {0}", error);
+    const QString name = Text(Require(answer, "The data event").Event);
+    Log::Info("OnGetDataEventResponse: Event received: {0}", name);
+    DataEventReceived.Raise(name);
+}
+
+void EnvironmentVariable::Builder::OnGetTournamentListResponse(const std::optional<DataTournamentList>& answer,
+                                                               ErrorByte error)
+{
+    if (!error)
+        _holder.SetTournamentList(Items(answer ? answer->Tournaments : std::nullopt));
+}
+
+void EnvironmentVariable::Builder::OnGetWeeklyFixturesResponse(const OptionalList<ReceiveDataWeeklyFixtures>& fixtures,
+                                                               ErrorByte error)
+{
+    if (error)
+        return;
+    // Later answers are the match centre's, and may be of any week.
+    _fixturesHandler.Cancel();
+    const std::optional<ReceiveDataWeek> week = links.currentWeek();
+    _holder.StoreFixtures({.WeekId = week ? week->Id.value_or(Guid()) : Guid(),
+                           .Fixtures = SortedBy(Items(fixtures), &ReceiveDataWeeklyFixtures::matchDate)});
+}
+
+void EnvironmentVariable::Builder::ListenForFixtures()
+{
+    if (!_fixturesHandler.IsActive())
+        _fixturesHandler = ServerManager::Instance()->RegisterHandler<Opcodes::GetWeeklyFixtures>(
+            this, &Builder::OnGetWeeklyFixturesResponse);
+}
+
+} // namespace kestrova

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Task.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "protocol/Catalogue.h"
+
+namespace kestrova {
+
+/// Asks for the season's reference data and stores the answers. The weeks set off a chain: squads and advert limits,
+/// then the women's league's weeks, then the seasons.
+class EnvironmentVariable::Builder : public Service<Builder>
+{
+public:
+    /// What the chain needs of later layers. Each owner fills in its own.
+    struct Links
+    {
+        /// The weeks are held back until this gives one.
+        std::function<std::optional<ReceiveDataWeek>()> currentWeek = [] { return std::nullopt; };
+        std::function<Task<>()> initializeSquads = [] { return Completed(); };
+        std::function<Task<>()> initializeAdLimits = [] { return Completed(); };
+        /// Sets the user's legend state by whether the current week is one of their VIP weeks.
+        std::function<void()> updateLegendState = [] {};
+        std::function<QString()> legendStateName = [] { return QString(); };
+    };
+
+    explicit Builder(EnvironmentVariable& holder);
+
+    void SetWeeks();
+    void SetWomanLeagueWeeks();
+    void SetFormations();
+    void SetTeams();
+    void SetGeneral();
+    void SetArena();
+    void SetTournament();
+    /// Fetches that week's fixtures as the current ones.
+    void OnCurrentWeekChanged(const std::optional<ReceiveDataWeek>& week);
+
+    /// Done from the first answer to the season list on, be it an error.
+    Task<> ResponseReceivedCompletionSource() const { return _seasonsAnswered.GetTask(); }
+
+    Links links;
+    /// The server refused the weeks, without which the session is of no use.
+    Event<> WeeksFailed;
+    /// The server wants the analytics event of this name reported.
+    Event<QString> DataEventReceived;
+
+private:
+    Task<> OnGetWeeksResponse(std::optional<ReceiveDataWeekWithType> answer, ErrorByte error);
+    Task<> ApplyWeeks(ReceiveDataWeekWithType answer);
+    void OnGetFormationListResponse(const OptionalList<ReceiveDataFormation>& formations, ErrorByte error);
+    void OnGetTeamsResponse(const OptionalList<DataTeamOfSuperLeague>& teams, ErrorByte error);
+    void OnGetGeneralSeasonResponse(const std::optional<ReceiveDataGeneralSeasonList>& answer, ErrorByte error);
+    void OnGetArenaResponse(const OptionalList<ReceiveDataArena>& arenas, ErrorByte error);
+    void OnGetDataEventResponse(const std::optional<DataEventResponse>& answer, ErrorByte error);
+    void OnGetTournamentListResponse(const std::optional<DataTournamentList>& answer, ErrorByte error);
+    void OnGetWeeklyFixturesResponse(const OptionalList<ReceiveDataWeeklyFixtures>& fixtures, ErrorByte error);
+    void ListenForFixtures();
+
+    EnvironmentVariable& _holder;
+    CompletionSource<> _seasonsAnswered;
+    Subscription _fixturesHandler;
+};
+
+} // namespace kestrova

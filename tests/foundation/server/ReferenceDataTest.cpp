@@ -1,0 +1,124 @@
+#include "foundation/reference/EnvironmentBuilder.h"
+#include "protocol/records/SystemRecords.h"
+#include "support/online/OnlineRig.h"
+
+namespace kestrova {
+
+using testing::ElementsAre;
+
+class ReferenceData : public OnlineRig
+{
+public:
+    ReferenceData()
+    {
+        builder.links.currentWeek = [this] { return currentWeek; };
+        SignIn();
+    }
+
+    static ReceiveDataWeek Week(int no) { return {.Id = Guid::FromName(ToText(no)), .No = no}; }
+
+    EnvironmentVariable& data = *EnvironmentVariable::Instance();
+    EnvironmentVariable::Builder& builder = *EnvironmentVariable::Construction();
+    std::optional<ReceiveDataWeek> currentWeek = Week(3);
+};
+
+TEST_F(ReferenceData, TheWeeksSetOffTheWholeChainEvenWithInstantAnswers)
+{
+    QStringList steps;
+    builder.links.initializeSquads = [&] { return steps << "squads", Completed(); };
+    builder.links.initializeAdLimits = [&] { return steps << "adverts", Completed(); };
+    builder.links.updateLegendState = [&] { steps << "legend"; };
+    data.WeeksSet.Subscribe(&owner, [&] { steps << "weeks"; });
+    data.WomanLeagueWeeksSet.Subscribe(&owner, [&] { steps << "women"; });
+    data.GeneralSeasonsSet.Subscribe(&owner, [&] { steps << "seasons"; });
+    server.SetDelay(0ms);
+
+    builder.SetWeeks();
+    builder.SetFormations();
+    builder.SetArena();
+    builder.SetTournament();
+    for (int frame = 0; frame < 12; ++frame)
+        Step(0ms);
+
+    EXPECT_THAT(steps, ElementsAre("weeks", "squads", "adverts", "legend", "women", "seasons"));
+    EXPECT_TRUE(builder.ResponseReceivedCompletionSource().IsDone());
+    EXPECT_FALSE(data.Formations().empty());
+    EXPECT_TRUE(data.GetArena(data.ArenaList().at(0).Id));
+    EXPECT_TRUE(data.GetTournament(data.TournamentList().at(0).Id));
+}
+
+TEST_F(ReferenceData, WeeksWaitForTheCurrentWeekAndAreThenOrdered)
+{
+    currentWeek.reset();
+    server.Push<Opcodes::GetWeekList>(
+        ReceiveDataWeekWithType{CompetitionType::SuperLeague, std::vector{Week(3), Week(1), Week(2)}});
+    Frames(5);
+    EXPECT_FALSE(data.IsWeeksSet());
+    EXPECT_THROW(data.GetLastWeek(), Error);
+
+    currentWeek = Week(3);
+    Step();
+    EXPECT_TRUE(data.IsWeeksSet());
+    data.Dispose();
+    EXPECT_FALSE(data.IsWeeksSet());
+    EXPECT_EQ(data.GetLastWeek().No, 3);
+    EXPECT_EQ(data.TryGetPenultimateWeek().No, 2);
+    EXPECT_EQ(data.GetWeek(Week(1).Id->ToString()), Week(1));
+    EXPECT_FALSE(data.GetWeek(std::nullopt));
+    EXPECT_FALSE(data.GetWeek(QString("no id")));
+}
+
+TEST_F(ReferenceData, ClubsAreInTurkishOrderAndSurviveAnErrorAnswer)
+{
+    server.Push<Opcodes::GetTeams>(
+        std::vector<DataTeamOfSuperLeague>{{.Name = "Deniz"}, {.Name = "Çınar"}, {.Name = "Cura"}});
+    server.PushError(Opcodes::GetTeams, 1);
+    Frames(2);
+
+    QStringList names;
+    for (const DataTeamOfSuperLeague& team : data.Teams())
+        names << Text(team.Name);
+    EXPECT_THAT(names, ElementsAre("Cura", "Çınar", "Deniz"));
+    EXPECT_FALSE(data.GetTeam(QString("deniz")));
+}
+
+TEST_F(ReferenceData, EachWeekChangeTakesOneFixturesAnswer)
+{
+    server.Silence(Opcodes::GetWeeklyFixtures);
+    const auto answer = [this](std::vector<ReceiveDataWeeklyFixtures> fixtures) {
+        server.Push<Opcodes::GetWeeklyFixtures>(std::move(fixtures));
+        Frames(2);
+    };
+    const ReceiveDataWeeklyFixtures dated{.matchDate = DateTime::FromUtc(2026, 1, 1)};
+    const ReceiveDataWeeklyFixtures undated;
+
+    builder.OnCurrentWeekChanged(currentWeek);
+    answer({dated, undated});
+    answer({});
+    EXPECT_EQ(data.CurrentWeeklyFixtures(), (DataWeeklyFixturesDetails{*Week(3).Id, std::vector{undated, dated}}));
+
+    builder.OnCurrentWeekChanged(std::nullopt);
+    builder.OnCurrentWeekChanged(currentWeek = Week(4));
+    answer({dated});
+    EXPECT_EQ(data.CurrentWeeklyFixtures(), (DataWeeklyFixturesDetails{*Week(4).Id, std::vector{dated}}));
+    EXPECT_THAT(server.Requests<Opcodes::GetWeeklyFixtures>(), ElementsAre(Week(3).Id, Week(4).Id));
+}
+
+TEST_F(ReferenceData, ErrorsAndEventsReachThoseWhoWait)
+{
+    QStringList raised;
+    builder.WeeksFailed.Subscribe(&owner, [&] { raised << "weeks failed"; });
+    builder.DataEventReceived.Subscribe(&owner, [&](const QString& name) { raised << name; });
+    server.PushError(Opcodes::GetWeekList, 1);
+    server.PushError(Opcodes::GetSeasonList, 1);
+    server.Push<Opcodes::DataEvent>(DataEventResponse{"first_squad"});
+    server.Push<Opcodes::GetWeekList>(ReceiveDataWeekWithType{CompetitionType::SuperLeague, std::nullopt});
+    Frames(2);
+
+    EXPECT_THAT(raised, ElementsAre("weeks failed", "first_squad"));
+    EXPECT_TRUE(builder.ResponseReceivedCompletionSource().IsDone());
+    EXPECT_FALSE(data.IsGeneralSeasonSet() || data.IsWeeksSet());
+    EXPECT_EQ(Logged("Error on OnGetWeeksResponse. Data: "), 1);
+}
+
+} // namespace kestrova
