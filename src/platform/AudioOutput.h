@@ -2,6 +2,8 @@
 
 #include "core/Service.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <span>
 
@@ -16,6 +18,9 @@ public:
 
     /// Returns at once and plays from `source` for as long as the output lives. It is called once.
     virtual void Open(int sampleRate, Source source) = 0;
+
+    /// Where the build, and an installation, put the sounds and the module that plays them.
+    static QString Folder() { return QCoreApplication::applicationDirPath() + "/../lib/kestrova"; }
 };
 
 } // namespace kestrova

@@ -2,6 +2,7 @@
 
 #include "platform/AppLinks.h"
 #include "platform/DataFolder.h"
+#include "platform/desktop/DesktopAudioOutput.h"
 #include "platform/desktop/DesktopClipboard.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopMemoryMonitor.h"
@@ -9,6 +10,8 @@
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/KeychainKeyStore.h"
 #include "platform/desktop/LinuxSystem.h"
+
+#include <QGuiApplication>
 
 namespace kestrova {
 
@@ -22,6 +25,9 @@ void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
     services.Add<DesktopClipboard>();
     services.Add<DesktopScreenAwake>();
     services.Add<DesktopMemoryMonitor>();
+    // A client that nobody sees, as in a test, is not heard either.
+    if (QGuiApplication::platformName() != "offscreen")
+        services.Add<DesktopAudioOutput>();
     if (options.dataFolder.isEmpty() && LinuxSystem::HasSessionBus())
         services.Add<KeychainKeyStore>();
     else

@@ -6,8 +6,6 @@
 #include "core/OutsideWork.h"
 #include "platform/AudioOutput.h"
 
-#include <QCoreApplication>
-
 namespace kestrova {
 
 namespace {
@@ -25,7 +23,7 @@ AudioPlayer::AudioPlayer()
 Task<> AudioPlayer::OpenOutput()
 {
     co_await Delay(OutputOpeningDelay);
-    const QString folder = QCoreApplication::applicationDirPath() + "/sounds";
+    const QString folder = AudioOutput::Folder() + "/sounds";
     AudioClips clips = co_await RunOffThread([folder] { return LoadAudioClips(folder); });
     if (clips.isEmpty()) {
         Log::Warning("[AudioPlayer] There are no sounds in {0}", folder);

@@ -1,0 +1,24 @@
+#include "ui/widgets/utility/ScrollBusController.h"
+
+namespace kestrova {
+
+void ScrollBusController::AddScrollDataList(ScrollBusData data)
+{
+    _scrollBusDataList.append(std::move(data));
+}
+
+void ScrollBusController::Redirect(int id)
+{
+    // The parts of a list that was rebuilt must not hide their successors.
+    _scrollBusDataList.removeIf([](const ScrollBusData& data) { return IsDoomed(data.item); });
+    const auto target = std::ranges::find_if(
+        _scrollBusDataList, [id](const ScrollBusData& data) { return data.containedIDs.contains(id); });
+    if (target == _scrollBusDataList.end())
+        return;
+    scrollRect->ScrollToItem(target->item, 0.5, 1s).SetEase(Ease::OutQuad).OnComplete([self = QPointer(this)] {
+        if (self)
+            self->Arrived.Raise();
+    });
+}
+
+} // namespace kestrova
