@@ -88,6 +88,8 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
         return ServePicture(request.path.section('/', 2));
     if (service == "geo")
         return JsonAnswer({{"ip", "203.0.113.7"}, {"country", "TR"}, {"city", "Istanbul"}});
+    if (service == "ip" && query.queryItemValue("format") == "json")
+        return JsonAnswer({{"ip", "203.0.113.7"}});
     if (service == "ip")
         return {200, "203.0.113.7"};
     if (service == "rates")

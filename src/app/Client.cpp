@@ -1,11 +1,13 @@
 #include "app/Client.h"
 
+#include "analytics/AnalyticsServices.h"
 #include "app/Features.h"
 #include "core/AppLifecycle.h"
 #include "engine/EngineServices.h"
 #include "engine/scene/Stage.h"
 #include "foundation/FoundationServices.h"
 #include "net/NetServices.h"
+#include "user/UserServices.h"
 
 namespace kestrova {
 
@@ -18,6 +20,8 @@ Client::Client(const PlatformOptions& options, QSize windowSize, const std::func
     AddEngineServices(_services, windowSize);
     AddNetServices(_services);
     AddFoundationServices(_services);
+    AddUserServices(_services);
+    AddAnalyticsServices(_services);
     RegisterFeatures(_services);
 }
 

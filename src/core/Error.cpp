@@ -1,6 +1,9 @@
 #include "core/Error.h"
 
 #include "core/Log.h"
+#include "core/UnhandledErrors.h"
+
+#include <QScopedValueRollback>
 
 namespace kestrova {
 
@@ -20,11 +23,19 @@ void ReportError(const std::exception_ptr& error) noexcept
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceled&) {
+        return;
     } catch (const std::exception& failure) {
         Log::Error("Unhandled error: {0}", AllInnerExceptionMessages(failure));
     } catch (...) {
         Log::Error("Unhandled error of an unknown kind");
     }
+
+    // An error of a listener comes back here, and must not be announced in its turn.
+    static bool announcing = false;
+    if (announcing)
+        return;
+    const QScopedValueRollback guard(announcing, true);
+    UnhandledErrors::Reported.Raise(error);
 }
 
 } // namespace kestrova

@@ -43,6 +43,13 @@ struct SettingsReader
     QJsonObject object;
 };
 
+EngagementSettings ReadEngagement(const SettingsReader& read)
+{
+    return {.accountId = read.Text("accountId"),
+            .accountToken = read.Text("accountToken"),
+            .debugLevel = read.Integer("debugLevel")};
+}
+
 DataStreamSettings ReadDataStream(const SettingsReader& read)
 {
     constexpr double ShortestInterval = 0.1;
@@ -71,7 +78,8 @@ BuildSettings BuildSettings::Embedded()
 BuildSettings BuildSettings::FromJson(const QByteArray& json)
 {
     const SettingsReader read{QJsonDocument::fromJson(json).object()};
-    BuildSettings settings{.version = read.Text("version"),
+    BuildSettings settings{.appId = read.Text("appId"),
+                           .version = read.Text("version"),
                            .versionCode = read.Integer("versionCode"),
                            .serverType =
                                Require(EnumFromName<ServerType>(read.Text("serverType")), "A known serverType"),
@@ -80,7 +88,8 @@ BuildSettings BuildSettings::FromJson(const QByteArray& json)
                            .customServerUrl = read.Text("customServerUrl"),
                            .collectorSiteId = read.Text("collectorSiteId"),
                            .advertAppKey = read.Text("advertAppKey"),
-                           .dataStream = ReadDataStream(read.Group("dataStream"))};
+                           .dataStream = ReadDataStream(read.Group("dataStream")),
+                           .engagement = ReadEngagement(read.Group("engagement"))};
     for (const auto& [name, address] : WebAddresses)
         settings.*address = read.Text(name);
     return settings;

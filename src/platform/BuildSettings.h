@@ -21,6 +21,16 @@ struct DataStreamSettings
     int logLevel = 0;
 };
 
+/// The app's account with the engagement service, which does not start without one.
+struct EngagementSettings
+{
+    QString accountId{};
+    QString accountToken{};
+    int debugLevel = 0;
+    bool enablePersonalization = true;
+    bool enableLocationTracking = false;
+};
+
 /// What differs from one deployment to the next. The values are in settings/, one file for each kind of build.
 struct BuildSettings
 {
@@ -34,6 +44,7 @@ struct BuildSettings
     /// Makes the development server at `host` the game server and every web service.
     void PointAt(const QString& host, quint16 port, quint16 httpPort);
 
+    QString appId;
     QString version;
     int versionCode = 0;
 
@@ -59,6 +70,7 @@ struct BuildSettings
     QString collectorSiteId;
     QString advertAppKey;
     DataStreamSettings dataStream;
+    EngagementSettings engagement;
 };
 
 /// Holds what BuildSettings::Instance() finds.

@@ -19,6 +19,8 @@ struct DeviceFacts
     int memoryMegabytes = 0;
     int graphicsMemoryMegabytes = 0;
     bool canVibrate = false;
+    /// "Unknown", "Handheld", "Console" or "Desktop".
+    QString deviceType = "Desktop";
 };
 
 struct Battery

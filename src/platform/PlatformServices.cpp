@@ -6,10 +6,12 @@
 #include "platform/desktop/DesktopClipboard.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopMemoryMonitor.h"
+#include "platform/desktop/DesktopNotificationPermission.h"
 #include "platform/desktop/DesktopScreenAwake.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/KeychainKeyStore.h"
 #include "platform/desktop/LinuxSystem.h"
+#include "platform/desktop/analytics/DesktopAnalytics.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +30,8 @@ void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
     // A client that nobody sees, as in a test, is not heard either.
     if (QGuiApplication::platformName() != "offscreen")
         services.Add<DesktopAudioOutput>();
+    services.Add<DesktopNotificationPermission>();
+    AddDesktopAnalytics(services);
     if (options.dataFolder.isEmpty() && LinuxSystem::HasSessionBus())
         services.Add<KeychainKeyStore>();
     else

@@ -90,6 +90,12 @@ ReceiveDataWeek EnvironmentVariable::TryGetPenultimateWeek() const
     return _weeks.size() >= 2 ? _weeks[_weeks.size() - 2] : GetLastWeek();
 }
 
+void EnvironmentVariable::AppendWeek(const ReceiveDataWeek& week)
+{
+    std::erase_if(_weeks, [&](const ReceiveDataWeek& listed) { return week.Id && listed.Id == week.Id; });
+    _weeks.push_back(week);
+}
+
 void EnvironmentVariable::Dispose()
 {
     _isWeeksSet = false;

@@ -48,6 +48,9 @@ public:
     /// The week before the last, or the only one.
     ReceiveDataWeek TryGetPenultimateWeek() const;
 
+    /// For the week that begins when another ends; it is listed once, however often it is announced. Raises nothing.
+    void AppendWeek(const ReceiveDataWeek& week);
+
     /// At the end of a session: weeks and seasons count as not received, though every list stays readable.
     void Dispose();
 

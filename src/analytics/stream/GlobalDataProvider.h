@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analytics/schemas/JsonSchema.h"
+
+#include <QLocale>
+
+namespace kestrova {
+
+/// The fields that every data-stream record has: who sent it, when, and from which app and device.
+class GlobalDataProvider
+{
+public:
+    GlobalDataProvider(QString appName, JsonSchema schema);
+
+    /// Throws when the fields break their schema.
+    Json Get() const;
+
+    /// The code that the stream knows for `language`; "en" when it knows none.
+    static QString DeviceLanguageCode(QLocale::Language language);
+
+private:
+    QString _appName;
+    JsonSchema _schema;
+};
+
+} // namespace kestrova

@@ -1,0 +1,87 @@
+#include "platform/desktop/analytics/AnalyticsJournal.h"
+
+#include "core/Build.h"
+#include "core/FrameLoop.h"
+#include "core/Guid.h"
+#include "platform/DataFolder.h"
+
+#include <QFile>
+
+#include <nlohmann/json.hpp>
+
+namespace kestrova::AnalyticsJournal {
+
+namespace {
+
+constexpr qint64 MaxJournalBytes = 8 << 20;
+
+Entry ValueEntry(const EventValue& value)
+{
+    return std::visit(
+        []<class T>(const T& held) -> Entry {
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return nullptr;
+            else if constexpr (std::is_same_v<T, QString>)
+                return held.toStdString();
+            else
+                return held;
+        },
+        value);
+}
+
+template <class Table>
+Entry TableEntry(const std::optional<Table>& table)
+{
+    if (!table)
+        return nullptr;
+    Entry object = Entry::object();
+    for (const auto& [key, value] : *table)
+        object[key.toStdString()] = ValueEntry(value);
+    return object;
+}
+
+/// A full journal replaces the one set aside before it.
+void SetAsideIfFull(const QString& path)
+{
+    if (QFile(path).size() < MaxJournalBytes)
+        return;
+    QFile::remove(path + ".old");
+    QFile::rename(path, path + ".old");
+}
+
+} // namespace
+
+void Append(const char* service, const char* call, const Entry& details)
+{
+    if (!DevelopmentBuild)
+        throw Error("The {0} service is unavailable.", service);
+
+    Entry entry{{"time", FrameLoop::Instance()->UtcNow().toString(Qt::ISODateWithMs).toStdString()},
+                {"service", service},
+                {"call", call}};
+    if (details.is_object())
+        entry.update(details);
+    const QByteArray line = QByteArray::fromStdString(entry.dump() + '\n');
+
+    QFile journal(DataFolder::File("analytics.jsonl"));
+    SetAsideIfFull(journal.fileName());
+    if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size())
+        throw Error("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
+}
+
+Entry ToJson(const std::optional<TextTable>& table)
+{
+    return TableEntry(table);
+}
+
+Entry ToJson(const std::optional<ValueTable>& table)
+{
+    return TableEntry(table);
+}
+
+QString InstallId(const char* service)
+{
+    return DevelopmentBuild ? Guid::FromName(DataFolder::File(service)).ToString() : QString();
+}
+
+} // namespace kestrova::AnalyticsJournal

@@ -1,0 +1,14 @@
+#include "user/UserServices.h"
+
+#include "user/AccountInfoService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+void AddUserServices(ServiceStack& services)
+{
+    services.Add<UserManager>();
+    services.Add<AccountInfoService>();
+}
+
+} // namespace kestrova
