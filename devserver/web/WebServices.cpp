@@ -20,6 +20,14 @@ WebAnswer ServePage(const char* picture, const char* title, const char* turkish,
     return {200, page.arg(picture, title, turkish, english).toUtf8(), "text/html; charset=utf-8"};
 }
 
+constexpr auto StorePage = R"(<!doctype html><meta charset="utf-8"><title>Kestrova</title>
+<h1>Kestrova</h1><p>A release build opens the game's page in the app store here.</p>)";
+
+constexpr auto JsonViewerPage = R"page(<!doctype html><meta charset="utf-8"><title>JSON viewer</title>
+<textarea placeholder="Paste JSON here" rows="8" style="width:100%"
+  oninput="try { shown.textContent = JSON.stringify(JSON.parse(value), null, 2) } catch (e) { shown.textContent = e }">
+</textarea><pre id="shown"></pre>)page";
+
 WebAnswer JsonAnswer(const QJsonObject& object)
 {
     return WebAnswer::Json(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -104,6 +112,8 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
         return ServePrices();
     if (service == "confirm-email" || service == "reset-password")
         return FollowMailLink(server.State(), service, query);
+    if (request.path == "/store" || request.path == "/json-viewer")
+        return {200, service == "store" ? StorePage : JsonViewerPage, "text/html; charset=utf-8"};
     if (request.path == "/pages/partner")
         return ServePage("cards/drop-sky", "Pınarbaşı", "Doksan dakika ferahlık.", "Fresh for all ninety minutes.");
     if (service == "store")

@@ -1,6 +1,7 @@
 #include "user/UserServices.h"
 
 #include "user/AccountInfoService.h"
+#include "user/CachePriorityImages.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -8,6 +9,7 @@ namespace kestrova {
 void AddUserServices(ServiceStack& services)
 {
     services.Add<UserManager>();
+    services.Add<CachePriorityImages>();
     services.Add<AccountInfoService>();
 }
 

@@ -1,0 +1,28 @@
+#include "foundation/pictures/SpriteCache.h"
+#include "support/online/OnlineRig.h"
+#include "user/UserManager.h"
+#include "user/UserServices.h"
+
+namespace kestrova {
+
+using CachePriorityImagesTest = OnlineRig;
+
+TEST_F(CachePriorityImagesTest, ASessionPreloadsTheEditorsPicturesAndNotesWhatIsChosen)
+{
+    AddUserServices(services);
+    const QString mask = server.WebAddress() + "/pictures/crests/1.svg";
+    server.Override<Opcodes::GetStadiumData>(
+        DataStadiumLogoList{.MaskTwo = std::vector<DataStadiumLogo>{{.ImageUrl = mask, .IsSelected = true}}});
+    server.Override<Opcodes::GetArmaData>(DataEmblemListNew());
+    SignIn();
+    Advance(1s);
+    EXPECT_TRUE(UserManager::Instance()->TutorialStadiumSetted());
+    EXPECT_FALSE(UserManager::Instance()->TutorialArmaSetted());
+    EXPECT_FALSE(SpriteCache::Instance()->Load(mask).Result().isNull());
+
+    server.PushError(Opcodes::GetStadiumData, 0);
+    Advance(100ms);
+    EXPECT_TRUE(UserManager::Instance()->TutorialStadiumSetted());
+}
+
+} // namespace kestrova
