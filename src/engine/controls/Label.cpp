@@ -16,6 +16,7 @@ Label::Label(QQuickItem* parent) : QQuickItem(parent), _glyphs(new QQuickText(th
 {
     connect(_glyphs, &QQuickItem::implicitWidthChanged, this, &Label::Fit);
     connect(_glyphs, &QQuickItem::implicitHeightChanged, this, &Label::Fit);
+    connect(_glyphs, &QQuickText::contentSizeChanged, this, &Label::Fit);
 }
 
 void Label::SetText(const QString& text)
@@ -65,6 +66,7 @@ void Label::Restyle()
         _glyphs->setElideMode(QQuickText::ElideRight);
         _glyphs->setMaximumLineCount(_maximumLineCount);
         _glyphs->setLineHeight(_lineHeight);
+        _glyphs->setTopPadding(_topPadding);
         _glyphs->setMinimumPixelSize(std::max(1, int(_font.pixelSize() * SmallestShrink)));
         _glyphs->setFontSizeMode(_shrink ? QQuickText::HorizontalFit : QQuickText::FixedSize);
         // Qt must never read a plain text as HTML, not even between these calls.
@@ -90,7 +92,7 @@ void Label::Fit()
         _glyphs->resetWidth();
     setImplicitHeight(std::ceil(_glyphs->implicitHeight()));
 
-    const double room = height() - _glyphs->height();
+    const double room = height() - _glyphs->contentHeight() - _topPadding;
     _glyphs->setY(_verticalAlignment == Qt::AlignTop ? 0 : _verticalAlignment == Qt::AlignBottom ? room : room / 2);
     setBaselineOffset(_glyphs->y() + _glyphs->baselineOffset());
 }

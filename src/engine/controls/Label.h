@@ -26,6 +26,8 @@ class Label : public QQuickItem
     STATE_THEN(bool, shrink, Shrink, false, Restyle())
     STATE_THEN(int, maximumLineCount, MaximumLineCount, INT_MAX, Restyle())
     STATE_THEN(double, lineHeight, LineHeight, 1, Restyle())
+    /// For a typeface whose letters sit high in their line.
+    STATE_THEN(double, topPadding, TopPadding, 0, Restyle())
     STATE_THEN(int, horizontalAlignment, HorizontalAlignment, Qt::AlignLeft, Restyle())
     STATE_THEN(int, verticalAlignment, VerticalAlignment, Qt::AlignVCenter, Restyle())
 

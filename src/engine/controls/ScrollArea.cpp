@@ -10,11 +10,14 @@ namespace {
 // Qt's own values are meant for pixels, of which a phone's width has far fewer than the canvas has units.
 constexpr double TopFlickSpeed = 9000;
 constexpr double FlickDeceleration = 4500;
+constexpr double UnitsPerWheelStep = 2;
+constexpr Seconds WheelGlide = 180ms;
 } // namespace
 
 ScrollArea::ScrollArea(QQuickItem* parent) : QQuickItem(parent), _flickable(new QQuickFlickable(this))
 {
     _flickable->setClip(true);
+    _flickable->installEventFilter(this);
     _flickable->setMaximumFlickVelocity(TopFlickSpeed);
     _flickable->setFlickDeceleration(FlickDeceleration);
     connect(_flickable, &QQuickFlickable::contentXChanged, this, &ScrollArea::FollowPosition);
@@ -31,6 +34,7 @@ ScrollArea::ScrollArea(QQuickItem* parent) : QQuickItem(parent), _flickable(new 
 ScrollArea::~ScrollArea()
 {
     _flickable->disconnect(this);
+    _flickable->removeEventFilter(this);
 }
 
 QQuickItem* ScrollArea::Content() const
@@ -65,8 +69,8 @@ double ScrollArea::NormalizedPosition() const
 Tween ScrollArea::ScrollTo(double position, Seconds duration)
 {
     StopMovement();
-    const double target = std::clamp(position, 0.0, MaxPosition());
-    _scroll = Tween::Value(this, ScrollPosition(), target, duration, [this](double at) { Place(at); });
+    _scrollTarget = std::clamp(position, 0.0, MaxPosition());
+    _scroll = Tween::Value(this, ScrollPosition(), _scrollTarget, duration, [this](double at) { Place(at); });
     return _scroll.SetEase(Ease::OutCubic);
 }
 
@@ -119,6 +123,20 @@ void ScrollArea::geometryChange(const QRectF& now, const QRectF& before)
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
         Arrange();
+}
+
+bool ScrollArea::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || !_scrollEnabled || MaxPosition() <= 0)
+        return false;
+    const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+    const int steps = _horizontal ? turn.x() : turn.y();
+    if (steps == 0)
+        return false;
+    const double from = _scroll.IsActive() ? _scrollTarget : ScrollPosition();
+    ScrollTo(from - steps * UnitsPerWheelStep, WheelGlide).OnComplete([this] { Settled.Raise(); });
+    event->accept();
+    return true;
 }
 
 void ScrollArea::FollowPosition()

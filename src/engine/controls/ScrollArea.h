@@ -64,12 +64,14 @@ protected:
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FollowPosition();
 
     QQuickFlickable* _flickable;
     Tween _scroll;
+    double _scrollTarget = 0;
     bool _atEnd = false;
     bool _placing = false;
 };

@@ -53,6 +53,17 @@ QString AccessibleNameOf(const QQuickItem* item)
     return accessible ? accessible->name() : QString();
 }
 
+/// The stepped clock, but never running backwards from one test to the next: Qt's mouse outlives them.
+ulong EventTime(Seconds elapsed)
+{
+    static ulong base = 1;
+    static ulong last = 0;
+    const auto now = ulong(elapsed / 1ms);
+    if (base + now <= last)
+        base = last + 1000;
+    return last = base + now;
+}
+
 /// Drops the window's requests to draw.
 class DrawingFilter : public QObject
 {
@@ -226,7 +237,7 @@ void PlayerRig::SendMouse(QEvent::Type type, QPointF point)
     _finger = point;
     const QPointF local = Stage::Instance()->Canvas()->mapToScene(point);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        StageWindow(), ulong(clock.Elapsed() / 1ms) + 1, local, StageWindow()->mapToGlobal(local),
+        StageWindow(), EventTime(clock.Elapsed()), local, StageWindow()->mapToGlobal(local),
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type);
     Step();

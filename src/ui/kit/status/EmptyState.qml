@@ -4,11 +4,9 @@ import Kestrova.Ui
 
 // Says that there is nothing to show.
 Column {
-    id: root
-
     property alias icon: disc.icon
     property alias text: message.text
-    property string textKey: "TXT_KIT_EMPTY"
+    property alias textKey: message.textKey
     // For a FIELD(Label, ...).
     readonly property alias label: message
 
@@ -16,5 +14,5 @@ Column {
     spacing: Theme.padding
 
     IconDisc { id: disc; x: (message.width - disc.width) / 2; icon: "inbox"; tone: Theme.muted }
-    DialogText { id: message; width: 720; textKey: root.textKey }
+    DialogText { id: message; width: 720; textKey: "TXT_KIT_EMPTY" }
 }

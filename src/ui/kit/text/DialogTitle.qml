@@ -7,4 +7,5 @@ Title {
     Layout.fillWidth: true
     horizontalAlignment: Text.AlignHCenter
     wrap: true
+    lineHeight: 1.15
 }
