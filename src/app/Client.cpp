@@ -6,6 +6,7 @@
 #include "engine/EngineServices.h"
 #include "engine/scene/Stage.h"
 #include "foundation/FoundationServices.h"
+#include "game/GameServices.h"
 #include "net/NetServices.h"
 #include "user/UserServices.h"
 
@@ -22,6 +23,7 @@ Client::Client(const PlatformOptions& options, QSize windowSize, const std::func
     AddFoundationServices(_services);
     AddUserServices(_services);
     AddAnalyticsServices(_services);
+    AddGameServices(_services);
     RegisterFeatures(_services);
 }
 

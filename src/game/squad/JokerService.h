@@ -14,7 +14,7 @@ public:
     void Dispose();
     bool IsReady() const { return _isReady; }
 
-    /// Empty while the service is not ready.
+    /// Never fails: it is empty between sessions.
     const JokerList& GetHasJokerList() const { return _held; }
     bool HasJoker(JokerRewardTypes type) const;
     /// The held jokers that the edited squad does not use.

@@ -1,0 +1,130 @@
+#include "game/squad/BudgetService.h"
+
+#include "game/squad/JokerService.h"
+#include "net/ServerManager.h"
+
+namespace kestrova {
+
+namespace {
+
+const JokerList& HeldJokers()
+{
+    return JokerService::Instance()->GetHasJokerList();
+}
+
+} // namespace
+
+void BudgetService::Init(const std::array<SquadCosts, SquadCount>& saved, qint64 weeklyBudget)
+{
+    _saved = saved;
+    _edited = saved;
+    _isReady = true;
+    _totalBudgetHandler.Cancel();
+    _totalBudgetHandler =
+        ServerManager::Instance()->RegisterHandler<Opcodes::TotalBudget>(this, &BudgetService::OnTotalBudgetResponse);
+    SetMaxBudget(weeklyBudget);
+}
+
+void BudgetService::Dispose()
+{
+    _isReady = false;
+    _totalBudgetHandler.Cancel();
+    _saved = {};
+    _edited = {};
+    _maxBudget = 0;
+}
+
+void BudgetService::SetMaxBudget(qint64 maxBudget)
+{
+    CheckIsReadyAndIndexValid(DefaultSquadIndex);
+    _maxBudget = maxBudget;
+    for (int squadIndex = 0; squadIndex < SquadCount; ++squadIndex)
+        AnnounceRemainders(squadIndex);
+    onMaxBudgetChanged.Raise(_maxBudget);
+}
+
+qint64 BudgetService::GetSquadBudget(int squadIndex) const
+{
+    RequireSquadIndex(squadIndex);
+    return _edited[squadIndex].Spent(HeldJokers());
+}
+
+qint64 BudgetService::GetRemainingBudget(int squadIndex) const
+{
+    CheckIsReadyAndIndexValid(squadIndex);
+    return _maxBudget - _saved[squadIndex].Spent(HeldJokers());
+}
+
+qint64 BudgetService::GetVirtualRemainingBudget(int squadIndex) const
+{
+    CheckIsReadyAndIndexValid(squadIndex);
+    return _maxBudget - GetSquadBudget(squadIndex);
+}
+
+qint64 BudgetService::CalculatorRemainingBudget(const SquadData& squad)
+{
+    return squad.WeeklyTotalBudget - SquadCosts(squad).Spent(squad.WeeklyJokers);
+}
+
+SquadError BudgetService::CheckBudgetAvailable(int slot, qint64 price, int squadIndex) const
+{
+    CheckIsReadyAndIndexValid(squadIndex);
+    if (_edited[squadIndex].Affords(slot, price, _maxBudget, HeldJokers()))
+        return {};
+    return SetSquadErrorCodes::InsufficientBudget;
+}
+
+void BudgetService::SetSavedSquad(const SquadData& squad)
+{
+    CheckIsReadyAndIndexValid(squad.SquadIndex);
+    _saved[squad.SquadIndex] = SquadCosts(squad);
+    AnnounceRemainders(squad.SquadIndex);
+}
+
+void BudgetService::ResetVirtualRemainingBudget(int squadIndex)
+{
+    CheckIsReadyAndIndexValid(squadIndex);
+    _edited[squadIndex] = _saved[squadIndex];
+    onVirtualBudgetChanged.Raise(squadIndex);
+}
+
+void BudgetService::UpdateVirtualRemainingBudget(int squadIndex, int slot, qint64 price)
+{
+    RequireSquadIndex(squadIndex);
+    _edited[squadIndex].Set(slot, price);
+    onVirtualBudgetChanged.Raise(squadIndex);
+}
+
+void BudgetService::UpdateVirtualRemainingBudget(const SquadData& squad)
+{
+    RequireSquadIndex(squad.SquadIndex);
+    _edited[squad.SquadIndex] = SquadCosts(squad);
+}
+
+void BudgetService::ClearVirtualSquadBudget(int squadIndex)
+{
+    RequireSquadIndex(squadIndex);
+    _edited[squadIndex] = {};
+    onVirtualBudgetChanged.Raise(squadIndex);
+}
+
+void BudgetService::CheckIsReadyAndIndexValid(int squadIndex) const
+{
+    if (!_isReady)
+        throw Error("Budget Service is not ready, not initialized");
+    RequireSquadIndex(squadIndex);
+}
+
+void BudgetService::AnnounceRemainders(int squadIndex)
+{
+    onRemainingBudgetChanged.Raise();
+    onVirtualBudgetChanged.Raise(squadIndex);
+}
+
+void BudgetService::OnTotalBudgetResponse(std::uint32_t totalBudget, std::optional<std::uint8_t> error)
+{
+    if (!error)
+        SetMaxBudget(totalBudget);
+}
+
+} // namespace kestrova

@@ -1,0 +1,83 @@
+#include "SquadSession.h"
+#include "game/squad/PointCalculationService.h"
+
+namespace kestrova::samples {
+namespace {
+
+/// Last week is still being calculated, and the test answers the squad requests by hand.
+class PointCalculationTest : public SquadSession
+{
+public:
+    PointCalculationTest()
+    {
+        StartSquads();
+        Advance(1s);
+        UserManager::Instance()->SetGetSquadPointInPrePointCalculationInterval(60);
+        Points().OnUpdate.Subscribe(&owner, [this] { ++updates; });
+        server.Silence(Opcodes::GetSquad);
+        server.ClearRequests();
+    }
+
+    static PointCalculationService& Points() { return *PointCalculationService::Instance(); }
+
+    void PushWeeks(int calculationStatus)
+    {
+        auto weeks = EnvironmentVariable::Instance()->Weeks();
+        ReceiveDataWeek& lastWeek = weeks[weeks.size() - 2];
+        lastWeek.CalculationStatus = calculationStatus;
+        lastWeekId = lastWeek.Id;
+        server.Push<Opcodes::GetWeekList>(ReceiveDataWeekWithType{.receiveDataWeeks = weeks});
+        Frames(5);
+    }
+
+    void AnswerWith(std::uint8_t squadIndex, int points, bool secondSquad)
+    {
+        server.Push<Opcodes::GetSquad>(
+            ReceiveDataGetSquad{.weekId = lastWeekId,
+                                .ownerUserId = userId,
+                                .weeklyTotalBudget = 100u + squadIndex,
+                                .DataOwnedJokers = DataOwnedJokers{.HasSecondSquad = secondSquad},
+                                .squadIndex = squadIndex,
+                                .WeeklySquadTotalPoint = points});
+        Frames(5);
+    }
+
+    std::optional<Guid> lastWeekId;
+    int updates = 0;
+};
+
+TEST_F(PointCalculationTest, KeepsTheBetterSquadsTotalWhileLastWeekIsCalculated)
+{
+    PushWeeks(1);
+    AnswerWith(0, 40, true);
+    AnswerWith(1, 55, true);
+    EXPECT_EQ(Points().GetTotalPoint(), 55);
+    EXPECT_EQ(updates, 1);
+
+    PushWeeks(2);
+    Points().TryFetchCalculatingTotalPoint();
+    EXPECT_EQ(Points().IsCalculating(), false);
+    EXPECT_EQ(Points().GetTotalPoint(), 0);
+    EXPECT_EQ(Points().GetTotalPoint(true), 55);
+}
+
+TEST_F(PointCalculationTest, RefreshesOnlyAfterTheIntervalAndAFailureKeepsThePoints)
+{
+    PushWeeks(0);
+    AnswerWith(0, 40, false);
+    Points().TryFetchCalculatingTotalPoint();
+    Frames(3);
+    EXPECT_EQ(server.Count(Opcodes::GetSquad), 1);
+
+    UserManager::Instance()->SetGetSquadPointInPrePointCalculationInterval(1);
+    Advance(1s);
+    Points().TryFetchCalculatingTotalPoint();
+    server.PushError(Opcodes::GetSquad, 0);
+    Frames(3);
+    EXPECT_EQ(server.Count(Opcodes::GetSquad), 2);
+    EXPECT_EQ(Points().GetTotalPoint(), 40);
+    EXPECT_EQ(updates, 1);
+}
+
+} // namespace
+} // namespace kestrova::samples

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SampleSquads.h"
+#include "foundation/reference/EnvironmentBuilder.h"
+#include "game/squad/BudgetService.h"
+#include "game/squad/JokerService.h"
+#include "game/squad/SquadService.h"
+#include "net/ServerManager.h"
+#include "support/journey/Journey.h"
+#include "user/UserManager.h"
+
+namespace kestrova::samples {
+
+/// The client signed in as the demo player, who holds SecondCaptain and SecondSquad and has no squad this week.
+class SquadSession : public Journey
+{
+public:
+    static SquadService& Squads() { return *SquadService::Instance(); }
+    static BudgetService& Budget() { return *BudgetService::Instance(); }
+    static JokerService& Jokers() { return *JokerService::Instance(); }
+    static const SquadData& Edited() { return Squads().GetVirtualSquad(); }
+
+    void BeginSignIn()
+    {
+        Assemble();
+        ServerManager& connection = *ServerManager::Instance();
+        Await(connection.ConnectToServer());
+        connection.ConnectAsync();
+        Await(NextRaise(&owner, ServerManager::Connected));
+        Expect([this] { return server.ConnectionCount() > 0; }, "the connection");
+        connection.RegisterHandler<Opcodes::GetInitialData>(&owner, [](std::optional<ReceiveDataInitial> data) {
+            UserManager::Instance()->SetInitialData(*data);
+            EnvironmentVariable::Construction()->links.currentWeek = [] {
+                return UserManager::Instance()->GetCurrentWeek();
+            };
+            EnvironmentVariable::Construction()->SetWeeks();
+        });
+        server.SignIn(userId);
+    }
+
+    void StartSquads()
+    {
+        BeginSignIn();
+        Expect([] { return Squads().IsReady(); }, "the squads");
+    }
+
+    void FillSquad()
+    {
+        Squads().SetVirtualSquad(Await(Squads().AutoFillSquad()));
+        Squads().SetPlayerCaptain(9);
+    }
+
+    const Guid userId = server.DemoPlayer().id;
+};
+
+} // namespace kestrova::samples
