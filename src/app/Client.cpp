@@ -8,6 +8,7 @@
 #include "foundation/FoundationServices.h"
 #include "game/GameServices.h"
 #include "net/NetServices.h"
+#include "ui/UiServices.h"
 #include "user/UserServices.h"
 
 namespace kestrova {
@@ -23,6 +24,7 @@ Client::Client(const PlatformOptions& options, QSize windowSize, const std::func
     AddFoundationServices(_services);
     AddUserServices(_services);
     AddAnalyticsServices(_services);
+    AddUiServices(_services);
     AddGameServices(_services);
     RegisterFeatures(_services);
 }

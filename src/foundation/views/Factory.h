@@ -16,6 +16,12 @@ public:
         return static_cast<T*>(Create(T::staticMetaObject, name, parent, variantID));
     }
 
+    /// The same for a class known only at run time.
+    static QQuickItem* GetObject(const QMetaObject& type, QQuickItem* parent, int variantID)
+    {
+        return Create(type, Templates::ShortName(type), parent, variantID);
+    }
+
     /// GetObject() in the next frame, which spreads a long list over frames. Cancelled if `parent` is gone by then.
     template <class T>
     static Task<T*> GetObjectAsync(QPointer<QQuickItem> parent, int variantID = 0, CancellationToken token = {})

@@ -1,0 +1,59 @@
+#include "ui/dialogs/DialogYesNo.h"
+
+#include "ui/dialogs/looks/DialogLooks.h"
+
+namespace kestrova {
+
+void DialogYesNo::SetYesBtnInteractable(bool interactable)
+{
+    if (btnYes)
+        btnYes->SetInteractable(interactable);
+}
+
+void DialogYesNo::SetNoBtnInteractable(bool interactable)
+{
+    if (btnNo)
+        btnNo->SetInteractable(interactable);
+}
+
+Task<bool> DialogYesNo::NextAnswer()
+{
+    const CompletionSource<bool> answer;
+    BtnYesClicked.SubscribeOnce(this, [answer] { answer.SetResult(true); });
+    BtnNoClicked.SubscribeOnce(this, [answer] { answer.SetResult(false); });
+    Destroyed.SubscribeOnce(this, [answer] { answer.SetCancelled(); });
+    return answer.GetTask();
+}
+
+void DialogYesNo::Initialize()
+{
+    StandardDialog::Initialize();
+    const DialogLook& look = LookOf(Type());
+    Apply(look);
+    SetTxtButtonYes(TextOr(_txtButtonYes, look.accept ? look.accept : "TXT_YES"));
+    SetTxtButtonNo(TextOr(_txtButtonNo, look.decline ? look.decline : "TXT_NO"));
+}
+
+void DialogYesNo::Registration()
+{
+    StandardDialog::Registration();
+    if (btnYes)
+        btnYes->Clicked.Subscribe(this, &DialogYesNo::OnBtnYesClicked);
+    for (Button* button : {btnNo, closeButton})
+        if (button)
+            button->Clicked.Subscribe(this, &DialogYesNo::OnBtnNoClicked);
+}
+
+void DialogYesNo::OnBtnNoClicked()
+{
+    BtnNoClicked.Raise(this);
+    CloseIfAutomatic();
+}
+
+void DialogYesNo::OnBtnYesClicked()
+{
+    BtnYesClicked.Raise(this);
+    CloseIfAutomatic();
+}
+
+} // namespace kestrova

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/dialogs/DialogYesNo.h"
+
+// The commonest dialogs in one line. All close by themselves. Texts are shown as they are, so look keys up first; an
+// empty one leaves the variant's own. They fail rather than give no dialog.
+//
+//     Dialogs::ShowError(Language::GetValue("LeagueServerError")).BtnOkClicked.Subscribe(this, &PanelX::DeActivate);
+//     if (co_await Dialogs::Ask(DialogYesNoType::Accountdeletesure)) ...
+namespace kestrova::Dialogs {
+
+DialogOkay& Show(DialogOkayType type, const QString& title = {}, const QString& description = {});
+DialogYesNo& Show(DialogYesNoType type, const QString& title = {}, const QString& description = {});
+
+// Under the usual title of an error, a warning or a success, unless another is given.
+DialogOkay& ShowError(const QString& description, const QString& title = {});
+DialogOkay& ShowWarning(const QString& description, const QString& title = {});
+DialogOkay& ShowSuccess(const QString& description, const QString& title = {});
+
+/// True for yes. It is cancelled if the dialog goes unanswered.
+Task<bool> Ask(DialogYesNoType type, const QString& title = {}, const QString& description = {});
+
+} // namespace kestrova::Dialogs

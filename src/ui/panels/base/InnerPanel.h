@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/panels/base/BasePanel.h"
+
+namespace kestrova {
+
+/// A panel inside another one. PanelService::CreatePanel() puts it into the current full screen.
+class InnerPanel : public BasePanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The panel in which this one was created, or null.
+    BasePanel* DependentPanel() const { return _dependentPanel; }
+    void SetDependentPanel(BasePanel* panel) { _dependentPanel = panel; }
+
+    /// Whether this panel closes when the one around it is hidden.
+    virtual bool DeactivateWithParent() const { return false; }
+
+protected:
+    void Initialize() override;
+
+private:
+    QPointer<BasePanel> _dependentPanel;
+};
+
+} // namespace kestrova

@@ -1,0 +1,34 @@
+#include "ui/panels/headers/SelectionHeaderView.h"
+
+#include "foundation/language/Language.h"
+
+namespace kestrova {
+
+void SelectionHeaderView::OnShown()
+{
+    HeaderView::OnShown();
+    viewDropdown->Selected.Subscribe(this, [this](const QString& key) {
+        if (const std::optional<Guid> id = Guid::Parse(key))
+            OnIdSelected(*id);
+        else
+            OnInvalidKey(key);
+    });
+}
+
+void SelectionHeaderView::OnHidden()
+{
+    HeaderView::OnHidden();
+    viewDropdown->Selected.Unsubscribe(this);
+}
+
+void SelectionHeaderView::InitDropdown(PanelDropdownType type, DropdownOptions options, const QString& selected,
+                                       const QString& title)
+{
+    viewDropdown->SetType(type);
+    viewDropdown->SetOptions(std::move(options));
+    viewDropdown->Select(selected);
+    if (!title.isEmpty())
+        viewDropdown->SetTxtLabel(Language::GetValue(title));
+}
+
+} // namespace kestrova

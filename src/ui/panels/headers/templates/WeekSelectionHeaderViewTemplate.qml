@@ -1,0 +1,12 @@
+import QtQuick
+import Kestrova.Ui
+
+WeekSelectionHeaderView {
+    btnBack: bar.backButton
+    btnInfo: bar.infoButton
+    viewDropdown: bar.dropdown
+    width: parent.width
+    height: Theme.headerHeight
+
+    SelectionHeaderBar { id: bar }
+}

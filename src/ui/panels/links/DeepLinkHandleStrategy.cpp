@@ -1,0 +1,28 @@
+#include "ui/panels/links/DeepLinkHandleStrategy.h"
+
+#include "core/Log.h"
+#include "ui/panels/base/StandalonePanel.h"
+#include "ui/panels/navigation/PanelService.h"
+
+namespace kestrova {
+
+Task<> PanelOpenDeepLinkHandleStrategy::HandleDeepLink(QUrl uri) const
+{
+    if (uri.authority() != Authority()) {
+        Log::Error("Invalid authority for panel open deep link: {0}", uri.authority());
+        co_return;
+    }
+    bool isNumber = false;
+    const auto type = static_cast<PanelTypes>(uri.path().remove('/').toInt(&isNumber));
+    if (!isNumber) {
+        Log::Error("Panel id for open panel should be integer: {0}", uri.path());
+        co_return;
+    }
+    Log::Info("DeepLink - Opening panel: {0}", type);
+    MyUI* panel = co_await PanelService::OpenPanel(type);
+    MyUI* around = qobject_cast<StandalonePanel*>(panel) ? nullptr : FindAbove<StandalonePanel>(panel);
+    MyUI* screen = around ? around : panel;
+    co_await NextRaise(screen, screen->DeActivated);
+}
+
+} // namespace kestrova

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <QUrl>
+
+namespace kestrova {
+
+/// Follows the links of one authority: the part after "kestrova://".
+class DeepLinkHandleStrategy
+{
+public:
+    virtual ~DeepLinkHandleStrategy() = default;
+
+    virtual QString Authority() const = 0;
+    virtual Task<> HandleDeepLink(QUrl uri) const = 0;
+};
+
+/// Opens the panel of "kestrova://panel_open/<number>" and completes when the player has left it.
+class PanelOpenDeepLinkHandleStrategy : public DeepLinkHandleStrategy
+{
+public:
+    QString Authority() const override { return "panel_open"; }
+    Task<> HandleDeepLink(QUrl uri) const override;
+};
+
+} // namespace kestrova

@@ -1,0 +1,123 @@
+#include "foundation/queue/ActionQueueService.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/PanelRig.h"
+
+namespace kestrova {
+
+using BackStackTest = PanelRig;
+
+TEST_F(BackStackTest, EachScreenComesBackWithItsDataAndHomeStaysTheSame)
+{
+    const QPointer<SampleScreen> first = Open(PanelTypes::Home);
+    const QPointer<SampleScreen> leagues = Open(PanelTypes::Leagues, "Leagues");
+    Open(PanelTypes::LeagueDetail, "Detail");
+    Open(PanelTypes::Missions, "Missions");
+    EXPECT_FALSE(leagues);
+    EXPECT_FALSE(first->isVisible());
+
+    EXPECT_EQ(Back()->note, "Detail");
+    EXPECT_EQ(Back()->note, "Leagues");
+    EXPECT_TRUE(Shows("Leagues"));
+    EXPECT_EQ(Back(), first);
+    EXPECT_EQ(FindAll<SampleScreen>().size(), 1);
+    EXPECT_EQ(FindAll<TitleHeaderView>().size(), 1);
+}
+
+TEST_F(BackStackTest, TournamentAndFixturesHaveTheirOwnWaysBack)
+{
+    Open(PanelTypes::Home);
+    Open(PanelTypes::Fixtures);
+    EXPECT_EQ(Back(), home);
+
+    Open(PanelTypes::CreateTeam, "From home");
+    Open(PanelTypes::Fixtures);
+    EXPECT_EQ(Back()->note, "");
+    EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::CreateTeam);
+
+    Open(PanelTypes::Tournament);
+    EXPECT_EQ(Back(), home);
+}
+
+TEST_F(BackStackTest, AScreenOpenedOverItsOwnKindTakesTheEarlierOneWithIt)
+{
+    Open(PanelTypes::Home);
+    const QPointer<SampleScreen> earlier = Open(PanelTypes::Leagues, "A");
+    Open(PanelTypes::Leagues, "B");
+    EXPECT_TRUE(earlier);
+    EXPECT_EQ(Back(), home);
+    EXPECT_FALSE(earlier);
+
+    Open(PanelTypes::Leagues, "A")->Destroy();
+    Open(PanelTypes::Leagues, "Fresh");
+    Frames(3);
+    EXPECT_EQ(Current()->note, "Fresh");
+    EXPECT_EQ(FindAll<SampleScreen>().size(), 1);
+}
+
+TEST_F(BackStackTest, TrimmingSparesHomeTheOwnProfileAndTheTop)
+{
+    Open(PanelTypes::Home);
+    Open(PanelTypes::Profile, "Mine");
+    Open(PanelTypes::Leagues);
+    Open(PanelTypes::Missions);
+    Await(StandalonePanelService::ClearPanelStack(PanelTypes::Home));
+    EXPECT_EQ(Back()->note, "Mine");
+
+    const QPointer<SampleScreen> overlay = Open(PanelTypes::DailyLogin);
+    Await(StandalonePanelService::ClearActivePanels());
+    EXPECT_FALSE(overlay);
+    EXPECT_EQ(Back(), nullptr);
+}
+
+TEST_F(BackStackTest, AnOverlayShieldsHomeAndHoldsItsQueueUntilItCloses)
+{
+    int taps = 0;
+    bool ran = false;
+    Open(PanelTypes::Home)->SampleButton()->Clicked.Subscribe(&owner, [&] { ++taps; });
+    Open(PanelTypes::DailyLogin)->SampleButton()->SetActive(false);
+    const auto action = [&] {
+        ran = true;
+        return Completed();
+    };
+    ActionQueueService::Instance()->Enqueue({"Greet", &owner, action, TargetPanel::Home, {}}, Priority::Default);
+    Tap(home->SampleButton());
+    Advance(2s);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(ran);
+
+    EXPECT_EQ(Back(), home);
+    EXPECT_TRUE(ran);
+    Tap(home->SampleButton());
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(BackStackTest, TheSignInScreenDestroysOtherPanelsAndANewHomeClosesDialogs)
+{
+    Open(PanelTypes::Home);
+    Open(PanelTypes::Leagues);
+    const QPointer<Dialog> dialog = &Dialogs::ShowError("Stays");
+    SampleScreen* signIn = Open(PanelTypes::Onset);
+    Advance(1s);
+    EXPECT_THAT(BasePanel::ActivePanels(), testing::ElementsAre(signIn, signIn->TitleHeader()));
+    EXPECT_TRUE(dialog);
+
+    Open(PanelTypes::Home);
+    Advance(1s);
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(BackStackTest, AScreenMayCloseFromItsOwnHandler)
+{
+    Open(PanelTypes::Home);
+    SampleScreen* screen = Open(PanelTypes::Leagues);
+    screen->SampleButton()->Clicked.Subscribe(screen, [screen] {
+        screen->DeActivate();
+        screen->DeActivate();
+        screen->note = "still here";
+    });
+    Tap(screen->SampleButton());
+    Frames(3);
+    EXPECT_EQ(Current(), home);
+}
+
+} // namespace kestrova

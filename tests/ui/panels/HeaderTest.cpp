@@ -1,0 +1,93 @@
+#include "foundation/language/Language.h"
+#include "foundation/reference/EnvironmentBuilder.h"
+#include "ui/panels/PanelRig.h"
+#include "ui/panels/headers/HeaderTabs.h"
+#include "ui/panels/headers/HeaderViewUtil.h"
+
+namespace kestrova {
+
+using HeaderTest = PanelRig;
+
+TEST_F(HeaderTest, TheBodyKeepsClearOfBothBars)
+{
+    QQuickItem* body = Field("body", Open(PanelTypes::Home));
+    EXPECT_EQ(body->y(), Find<TitleHeaderView>()->height());
+    EXPECT_LT(body->y() + body->height(), home->height());
+
+    body = Field("body", Open(PanelTypes::Leagues, "Orta saha seç"));
+    EXPECT_EQ(body->y() + body->height(), Stage::Instance()->Canvas()->height());
+    Shot("header-title");
+}
+
+TEST_F(HeaderTest, ABackActionKeepsTheScreenUntilItRemovesItself)
+{
+    int asked = 0;
+    Providers::Plain<SampleScreen>(PanelTypes::Quiz, [&](SampleScreen& screen) {
+        screen.buttons.backAction = [&] {
+            if (++asked == 2)
+                screen.TitleHeader()->SetBackAction({});
+        };
+    });
+    Open(PanelTypes::Quiz);
+    EXPECT_NE(Back(), nullptr);
+    EXPECT_EQ(Back(), nullptr);
+}
+
+TEST_F(HeaderTest, ShownSelectionHeadersReportTheirFirstAndEveryLaterChoice)
+{
+    SignIn();
+    EnvironmentVariable::Construction()->links.currentWeek = [] { return ReceiveDataWeek{.No = 18}; };
+    EnvironmentVariable::Construction()->SetWeeks();
+    EnvironmentVariable::Construction()->SetGeneral();
+    Expect(
+        [] {
+            return EnvironmentVariable::Instance()->IsWeeksSet() &&
+                   EnvironmentVariable::Instance()->IsGeneralSeasonSet();
+        },
+        "the weeks");
+    auto* screen = qobject_cast<SelectionScreen*>(Await(PanelService::OpenPanel(PanelTypes::WeeklyRanking)));
+    EXPECT_EQ(screen->reports, (QStringList{"week 3", "season"}));
+    EXPECT_FALSE(screen->TournamentHeader()->isVisible());
+    screen->SeasonAndWeekHeader()->SetActive(false);
+    Shot("header-week");
+
+    PanelDropdownProvider::Data list;
+    Providers::CustomWithData<PanelDropdownProvider::Data>(PanelTypes::Dropdown, [&](auto data) {
+        list = *data;
+        return CreateBare<InnerPanel>(screen);
+    });
+    screen->reports.clear();
+    Tap("3. Hafta");
+    Frames(2);
+    list.InvokeSelected("unknown");
+    list.InvokeSelected(Guid().ToString());
+    TapField("btnInfo");
+    screen->WeekHeader()->Dropdown()->SetDisabled(true);
+    list.InvokeSelected(list.Value);
+    EXPECT_EQ(screen->reports, (QStringList{"no week", "info"}));
+    EXPECT_TRUE(Shows("Genel"));
+
+    auto* tabs = Find<HeaderTabs>();
+    std::vector<int> chosen;
+    tabs->onTabClickedAction.Subscribe(&owner, [&](int type) { chosen.push_back(type); });
+    for (const char* key : {"TXT_NO", "TXT_YES", "TXT_YES"})
+        Tap(Language::GetValue(key));
+    EXPECT_EQ(chosen, std::vector{0});
+}
+
+TEST_F(HeaderTest, WeekOptionsRunFromTheWholeSeasonDownInEachLanguage)
+{
+    const auto week = [](int no) { return ReceiveDataWeek{.Id = Guid::FromName(ToText(no)), .No = no}; };
+    const auto labels = [&] {
+        QStringList texts;
+        for (const auto& [key, label] : HeaderViewUtil::GetWeekOption({week(1), week(3), {.No = 9}, week(2)}, true))
+            texts << label;
+        return texts.join('|');
+    };
+    EXPECT_EQ(labels(), "Genel|3. Hafta|2. Hafta|1. Hafta");
+    Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
+    EXPECT_EQ(labels(), "Overall|Week 3|Week 2|Week 1");
+    EXPECT_THROW(HeaderViewUtil::GetWeekOption({week(1), week(1)}, false), Error);
+}
+
+} // namespace kestrova
