@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 
 namespace kestrova {
 
@@ -35,6 +36,8 @@ CoreRig::CoreRig() : clock(QDateTime(QDate(2026, 12, 23), QTime(9, 0), Qt::UTC))
 CoreRig::~CoreRig()
 {
     services.Clear();
+    // A job on another thread may still be writing into the folder.
+    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Log::SetSink(std::move(_earlierSink));
     if (HasFailure())

@@ -38,6 +38,8 @@ PanelService::PanelService()
 {
     _panelProviders[PanelTypes::Default].open = [] { return Completed(QPointer<MyUI>()); };
     ServerManager::Disconnected.Subscribe(this, [] { FailWaitingOpens(); });
+    UserManager::Instance()->LegendLookRequested.Subscribe(this,
+                                                           [](bool legend) { BackgroundRequested.Raise(legend); });
 }
 
 PanelTask PanelService::OpenPanel(PanelTypes type, Caller caller)

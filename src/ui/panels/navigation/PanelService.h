@@ -42,7 +42,7 @@ public:
     static inline Event<PanelTypes, MyUI*, PanelData> PanelActivated;
     /// When the panel of such an open is first hidden or destroyed.
     static inline Event<PanelTypes, MyUI*, PanelData> PanelDeactivated;
-    /// As an open begins: asks for the product background, in the legend look if the argument is true.
+    /// As an open begins or the legend state is set: asks for the product background, in the legend look if true.
     static inline Event<bool> BackgroundRequested;
 
     // Once the season is over, missions that lead to these screens are left out, or shown as completed.
