@@ -18,6 +18,12 @@ void AddCanvas(Layer layer)
 
 } // namespace
 
+LayerCanvas::~LayerCanvas()
+{
+    // Qt would orphan them first, and their bindings to `parent` would warn.
+    qDeleteAll(findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly));
+}
+
 void LayerCanvas::Initialize()
 {
     MyUI::Initialize();

@@ -12,6 +12,9 @@ class LayerCanvas : public MyUI
 {
     Q_OBJECT
 
+public:
+    ~LayerCanvas() override;
+
 protected:
     void Initialize() override;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import Kestrova.Ui
 
 // The part of a screen between its header bar and the bottom navigation bar. It is a direct child of the panel.
+// Screens are see-through, so one that lies over another puts a Backdrop or a Scrim before it.
 Item {
     id: body
 
