@@ -9,7 +9,7 @@
 // What the squad screens open with.
 namespace kestrova {
 
-class ISquadMember;
+struct SquadPlayer;
 
 namespace PanelCreateTeamProvider {
 struct Data
@@ -21,7 +21,7 @@ struct Data
 namespace PanelFootballerSelectProvider {
 struct Data
 {
-    std::shared_ptr<ISquadMember> selectedMember{};
+    std::shared_ptr<const SquadPlayer> selectedMember{};
     bool greatQuintet{};
 };
 } // namespace PanelFootballerSelectProvider
@@ -29,7 +29,7 @@ struct Data
 namespace PanelPlayerDetailProvider {
 struct Data
 {
-    std::shared_ptr<ISquadMember> squadMember{};
+    std::shared_ptr<const SquadPlayer> squadMember{};
     bool isUseles{};
     QPointer<QQuickItem> parent{}; // null for the default parent
 };
