@@ -5,9 +5,14 @@
 #include "core/AppLifecycle.h"
 #include "engine/EngineServices.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Templates.h"
 #include "foundation/FoundationServices.h"
 #include "game/GameServices.h"
 #include "net/NetServices.h"
+#include "session/SceneService.h"
+#include "session/SessionServices.h"
+#include "session/config/FirebaseRemoteConfigService.h"
+#include "session/curtain/TransitionPanelHandler.h"
 #include "ui/UiServices.h"
 #include "user/UserServices.h"
 
@@ -25,6 +30,7 @@ Client::Client(const PlatformOptions& options, QSize windowSize, const std::func
     AddUserServices(_services);
     AddAnalyticsServices(_services);
     AddUiServices(_services);
+    AddSessionServices(_services);
     AddGameServices(_services);
     RegisterFeatures(_services);
 }
@@ -37,6 +43,13 @@ Client::~Client()
     UnwindTasks(nullptr);
 }
 
-void Client::Start() {}
+void Client::Start()
+{
+    Templates& templates = *Templates::Instance();
+    templates.Create<TransitionPanelHandler>(Stage::Instance()->LayerItem(Layer::Curtain));
+    FirebaseRemoteConfigService::Instance()->InitAsync();
+    const bool asksForConsent = templates.Has(SceneDatabase::PermissionScene);
+    SceneService::LoadSceneAsync(asksForConsent ? SceneDatabase::PermissionScene : SceneDatabase::SplashScene);
+}
 
 } // namespace kestrova

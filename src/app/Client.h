@@ -16,7 +16,7 @@ public:
     Client(const PlatformOptions& options, QSize windowSize, const std::function<void(ServiceStack&)>& addFakes = {});
     ~Client();
 
-    /// Loads the first scene.
+    /// Puts the curtain up and loads the first scene behind it.
     void Start();
 
 private:

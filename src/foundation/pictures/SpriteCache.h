@@ -18,7 +18,10 @@ public:
     /// Completes at once with a picture that is in memory, and with a null one where none can be had. It fails only
     /// by cancellation. Without `useDisk` no file is read or written.
     Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true);
-    void DropMemory() { _memory.clear(); }
+    void DropMemory() { MemoryDropped.Raise(int(std::exchange(_memory, {}).size())); }
+
+    /// With the number of pictures that were held.
+    Event<int> MemoryDropped;
 
 private:
     /// A load under way. It is cancelled when nobody waits for it any more.

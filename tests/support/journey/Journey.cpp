@@ -1,6 +1,15 @@
 #include "support/journey/Journey.h"
 
 #include "foundation/language/Language.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "foundation/views/UIManager.h"
+#include "net/ServerManager.h"
+#include "session/GameManager.h"
+#include "session/curtain/TransitionPanelHandler.h"
+#include "ui/loading/PanelLoading.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
 
 namespace kestrova {
 
@@ -29,6 +38,68 @@ void Journey::Assemble()
 void Journey::Launch()
 {
     Assemble();
+    Start();
+}
+
+void Journey::LaunchReturning(const std::optional<devserver::Player>& player)
+{
+    using namespace PlayerPrefConstants;
+    Assemble();
+    Await(LocalPrefs::WhenUnlocked());
+    LocalPrefs::Set(PLAYER_PREFS_TOS, 1);
+    LocalPrefs::Set(PLAYER_PREFS_KVKK, 1);
+    LocalPrefs::Set(PLAYER_PREFS_PERMISSION, true);
+    if (player)
+        LocalPrefs::Set(TOKEN, player->token);
+    Start();
+}
+
+void Journey::LaunchSignedIn(const devserver::Player& player)
+{
+    LaunchReturning(player);
+    WaitUntilSignedIn();
+}
+
+void Journey::WaitUntilSignedIn()
+{
+    Expect([] { return UserManager::Instance()->IsInitialized(); }, "the initial data", 30s);
+    Expect([] { return EnvironmentVariable::Instance()->IsGeneralSeasonSet(); }, "the reference lists");
+    if (!PanelService::IsRegistered(PanelTypes::Home)) {
+        UIManager::CanvasRaycasterEnabledChanged(true);
+        TransitionPanelHandler::Instance()->Deactivate();
+    }
+    Expect([] { return !TransitionPanelHandler::Instance()->IsActive(); }, "the curtain to open");
+    Settle();
+}
+
+void Journey::Restart()
+{
+    Await(GameManager::RestartGame());
+    WaitUntilSignedIn();
+}
+
+void Journey::Settle()
+{
+    int quietFrames = 0;
+    size_t requests = 0;
+    const auto settled = [&] {
+        const bool asked = std::exchange(requests, server.Requests().size()) != server.Requests().size();
+        const bool waiting = IsBusy() || !ServerManager::Instance()->PendingOpcodes().empty();
+        quietFrames = asked || waiting ? 0 : quietFrames + 1;
+        return quietFrames >= 4;
+    };
+    Expect(settled, "the end of loading");
+}
+
+bool Journey::IsBusy() const
+{
+    return PanelLoading::Instance() && PanelLoading::Instance()->isVisible();
+}
+
+void Journey::Start()
+{
+    if (beforeStart)
+        beforeStart();
     _client->Start();
     Step();
 }

@@ -20,6 +20,18 @@ public:
     void Quit();
     void Relaunch();
 
+    /// Starts the client of one who has given the consents, with the player's token stored if there is one.
+    void LaunchReturning(const std::optional<devserver::Player>& player = {});
+    /// The same, and returns once the player could begin to play. It is the demo player unless another is given.
+    void LaunchSignedIn(const devserver::Player& player);
+    void LaunchSignedIn() { LaunchSignedIn(server.DemoPlayer()); }
+    /// Runs until the initial data and the reference lists are in, the curtain is open and nothing is loading.
+    void WaitUntilSignedIn();
+    /// Restarts the game in place, and waits for the new session.
+    void Restart();
+    /// Runs until the client has awaited no answer, and sent no request, for a few frames.
+    void Settle();
+
     /// The text of `key` in the client's language, so that a journey reads the same in both.
     static QString Tr(const QString& key);
 
@@ -29,14 +41,19 @@ public:
     QLocale::Language phoneLanguage;
     /// Lets a test add fakes of its own at each launch.
     std::function<void(ServiceStack&)> addFakes;
+    /// Runs at each launch between the making of the services and the first scene: the place to store preferences.
+    std::function<void()> beforeStart;
     /// The running client's; it notes the addresses that were opened.
     FakeUrlOpener* urlOpener = nullptr;
 
 protected:
     /// Builds the client without loading its first scene.
     void Assemble();
+    bool IsBusy() const override;
 
 private:
+    void Start();
+
     std::optional<Client> _client;
 };
 

@@ -226,7 +226,7 @@ void PlayerRig::WaitUntilStill(QQuickItem* item)
     const auto still = [&] {
         const QPointF now = target ? CentreOf(target) : before;
         stillFrames = std::exchange(before, now) == now ? stillFrames + 1 : 0;
-        return stillFrames >= 2;
+        return stillFrames >= 2 && !IsBusy();
     };
     (void)RunUntil(still, 2s);
 }

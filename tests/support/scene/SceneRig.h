@@ -71,6 +71,8 @@ public:
 protected:
     /// Shows the stage's window. Drawing is left to Shot(), since it would only slow a test down; layout still runs.
     void OpenWindow();
+    /// Whether something is about to get out of the way, so that a tap had better wait for it.
+    virtual bool IsBusy() const { return false; }
     /// Draws whenever Qt would.
     bool drawsFrames = false;
 

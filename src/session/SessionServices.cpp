@@ -1,0 +1,22 @@
+#include "session/SessionServices.h"
+
+#include "session/ApplicationManager.h"
+#include "session/GameManager.h"
+#include "session/SceneService.h"
+#include "session/config/DevelopmentConfigSource.h"
+#include "session/config/FirebaseRemoteConfigService.h"
+
+namespace kestrova {
+
+void AddSessionServices(ServiceStack& services)
+{
+    services.Add<ApplicationManager>();
+    services.Add<SceneService>();
+    // It needs the HTTP client, so it cannot be added with the rest of the platform. A test's fake is there already.
+    if (!RemoteConfigSource::Instance())
+        services.Add<DevelopmentConfigSource>();
+    services.Add<FirebaseRemoteConfigService>();
+    services.Add<GameManager>();
+}
+
+} // namespace kestrova

@@ -1,0 +1,115 @@
+#include "session/boot/AuthenticationManager.h"
+
+#include "analytics/stream/KinesisEventsObject.h"
+#include "core/AppLifecycle.h"
+#include "core/Log.h"
+#include "foundation/device/DeviceHelper.h"
+#include "foundation/http/RegionHelper.h"
+#include "foundation/language/Language.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "foundation/views/UIManager.h"
+#include "net/ServerManager.h"
+#include "platform/BuildSettings.h"
+#include "platform/Device.h"
+#include "protocol/records/SignInRecords.h"
+#include "session/curtain/TransitionPanelHandler.h"
+#include "ui/panels/data/AccountPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr int HighQualityMegabytes = 4096;
+
+void OpenSignInScreen()
+{
+    PanelService::OpenPanel(PanelTypes::Onset, PanelOnsetProvider::Data{PanelOnsetState::Login});
+}
+
+void StoreToken(const OptionalText& token, ErrorByte error)
+{
+    if (error)
+        return;
+    LocalPrefs::Set(PlayerPrefConstants::TOKEN, Text(token));
+    Log::Info("The user's authentication token was saved.");
+}
+
+/// The request without its place in the world; none while no token is stored.
+std::optional<SendDataAuthentication> StoredCredentials(const QString& deviceId)
+{
+    using namespace PlayerPrefConstants;
+    const QString customToken = LocalPrefs::GetString(SR_CUSTOM_TOKEN_PREF);
+    const QString token = customToken.isEmpty() ? LocalPrefs::GetString(TOKEN) : customToken;
+    if (token.isEmpty())
+        return std::nullopt;
+
+    const bool mayReplaceDevice = DevelopmentBuild && !customToken.isEmpty();
+    const bool hasMemory = Device::Instance()->Facts().memoryMegabytes >= HighQualityMegabytes;
+    return SendDataAuthentication{.udId = mayReplaceDevice ? LocalPrefs::GetString(SR_CUSTOM_DEVICE_ID_PREF, deviceId)
+                                                           : deviceId,
+                                  .token = token,
+                                  .language = Language::CurrentLanguages(),
+                                  .qualityTypes = hasMemory ? QualityTypes::High : QualityTypes::Low,
+                                  .osType = OsTypes::Android,
+                                  .FirebaseToken = LocalPrefs::GetString(FCM_PREF),
+                                  .Version = BuildSettings::Instance()->version};
+}
+
+} // namespace
+
+template <Opcodes... SignIn>
+void AuthenticationManager::StoreTokensOf()
+{
+    (ServerManager::Instance()->RegisterHandler<SignIn>(this, &StoreToken), ...);
+}
+
+AuthenticationManager::AuthenticationManager() : _udId(DeviceHelper::GetDeviceId())
+{
+    using enum Opcodes;
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Authentication>(this, &AuthenticationManager::OnAuthentication);
+    StoreTokensOf<LoginWithGoogle, LoginAsGuest, LoginWithApple, LoginWithSmsotp, LoginWithEmailPassword,
+                  RegisterWithApple, RegisterWithGoogle, VerifyPhoneNumber>();
+    server.RegisterHandler<LogOut>(this, [](bool, ErrorByte) { AppLifecycle::Instance()->Quit(); });
+
+    ServerManager::Connected.Subscribe(this, &AuthenticationManager::Authenticate);
+    Authenticate();
+}
+
+Task<> AuthenticationManager::Authenticate()
+{
+    // An attempt that is still under way would otherwise sign the new connection in twice.
+    const CancellationToken attempt = _attempt.Renew();
+    KinesisEventsObject::Instance()->SendSplashStart();
+    co_await TransitionPanelHandler::Instance()->Activate();
+    co_await LocalPrefs::WhenUnlocked();
+    attempt.ThrowIfCancelled();
+
+    std::optional<SendDataAuthentication> request = StoredCredentials(_udId);
+    if (!request)
+        co_return OpenSignInScreen();
+    request->CountryCode = co_await RegionHelper::GetRegionAndUpdate(attempt);
+    request->IP = co_await RegionHelper::GetPublicIp(attempt);
+    request->City = co_await RegionHelper::GetCity(attempt);
+    attempt.ThrowIfCancelled();
+    ServerManager::Instance()->Send<Opcodes::Authentication>(*request);
+}
+
+void AuthenticationManager::OnAuthentication(std::optional<bool>, ErrorByte error)
+{
+    if (error) {
+        for (const auto& panel : BasePanel::ActivePanels())
+            Destroy(panel);
+        Log::Error("Authentication failed. Error code: {0}", error);
+        OpenSignInScreen();
+        TransitionPanelHandler::Instance()->Deactivate();
+        return;
+    }
+    // Home turns the input on again, and opens the curtain, when it is ready.
+    UIManager::CanvasRaycasterEnabledChanged(false);
+    Authenticated.Raise();
+    PanelService::OpenPanel(PanelTypes::Home);
+}
+
+} // namespace kestrova

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Cancellation.h"
+#include "core/Clock.h"
+#include "core/Task.h"
+#include "session/boot/NoConnectionDialog.h"
+
+namespace kestrova {
+
+struct ReceiveDataInitial;
+
+/// Checks the connection's health from the first connect on. A loss ends in a dialog that restarts the game; there is
+/// no silent reconnect.
+class ConnectionController : public QObject
+{
+public:
+    ConnectionController();
+
+private:
+    void TakeDurations(const ReceiveDataInitial& data);
+    Task<> StartPeriodicHealthCheck();
+    Task<> StartHealthCheck(CancellationToken token);
+    void OnConnectionLost();
+
+    Seconds _healthCheckInterval = 15s;
+    Seconds _connectionTimeout = 10s;
+    CompletionSource<> _answer;
+    CancellationSource _healthLoop;
+    NoConnectionDialog _dialog;
+    bool _hasConnected = false;
+};
+
+} // namespace kestrova

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Service.h"
+#include "engine/controls/Label.h"
+#include "ui/panels/base/MyUI.h"
+
+namespace kestrova {
+
+/// The overlay that covers the interface while the client waits for the server. It follows the connection by itself,
+/// and others may show and hide it too: the last request wins. It exists while the game scene does.
+class PanelLoading : public MyUI, public Findable<PanelLoading>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Label, txtDescription)
+    /// While it is set, nothing hides the overlay.
+    SETTING(bool, lockLoading, false)
+
+public:
+    void DeActivate() override;
+    /// The text shows until the overlay is next hidden.
+    void SetDescription(const QString& text) { txtDescription->SetText(text); }
+
+protected:
+    void Initialize() override;
+    void OnHidden() override;
+};
+
+} // namespace kestrova
