@@ -1,7 +1,12 @@
 #include "game/squad/BudgetService.h"
 
+#include "engine/scene/Stage.h"
+#include "foundation/language/Language.h"
 #include "game/squad/JokerService.h"
 #include "net/ServerManager.h"
+#include "session/GameManager.h"
+#include "session/curtain/TransitionPanelHandler.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace kestrova {
 
@@ -10,6 +15,19 @@ namespace {
 const JokerList& HeldJokers()
 {
     return JokerService::Instance()->GetHasJokerList();
+}
+
+void ShowBudgetLostDialog()
+{
+    // The closed curtain would hide a dialog on the dialog canvas.
+    const TransitionPanelHandler* curtain = TransitionPanelHandler::Instance();
+    const bool isCovered = curtain && curtain->IsActive() && !curtain->IsHalfOpen();
+    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                                       Language::GetValue("ServerError"));
+    if (isCovered)
+        Reparent(&dialog, Stage::Instance()->LayerItem(Layer::Alerts));
+    dialog.BtnOkClicked.Subscribe(&dialog, &GameManager::RestartGame);
+    GameManager::GameRestartAction.Subscribe(&dialog, &DialogOkay::DeActivate);
 }
 
 } // namespace
@@ -123,7 +141,9 @@ void BudgetService::AnnounceRemainders(int squadIndex)
 
 void BudgetService::OnTotalBudgetResponse(std::uint32_t totalBudget, std::optional<std::uint8_t> error)
 {
-    if (!error)
+    if (error)
+        ShowBudgetLostDialog();
+    else
         SetMaxBudget(totalBudget);
 }
 

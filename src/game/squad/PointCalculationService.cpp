@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/SquadService.h"
+#include "session/GameManager.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -78,7 +79,8 @@ Task<> PointCalculationService::StartFetchLastWeekSquad()
 
     _totalPoint = best.TotalPoint;
     _lastUpdate = FrameLoop::Instance()->RealTime();
-    (void)weekId;
+    GameManager::Instance()->UpdateWeekData(
+        weekId, {.TotalPoint = best.TotalPoint, .SquadBudget = best.WeeklyTotalBudget, .SquadIndex = best.SquadIndex});
     OnUpdate.Raise();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "foundation/reference/EnvironmentBuilder.h"
-#include "foundation/storage/LocalPrefs.h"
 #include "game/squad/BudgetService.h"
 #include "game/squad/FootballerPlayerForSuggestionService.h"
 #include "game/squad/JokerService.h"
@@ -10,6 +9,8 @@
 #include "game/squad/SquadAnalytics.h"
 #include "game/squad/SquadRequests.h"
 #include "game/squad/rules/SquadValidation.h"
+#include "session/GameManager.h"
+#include "session/config/FirebaseRemoteConfigService.h"
 #include "user/UserManager.h"
 
 // The start and the end of a session, and what goes to and from the server. The edits are in SquadServiceEdits.cpp.
@@ -27,6 +28,7 @@ SquadService::SquadService() : _requests(std::make_unique<SquadRequests>())
     _requests->Saved.Subscribe(this, &SquadService::OnSaved);
     JokerService::Instance()->onHasJokerChanged.Subscribe(this, &SquadService::ReloadAfterJokerChange);
     UserManager::Instance()->WeekEnded.Subscribe(this, &SquadService::RefetchForNewWeek);
+    GameManager::ResettingGameServices.Subscribe(this, &SquadService::Dispose);
     EnvironmentVariable::Construction()->links.initializeSquads = [] {
         return Instance() ? Instance()->Initialize() : Completed();
     };
@@ -173,12 +175,12 @@ Task<SquadData> SquadService::AutoFillSquad()
 
 bool SquadService::CanUserSaveSquad()
 {
-    return LocalPrefs::GetInt("squad_save_button", 1) == 1;
+    return FirebaseRemoteConfigService::IsSwitchOn(RemoteConfigKeys::SquadSaveButton);
 }
 
 bool SquadService::IsPlayerSuggestionVisible()
 {
-    return LocalPrefs::GetInt("player_suggestion", 1) == 1;
+    return FirebaseRemoteConfigService::IsSwitchOn(RemoteConfigKeys::PlayerSuggestion);
 }
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #include "SquadSession.h"
+#include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/PointCalculationService.h"
+#include "session/GameManager.h"
 
 namespace kestrova::samples {
 namespace {
@@ -53,6 +55,12 @@ TEST_F(PointCalculationTest, KeepsTheBetterSquadsTotalWhileLastWeekIsCalculated)
     AnswerWith(1, 55, true);
     EXPECT_EQ(Points().GetTotalPoint(), 55);
     EXPECT_EQ(updates, 1);
+    const auto& summaries = GameManager::Instance()->UserTeamSummaryWeeklyPointDetails();
+    const auto summary =
+        std::ranges::find(summaries, lastWeekId, &ReceiveDataUserTeamSummaryWeeklyPointDetails::weekId);
+    ASSERT_NE(summary, summaries.end());
+    EXPECT_EQ(summary->weeklyTotalPoint, 55);
+    EXPECT_EQ(summary->squadIndex, 1);
 
     PushWeeks(2);
     Points().TryFetchCalculatingTotalPoint();

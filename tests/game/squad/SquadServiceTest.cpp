@@ -2,6 +2,7 @@
 #include "analytics/AnalyticsContext.h"
 #include "foundation/lookup/ServerFetchException.h"
 #include "game/squad/FootballerPlayerForSuggestionService.h"
+#include "session/curtain/TransitionPanelHandler.h"
 
 #include <random>
 
@@ -42,7 +43,8 @@ TEST_F(SquadServiceTest, StartsAfterTheWeekListWithSquadZeroThenOne)
 TEST_F(SquadServiceTest, GivesUpAfterFourFailedStartsAndCanStartLater)
 {
     server.Fail(Opcodes::GetSquad, 1);
-    BeginSignIn();
+    LaunchReturning(server.DemoPlayer());
+    Expect([this] { return Logged("[SquadService] Start failed") > 0; }, "a failed start");
     Advance(2s);
     EXPECT_EQ(Logged("[SquadService] Start failed"), 4);
     EXPECT_THROW(Squads().GetSquad(0), Error);
@@ -252,6 +254,42 @@ TEST_F(SquadServiceTest, RemaindersAlwaysMatchTheirOwnSquads)
             Squads().ClearVirtualSquad();
         }
         expectInStep();
+    }
+}
+
+TEST_F(SquadServiceTest, ARestartCancelsWhatIsOpenAndKeepsTheSubscribers)
+{
+    StartSquads();
+    int starts = 0;
+    Squads().onPointCalculationServiceInitialized.Subscribe(&owner, [&] { ++starts; });
+    FillSquad();
+    server.Silence(Opcodes::SetSquad, devserver::Times::Once);
+    const auto unanswered = Squads().SendVirtualSquad();
+
+    Restart();
+    Expect([&] { return starts == 1; }, "the second start");
+    EXPECT_TRUE(unanswered.IsCancelled());
+    EXPECT_TRUE(Edited().Players.empty());
+    FillSquad();
+    EXPECT_EQ(Await(Squads().SendVirtualSquad()), std::nullopt);
+}
+
+TEST_F(SquadServiceTest, ABudgetErrorOffersARestartWithTheCurtainOpenOrClosed)
+{
+    StartSquads();
+    for (const bool curtainClosed : {false, true}) {
+        if (curtainClosed)
+            Await(TransitionPanelHandler::Instance()->Activate());
+        const qint64 maximum = Budget().GetMaxBudget();
+        server.PushError(Opcodes::TotalBudget, 0);
+        Advance(1s);
+        Shot(Format("budget-error-{0}", curtainClosed));
+        EXPECT_EQ(Budget().GetMaxBudget(), maximum);
+
+        const auto restarted = NextRaise(&owner, Squads().onPointCalculationServiceInitialized);
+        Tap(Tr("TXT_OK"));
+        Await(restarted);
+        WaitUntilSignedIn();
     }
 }
 

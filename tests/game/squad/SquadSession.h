@@ -1,11 +1,9 @@
 #pragma once
 
 #include "SampleSquads.h"
-#include "foundation/reference/EnvironmentBuilder.h"
 #include "game/squad/BudgetService.h"
 #include "game/squad/JokerService.h"
 #include "game/squad/SquadService.h"
-#include "net/ServerManager.h"
 #include "support/journey/Journey.h"
 #include "user/UserManager.h"
 
@@ -20,27 +18,9 @@ public:
     static JokerService& Jokers() { return *JokerService::Instance(); }
     static const SquadData& Edited() { return Squads().GetVirtualSquad(); }
 
-    void BeginSignIn()
-    {
-        Assemble();
-        ServerManager& connection = *ServerManager::Instance();
-        Await(connection.ConnectToServer());
-        connection.ConnectAsync();
-        Await(NextRaise(&owner, ServerManager::Connected));
-        Expect([this] { return server.ConnectionCount() > 0; }, "the connection");
-        connection.RegisterHandler<Opcodes::GetInitialData>(&owner, [](std::optional<ReceiveDataInitial> data) {
-            UserManager::Instance()->SetInitialData(*data);
-            EnvironmentVariable::Construction()->links.currentWeek = [] {
-                return UserManager::Instance()->GetCurrentWeek();
-            };
-            EnvironmentVariable::Construction()->SetWeeks();
-        });
-        server.SignIn(userId);
-    }
-
     void StartSquads()
     {
-        BeginSignIn();
+        LaunchSignedIn();
         Expect([] { return Squads().IsReady(); }, "the squads");
     }
 
