@@ -1,0 +1,176 @@
+#include "core/AppLifecycle.h"
+#include "foundation/language/Language.h"
+#include "foundation/queue/ActionQueueService.h"
+#include "foundation/time/TimerCheck.h"
+#include "net/ServerManager.h"
+#include "session/GameManager.h"
+#include "session/curtain/TransitionPanelHandler.h"
+#include "support/journey/Journey.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/base/Canvases.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+namespace {
+
+constexpr Opcodes Summaries = Opcodes::GetUserTeamSummaryWeeklyPointDetails;
+
+class Session : public Journey
+{
+public:
+    Session()
+    {
+        GameManager::InitialDataReceivedAction.Subscribe(&owner,
+                                                         [this](const ReceiveDataInitial& data) { initial = data; });
+    }
+
+    void TapAndWaitForTheNextSession()
+    {
+        const Task<> reset = NextRaise(&owner, GameManager::GameRestartAction);
+        TapField("btnOk");
+        Await(reset);
+        WaitUntilSignedIn();
+    }
+
+    ReceiveDataInitial initial;
+};
+
+TEST_F(Session, AnUnansweredHealthCheckEndsInOneDialogThatReturnsUntilTheServerDoes)
+{
+    LaunchSignedIn();
+    server.Silence(Opcodes::HealthCheck);
+    server.ClearRequests();
+    Expect([this] { return server.Count(Opcodes::HealthCheck) == 1; }, "a health check", 16s);
+    Advance(9500ms);
+    EXPECT_FALSE(Find<DialogOkay>());
+    Advance(30s);
+    EXPECT_EQ(FindAll<DialogOkay>().size(), 1);
+    EXPECT_TRUE(TransitionPanelHandler::Instance()->IsActive());
+    EXPECT_EQ(server.ConnectionCount(), 0);
+
+    server.RestoreAll();
+    server.RefuseConnections();
+    const QPointer<DialogOkay> first = Find<DialogOkay>();
+    TapField("btnOk");
+    Advance(5s);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(FindAll<DialogOkay>().size(), 1);
+
+    ASSERT_TRUE(server.AcceptConnections());
+    TapAndWaitForTheNextSession();
+    EXPECT_EQ(server.Count(Opcodes::Authentication), 1);
+    EXPECT_FALSE(Find<DialogOkay>());
+}
+
+TEST_F(Session, TheInitialDataSetsTheHealthChecksPaceUnlessItsDurationsAreNotPositive)
+{
+    LaunchSignedIn();
+    initial.healthCheckInterval = 2;
+    initial.serverConnectionDelay = -1;
+    server.Push<Opcodes::GetInitialData>(initial);
+    Advance(16s);
+    server.ClearRequests();
+    Advance(10s);
+    EXPECT_NEAR(server.Count(Opcodes::HealthCheck), 5, 1);
+    EXPECT_FALSE(Find<DialogOkay>());
+}
+
+TEST_F(Session, AServerErrorDropsTheConnectionWhichTheNextHealthCheckReports)
+{
+    LaunchSignedIn();
+    server.PushError(Opcodes::ServerError, 1);
+    Shot("loading", 1s);
+    EXPECT_FALSE(ServerManager::Instance()->ConnectionState());
+    EXPECT_TRUE(IsBusy());
+    EXPECT_EQ(WaitFor<DialogOkay>(26s)->Type(), DialogOkayType::NoConnection);
+
+    Restart();
+    EXPECT_FALSE(Find<DialogOkay>());
+}
+
+TEST_F(Session, TheDeadlineShowsItsDialogOnceAndTheRestartLeavesNothingBehind)
+{
+    server.SetDeadline(loop.UtcNow().addSecs(20));
+    LaunchSignedIn();
+    const int week = UserManager::Instance()->GetCurrentWeek()->No;
+    Dialogs::ShowWarning("Left open");
+    const QPointer<QQuickItem> overlay = new QQuickItem(TutorialCanvas::Instance());
+    bool queuedActionRan = false;
+    ActionQueueService::Instance()->Pause();
+    ActionQueueService::Instance()->Enqueue(
+        {"Popup", &owner, [&] { return queuedActionRan = true, Completed(); }, TargetPanel::Home, {}}, 1);
+
+    Expect([this] { return FindAll<DialogOkay>().size() == 2; }, "the week's end", 20s);
+    EXPECT_EQ(server.Deadline().toSecsSinceEpoch() - *TimerCheck::ServerTime(), 1);
+    Shot("week-change", 3s);
+    ASSERT_EQ(FindAll<DialogOkay>().size(), 2);
+
+    QString steps;
+    for (auto [event, name] : {std::pair{&GameManager::GameRestartAction, "done"},
+                               {&GameManager::ResettingGameServices, "services "},
+                               {&GameManager::ResettingTutorials, "tutorials "},
+                               {&GameManager::ResettingHome, "home "}})
+        event->Subscribe(&owner, [&steps, name] { steps += name; });
+    TapAndWaitForTheNextSession();
+    Advance(2s);
+
+    EXPECT_EQ(steps, "home tutorials services done");
+    EXPECT_EQ(UserManager::Instance()->GetCurrentWeek()->No, week + 1);
+    EXPECT_FALSE(Find<DialogOkay>());
+    EXPECT_FALSE(overlay);
+    EXPECT_FALSE(queuedActionRan);
+}
+
+TEST_F(Session, RefusedWeeksOfferARestartAboveTheCurtain)
+{
+    server.Fail(Opcodes::GetWeekList, 1, devserver::Times::Once);
+    LaunchReturning(server.DemoPlayer());
+    WithText(Tr("LeagueServerError"));
+    TapAndWaitForTheNextSession();
+    EXPECT_FALSE(Find<DialogOkay>());
+}
+
+TEST_F(Session, AnotherTeamsSummariesAreNeverTakenForTheUsers)
+{
+    server.Silence(Summaries, devserver::Times::Once);
+    LaunchReturning(server.DemoPlayer());
+    Expect([this] { return server.Count(Summaries) > 0; }, "the request");
+    Restart();
+    GameManager& game = *GameManager::Instance();
+    ASSERT_TRUE(game.HasLastWeekSquad());
+
+    server.Push<Summaries>(DataUserTeamSummaryWeeklyPointDetails{});
+    Frames(5);
+    EXPECT_TRUE(game.HasLastWeekSquad());
+
+    game.UpdateWeekData(*UserManager::Instance()->GetLastWeek()->Id, {});
+    EXPECT_FALSE(game.HasLastWeekSquad());
+}
+
+TEST_F(Session, OnlyTheFirstInitialDataAfterASignUpIsARegistration)
+{
+    beforeStart = [] { GameManager::Instance()->isFirstRegister = true; };
+    LaunchSignedIn();
+    Restart();
+    EXPECT_EQ(Logged("_register_FB"), 1);
+    EXPECT_EQ(Logged("_login_FB"), 1);
+}
+
+TEST_F(Session, LanguageMemoryAndMaintenanceArePassedOn)
+{
+    LaunchSignedIn();
+    Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
+    AppLifecycle::Instance()->LowMemory.Raise();
+    Settle();
+    EXPECT_EQ(server.Requests<Opcodes::ChangeLanguage>(), std::vector{AvailableLanguages::English});
+    EXPECT_EQ(Logged("LowMemoryDetectedAndFixed_FB"), 1);
+
+    size_t notices = 0;
+    GameManager::MaintenanceAnnounced.Subscribe(&owner,
+                                                [&](const std::vector<Maintenance>& list) { notices = list.size(); });
+    server.PushSample(Opcodes::MaintenanceV2);
+    EXPECT_TRUE(RunUntil([&] { return notices == 2; }));
+}
+
+} // namespace
+} // namespace kestrova
