@@ -3,6 +3,7 @@
 #include "foundation/lookup/ServerFetchException.h"
 #include "game/squad/FootballerPlayerForSuggestionService.h"
 #include "session/curtain/TransitionPanelHandler.h"
+#include "support/platform/Journal.h"
 
 #include <random>
 
@@ -180,6 +181,28 @@ TEST_F(SquadServiceTest, AnEditMadeDuringASaveStaysUnsaved)
     EXPECT_TRUE(Squads().CheckSquadDifference(1));
     const SquadData stored = Squads().GetSquad(1);
     EXPECT_EQ(stored.Players.size(), Await(Squads().FetchSquad(1)).Players.size());
+}
+
+TEST_F(SquadServiceTest, SavesAndAutoFillsAreReported)
+{
+    StartSquads();
+    for (int squadIndex : {0, 1}) {
+        Squads().ResetVirtualSquad(squadIndex);
+        FillSquad();
+        ASSERT_EQ(Await(Squads().SendVirtualSquad()), std::nullopt);
+    }
+    Advance(3s);
+
+    const auto times = [](const std::vector<nlohmann::ordered_json>& entries, const char* name) {
+        return QString::fromStdString(nlohmann::ordered_json(entries).dump()).count(Format("\"{0}\"", name));
+    };
+    const auto events = Journal("app-analytics");
+    for (const char* name : {"SaveSquad", "squad_saved", "squad_complete"})
+        EXPECT_EQ(times(events, name), 2) << name;
+    EXPECT_EQ(times(events, "2nd_squad_saved"), 1);
+    EXPECT_EQ(times(Journal("data-stream", "put-record"), "squad_save") +
+                  times(Journal("data-stream", "put-records"), "squad_save"),
+              2);
 }
 
 TEST_F(SquadServiceTest, AutoFillWaitsForItsOwnCompleteAnswer)

@@ -22,6 +22,7 @@ public:
     {
         LaunchSignedIn();
         Expect([] { return Squads().IsReady(); }, "the squads");
+        Settle();
     }
 
     void FillSquad()
