@@ -1,0 +1,140 @@
+#include "core/Async.h"
+#include "core/Log.h"
+#include "foundation/language/Language.h"
+#include "foundation/queue/ActionQueueService.h"
+#include "foundation/sound/SFXManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "game/squad/BudgetService.h"
+#include "game/squad/JokerService.h"
+#include "game/store/PurchaseManager.h"
+#include "game/store/PurchaseReport.h"
+#include "game/store/StoreViews.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/data/SquadPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+void GrantPassBudget(const PurchaseReport& report)
+{
+    const UserManager& user = *UserManager::Instance();
+    BudgetService& budget = *BudgetService::Instance();
+    const qint64 reward = qint64(user.RewardAmountWatchWin()) * user.KPassAmount();
+    report.SendPass(reward, budget.GetMaxBudget());
+    if (budget.IsReady())
+        budget.SetMaxBudget(budget.GetMaxBudget() + reward);
+}
+
+void GrantLegendWeeks(const DataBuyStoreProduct& purchase)
+{
+    UserManager& user = *UserManager::Instance();
+    user.SetVipWeeks(purchase.OwnedVipStates);
+    const auto& week = user.GetCurrentWeek();
+    const bool isLegend = week && week->Id && user.VipWeeks() && user.VipWeeks()->Contains(*week->Id);
+    user.SetLegendState(isLegend ? LegendState::WorldClass : LegendState::Default);
+}
+
+void OpenSquadScreen()
+{
+    PanelService::OpenPanel(PanelTypes::CreateTeam, PanelCreateTeamProvider::Data{.isFromHome = false});
+}
+
+} // namespace
+
+void PurchaseManager::CreateSuccessPopup(const QString& storeId)
+{
+    const DataBuyStoreProduct purchase = Require(_buyStoreProduct, "The last purchase");
+    const auto category = GetCategory(storeId);
+    if (!category || category->PackId != PackType::Legend) {
+        DialogYesNo& dialog =
+            StorePopups::Instance()->ShowSuccess(purchase.DataStoreSuccessPopup.value_or(DataStoreInfoPopup()));
+        dialog.BtnYesClicked.Subscribe(this, [] { OpenSquadScreen(); });
+        const auto type = GetProduct(storeId);
+        if (type == ProductRefType::JokerTriple || type == ProductRefType::ProtectionCard ||
+            type == ProductRefType::TriplePack)
+            dialog.BtnNoClicked.Subscribe(this, [] { ActionQueueService::Instance()->TryInvokeNextAction(); });
+        AnnounceWhenClosed(dialog);
+    }
+    if (purchase.OwnedJokers && JokerService::Instance()->IsReady())
+        JokerService::Instance()->UpdateJokerList(purchase.OwnedJokers->OwnedJokersList());
+}
+
+Task<> PurchaseManager::OnPurchaseCompleted(std::optional<DataBuyStoreProduct> answer, ErrorByte error)
+{
+    if (error) {
+        ShowErrorDialog(*error);
+        OnPurchaseFailed.Raise();
+        co_return;
+    }
+    const DataBuyStoreProduct purchase = Require(answer, "The purchase");
+    co_await WaitUntil(this, [this] { return _dataStore.has_value(); });
+    Log::Warning("[PurchaseManager] OnPurchaseCompleted");
+    _buyStoreProduct = purchase;
+    _selectedProduct.reset();
+
+    const QString storeId = Text(purchase.ProductId);
+    const auto type = GetProduct(storeId);
+    Log::Warning("[PurchaseManager] type: {0}", type);
+    const bool wasOrdered = _order && _order->storeId == storeId;
+    const PurchaseReport report(storeId, wasOrdered && _order->isSpecialOffer,
+                                wasOrdered ? _order->payment : Completed(QString()));
+
+    if (purchase.OwnedJokers) {
+        if (type)
+            report.SendNewJokers(*purchase.OwnedJokers);
+        UserManager::Instance()->SetHasKpass(purchase.OwnedJokers->HasKPass);
+    }
+    SoundManager::MainSoundAction(true, true, false);
+    SFXManager::SfxSoundAction(SfxSound::Joker);
+    report.SendCompleted();
+
+    if (type == ProductRefType::KPass) {
+        GetKPassAdCount();
+        GrantPassBudget(report);
+        if (purchase.DataCustomPopup)
+            CustomPopupCallback(*purchase.DataCustomPopup);
+    } else {
+        CreateSuccessPopup(storeId);
+    }
+    GrantLegendWeeks(purchase);
+
+    OnPurchaseCompletedAction.Raise(purchase);
+    co_await RefreshPurchaseManager();
+}
+
+void PurchaseManager::ShowErrorDialog(int code)
+{
+    const QString key = "PURCHASE_ERROR_" + QString::number(code);
+    DialogOkay& dialog =
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("ERROR_TITLE") + QString::number(code),
+                      Language::GetValue(Language::HasKey(key) ? key : "PURCHASE_ERROR_UNKNOWN"));
+    dialog.Destroyed.Subscribe(this, [this] { OnPurchaseDialogCompleted.Raise(); });
+}
+
+void PurchaseManager::CustomPopupCallback(const DataCustomPopupPartnerShip& popup)
+{
+    DialogYesNo& dialog = StorePopups::Instance()->ShowSuccess(popup);
+    AnnounceWhenClosed(dialog);
+    dialog.BtnYesClicked.Subscribe(this, [panel = popup.OpenPanelType] {
+        if (panel != 0)
+            PanelService::OpenPanel(static_cast<PanelTypes>(panel));
+        else
+            OpenSquadScreen();
+    });
+}
+
+void PurchaseManager::AnnounceWhenClosed(DialogYesNo& dialog)
+{
+    dialog.Destroyed.Subscribe(this, &PurchaseManager::AnnounceInNextFrame);
+}
+
+Task<> PurchaseManager::AnnounceInNextFrame()
+{
+    co_await NextFrame();
+    OnPurchaseDialogCompleted.Raise();
+}
+
+} // namespace kestrova
