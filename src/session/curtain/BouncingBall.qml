@@ -6,7 +6,7 @@ Item {
     id: root
 
     property bool playing
-    property real lift: 0
+    property real lift
 
     Picture {
         anchors.centerIn: parent
