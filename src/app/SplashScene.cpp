@@ -8,6 +8,7 @@
 #include "session/boot/ServerStarter.h"
 #include "ui/loading/PanelLoading.h"
 #include "ui/panels/base/Canvases.h"
+#include "ui/widgets/background/BackgroundManager.h"
 
 namespace kestrova {
 
@@ -17,6 +18,7 @@ SplashScene::~SplashScene() = default;
 void SplashScene::Initialize()
 {
     MyObject::Initialize();
+    AddBackground();
     AddCanvases();
     Templates::Instance()->Create<PanelLoading>(Stage::Instance()->LayerItem(Layer::Loading));
     GameManager::Instance()->Start();

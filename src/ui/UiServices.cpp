@@ -5,6 +5,7 @@
 #include "ui/panels/links/DeepLinkManager.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
+#include "ui/widgets/WidgetProviders.h"
 
 namespace kestrova {
 
@@ -15,6 +16,7 @@ void AddUiServices(ServiceStack& services)
     services.Add<StandalonePanelService>();
     services.Add<PanelHeaderService>();
     services.Add<DeepLinkManager>();
+    RegisterWidgetProviders();
 }
 
 } // namespace kestrova

@@ -1,0 +1,18 @@
+import QtQuick
+import Kestrova.Engine
+import Kestrova.Ui
+
+BackgroundManager {
+    mainBackgroundController: looks
+    anchors.fill: parent
+
+    MainBackgroundController {
+        id: looks
+        anchors.fill: parent
+
+        Rectangle { anchors.fill: parent; color: Theme.night }
+        BackgroundLook { tone: Theme.info; strength: 0.1 }
+        BackgroundLook { tone: Theme.gold; strength: 0.2; shown: looks.legend }
+        BackgroundLook { tone: Theme.info; strength: 0.45; shown: looks.freeKickBlue }
+    }
+}

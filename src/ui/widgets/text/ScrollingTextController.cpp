@@ -1,0 +1,62 @@
+#include "ui/widgets/text/ScrollingTextController.h"
+
+namespace kestrova {
+
+namespace {
+constexpr double MarqueeSpeedDivisor = 10;
+}
+
+void ScrollingTextController::UpdateData(const QString& text)
+{
+    label->SetText(text);
+    secondLabel->SetText(text);
+    StartOver();
+}
+
+void ScrollingTextController::geometryChange(const QRectF& now, const QRectF& before)
+{
+    SceneObject::geometryChange(now, before);
+    if (IsAwake() && now.width() != before.width())
+        StartOver();
+}
+
+Task<> ScrollingTextController::StartOver()
+{
+    Stop();
+    if (!isVisible() || Text().isEmpty())
+        co_return;
+    co_await EndOfFrame(_layout.Renew());
+
+    const double textWidth = label->implicitWidth();
+    const bool fits = textWidth <= width();
+    isCentered = isCentered && fits;
+    if (animationType == Continuous && (!fits || isLooping)) {
+        const double start = isCentered ? (width() - textWidth) / 2 : 0;
+        secondLabel->setX(textWidth + spacing);
+        secondLabel->SetActive(true);
+        Scroll(start, start - textWidth - spacing);
+    } else if (!fits) {
+        Scroll(0, width() - textWidth);
+    }
+}
+
+void ScrollingTextController::Scroll(double from, double to)
+{
+    const Seconds pass(isSpeedBased ? label->implicitWidth() / speed / MarqueeSpeedDivisor : duration);
+    strip->setX(from);
+    _tween = Tween::Sequence(this)
+                 .Append(Tween::MoveX(strip, to, pass).SetEase(Ease::Linear))
+                 .AppendInterval(Seconds(interval))
+                 .SetLoops(Tween::Forever, animationType == Yoyo ? LoopType::Yoyo : LoopType::Restart)
+                 .SetDelay(Seconds(startDelay));
+}
+
+void ScrollingTextController::Stop()
+{
+    _layout.Renew();
+    _tween.Kill();
+    secondLabel->SetActive(false);
+    strip->setX(std::max(0.0, (width() - label->implicitWidth()) / 2));
+}
+
+} // namespace kestrova

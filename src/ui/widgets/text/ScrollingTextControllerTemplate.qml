@@ -1,0 +1,26 @@
+import QtQuick
+import Kestrova.Engine
+import Kestrova.Ui
+
+ScrollingTextController {
+    id: root
+    property alias color: first.color
+    property alias font: first.font
+
+    strip: mover
+    label: first
+    secondLabel: second
+    animationType: ScrollingTextController.Continuous
+    isSpeedBased: true
+    speed: 7
+    spacing: Theme.edge
+    interval: 1.5
+    implicitHeight: first.implicitHeight
+    clip: first.implicitWidth > root.width || root.isLooping
+
+    Item {
+        id: mover
+        Small { id: first; height: root.height }
+        Small { id: second; height: root.height; visible: false; color: first.color; font: first.font }
+    }
+}

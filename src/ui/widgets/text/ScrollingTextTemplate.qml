@@ -1,0 +1,13 @@
+import QtQuick
+import Kestrova.Engine
+import Kestrova.Ui
+
+ScrollingText {
+    txtName: name
+    txtFormation: formation
+    implicitWidth: Theme.rowHeight
+    implicitHeight: Theme.edge
+
+    Small { id: name; anchors.fill: parent; horizontalAlignment: Text.AlignHCenter }
+    Small { id: formation; anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; shrink: true; color: Theme.muted }
+}

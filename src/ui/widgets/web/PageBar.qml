@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova.Engine
+import Kestrova.Ui
+
+// The back button and the title of a page that has no header bar.
+RowLayout {
+    property alias titleKey: title.textKey
+    readonly property alias backButton: back
+
+    anchors { left: parent.left; right: parent.right; leftMargin: Theme.gap; rightMargin: Theme.edge }
+    height: Theme.headerHeight
+    spacing: Theme.step
+
+    IconButton { id: back; icon: "chevron_left"; iconSize: 84; textKey: "TXT_BACK"; color: Theme.clear; ink: Theme.text }
+    Title { id: title; shrink: true; Layout.fillWidth: true }
+}
