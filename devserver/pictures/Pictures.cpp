@@ -5,6 +5,7 @@
 #include "devserver/pictures/Svg.h"
 #include "devserver/season/Club.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace kestrova::devserver {
@@ -163,6 +164,10 @@ std::optional<QString> DrawPicture(const QString& path)
         return DrawClubPicture(kind, name);
     if (kind == "banners" || kind == "billboards" || kind == "flyers")
         return DrawAdvert(kind, name);
+    if (kind == "products") {
+        QFile art(":/devserver/" + path);
+        return art.open(QFile::ReadOnly) ? std::optional(QString::fromUtf8(art.readAll())) : std::nullopt;
+    }
     if (kind == "emblems" && name == "shield")
         return DrawEmblemShield();
 

@@ -10,6 +10,7 @@ namespace kestrova::devserver {
 //   shirts/CLUB, keepers/CLUB, coaches/CLUB, crests/CLUB    by the club's index
 //   emblems/shield, emblems/MOTIF                           the layers of a player's emblem
 //   icons/MOTIF-TONE, badges/MOTIF-TONE                     square
+//   products/joker-NAME                                     the art of a store product
 //   backdrops/MOTIF-TONE, posters/MOTIF-TONE                upright; a poster shows its motif
 //   cards/MOTIF-TONE                                        wide
 //   banners/, billboards/, flyers/ + NAME-tr or NAME-en     with a slogan: a strip, a card, upright

@@ -14,6 +14,7 @@ struct Perk
     ProductRefType type;
     JokerRewardTypes joker;
     const char* art;
+    const char* icon;
     const char* title[2];
     const char* description[2];
 };

@@ -27,7 +27,7 @@ DataStoreInfoPopup Explain(const Caller& caller, const std::vector<ProductRefTyp
             continue;
         const Perk& perk = PerkOf(type);
         lines.push_back({caller.Say(perk.title[0], perk.title[1]), caller.Say(perk.description[0], perk.description[1]),
-                         caller.world.Picture(QString("icons/") + perk.art), "#FFC247FF", EnumNumber(type)});
+                         caller.world.Picture(QString("products/") + perk.icon), "#FFC247FF", EnumNumber(type)});
     }
     return {lines, isMembership
                        ? caller.Say("Üyeliğin boyunca her hafta geçerlidir.", "Valid in every week of your membership.")
@@ -58,7 +58,7 @@ DataProduct ProductRecord(const Caller& caller, const Product& product)
     for (const ProductRefType type : product.perks) {
         const Perk& perk = PerkOf(type);
         record.Contents->push_back({.Title = caller.Say(perk.title[0], perk.title[1]),
-                                    .IconUrl = caller.world.Picture(QString("icons/") + perk.art),
+                                    .IconUrl = caller.world.Picture(QString("products/") + perk.icon),
                                     .Order = int(record.Contents->size()),
                                     .ProductContentType = EnumNumber(type),
                                     .Due = type == ProductRefType::KPass ? AdvertsInPass : 1});
@@ -133,7 +133,7 @@ DataBuyStoreProduct Receipt(const Caller& caller, const Product& product)
                                 product.id, std::nullopt, Explain(caller, product.perks, product.legendWeeks > 0)};
     if (product.type == ProductRefType::KPass) {
         receipt.DataCustomPopup = DataCustomPopupPartnerShip{
-            .ImageUrl = caller.world.Picture("icons/ticket-lime"),
+            .ImageUrl = caller.world.Picture("products/joker-pass"),
             .Title = caller.Say("K-Pass senin", "The K-Pass is yours"),
             .Description = caller.Say("Bu haftaki bütçene 5 M ekledik.", "We added 5 M to this week's budget."),
             .ButtonText = caller.Say("Kadroma git", "Go to my squad")};

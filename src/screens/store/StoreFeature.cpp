@@ -1,0 +1,41 @@
+#include "game/store/StoreViews.h"
+#include "screens/store/dialogs/DialogLegendInfo.h"
+#include "screens/store/dialogs/DialogStandardInfo.h"
+#include "ui/panels/navigation/PanelService.h"
+
+namespace kestrova {
+
+namespace {
+
+/// Shows the store's popups as its dialogs.
+class StoreDialogs : public StorePopups
+{
+    void ShowLegendInfo(const DataStoreInfoPopup& popup) override
+    {
+        DialogLegendInfo& dialog =
+            Require(PanelService::CreateDialog<DialogLegendInfo>(DialogOkayType::LegendInfo), "The dialog");
+        dialog.SetAutoClose(true);
+        dialog.SetInfoPopupData(popup);
+    }
+
+    void ShowInfo(const DataStoreInfoPopup& popup) override { DialogStandardInfo::Show(popup); }
+    DialogYesNo& ShowSuccess(const DataStoreInfoPopup& popup) override { return Success(popup); }
+    DialogYesNo& ShowSuccess(const DataCustomPopupPartnerShip& popup) override { return Success(popup); }
+
+    template <class Popup>
+    static DialogYesNo& Success(const Popup& popup)
+    {
+        DialogStandardInfo& dialog = DialogStandardInfo::Show(popup);
+        dialog.ConvertToSuccessPopup();
+        return dialog;
+    }
+};
+
+} // namespace
+
+void RegisterStoreFeature(ServiceStack& services)
+{
+    services.Add<StoreDialogs>();
+}
+
+} // namespace kestrova

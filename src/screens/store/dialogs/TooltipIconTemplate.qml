@@ -1,0 +1,8 @@
+import QtQuick
+import Kestrova.Engine
+
+Picture {
+    width: 192
+    height: 192
+    placeholder: "joker-mystery"
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Kestrova.Screens.Store
+
+StandardStoreItem {
+    btnBuy: body.buy
+    btnToolTip: body.tooltip
+    oldPrice: body.oldPrice
+    contentSlots: [first, second]
+    implicitWidth: 480
+    implicitHeight: body.itemHeight
+
+    ItemGround {}
+    PackItemBody {
+        id: body
+
+        ContentSlot { id: first }
+        ContentSlot { id: second }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Kestrova.Screens.Store
+
+TripleStoreItem {
+    btnBuy: body.buy
+    btnToolTip: body.tooltip
+    oldPrice: body.oldPrice
+    contentSlots: [first, second, third]
+    implicitWidth: 984
+    implicitHeight: body.itemHeight
+
+    ItemGround {}
+    PackItemBody {
+        id: body
+
+        ContentSlot { id: first }
+        ContentSlot { id: second }
+        ContentSlot { id: third }
+    }
+}

@@ -1,0 +1,58 @@
+#include "game/adverts/AdLimitService.h"
+#include "game/squad/BudgetService.h"
+#include "support/journey/Journey.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+using AdLimitServiceTest = Journey;
+
+TEST_F(AdLimitServiceTest, CallersShareAFetchThatGivesUpAtTheThirdError)
+{
+    LaunchSignedIn();
+    AdLimitService& limits = *AdLimitService::Instance();
+    server.ClearRequests();
+    server.Fail(Opcodes::AdLimitsGetConfig, 1);
+    const auto first = limits.FetchUserAdLimit();
+    const auto second = limits.FetchUserAdLimit();
+    Advance(9s);
+    EXPECT_FALSE(first.IsDone());
+    Advance(8s);
+    EXPECT_THROW(first.Result(), Error);
+    EXPECT_THROW(second.Result(), Error);
+    EXPECT_EQ(server.Requests<Opcodes::AdLimitsGetConfig>(), std::vector({1, 1, 1}));
+
+    server.Override<Opcodes::AdLimitsGetConfig>(DataUserDue{.DueCount = 5, .MainCycleCount = 2});
+    Await(limits.FetchUserAdLimit());
+    EXPECT_EQ(UserManager::Instance()->CurrentDailyAdCount(), 2);
+}
+
+TEST_F(AdLimitServiceTest, ARestartEndsAnUnansweredFetchAndAsksAgain)
+{
+    LaunchSignedIn();
+    server.Override<Opcodes::AdLimitsGetConfig>(DataUserDue{.DueCount = 1, .MainCycleCount = 1});
+    Await(AdLimitService::Instance()->FetchUserAdLimit());
+    server.Fail(Opcodes::AdLimitsGetConfig, 1);
+    const auto fetch = AdLimitService::Instance()->FetchUserAdLimit();
+    Settle();
+    server.RestoreAll();
+    Restart();
+    EXPECT_TRUE(fetch.IsCancelled());
+    EXPECT_EQ(UserManager::Instance()->CurrentDailyAdCount(), 5);
+}
+
+TEST_F(AdLimitServiceTest, ARefusedWatchChangesNothing)
+{
+    LaunchSignedIn();
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    server.Fail(Opcodes::AdLimitsWatch, 1);
+    EXPECT_THROW(Await(AdLimitService::Instance()->SetUserAdLimit()), AdLimitException);
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget);
+    EXPECT_EQ(UserManager::Instance()->CurrentDailyAdCount(), 5);
+}
+
+} // namespace
+
+} // namespace kestrova

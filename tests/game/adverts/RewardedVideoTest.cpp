@@ -1,0 +1,87 @@
+#include "game/adverts/IronSourceManager.h"
+#include "support/journey/FakeAdverts.h"
+#include "support/journey/Journey.h"
+
+namespace kestrova {
+
+namespace {
+
+struct RewardedVideoTest : Journey
+{
+    RewardedVideoTest()
+    {
+        addFakes = [this](ServiceStack& stack) { adverts = &stack.Add<FakeAdverts>(); };
+        LaunchSignedIn();
+    }
+
+    Task<RewardedAdPayload> Request(CancellationToken token = {})
+    {
+        return IronSourceManager::Instance()->ShowRewardedAdAsync(
+            "watch_500", token,
+            {[this] { trace += "loading "; }, [this] { trace += "started "; }, [this] { trace += "closed"; }});
+    }
+
+    FakeAdverts* adverts = nullptr;
+    QString trace;
+};
+
+TEST_F(RewardedVideoTest, LoadsShowsAndTakesARewardThatFollowsTheClose)
+{
+    adverts->Initialized.Raise();
+    const auto request = Request();
+    EXPECT_EQ(adverts->loads, 2);
+    adverts->VideoReady.Raise({});
+    EXPECT_EQ(adverts->shown, QStringList{"watch_500"});
+    adverts->VideoClosed.Raise({});
+    EXPECT_EQ(trace, "loading started closed");
+    EXPECT_EQ(adverts->loads, 3);
+    Advance(200ms);
+    adverts->VideoRewarded.Raise("watch_500", {});
+    EXPECT_FALSE(request.Result().HasError());
+}
+
+TEST_F(RewardedVideoTest, NoRequestWaitsForEver)
+{
+    CancellationSource caller;
+    const auto neverStarted = Request();
+    const auto cancelled = Request(caller.Token());
+    caller.Cancel();
+    EXPECT_TRUE(cancelled.IsCancelled());
+    EXPECT_EQ(Await(neverStarted, 11s).Error.value().description, "Ad load timed out.");
+
+    adverts->loaded = true;
+    adverts->Initialized.Raise();
+    Frames(2);
+    EXPECT_TRUE(adverts->shown.isEmpty());
+
+    const auto leftEarly = Request();
+    adverts->VideoClosed.Raise({});
+    Advance(600ms);
+    EXPECT_TRUE(leftEarly.IsCancelled());
+
+    const auto failed = Request();
+    adverts->VideoShowFailed.Raise({7, "no"}, {});
+    EXPECT_EQ(failed.Result().Error.value().code, 7);
+
+    adverts->available = false;
+    EXPECT_TRUE(Request().Result().HasError());
+}
+
+TEST_F(RewardedVideoTest, FailuresCloseTogetherLeadToOneReload)
+{
+    adverts->Initialized.Raise();
+    const auto request = Request();
+    adverts->VideoLoadFailed.Raise({3, "no fill"});
+    EXPECT_EQ(request.Result().Error.value().code, 3);
+    adverts->loads = 0;
+    Advance(2s);
+    adverts->VideoLoadFailed.Raise({3, "no fill"});
+    Advance(4.8s);
+    EXPECT_EQ(adverts->loads, 0);
+    Advance(1s);
+    EXPECT_EQ(adverts->loads, 1);
+}
+
+} // namespace
+
+} // namespace kestrova
