@@ -19,6 +19,11 @@ Task<> PanelOpenDeepLinkHandleStrategy::HandleDeepLink(QUrl uri) const
         co_return;
     }
     Log::Info("DeepLink - Opening panel: {0}", type);
+    co_await OpenUntilLeft(type);
+}
+
+Task<> PanelOpenDeepLinkHandleStrategy::OpenUntilLeft(PanelTypes type)
+{
     MyUI* panel = co_await PanelService::OpenPanel(type);
     MyUI* around = qobject_cast<StandalonePanel*>(panel) ? nullptr : FindAbove<StandalonePanel>(panel);
     MyUI* screen = around ? around : panel;

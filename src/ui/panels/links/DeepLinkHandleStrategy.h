@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "protocol/PanelTypes.h"
 
 #include <QUrl>
 
@@ -22,6 +23,8 @@ class PanelOpenDeepLinkHandleStrategy : public DeepLinkHandleStrategy
 public:
     QString Authority() const override { return "panel_open"; }
     Task<> HandleDeepLink(QUrl uri) const override;
+    /// Opens the panel and completes when the player has left it, or the screen that holds it.
+    static Task<> OpenUntilLeft(PanelTypes type);
 };
 
 } // namespace kestrova
