@@ -5,6 +5,8 @@
 #include "session/SceneService.h"
 #include "session/config/DevelopmentConfigSource.h"
 #include "session/config/FirebaseRemoteConfigService.h"
+#include "session/notices/ForceRegistrationListener.h"
+#include "session/notices/NewUserAnnouncement.h"
 
 namespace kestrova {
 
@@ -17,6 +19,8 @@ void AddSessionServices(ServiceStack& services)
         services.Add<DevelopmentConfigSource>();
     services.Add<FirebaseRemoteConfigService>();
     services.Add<GameManager>();
+    services.Add<NewUserAnnouncement>();
+    services.Add<ForceRegistrationListener>();
 }
 
 } // namespace kestrova

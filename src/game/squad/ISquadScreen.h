@@ -27,6 +27,10 @@ public:
     virtual QQuickItem* GetBudgetTextTransform() const = 0;
     /// Types the total and the remaining budget anew, with `value` added.
     virtual void SetBudgetText(int value) = 0;
+    /// Runs `leave` at once if nothing is unsaved, or else once the user has saved or given the changes up.
+    virtual void OpenPanelCheckSquadDifference(std::function<void()> leave) = 0;
+    /// Discards the edited squad.
+    virtual void ResetDefaultVirtualSquad() = 0;
 
 protected:
     ~ISquadScreen() = default;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Service.h"
+#include "protocol/records/AnnouncementRecords.h"
+
+namespace kestrova {
+
+/// The extra budget that an announcement has promised a new user, which the main tutorial hands over.
+class NewUserAnnouncement : public Service<NewUserAnnouncement>, public NewUserAnnouncementData
+{};
+
+} // namespace kestrova
