@@ -24,6 +24,9 @@ public:
     /// Does nothing for a kind that is already held.
     void AddJoker(JokerRewardTypes type);
 
+    /// While a gift of the protection card waits to be presented, the squad screens treat that card as not held.
+    bool DisableProtectionCard = false;
+
     /// The squad service follows it by fetching both squads again, which drops unsaved edits.
     Event<> onHasJokerChanged;
 

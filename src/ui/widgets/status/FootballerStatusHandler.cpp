@@ -34,6 +34,14 @@ bool HasStatus(const ReceiveDataGetSquadPlayer& player, IconHierarchy::IconType 
 
 } // namespace
 
+bool FootballerStatusHandler::HasAnyStatus(const ReceiveDataGetSquadPlayer& player)
+{
+    for (int type = IconHierarchy::RedCard; type <= IconHierarchy::Protected; ++type)
+        if (HasStatus(player, static_cast<IconHierarchy::IconType>(type)))
+            return true;
+    return false;
+}
+
 void FootballerStatusHandler::Init(const ReceiveDataGetSquadPlayer* data)
 {
     for (IconHierarchy* icon : std::as_const(statusIcons))

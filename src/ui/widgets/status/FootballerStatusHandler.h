@@ -18,6 +18,9 @@ class FootballerStatusHandler : public SceneObject
     OPTIONAL_FIELD(QQuickItem, txtTotalPoint)
 
 public:
+    /// Whether any icon would show for `player`.
+    static bool HasAnyStatus(const ReceiveDataGetSquadPlayer& player);
+
     /// Shows the statuses of `data`; null, for an empty card, shows none.
     void Init(const ReceiveDataGetSquadPlayer* data);
     void ResetSequence();

@@ -16,7 +16,7 @@ ScrollingTextController {
     spacing: Theme.edge
     interval: 1.5
     implicitHeight: first.implicitHeight
-    clip: first.implicitWidth > root.width || root.isLooping
+    clip: first.implicitWidth > root.width || second.visible
 
     Item {
         id: mover

@@ -1,0 +1,188 @@
+#include "screens/pitch/PanelFormation.h"
+
+#include "foundation/formatting/Formatting.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "game/squad/SquadService.h"
+#include "game/store/PurchaseManager.h"
+#include "screens/pitch/PitchRules.h"
+#include "screens/pitch/cards/ViewPlayerPoolService.h"
+#include "ui/widgets/pitch/PositionField.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+void PanelFormation::Registration()
+{
+    InnerPanel::Registration();
+    for (JokerButton* joker : std::as_const(jokers))
+        joker->Clicked.Subscribe(this, [] { PitchRequests::JokerProducts.Raise(); });
+    if (protectionCardAnimObj)
+        protectionCardAnimObj->PlayClicked().Subscribe(this, &PanelFormation::PlayProtectionAnimation);
+
+    SquadService* squads = SquadService::Instance();
+    squads->onAddPlayerSquad.Subscribe(this, &PanelFormation::OnPlayerPlaced);
+    squads->onChangedPlayerSquad.Subscribe(this, &PanelFormation::OnPlayerPlaced);
+    squads->onAddCoachSquad.Subscribe(this, &PanelFormation::OnCoachPlaced);
+    squads->onChangedCoachSquad.Subscribe(this, &PanelFormation::OnCoachPlaced);
+    squads->onRemovePlayerSquad.Subscribe(this, &PanelFormation::OnSlotEmptied);
+}
+
+void PanelFormation::SetHost(IPitchHost* host)
+{
+    _host = host;
+    _onSquadScreen = this;
+}
+
+bool PanelFormation::IsOnCurrentWeek() const
+{
+    return WeeksFromCurrent() == 0;
+}
+
+bool PanelFormation::IsOnPastWeek() const
+{
+    return WeeksFromCurrent().value_or(0) < 0;
+}
+
+std::optional<int> PanelFormation::WeeksFromCurrent() const
+{
+    const auto selected = _host ? _host->SelectedWeek() : std::nullopt;
+    const auto& current = UserManager::Instance()->GetCurrentWeek();
+    return selected && current ? std::optional(selected->No - current->No) : std::nullopt;
+}
+
+void PanelFormation::SetCurrentSquadData(SquadData squad)
+{
+    const FormationPreset& preset = squad.Preset();
+    const auto week = EnvironmentVariable::Instance()->GetWeek(squad.WeekId);
+    SetShowsPoints(!week || !week->IsActive);
+    SetSquadMissing(_type == Viewer && squad.Players.empty() && squad.Id.value_or(Guid()).IsEmpty());
+    SetOwnSquad(squad.OwnerUserId == UserManager::Instance()->UserId());
+    SetFormationName(GetFormationString(static_cast<int>(preset.type)));
+    _currentSquadData = std::move(squad);
+
+    DrawJokers();
+    ResetSquad();
+    if (!_squadMissing)
+        BuildCards(preset);
+    QueueProtectionReveal();
+    ReportBudget();
+}
+
+void PanelFormation::ResetSquad()
+{
+    for (ViewPlayer* card : std::exchange(_views, {}))
+        ViewPlayerPoolService::Return(card);
+    ViewPlayerPoolService::Return(std::exchange(_coachView, nullptr));
+}
+
+ViewPlayer* PanelFormation::CardAt(int slot) const
+{
+    const auto card = std::ranges::find(_views, slot, &ViewPlayer::Index);
+    return card == _views.end() ? nullptr : *card;
+}
+
+ViewPlayer* PanelFormation::GetFirstForwardPlayer() const
+{
+    const auto card = std::ranges::find(_views, PositionType::Forward, &ViewPlayer::FormationPositionType);
+    return card == _views.end() ? nullptr : *card;
+}
+
+void PanelFormation::DrawJokers()
+{
+    if (_type == Outer || jokers.isEmpty())
+        return;
+    const auto& store = PurchaseManager::Instance()->DataStore();
+    jokers.first()->SetActive(!_squadMissing && store && !Items(store->ListCategories).empty());
+    for (JokerButton* joker : std::as_const(jokers))
+        joker->Draw(_currentSquadData->WeeklyJokers);
+}
+
+void PanelFormation::BuildCards(const FormationPreset& preset)
+{
+    for (const PositionPreset& slot : preset.positions)
+        AddPlayerCard(slot);
+    AddCoachCard();
+    for (PositionField* row : FindBelow<PositionField>(this))
+        row->ArrangePlayers(true);
+}
+
+void PanelFormation::AddPlayerCard(PositionPreset slot)
+{
+    QQuickItem* row = PositionField::FindParent(this, slot.id, slot.type);
+    if (!row)
+        return;
+    const auto kind = slot.id == Slots::GoldenSubstitute ? ViewPlayerType::GoldenSubstitute : ViewPlayerType::Player;
+    auto& card = ViewPlayerPoolService::Get<ViewPlayer>(kind, _type == Outer, row);
+    if (_type == Default && !IsProtectionAnimationPlayed())
+        card.ConcealProtection();
+    const ReceiveDataGetSquadPlayer* player = _currentSquadData->PlayerAt(slot.id);
+    card.Init({CardLayout(), slot, player ? std::optional(*player) : std::nullopt});
+    Admit(card);
+    _views.append(&card);
+}
+
+void PanelFormation::AddCoachCard()
+{
+    QQuickItem* row = PositionField::FindParent(this, std::nullopt, PositionType::Manager);
+    if (!row)
+        return;
+    _coachView = &ViewPlayerPoolService::Get<ViewCoach>(ViewPlayerType::Coach, _type == Outer, row);
+    _coachView->Init({CardLayout(), _currentSquadData->Coach});
+    Admit(*_coachView);
+}
+
+void PanelFormation::Admit(SquadMember& card)
+{
+    card.SetViewPlayerScale(_cardScale);
+    card.SetInteractable(tappable && (_host || card.Filled()));
+}
+
+void PanelFormation::ScaleCards()
+{
+    for (SquadMember* card : FindBelow<SquadMember>(this, true))
+        card->SetViewPlayerScale(_cardScale);
+}
+
+SquadMember::LayoutState PanelFormation::CardLayout() const
+{
+    return _showsPoints ? SquadMember::LayoutState::Point : SquadMember::LayoutState::Default;
+}
+
+void PanelFormation::ReportBudget()
+{
+    if (_host && _type != Outer)
+        _host->ShowBudget(_squadMissing && !IsOnCurrentWeek() ? 0 : _currentSquadData->WeeklyTotalBudget);
+}
+
+/// Whether this pitch shows the edited squad, of which it then takes a fresh copy.
+bool PanelFormation::TakeEdit()
+{
+    if (_type != Default || !_currentSquadData)
+        return false;
+    _currentSquadData = SquadService::Instance()->GetVirtualSquad();
+    return true;
+}
+
+void PanelFormation::OnPlayerPlaced(const ReceiveDataGetSquadPlayer& player)
+{
+    if (ViewPlayer* card = CardAt(player.formationPresetIndex); TakeEdit() && card)
+        card->SetCurrentData(player);
+}
+
+void PanelFormation::OnCoachPlaced(const ReceiveDataGetCoach& coach)
+{
+    if (TakeEdit() && _coachView)
+        _coachView->SetCurrentData(coach);
+}
+
+void PanelFormation::OnSlotEmptied(int slot)
+{
+    if (!TakeEdit())
+        return;
+    if (ViewPlayer* card = CardAt(slot))
+        card->SetCurrentData({});
+    else if (slot == Slots::Coach && _coachView)
+        _coachView->SetCurrentData({});
+}
+
+} // namespace kestrova

@@ -1,0 +1,71 @@
+#include "screens/pitch/cards/SquadMember.h"
+
+#include "core/Culture.h"
+#include "core/FrameLoop.h"
+#include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
+#include "foundation/pictures/RemotePicture.h"
+#include "screens/pitch/PanelFormation.h"
+
+#include <numbers>
+
+namespace kestrova {
+
+namespace {
+
+// A pulse is one swell and then a rest, during which nothing is drawn.
+constexpr Seconds PulsePeriod = 3s;
+constexpr Seconds PulseSwell = 900ms;
+constexpr double PulseGrowth = 0.12;
+
+} // namespace
+
+PanelFormation* SquadMember::Pitch() const
+{
+    return FindAbove<PanelFormation>(this);
+}
+
+void SquadMember::DrawFilled(const SquadPlayer& member)
+{
+    SetFilled(true);
+    SetPressable(true);
+    SetPulsing(false);
+    SetAccessibleName(member.Name);
+    scrollingTextController->UpdateData(member.Name);
+    txtPreferenceRate->SetText(u'%' + Culture::Fixed(member.PreferenceRate, 2));
+    txtValue->SetText(FormatPrice(member.Price));
+    ShowRemotePicture(imgPlayer, member.ImageUrl, Days(90));
+    ShowRemotePicture(imgTeamIcon, member.TeamImageUrl, Days(90));
+}
+
+void SquadMember::DrawEmpty(const QString& captionKey, bool pulsing)
+{
+    const PanelFormation* pitch = Pitch();
+    SetFilled(false);
+    SetPressable(!pitch || !pitch->IsOnPastWeek());
+    // The home screen's pitch leads to the squad screen, so this week's empty places invite there too.
+    SetEditable(!_showsPoints);
+    SetPulsing(pulsing && pitch && pitch->Type() == PanelFormation::Default);
+    positionText->SetTextKey(captionKey);
+    SetAccessibleName(positionText->Text());
+    scrollingTextController->Clear();
+    for (Label* label : {txtPreferenceRate, txtValue, txtTotalPoint})
+        label->SetText({});
+    ClearRemotePicture(imgPlayer);
+    ClearRemotePicture(imgTeamIcon);
+}
+
+void SquadMember::SetPulsing(bool pulsing)
+{
+    SetUpdating(pulsing);
+    imgPlusIcon->setScale(1);
+}
+
+/// Taken from the frame time, so that all empty cards pulse in step.
+void SquadMember::OnUpdate(Seconds)
+{
+    const double swell = std::fmod(FrameLoop::Instance()->Time().count(), PulsePeriod.count()) / PulseSwell.count();
+    imgPlusIcon->setScale(swell < 1 ? 1 + PulseGrowth * std::pow(std::sin(swell * std::numbers::pi), 2) : 1);
+}
+
+} // namespace kestrova

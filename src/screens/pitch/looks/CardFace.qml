@@ -1,0 +1,132 @@
+import QtQuick
+import Kestrova.Engine
+import Kestrova.Ui
+import Kestrova.Screens.Pitch
+
+// What every card shows: a shirt over a name and a figure, or a ring over the position of an empty place.
+Item {
+    id: root
+
+    required property SquadMember card
+    property color accent: Theme.action
+    property color plateColor: Theme.text
+    property color captionColor: Theme.text
+    property string emptyIcon: root.card.editable ? "add" : "remove"
+    property alias placeholder: photo.placeholder
+    readonly property alias photo: photo
+    readonly property alias crest: crest
+    readonly property alias nameLabel: marquee
+    readonly property alias value: value
+    readonly property alias points: points
+    readonly property alias rate: rate
+    readonly property alias caption: caption
+    readonly property alias ring: ring
+
+    readonly property int plateHeight: 42
+    readonly property bool refuses: root.card.look === SquadMember.InvalidDrop
+    readonly property bool warns: root.card.look === SquadMember.Warning
+
+    // A card that is scaled down has room for a wider name.
+    implicitWidth: Math.min(216, 190 / root.card.scale)
+    implicitHeight: plate.y + plate.height + (root.card.showsPoints ? 0 : rate.height)
+    opacity: root.refuses ? 0.5 : 1
+
+    Rectangle {
+        readonly property color tone: root.card.look === SquadMember.ValidDrop ? Theme.action : Theme.danger
+
+        anchors.fill: parent
+        visible: root.card.look !== SquadMember.Normal && (root.card.filled || !root.warns)
+        radius: Theme.radiusSmall
+        color: Theme.alpha(tone, 0.5)
+        border { width: Theme.stroke; color: tone }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: root.card.filled
+
+        Picture { id: photo; x: (root.width - width) / 2; width: 128; height: 128; placeholder: "placeholder-shirt" }
+        Picture { id: crest; x: root.width / 2 - 80; y: plate.y - height - 4; width: 40; height: 40; placeholder: "placeholder-crest" }
+        Rectangle {
+            id: plate
+            y: 112
+            width: root.width
+            height: 2 * root.plateHeight
+            radius: Theme.step
+            color: Theme.night
+
+            ScrollingTextControllerTemplate {
+                id: marquee
+                x: Theme.step / 2
+                width: plate.width - Theme.step
+                height: root.plateHeight
+                // A name shrinks a little before it has to scroll.
+                font.pixelSize: Math.max(Theme.smallSize * 0.74, Math.min(Theme.smallSize - 2, Math.floor(
+                    Theme.smallSize * (marquee.width - 2) / Math.max(1, fullSize.advanceWidth))))
+            }
+            TextMetrics {
+                id: fullSize
+                text: root.card.filled ? root.card.accessibleName : ""
+                font { family: Theme.textFamily; pixelSize: Theme.smallSize; weight: Font.DemiBold }
+            }
+            Rectangle { y: root.plateHeight; width: plate.width; height: root.plateHeight; radius: plate.radius; color: root.plateColor }
+            Rectangle { y: root.plateHeight; width: plate.width; height: plate.radius; color: root.plateColor }
+            Figures { id: value; visible: !root.card.showsPoints }
+            Figures { id: points; visible: root.card.showsPoints }
+        }
+        Small {
+            id: rate
+            y: plate.y + plate.height
+            width: root.width
+            height: 28
+            visible: !root.card.showsPoints
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.alpha(Theme.text, 0.8)
+            font.pixelSize: Theme.smallSize * 0.8
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: !root.card.filled
+        opacity: root.card.editable ? 1 : 0.5
+
+        Rectangle {
+            id: ring
+            x: (root.width - width) / 2
+            y: 14
+            width: 100
+            height: 100
+            radius: 50
+            color: Theme.alpha(Theme.night, 0.55)
+            border { width: Theme.stroke; color: root.card.editable ? root.accent : Theme.muted }
+
+            Icon { anchors.centerIn: parent; name: root.emptyIcon; size: 54; color: ring.border.color }
+        }
+        Rectangle {
+            y: 126
+            width: root.width
+            height: 48
+            radius: Theme.step
+            color: Theme.alpha(Theme.night, 0.55)
+            border { width: root.warns ? Theme.stroke / 2 : 0; color: Theme.alpha(Theme.text, 0.6) }
+
+            Small {
+                id: caption
+                anchors { fill: parent; leftMargin: Theme.step / 2; rightMargin: Theme.step / 2 }
+                horizontalAlignment: Text.AlignHCenter
+                shrink: true
+                color: root.captionColor
+            }
+        }
+    }
+
+    component Figures: Small {
+        y: parent.height / 2
+        width: parent.width
+        height: parent.height / 2
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.night
+        font.weight: Font.Bold
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Kestrova.Engine
+import Kestrova.Ui
+import Kestrova.Screens.Pitch
+
+// A footballer's card: the face with his statuses and armband, in the area that takes the finger.
+DragArea {
+    id: root
+
+    required property ViewPlayer card
+    readonly property alias face: face
+    readonly property alias statuses: statuses
+
+    width: face.implicitWidth
+    height: face.implicitHeight
+    scale: root.card.targeted ? 1.1 : 1
+    Accessible.role: Accessible.Button
+    Accessible.name: root.card.accessibleName
+
+    Behavior on scale { NumberAnimation { duration: Theme.quick / 2 } }
+
+    ButtonFX { target: face; isOpen: root.card.pressable }
+    Rectangle {
+        anchors { fill: parent; margins: -Theme.step }
+        visible: root.card.lifted
+        radius: Theme.radius
+        color: Theme.alpha(Theme.night, 0.45)
+    }
+    CardFace {
+        id: face
+        anchors.fill: parent
+        card: root.card
+
+        Item { id: statuses; x: (face.width - width) / 2; y: 6; width: 180; height: 52 }
+        Badge {
+            readonly property bool isCaptain: root.card.armband === ViewPlayer.Captain
+
+            x: statuses.x + statuses.width - width
+            y: root.card.substituted ? 60 : 6
+            width: 52
+            height: 52
+            visible: root.card.armband !== ViewPlayer.NoArmband
+            ground: isCaptain ? Theme.gold : Theme.silver
+            textKey: isCaptain ? "TXT_PITCH_CAPTAIN_MARK" : "TXT_PITCH_SECOND_CAPTAIN_MARK"
+            font.pixelSize: isCaptain ? Theme.smallSize : Theme.smallSize * 0.85
+        }
+    }
+}

@@ -1,0 +1,169 @@
+#include "foundation/reference/EnvironmentVariable.h"
+#include "screens/pitch/PitchRig.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/widgets/status/IconHierarchy.h"
+#include "user/UserManager.h"
+
+#include <QQuickWindow>
+
+namespace kestrova {
+
+class PitchTest : public PitchRig
+{
+protected:
+    SquadData LastWeeksSquad()
+    {
+        const auto week = EnvironmentVariable::Instance()->TryGetPenultimateWeek();
+        const auto fetch = SquadService::Instance()->FetchSquad(0, week.Id, {}, false);
+        Expect([&] { return fetch.IsDone(); }, "last week's squad");
+        return fetch.Result();
+    }
+
+    int ShieldsShown() const
+    {
+        return int(
+            std::ranges::count(FindBelow<IconHierarchy>(pitch), IconHierarchy::Protected, &IconHierarchy::GetIconType));
+    }
+};
+
+TEST_F(PitchTest, EveryFormationFitsEveryHeightWithoutOverlap)
+{
+    OpenPitch();
+    Edit([](SquadData& squad) {
+        squad.PlayerAt(6)->isSecondCaptain = true;
+        squad.PlayerAt(2)->PlayerStatus = SuspendedPlayerReasons::Suspicious;
+        std::erase_if(squad.Players, [](const auto& player) {
+            return player.formationPresetIndex % 7 == 0 && player.formationPresetIndex;
+        });
+    });
+    Shot("pitch", 2s);
+
+    for (const int height : {1050, 1800}) {
+        pitch->setHeight(height);
+        for (const FormationType formation : EnumValues<FormationType>()) {
+            SCOPED_TRACE(Format("{0} at {1}", formation, height).toStdString());
+            SquadService::Instance()->SetVirtualSquadFormationChanged(EnumNumber(formation));
+            Frames(2);
+            QList<QRectF> areas;
+            for (const SquadMember* card : FindBelow<SquadMember>(pitch)) {
+                const QRectF area = card->mapRectToItem(pitch, card->boundingRect());
+                EXPECT_TRUE(pitch->boundingRect().contains(area));
+                EXPECT_TRUE(std::ranges::none_of(areas, [&](const QRectF& other) { return other.intersects(area); }));
+                areas.append(area);
+            }
+            EXPECT_EQ(areas.size(), Slots::Count);
+        }
+        Shot(Format("pitch-{0}", height));
+    }
+}
+
+TEST_F(PitchTest, AnEmptyPitchIsCompletedByTheServerOrToldWhyNot)
+{
+    OpenPitch({JokerRewardTypes::AssistantAutoFill}, false);
+    Shot("pitch-empty");
+    EXPECT_EQ(Card(1)->CurrentLook(), SquadMember::Warning);
+    EXPECT_EQ(Card(12)->CurrentLook(), SquadMember::Normal);
+    Tap(Card(1));
+    EXPECT_EQ(ViewPlayer::SelectedPlayer()->Member(), SquadPlayer::EmptySlot({1, PositionType::Defender}));
+    Tap(pitch->CoachView());
+    EXPECT_EQ(ViewCoach::SelectedCoach()->Member().Index, Slots::Coach);
+
+    for (const auto& [code, key] : {std::pair(2, "InsufficientBudget"), std::pair(77, "ServerError")}) {
+        server.Fail(Opcodes::AutoFillSquad, code, devserver::Times::Once);
+        pitch->CompleteFormation();
+        EXPECT_TRUE(Shows(Tr(key), WaitFor<DialogOkay>()));
+        TapField("btnOk");
+        WaitUntilGone<DialogOkay>();
+    }
+
+    QList<QQuickItem*> pointedAt;
+    pitch->OnAutoFillCompleted.Subscribe(screen, [&](const QList<QQuickItem*>& parts) { pointedAt = parts; });
+    pitch->CompleteFormation();
+    Settle();
+    EXPECT_TRUE(Card(1)->Filled() && pitch->CoachView()->Filled());
+    EXPECT_EQ(pointedAt, Card(9)->GetMaskObjects());
+    EXPECT_EQ(server.Requests<Opcodes::CustomPopup>(), std::vector{1});
+}
+
+TEST_F(PitchTest, OnlyTheEditablePitchFollowsEdits)
+{
+    OpenPitch();
+    PanelFormation* viewer = AddPitch("PanelFormationCompact", {72, 0, 936, 500});
+    viewer->SetCurrentSquadData(Edited());
+
+    SquadService::Instance()->RemovePlayerToVirtualSquad(Card(3)->Member());
+    SquadService::Instance()->RemovePlayerToVirtualSquad(pitch->CoachView()->Member());
+    EXPECT_FALSE(Card(3)->Filled() || pitch->CoachView()->Filled());
+    EXPECT_EQ(pitch->CurrentSquadData(), Edited());
+    EXPECT_TRUE(viewer->CardAt(3)->Filled() && viewer->CoachView()->Filled());
+    EXPECT_EQ(viewer->CardAt(12), nullptr);
+}
+
+TEST_F(PitchTest, APastWeekShowsPointsOrThatThereWasNoSquad)
+{
+    OpenPitch();
+    const SquadData played = LastWeeksSquad();
+    selectedWeek = EnvironmentVariable::Instance()->GetWeek(played.WeekId);
+    pitch->SetType(PanelFormation::Viewer);
+    pitch->SetCurrentSquadData(played);
+    EXPECT_TRUE(Shows(
+        Format(Tr("TXT_PANEL_INNER_SEASON_FOOTBALLER_DETAIL_BOTTOM_POINT"), played.PlayerAt(4)->weeklyPoint), Card(4)));
+    EXPECT_FALSE(Shows("€", pitch));
+    EXPECT_EQ(budgetShown, played.WeeklyTotalBudget);
+    Shot("pitch-past");
+
+    SquadData none{.WeekId = played.WeekId, .OwnerUserId = played.OwnerUserId, .WeeklyTotalBudget = 5};
+    pitch->SetCurrentSquadData(none);
+    EXPECT_TRUE(Shows(Tr("TXT_PITCH_NO_SQUAD_MINE")));
+    EXPECT_TRUE(FindBelow<SquadMember>(pitch).isEmpty());
+    EXPECT_EQ(budgetShown, 0);
+    none.OwnerUserId = Guid::NewGuid();
+    pitch->SetCurrentSquadData(none);
+    EXPECT_TRUE(Shows(Tr("TXT_PITCH_NO_SQUAD_OTHER")));
+    Shot("pitch-none");
+
+    pitch->SetActive(false);
+    PanelFormation* compact = AddPitch("PanelFormationCompact", {72, 200, 936, 744});
+    compact->SetCurrentSquadData(played);
+    AddPitch("PanelFormationCompact", {72, 1000, 936, 744})->SetCurrentSquadData(Edited());
+    Shot("pitch-compact");
+    Tap(compact->CardAt(4));
+    EXPECT_EQ(ViewPlayer::SelectedPlayer(), nullptr);
+}
+
+TEST_F(PitchTest, ProtectionIsRevealedOnceAWeek)
+{
+    OpenPitch({JokerRewardTypes::ProtectionCard});
+    Edit([](SquadData& squad) {
+        for (auto& player : squad.Players) {
+            player.isProtected = true;
+            player.PlayerStatus.reset();
+        }
+    });
+    WaitFor<ProtectionReveal>();
+    EXPECT_EQ(ShieldsShown(), 0);
+    Shot("protection-offer");
+
+    Tap(Tr("TXT_PITCH_PROTECTION_PLAY"));
+    Shot("protection-playing", 1200ms);
+    WaitUntilGone<ProtectionReveal>();
+    EXPECT_EQ(ShieldsShown(), int(Edited().Players.size()));
+
+    pitch->SetCurrentSquadData(Edited());
+    Advance(2s);
+    EXPECT_FALSE(Find<ProtectionReveal>());
+    EXPECT_EQ(ShieldsShown(), int(Edited().Players.size()));
+}
+
+TEST_F(PitchTest, ASettledPitchDrawsNothing)
+{
+    drawsFrames = true;
+    OpenPitch();
+    Advance(2s);
+    int frames = 0;
+    QObject::connect(Stage::Instance()->Window(), &QQuickWindow::afterAnimating, pitch, [&] { ++frames; });
+    Advance(4s);
+    EXPECT_EQ(frames, 0);
+}
+
+} // namespace kestrova
