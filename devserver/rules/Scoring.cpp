@@ -41,9 +41,9 @@ std::vector<Badge> AwardBadges(const SquadScore& score, const Tally& team, bool 
                            team.Count(Deed::CleanSheet) >= 3,
                            score.Total() >= 80};
     std::vector<Badge> badges;
-    for (const Badge& badge : Badges()) {
-        if (earned[badge.id - 1])
-            badges.push_back(badge);
+    for (size_t index = 0; index < Badges().size(); ++index) {
+        if (earned[index])
+            badges.push_back(Badges()[index]);
     }
     return badges;
 }
@@ -52,9 +52,9 @@ std::vector<Badge> AwardBadges(const SquadScore& score, const Tally& team, bool 
 
 std::span<const Badge> Badges()
 {
-    static constexpr Badge All[] = {{1, 1, "badges/shirt-lime"},    {2, 2, "badges/captain-gold"},
-                                    {3, 2, "badges/check-sky"},     {4, 5, "badges/ball-coral"},
-                                    {5, 3, "badges/shield-violet"}, {6, 5, "badges/trophy-gold"}};
+    static constexpr Badge All[] = {{13, 1, "badges/shirt-lime"},   {7, 2, "badges/captain-gold"},
+                                    {15, 2, "badges/check-sky"},    {8, 5, "badges/ball-coral"},
+                                    {6, 3, "badges/shield-violet"}, {12, 5, "badges/trophy-gold"}};
     return All;
 }
 

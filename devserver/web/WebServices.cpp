@@ -4,6 +4,7 @@
 #include "devserver/accounts/Credentials.h"
 #include "devserver/pictures/Pictures.h"
 #include "devserver/rules/Products.h"
+#include "devserver/web/Guides.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,6 +95,10 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
     }
     if (service == "pictures")
         return ServePicture(request.path.section('/', 2));
+    if (request.path == "/EventImages/Quiz.png")
+        return ServePicture("icons/star-gold.svg");
+    if (service == "guides")
+        return ServeGuide(request.path.section('/', 3), request.path.section('/', 2, 2) == "tr");
     if (service == "geo")
         return JsonAnswer({{"ip", "203.0.113.7"}, {"country", "TR"}, {"city", "Istanbul"}});
     if (service == "ip" && query.queryItemValue("format") == "json")

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 using namespace kestrova;
@@ -29,6 +31,9 @@ int Play(const PlatformOptions& options, int argc, char** argv)
     qputenv("QSG_RENDER_LOOP", "basic");
     // The web view, which is loaded on demand, needs this before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Its sandbox refuses to start for root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kestrova");
     QGuiApplication::setDesktopFileName("kestrova");

@@ -32,6 +32,7 @@ void SoundManager::MainSoundAction(bool primaryLayer, bool secondaryLayer, bool 
 {
     if (!Instance())
         return;
+    Instance()->_layers = {primaryLayer, secondaryLayer, isFilter};
     AudioMixer& mixer = AudioPlayer::Instance()->Mixer();
     mixer.SetMusicFiltered(isFilter);
     for (const MusicLayer& layer : MusicLayers) {

@@ -4,6 +4,16 @@
 
 namespace kestrova {
 
+/// What was last asked of the music.
+struct MusicLayerChoice
+{
+    bool primary = false;
+    bool secondary = false;
+    bool filtered = false;
+
+    bool operator==(const MusicLayerChoice&) const = default;
+};
+
 /// The background music: three layers of one theme that screens fade in and out, and a filter that muffles them.
 class SoundManager : public Service<SoundManager>
 {
@@ -12,6 +22,7 @@ public:
 
     /// Fades layer 1 in or out by `primaryLayer`, and layers 2 and 3 by `secondaryLayer`.
     static void MainSoundAction(bool primaryLayer, bool secondaryLayer, bool isFilter);
+    static MusicLayerChoice CurrentLayers() { return Instance() ? Instance()->_layers : MusicLayerChoice(); }
     /// Off silences the layers, which play on; on also fades all of them in.
     static void SetMainMute(bool isActivate, bool isFilter = false);
     /// SetMainMute() with the player's music switch, as after an advert.
@@ -21,6 +32,7 @@ public:
 
 private:
     bool _isMainSoundEnable = false;
+    MusicLayerChoice _layers;
 };
 
 } // namespace kestrova

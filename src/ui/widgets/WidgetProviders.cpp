@@ -7,6 +7,7 @@
 #include "ui/panels/navigation/Providers.h"
 #include "ui/widgets/dropdown/PanelDropdown.h"
 #include "ui/widgets/web/PanelKvkk1.h"
+#include "ui/widgets/web/PanelTutorialWebview.h"
 #include "ui/widgets/web/PanelWebPage.h"
 
 namespace kestrova {
@@ -43,6 +44,8 @@ void RegisterWidgetProviders()
                                                                     {.parent = On<ToastFeedbackCanvas>});
     WithData<PanelWebPage, PanelWebPageProvider::Data>(PanelTypes::WebPage, Redirect);
     Plain<PanelKvkk1>(PanelTypes::Kvkk);
+    Plain<PanelTutorialWebview>(PanelTypes::TutorialBudgetManagement,
+                                {.variant = int(PanelTutorialWebviewTypes::BugetManagement)});
 }
 
 } // namespace kestrova

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
+import Kestrova.Engine
 import Kestrova.Ui
 
 // A count or a letter on a small disc; without a text, a dot.
-Small {
+BadgeLabel {
     id: root
 
     property color ground: Theme.danger
@@ -14,6 +15,8 @@ Small {
     Layout.preferredHeight: root.text === "" ? 28 : 48
     horizontalAlignment: Text.AlignHCenter
     color: Theme.inkOn(root.ground)
+    font.family: Theme.textFamily
+    font.pixelSize: Theme.smallSize
     font.weight: Font.Bold
 
     Rectangle { z: -1; anchors.fill: parent; radius: root.height / 2; color: root.ground }

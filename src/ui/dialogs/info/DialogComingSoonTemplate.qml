@@ -1,0 +1,8 @@
+import Kestrova.Ui
+
+DialogComingSoon {
+    icon: "schedule"
+    closable: true
+
+    OkayFrame {}
+}

@@ -1,0 +1,5 @@
+import Kestrova.Ui
+
+DialogHowToAndRules {
+    HowToAndRulesFrame {}
+}

@@ -1,0 +1,24 @@
+#include "ui/dialogs/info/DialogWatchAddRemainingTime.h"
+
+#include "foundation/formatting/TimerExtensions.h"
+#include "foundation/time/TimerCheck.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+void DialogWatchAddRemainingTime::SetTypesWatchAndWin(TypesWatchAndWin limit)
+{
+    const UserManager& user = *UserManager::Instance();
+    const int remaining = limit == TypesWatchAndWin::Daily ? user.DailyAdRemainingTime() : user.WeeklyAdRemainingTime();
+    _endTime = Require(TimerCheck::ServerTime(), "The server's time") + remaining;
+    SetUpdating(true);
+    OnUpdate({});
+}
+
+void DialogWatchAddRemainingTime::OnUpdate(Seconds)
+{
+    if (const auto now = TimerCheck::ServerTime())
+        SetRemainingTime(GetTimerFormat(Seconds(std::max<std::int64_t>(_endTime - *now, 0))));
+}
+
+} // namespace kestrova

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova.Engine
+import Kestrova.Ui
+
+// The whole look of a DialogHowToAndRules. Its children follow the two choices.
+DialogFrame {
+    id: frame
+    readonly property DialogHowToAndRules chooser: frame.parent as DialogHowToAndRules
+
+    icon: ["help_outline", "emoji_events", "auto_awesome"][frame.chooser.variant] ?? "help_outline"
+    title: heading.text
+    closable: true
+
+    Component.onCompleted: {
+        frame.chooser.btnHowToPlay = howTo;
+        frame.chooser.btnRules = rules;
+        frame.chooser.btnClose = frame.closeButton;
+    }
+
+    Label { id: heading; visible: false; textKey: "TXT_DIALOG_HOW_TO_TITLE" }
+    MenuRow { id: howTo; icon: "sports_soccer"; textKey: "TXT_DIALOG_HOW_TO_PLAY" }
+    MenuRow { id: rules; icon: "gavel"; textKey: "TXT_DIALOG_HOW_TO_RULES" }
+}

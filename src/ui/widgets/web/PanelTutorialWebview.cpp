@@ -1,0 +1,34 @@
+#include "ui/widgets/web/PanelTutorialWebview.h"
+
+#include "core/Async.h"
+#include "foundation/http/CalvrethHttpClient.h"
+#include "foundation/language/Language.h"
+#include <QCoreApplication>
+
+namespace kestrova {
+
+void PanelTutorialWebview::Registration()
+{
+    StandalonePanel::Registration();
+    btnBack->Clicked.Subscribe(this, &PanelTutorialWebview::DeActivate);
+    if (QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
+        SetGuidesAddress(CalvrethHttpClient::FilePath() + (Language::IsTurkish() ? "guides/tr/" : "guides/en/"));
+    ChangeSound();
+}
+
+void PanelTutorialWebview::UnRegistration()
+{
+    StandalonePanel::UnRegistration();
+    // The next screen may have chosen its own music already.
+    if (_earlierMusic && SoundManager::CurrentLayers() == MusicLayerChoice())
+        SoundManager::MainSoundAction(_earlierMusic->primary, _earlierMusic->secondary, _earlierMusic->filtered);
+}
+
+Task<> PanelTutorialWebview::ChangeSound()
+{
+    co_await NextFrame();
+    _earlierMusic = SoundManager::CurrentLayers();
+    SoundManager::MainSoundAction(false, false, false);
+}
+
+} // namespace kestrova
