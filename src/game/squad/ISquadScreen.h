@@ -31,6 +31,8 @@ public:
     virtual void OpenPanelCheckSquadDifference(std::function<void()> leave) = 0;
     /// Discards the edited squad.
     virtual void ResetDefaultVirtualSquad() = 0;
+    /// The button that completes the squad, for the tutorial to point at.
+    virtual QQuickItem* AutoFillButton() const { return nullptr; }
 
 protected:
     ~ISquadScreen() = default;

@@ -32,6 +32,7 @@ struct Data
     std::shared_ptr<const SquadPlayer> squadMember{};
     bool isUseles{};
     QPointer<QQuickItem> parent{}; // null for the default parent
+    bool isFromAlreadySelectedPlayer{};
 };
 } // namespace PanelPlayerDetailProvider
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Service.h"
+#include "core/Task.h"
+#include "protocol/records/SquadRecords.h"
+
+#include <deque>
+
+namespace kestrova {
+
+/// Gives each request for a page of footballers or coaches its own answer. Answers carry no tag but come in the order
+/// of asking; this outlives the lists, so that one never takes what its predecessor asked for.
+class FootballerListRequests : public Service<FootballerListRequests>
+{
+public:
+    /// Absent where the server answered with an error.
+    using Page = std::optional<std::vector<ReceiveDataPlayer>>;
+
+    FootballerListRequests();
+
+    /// Cancelled when there is no connection, or when it ends.
+    Task<Page> Ask(const SendDataGetPlayerListParams& request, bool coaches);
+
+private:
+    using Waiting = std::deque<CompletionSource<Page>>;
+
+    static void Deliver(Waiting& waiting, const OptionalList<ReceiveDataPlayer>& records, bool failed);
+    void CancelAll();
+
+    Waiting _forFootballers;
+    Waiting _forCoaches;
+};
+
+} // namespace kestrova
