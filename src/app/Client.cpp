@@ -48,8 +48,7 @@ void Client::Start()
     Templates& templates = *Templates::Instance();
     templates.Create<TransitionPanelHandler>(Stage::Instance()->LayerItem(Layer::Curtain));
     FirebaseRemoteConfigService::Instance()->InitAsync();
-    const bool asksForConsent = templates.Has(SceneDatabase::PermissionScene);
-    SceneService::LoadSceneAsync(asksForConsent ? SceneDatabase::PermissionScene : SceneDatabase::SplashScene);
+    SceneService::LoadSceneAsync(SceneDatabase::PermissionScene);
 }
 
 } // namespace kestrova

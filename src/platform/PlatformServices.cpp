@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopAudioOutput.h"
 #include "platform/desktop/DesktopClipboard.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopGameServicesSignIn.h"
 #include "platform/desktop/DesktopMemoryMonitor.h"
 #include "platform/desktop/DesktopNotificationPermission.h"
 #include "platform/desktop/DesktopScreenAwake.h"
@@ -31,6 +32,7 @@ void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
     if (QGuiApplication::platformName() != "offscreen")
         services.Add<DesktopAudioOutput>();
     services.Add<DesktopNotificationPermission>();
+    services.Add<DesktopGameServicesSignIn>();
     AddDesktopAnalytics(services);
     if (options.dataFolder.isEmpty() && LinuxSystem::HasSessionBus())
         services.Add<KeychainKeyStore>();

@@ -72,6 +72,11 @@ int GetDeviceMemorySizeInfo()
     return Device::Instance()->Facts().memoryMegabytes / 1024;
 }
 
+QualityTypes GetQualityType()
+{
+    return GetDeviceMemorySizeInfo() >= 4 ? QualityTypes::High : QualityTypes::Low;
+}
+
 SystemInfoData GetSystemInfo()
 {
     SystemInfoData info;

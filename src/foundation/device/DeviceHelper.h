@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Enumerations.h"
 #include "protocol/records/SystemRecords.h"
 
 /// The device as the game server knows it.
@@ -20,6 +21,8 @@ int GetProcessorFrequencyInfo();
 bool GetDeviceSupportVibrationInfo();
 /// In whole gigabytes.
 int GetDeviceMemorySizeInfo();
+/// High from 4 GB of memory on.
+QualityTypes GetQualityType();
 
 /// All of the above, as SetUserSystemInfo reports them.
 SystemInfoData GetSystemInfo();

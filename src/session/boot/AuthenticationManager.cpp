@@ -10,7 +10,6 @@
 #include "foundation/views/UIManager.h"
 #include "net/ServerManager.h"
 #include "platform/BuildSettings.h"
-#include "platform/Device.h"
 #include "protocol/records/SignInRecords.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/panels/data/AccountPanelData.h"
@@ -19,8 +18,6 @@
 namespace kestrova {
 
 namespace {
-
-constexpr int HighQualityMegabytes = 4096;
 
 void OpenSignInScreen()
 {
@@ -45,12 +42,11 @@ std::optional<SendDataAuthentication> StoredCredentials(const QString& deviceId)
         return std::nullopt;
 
     const bool mayReplaceDevice = DevelopmentBuild && !customToken.isEmpty();
-    const bool hasMemory = Device::Instance()->Facts().memoryMegabytes >= HighQualityMegabytes;
     return SendDataAuthentication{.udId = mayReplaceDevice ? LocalPrefs::GetString(SR_CUSTOM_DEVICE_ID_PREF, deviceId)
                                                            : deviceId,
                                   .token = token,
                                   .language = Language::CurrentLanguages(),
-                                  .qualityTypes = hasMemory ? QualityTypes::High : QualityTypes::Low,
+                                  .qualityTypes = DeviceHelper::GetQualityType(),
                                   .osType = OsTypes::Android,
                                   .FirebaseToken = LocalPrefs::GetString(FCM_PREF),
                                   .Version = BuildSettings::Instance()->version};

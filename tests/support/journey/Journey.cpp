@@ -41,6 +41,15 @@ void Journey::Launch()
     Start();
 }
 
+void Journey::GiveConsent()
+{
+    Expect([] { return !TransitionPanelHandler::Instance()->IsActive(); }, "the curtain to open");
+    for (const char* button : {"btnFirstPanel", "btnSecondPanel", "btnContinue"})
+        TapField(button);
+    Expect([] { return TransitionPanelHandler::Instance()->IsHalfOpen(); }, "the entry screen", 30s);
+    Settle();
+}
+
 void Journey::LaunchReturning(const std::optional<devserver::Player>& player)
 {
     using namespace PlayerPrefConstants;

@@ -20,6 +20,8 @@ public:
     void Quit();
     void Relaunch();
 
+    /// After Launch(): taps through the steps of the first run, as far as the entry screen.
+    void GiveConsent();
     /// Starts the client of one who has given the consents, with the player's token stored if there is one.
     void LaunchReturning(const std::optional<devserver::Player>& player = {});
     /// The same, and returns once the player could begin to play. It is the demo player unless another is given.

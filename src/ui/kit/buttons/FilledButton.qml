@@ -8,6 +8,7 @@ Button {
 
     property color color: Theme.line
     property color ink: Theme.inkOn(root.color)
+    property color disabledInk: Theme.disabled
     property alias radius: face.radius
     property alias border: face.border
     property int textSize: Theme.strongSize
@@ -43,7 +44,7 @@ Button {
             horizontalAlignment: Text.AlignHCenter
             text: root.text
             shrink: true
-            color: root.interactable ? root.ink : Theme.disabled
+            color: root.interactable ? root.ink : root.disabledInk
             font.family: Theme.textFamily
             font.pixelSize: root.textSize
             font.weight: Font.Bold

@@ -9,6 +9,7 @@ Toggle {
 
     property alias rich: caption.rich
     property bool round: false
+    property color emptyColor: Theme.clear
 
     Layout.fillWidth: root.text !== ""
     implicitWidth: root.text === "" ? box.width : caption.x + caption.implicitWidth
@@ -22,7 +23,7 @@ Toggle {
         height: 64
         radius: root.round ? 32 : 18
         scale: root.pressed ? 0.88 : 1
-        color: root.isOn ? Theme.action : Theme.clear
+        color: root.isOn ? Theme.action : root.emptyColor
         border.width: root.isOn ? 0 : Theme.stroke
         border.color: Theme.muted
 

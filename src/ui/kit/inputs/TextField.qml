@@ -21,7 +21,7 @@ InputField {
     selectionColor: Theme.alpha(Theme.info, 0.45)
     font.family: Theme.textFamily
     font.pixelSize: Theme.strongSize
-    caret: Rectangle { width: Theme.stroke; color: Theme.action }
+    caret: Rectangle { visible: root.editing; width: Theme.stroke; color: Theme.action }
 
     Rectangle {
         id: face

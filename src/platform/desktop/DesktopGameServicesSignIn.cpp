@@ -1,0 +1,40 @@
+#include "platform/desktop/DesktopGameServicesSignIn.h"
+
+#include "core/Async.h"
+#include "core/Build.h"
+#include "core/Guid.h"
+#include "core/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+
+#include <QFile>
+
+namespace kestrova {
+
+namespace {
+
+QString LocalPlayerId()
+{
+    const QString file = DataFolder::File("game-services-player");
+    if (!QFile::exists(file))
+        Files::Replace(file, Guid::NewGuid().ToString().toUtf8());
+    return QString::fromUtf8(Files::Read(file));
+}
+
+} // namespace
+
+Task<SignInStatus> DesktopGameServicesSignIn::Authenticate()
+{
+    co_await NextFrame();
+    try {
+        if (!DevelopmentBuild)
+            throw Error("The game services are unavailable.");
+        _playerId = LocalPlayerId();
+        co_return SignInStatus::Success;
+    } catch (const Error& error) {
+        Log::Warning("[GameServicesSignIn] {0}", error);
+        co_return SignInStatus::InternalError;
+    }
+}
+
+} // namespace kestrova

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova.Engine
+import Kestrova.Ui
+
+// One of the three steps of the first run: a picture in whatever room is left, a title, a line, this item's children
+// and the step's button.
+ColumnLayout {
+    id: step
+
+    default property alias items: content.data
+    property int number
+    property alias art: picture.art
+    property alias titleKey: title.textKey
+    property alias textKey: line.textKey
+    property alias buttonKey: advance.textKey
+    readonly property alias button: advance
+
+    anchors { fill: parent; margins: Theme.edge }
+    spacing: Theme.gap
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Picture { art: "logo"; Layout.preferredWidth: Theme.chipHeight; Layout.preferredHeight: Theme.touch }
+        Heading { text: "KESTROVA"; font.letterSpacing: 3; Layout.fillWidth: true }
+    }
+
+    Picture { id: picture; Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredHeight: 0; Layout.leftMargin: -Theme.edge; Layout.rightMargin: -Theme.edge }
+    Figure { id: title; wrap: true; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+    DialogText { id: line }
+    ColumnLayout { id: content; spacing: Theme.gap; Layout.topMargin: Theme.gap; Layout.fillHeight: false }
+
+    Row {
+        spacing: Theme.step
+        Layout.alignment: Qt.AlignHCenter
+        Layout.margins: Theme.gap
+
+        Repeater {
+            model: 3
+
+            Rectangle {
+                id: dot
+
+                required property int index
+                readonly property bool current: dot.index + 1 === step.number
+
+                width: dot.current ? Theme.edge + Theme.step : dot.height
+                height: Theme.step * 1.5
+                radius: dot.height / 2
+                color: dot.current ? Theme.action : Theme.line
+            }
+        }
+    }
+
+    PrimaryButton { id: advance }
+}

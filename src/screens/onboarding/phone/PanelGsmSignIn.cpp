@@ -1,0 +1,57 @@
+#include "screens/onboarding/phone/PanelGsmSignIn.h"
+
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
+#include "screens/onboarding/forms/SignIn.h"
+#include "screens/onboarding/phone/PanelGsmotpNew.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
+
+namespace kestrova {
+
+void PanelGsmSignIn::Registration()
+{
+    PhonePanel::Registration();
+    ServerManager::Instance()->RegisterHandler<Opcodes::LoginWithSms>(this, &PanelGsmSignIn::OnLoginWithSms);
+}
+
+Task<> PanelGsmSignIn::Submit()
+{
+    btnSubmit->SetInteractable(false);
+    const auto form = co_await SignIn::WithOrigin(SignIn::WithDevice(NumberForm()));
+    ServerManager::Instance()->Send<Opcodes::LoginWithSms>(form);
+}
+
+void PanelGsmSignIn::OnLoginWithSms(std::optional<bool>, ErrorByte error)
+{
+    if (StandalonePanelService::TryGetPanel<PanelGsmotpNew>())
+        return;
+    if (!error)
+        return OpenCodeScreen(GsmState::GsmSignIn);
+
+    btnSubmit->SetInteractable(phone->IsValid());
+    const auto code = static_cast<LoginErrorCodes>(*error);
+    if (code == LoginErrorCodes::NoUserWithGivenCredentials)
+        OfferRegistration();
+    else if (code == LoginErrorCodes::PhoneIsNotVerified)
+        VerifyNumber();
+    else
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      Language::GetValue(code == LoginErrorCodes::TooMuchRequest ? "TooMuchRequest" : "ServerError"));
+}
+
+Task<> PanelGsmSignIn::OfferRegistration()
+{
+    if (!co_await Dialogs::Ask(DialogYesNoType::Gsmnewaccount))
+        co_return;
+    const auto form = co_await SignIn::WithOrigin(RegistrationForm());
+    ServerManager::Instance()->Send<Opcodes::RegisterWithSms>(form);
+}
+
+Task<> PanelGsmSignIn::VerifyNumber()
+{
+    const auto form = co_await SignIn::WithCity(NumberForm());
+    ServerManager::Instance()->Send<Opcodes::ResendVerificationSms>(form);
+    OpenCodeScreen(GsmState::GsmSignUp);
+}
+
+} // namespace kestrova

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/onboarding/phone/PhonePanel.h"
+
+namespace kestrova {
+
+/// Signs a new user up by phone number, once the server has said that the number is free.
+class PanelGsmSignUpOld : public PhonePanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void Registration() override;
+    Task<> Submit() override;
+    void OnRegistered() override;
+
+private:
+    Task<> OnNumberChecked(bool taken, ErrorByte error);
+};
+
+} // namespace kestrova

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Task.h"
+
+/// Decides when to ask the user to allow notifications, and asks.
+namespace kestrova::NotificationHelper {
+
+inline constexpr auto LAST_PERMISSION_PROMPY_SEEN_DAY_INDEX = "LastNotificationSeenDayIndex";
+inline constexpr auto CURRENT_INITIAL_PROMPT_INDEX = "CurrentInitialPromptIndex";
+
+bool IsNotificationPermissionGranted();
+
+/// The scheduled prompt: at once after installation, then after 3, 7 and 15 more days.
+Task<> TryPromptInitialPermission(QString eventName);
+/// Asks unless the permission is granted. A grant is reported as `eventName`, if there is one.
+Task<> ForcePromptPermission(QString eventName);
+
+} // namespace kestrova::NotificationHelper

@@ -1,0 +1,92 @@
+#include "ui/widgets/verification/CodeEntry.h"
+
+#include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
+#include "foundation/time/TimerCheck.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace kestrova {
+
+namespace {
+
+/// With less of the window left, a code would expire on its way.
+constexpr double LastUsableFill = 0.02;
+
+} // namespace
+
+void CodeEntry::StartWindow(int seconds)
+{
+    _window = seconds;
+    _endTime.reset();
+    SetFill(1);
+    UpdateTimer();
+    UpdateButtons();
+    Focus();
+    SetUpdating(true);
+}
+
+void CodeEntry::Registration()
+{
+    MyUI::Registration();
+    UpdateButtons();
+    btnBoxes->Clicked.Subscribe(this, &CodeEntry::Focus);
+    btnSend->Clicked.Subscribe(this, &CodeEntry::Submit);
+    btnSendAgain->Clicked.Subscribe(this, &CodeEntry::RequestNewCode);
+    iFVerify->Changed.Subscribe(this, &CodeEntry::UpdateButtons);
+    iFVerify->Submitted.Subscribe(this, &CodeEntry::Submit);
+}
+
+void CodeEntry::OnUpdate(Seconds)
+{
+    UpdateTimer();
+    UpdateButtons();
+}
+
+bool CodeEntry::IsWindowOpen() const
+{
+    return _fill > LastUsableFill;
+}
+
+void CodeEntry::Focus()
+{
+    iFVerify->BeginEditing();
+    iFVerify->SetCaretPosition(static_cast<int>(iFVerify->Text().size()));
+}
+
+void CodeEntry::UpdateTimer()
+{
+    const auto now = TimerCheck::ServerTime();
+    if (!now)
+        return;
+    if (!_endTime)
+        _endTime = *now + _window;
+
+    const auto remaining = static_cast<double>(*_endTime - *now);
+    txtTimer->SetText(remaining < 0 ? "00:00" : GetTimerString(Seconds(remaining)).trimmed());
+    SetFill(std::clamp(remaining / _window, 0.0, 1.0));
+}
+
+void CodeEntry::UpdateButtons()
+{
+    btnSend->SetInteractable(IsWindowOpen() && iFVerify->Text().size() == _codeLength);
+    btnSendAgain->SetInteractable(!IsWindowOpen());
+}
+
+void CodeEntry::Submit()
+{
+    if (!IsWindowOpen())
+        return;
+    if (iFVerify->Text().size() == _codeLength)
+        return CodeSubmitted.Raise(iFVerify->Text());
+    Dialogs::Show(DialogOkayType::Gsmotperror, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
+                  Language::GetValue("TXT_DIALOG_ERROR_OTP"))
+        .BtnOkClicked.Subscribe(this, &CodeEntry::Clear);
+}
+
+void CodeEntry::RequestNewCode()
+{
+    StartWindow(_window);
+    NewCodeRequested.Raise();
+}
+
+} // namespace kestrova

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/controls/Controls.h"
+#include "ui/panels/base/MyUI.h"
+
+namespace kestrova {
+
+/// The boxes of a one-time code, the ring of its validity on the server's clock, and the buttons that send the code
+/// and ask for a new one. A screen embeds CodeEntryTemplate, calls StartWindow() and answers the two events.
+class CodeEntry : public MyUI
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// Holds the code, unseen; the boxes only show how much of it there is.
+    FIELD(InputField, iFVerify)
+    FIELD(Button, btnBoxes)
+    FIELD(Button, btnSend)
+    FIELD(Button, btnSendAgain)
+    FIELD(Label, txtTimer)
+    STATE(int, codeLength, CodeLength, 4)
+    /// The share of the window that remains.
+    STATE(double, fill, Fill, 1)
+
+public:
+    /// Lets a code be sent for the next `seconds`.
+    void StartWindow(int seconds);
+    void Clear() { iFVerify->SetText({}); }
+
+    /// With a code of the right length, within the window.
+    Event<QString> CodeSubmitted;
+    /// The window has been started anew by then.
+    Event<> NewCodeRequested;
+
+protected:
+    void Registration() override;
+    void OnUpdate(Seconds delta) override;
+
+private:
+    bool IsWindowOpen() const;
+    void Focus();
+    void UpdateTimer();
+    void UpdateButtons();
+    void Submit();
+    void RequestNewCode();
+
+    int _window = 0;
+    /// In server time; absent until that is known.
+    std::optional<qint64> _endTime;
+};
+
+} // namespace kestrova

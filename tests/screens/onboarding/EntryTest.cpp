@@ -1,0 +1,115 @@
+#include "OnboardingJourney.h"
+#include "core/Async.h"
+#include "platform/GameServicesSignIn.h"
+#include "session/GameManager.h"
+
+namespace kestrova {
+
+namespace {
+
+class RefusingGameServices : public GameServicesSignIn
+{
+public:
+    Task<SignInStatus> Authenticate() override
+    {
+        co_await NextFrame();
+        co_return SignInStatus::Canceled;
+    }
+    QString PlayerId() const override { return {}; }
+};
+
+class EntryTest : public OnboardingJourney
+{
+public:
+    void EnterReferral(const QString& number)
+    {
+        TapField("btnSignUp");
+        TapField("btnRefNo");
+        Fill("ifRefNo", number.chopped(1));
+        EXPECT_FALSE(CanTap("btnRefNoOkay"));
+        Type(number.right(1));
+        Shot("entry-referral");
+        TapField("btnRefNoOkay");
+        Settle();
+    }
+};
+
+} // namespace
+
+TEST_F(EntryTest, AGuestGetsInAfterARefusalWithEveryWebServiceDown)
+{
+    server.FailWeb("/");
+    server.Fail(Opcodes::LoginAsGuest, 3, devserver::Times::Once);
+    LaunchToEntry();
+    Shot("entry-sign-in");
+    TapField("btnGuest");
+    Expect([this] { return CanTap("btnGuest") && !TransitionPanelHandler::Instance()->IsActive(); }, "the buttons");
+
+    TapField("btnGuest");
+    WaitUntilSignedIn();
+    EXPECT_FALSE(Find<PanelOnset>());
+    EXPECT_EQ(Last<Opcodes::LoginAsGuest>().City, "UNKNOWN");
+    EXPECT_TRUE(Reported("GUEST"));
+}
+
+TEST_F(EntryTest, AProductionServerHasNoGuests)
+{
+    options.settings.serverType = ServerType::Production;
+    options.settings.productionServerIps = {Format("127.0.0.1:{0}", server.Port())};
+    LaunchToEntry();
+    EXPECT_FALSE(Shows(Tr("TXT_PANEL_ONSET_GUEST")));
+}
+
+TEST_F(EntryTest, GameServicesOfferAnAccountWhichCarriesTheVerifiedReferral)
+{
+    LaunchToEntry();
+    TapField("btnSignUp");
+    Shot("entry-sign-up");
+    EnterReferral("1000200030004000");
+    Shot("entry-referral-verified");
+    EXPECT_FALSE(Shows(Tr("TXT_PANEL_ONSET_GUEST")));
+
+    TapField("btnGoogle");
+    Answer("TXT_DIALOG_NEW_ACCOUNT_TITLE", "btnNo");
+    EXPECT_FALSE(CanTap("btnRefNo"));
+    TapField("btnGoogle");
+    Answer("TXT_DIALOG_NEW_ACCOUNT_TITLE", "btnYes");
+    WaitUntilSignedIn();
+
+    const auto form = Last<Opcodes::RegisterWithGoogle>();
+    EXPECT_EQ(form.RefCodeGoogle, "1000200030004000");
+    EXPECT_EQ(form.osType, OsTypes::Ios);
+    EXPECT_EQ(Last<Opcodes::LoginWithGoogle>().osType, OsTypes::Android);
+
+    // The same player is known again once the token is no good.
+    server.Fail(Opcodes::Authentication, 1, devserver::Times::Once);
+    Relaunch();
+    WaitFor<PanelOnset>();
+    TapField("btnGoogle");
+    WaitUntilSignedIn();
+    EXPECT_EQ(server.Count(Opcodes::RegisterWithGoogle), 1);
+}
+
+TEST_F(EntryTest, ARejectedReferralIsNotCarried)
+{
+    LaunchToEntry();
+    EnterReferral("9999888877776666");
+    Answer("TXT_REF_NO_NOT_VERIFY");
+    EXPECT_EQ(TextOf("ifRefNo"), "");
+    TapField("btnRefNoBack");
+    TapField("btnGsm");
+    WaitUntilGone<PanelOnset>();
+    EXPECT_EQ(GameManager::Instance()->UserRefCodeRegister, "");
+}
+
+TEST_F(EntryTest, ACancelledGameServicesSignInSendsNothing)
+{
+    addFakes = [](ServiceStack& platform) { platform.Add<RefusingGameServices>(); };
+    LaunchToEntry();
+    TapField("btnGoogle");
+    Advance(1s);
+    EXPECT_TRUE(CanTap("btnGsm"));
+    EXPECT_EQ(server.Count(Opcodes::LoginWithGoogle), 0);
+}
+
+} // namespace kestrova

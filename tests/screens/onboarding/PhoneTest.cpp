@@ -1,0 +1,178 @@
+#include "OnboardingJourney.h"
+#include "screens/onboarding/phone/PanelGsmSignIn.h"
+#include "screens/onboarding/phone/PanelGsmSignUpOld.h"
+#include "screens/onboarding/phone/PanelGsmotpNew.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr auto DemoNumber = "5550000001";
+
+class PhoneTest : public OnboardingJourney
+{
+public:
+    void OpenSignIn()
+    {
+        LaunchToEntry();
+        Open<PanelGsmSignIn>("btnGsm");
+    }
+
+    void Submit(const QString& number)
+    {
+        Fill("iFgsmNo", number);
+        TapField("btnSubmit");
+    }
+
+    void SendCode(const QString& code)
+    {
+        TapField("btnBoxes");
+        for (int digit = 0; digit < 4; ++digit)
+            PressKey(Qt::Key_Backspace);
+        Type(code);
+        TapField("btnSend");
+    }
+
+    void WaitForCodeScreen()
+    {
+        WaitFor<PanelGsmotpNew>();
+        Settle();
+    }
+};
+
+} // namespace
+
+TEST_F(PhoneTest, ANewcomerSignsUpAndIsKnownAtTheNextStart)
+{
+    Launch();
+    GiveConsent();
+    TapField("btnSignUp");
+    Open<PanelGsmSignUpOld>("btnGsm");
+    Fill("iFgsmNo", "5551234567");
+    Shot("phone-sign-up");
+    TapField("btnSubmit");
+    WaitForCodeScreen();
+    EXPECT_TRUE(Shows("+90 5551234567"));
+    Type("12");
+    Shot("phone-code", 20s);
+
+    SendCode(server.LastCode() == "0000" ? "1111" : "0000");
+    Answer("CodeIsNotValid");
+    SendCode(server.LastCode());
+    WaitUntilSignedIn();
+    EXPECT_TRUE(Logged("Opening panel Home"));
+    EXPECT_TRUE(Reported("GSM"));
+
+    using enum Opcodes;
+    const std::vector expected{CheckIfPhoneNumberExists, RegisterWithSms, VerifyPhoneNumber, VerifyPhoneNumber};
+    auto sent = server.RequestOpcodes();
+    std::erase_if(sent, [&](Opcodes opcode) { return std::ranges::count(expected, opcode) == 0; });
+    EXPECT_EQ(sent, expected);
+    const auto form = Last<RegisterWithSms>();
+    EXPECT_TRUE(form.Tos);
+    EXPECT_FALSE(form.Kvkk);
+    EXPECT_EQ(form.RefCodeSignUp, std::nullopt);
+
+    Relaunch();
+    WaitUntilSignedIn();
+    EXPECT_EQ(server.Count(Authentication), 1);
+}
+
+TEST_F(PhoneTest, OnlyAWholeNumberOfTheChosenCountryCanBeSent)
+{
+    OpenSignIn();
+    Shot("phone-sign-in");
+    for (const auto& [number, valid] : {std::pair{"555123456", false}, {"0000000000", false}, {"555123456789", true}}) {
+        Fill("iFgsmNo", number);
+        EXPECT_EQ(CanTap("btnSubmit"), valid) << number;
+    }
+    EXPECT_EQ(TextOf("iFgsmNo"), "5551234567");
+
+    TapField("dropdownCountryForPhone");
+    Shot("phone-countries");
+    Tap(Tr("COUNTRY_DE") + "(+49)");
+    Advance(1s);
+    EXPECT_EQ(TextOf("txtCountryAreaCode"), "+49");
+    EXPECT_EQ(TextOf("iFgsmNo"), "");
+    EXPECT_FALSE(CanTap("btnSubmit"));
+    Fill("iFgsmNo", "155123456789");
+    EXPECT_EQ(TextOf("iFgsmNo"), "15512345678");
+
+    TapField("btnBack");
+    WaitFor<PanelOnset>();
+}
+
+TEST_F(PhoneTest, AnUnknownNumberIsOfferedAnAccountAndAnUnverifiedOneItsCode)
+{
+    server.Fail(Opcodes::LoginWithSms, int(LoginErrorCodes::TooMuchRequest), devserver::Times::Once);
+    OpenSignIn();
+    Submit("5551234567");
+    Answer("TooMuchRequest");
+    TapField("btnSubmit");
+    Answer("TXT_DIALOG_NEW_ACCOUNT_PHONE_TEXT", "btnNo");
+    TapField("btnSubmit");
+    Answer("TXT_DIALOG_NEW_ACCOUNT_PHONE_TEXT", "btnYes");
+    WaitForCodeScreen();
+
+    Open<PanelGsmSignIn>("btnBack");
+    Submit("5551234567");
+    WaitForCodeScreen();
+    EXPECT_EQ(server.Count(Opcodes::ResendVerificationSms), 1);
+    SendCode(server.LastCode());
+    WaitUntilSignedIn();
+}
+
+TEST_F(PhoneTest, ATakenNumberLeadsFromSigningUpToSigningIn)
+{
+    LaunchToEntry();
+    TapField("btnSignUp");
+    Open<PanelGsmSignUpOld>("btnGsm");
+    Submit(DemoNumber);
+    Answer("AlreadyVerified");
+    WaitFor<PanelGsmSignIn>();
+    Settle();
+    Submit(DemoNumber);
+    WaitForCodeScreen();
+    SendCode(server.LastCode());
+    WaitUntilSignedIn();
+    EXPECT_EQ(server.Count(Opcodes::LoginWithSmsotp), 1);
+}
+
+TEST_F(PhoneTest, ACodeCanBeSentUntilTwoSecondsRemainAndAskedForFromThen)
+{
+    OpenSignIn();
+    Submit(DemoNumber);
+    WaitForCodeScreen();
+    Type("123");
+    EXPECT_FALSE(CanTap("btnSend"));
+    PressKey(Qt::Key_Return);
+    Answer("TXT_DIALOG_ERROR_OTP");
+    TapField("btnBoxes");
+    Type("1234");
+
+    for (const auto& [time, open] : {std::pair{"00 : 03", true}, {"00 : 02", false}, {"00:00", false}}) {
+        Expect([&] { return TextOf("txtTimer") == time; }, time, 130s);
+        EXPECT_EQ(CanTap("btnSend"), open) << time;
+        EXPECT_EQ(CanTap("btnSendAgain"), !open) << time;
+    }
+    Shot("phone-code-expired");
+    TapField("btnSendAgain");
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::LoginWithSms), 2);
+    EXPECT_FALSE(CanTap("btnSendAgain"));
+    SendCode(server.LastCode());
+    WaitUntilSignedIn();
+}
+
+TEST_F(PhoneTest, AWindowThatRunsOutInTheBackgroundUnlocksANewCode)
+{
+    OpenSignIn();
+    Submit(DemoNumber);
+    WaitForCodeScreen();
+    AppLifecycle::Instance()->SetPaused(true);
+    Step(300s);
+    AppLifecycle::Instance()->SetPaused(false);
+    Expect([this] { return CanTap("btnSendAgain"); }, "the button to unlock");
+}
+
+} // namespace kestrova
