@@ -3,12 +3,10 @@
 #include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/LocalPrefs.h"
-#include "foundation/views/UIManager.h"
 #include "net/ServerManager.h"
 #include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/loading/PanelLoading.h"
-#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -73,10 +71,6 @@ void Journey::WaitUntilSignedIn()
 {
     Expect([] { return UserManager::Instance()->IsInitialized(); }, "the initial data", 30s);
     Expect([] { return EnvironmentVariable::Instance()->IsGeneralSeasonSet(); }, "the reference lists");
-    if (!PanelService::IsRegistered(PanelTypes::Home)) {
-        UIManager::CanvasRaycasterEnabledChanged(true);
-        TransitionPanelHandler::Instance()->Deactivate();
-    }
     Expect([] { return !TransitionPanelHandler::Instance()->IsActive(); }, "the curtain to open");
     Settle();
 }

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova.Ui
+import Kestrova.Screens.Home
+
+PanelHome {
+    header: topBar
+    timeText: squadCard.countdown
+    newCouponIcon: topBar.couponMark
+    outerLayerInnerPanelCreateTeam: squadCard
+
+    ScreenBody {
+        sideMargin: 0
+
+        HomeTopBar {
+            id: topBar
+            x: Theme.edge
+            width: parent.width - 2 * Theme.edge
+            buttonCreateTeam: squadCard.buildButton
+            btnGetTacticsEditorPanel: squadCard.myTeamButton
+        }
+        ScrollColumn {
+            id: page
+            anchors.fill: parent
+            anchors.topMargin: topBar.height + Theme.gap
+            sidePadding: Theme.edge
+            startPadding: Theme.step
+            endPadding: Theme.edge
+
+            HomeSquadCard {
+                id: squadCard
+                // A taller phone gives some of its room to the pitch, and the rest to the fixtures.
+                pitchHeight: Math.round(Math.min(900, 760 + Math.max(0, page.height - 1280) * 0.2))
+                Layout.fillWidth: true
+            }
+            Heading { textKey: "TXT_PANEL_HOME_FIXTURES_TITLE"; Layout.topMargin: Theme.gap; Layout.fillWidth: true }
+            HomeFixtureStrip { Layout.fillWidth: true }
+            Heading { textKey: "TXT_PANEL_HOME_CAROUSEL_TITLE"; Layout.topMargin: Theme.gap; Layout.fillWidth: true }
+            HomeCarousel { Layout.fillWidth: true }
+        }
+    }
+}

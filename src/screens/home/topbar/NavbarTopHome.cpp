@@ -1,0 +1,153 @@
+#include "screens/home/topbar/NavbarTopHome.h"
+
+#include "analytics/EventPublisher.h"
+#include "analytics/EventsConstants.h"
+#include "foundation/language/Language.h"
+#include "foundation/queue/ActionQueueService.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "session/GameManager.h"
+#include "ui/panels/data/ProfilePanelData.h"
+#include "ui/panels/data/SquadPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "ui/widgets/paging/ScrollSwipe.h"
+#include "user/UserManager.h"
+#include "user/details/ProfileColorList.h"
+
+namespace kestrova {
+
+namespace {
+
+void OpenOwnProfile(PanelTypes type, ProfileState state, const char* event)
+{
+    UserManager& user = *UserManager::Instance();
+    const DataUserTeamDetails team{.userId = user.UserId(),
+                                   .teamName = user.AccountDetails().Username(),
+                                   .registrationDate = user.AccountDetails().RegistrationDate(),
+                                   .totalPoint = user.RankingDetails().TotalPoint()};
+    EventPublisher::NotifyObservers(event);
+    PanelService::OpenPanel(type, PanelProfileProvider::Data{team, state});
+}
+
+void OpenSquadScreen(bool isFromHome)
+{
+    EventPublisher::NotifyObservers(EventsConstants::SCORED_SQUAD);
+    PanelService::OpenPanel(PanelTypes::CreateTeam, PanelCreateTeamProvider::Data{isFromHome});
+}
+
+void OpenRanking(PanelTypes type, const char* event)
+{
+    PanelService::OpenPanel(type);
+    EventPublisher::NotifyObservers(event);
+}
+
+} // namespace
+
+void NavbarTopHome::Initialize()
+{
+    InnerPanel::Initialize();
+    // The session's data may have come before this bar did.
+    _isMainTutorialFinished = UserManager::Instance()->IsMainTutorial();
+    SetLegend(UserManager::Instance()->IsLegend());
+    ShowAccount();
+    ShowWeek();
+}
+
+void NavbarTopHome::Registration()
+{
+    InnerPanel::Registration();
+    RegisterButtons();
+
+    UserManager& user = *UserManager::Instance();
+    UserRankingDetails& ranks = user.RankingDetails();
+    user.AccountDetails().UsernameChanged.Subscribe(this, &NavbarTopHome::ShowAccount);
+    for (auto* changed : {&ranks.GeneralRankingChanged, &ranks.SeasonRankingChanged, &ranks.WeeklyRankingChanged})
+        changed->Subscribe(this, &NavbarTopHome::ShowAccount);
+    user.ArmaDataDetailsChanged.Subscribe(this, &NavbarTopHome::LoadArma);
+    user.IsLegendStateChanged.Subscribe(this, [this, &user] { SetLegend(user.IsLegend()); });
+
+    EnvironmentVariable::Instance()->WeeksSet.Subscribe(this, &NavbarTopHome::ShowWeek);
+    Language::LanguageChanged.Subscribe(this, &NavbarTopHome::ShowWeek);
+    PanelService::PanelActivated.Subscribe(this, [this](PanelTypes type, MyUI*, const PanelData&) { CheckArma(type); });
+    GameManager::InitialDataReceivedAction.Subscribe(this, [this](const ReceiveDataInitial& data) {
+        _isMainTutorialFinished = data.Tutorials && data.Tutorials->isMainTutorialFinished;
+    });
+}
+
+void NavbarTopHome::RegisterButtons()
+{
+    using namespace EventsConstants;
+    buttonProfile->Clicked.Subscribe(this,
+                                     [] { OpenOwnProfile(PanelTypes::Profile, ProfileState::Profile, USER_PROFILE); });
+    btnGetProfilePanel->Clicked.Subscribe(
+        this, [] { OpenOwnProfile(PanelTypes::TeamDetails, ProfileState::TeamDetail, TEAM_DETAILS); });
+    buttonCreateTeam->Clicked.Subscribe(this, [] { OpenSquadScreen(false); });
+    btnGetTacticsEditorPanel->Clicked.Subscribe(this,
+                                                [] { OpenSquadScreen(GameManager::Instance()->HasLastWeekSquad()); });
+    btnGetGeneralRankingPanel->Clicked.Subscribe(this,
+                                                 [] { OpenRanking(PanelTypes::OverallRanking, DISPLAY_OVERALL); });
+    btnGetWeeklyRankingPanel->Clicked.Subscribe(this, [] { OpenRanking(PanelTypes::WeeklyRanking, DISPLAY_WEEKLY); });
+    buttonLiveMatch->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::LiveMatch); });
+    settingsButton->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::SideBar); });
+    guideButton->Clicked.Subscribe(this, &NavbarTopHome::OnGuideButtonClicked);
+}
+
+void NavbarTopHome::OnShown()
+{
+    InnerPanel::OnShown();
+    ScrollSwipe::HomeReset.Raise();
+}
+
+void NavbarTopHome::OnGuideButtonClicked()
+{
+    if (!_isMainTutorialFinished)
+        return;
+    HomeGuideRequested.Raise();
+    ActionQueueService::Instance()->TryInvokeNextAction();
+}
+
+void NavbarTopHome::ShowAccount()
+{
+    UserManager& user = *UserManager::Instance();
+    txtUsername->SetText(user.AccountDetails().Username());
+    txtUserGeneralRanking->SetText(ToText(user.RankingDetails().GeneralRanking()));
+    txtSeasonRanking->SetText(ToText(user.RankingDetails().SeasonRanking()));
+    txtUserWeeklyRanking->SetText(ToText(user.RankingDetails().WeeklyRanking()));
+}
+
+/// The week that the ranks are for: the one before the current, while the season runs and there is one.
+void NavbarTopHome::ShowWeek()
+{
+    UserManager& user = *UserManager::Instance();
+    const int weekCount = EnvironmentVariable::Instance()->GetWeekCount();
+    if (weekCount == 0 || !user.GetCurrentWeek())
+        return;
+    const int number = user.GetCurrentWeek()->No - (user.IsSeasonFinished() || weekCount < 2 ? 0 : 1);
+    txtWeek->SetText(ToText(number) + Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
+}
+
+void NavbarTopHome::CheckArma(PanelTypes activated)
+{
+    if (activated == PanelTypes::Home)
+        LoadArma();
+    else if (activated == PanelTypes::Onset)
+        UserManager::Instance()->SetArmaDataDetails(std::nullopt);
+}
+
+void NavbarTopHome::LoadArma()
+{
+    const std::optional<ArmaData>& crest = UserManager::Instance()->ArmaDataDetails();
+    if (!crest) {
+        imgArmaBackground->SetTint(ProfileColorList::colors.rbegin()[1]);
+        imgArmaForeground->SetTint(ProfileColorList::colors.back());
+    } else if (crest->IconSprite.isNull() || crest->MaskSprite.isNull()) {
+        return;
+    } else {
+        imgBaseIcon->SetImage(crest->IconSprite);
+        imgArmaForeground->SetImage(crest->MaskSprite);
+        imgArmaForeground->SetTint(crest->ColorOne);
+        imgArmaBackground->SetTint(crest->ColorTwo);
+    }
+    imgArmaBackground->SetActive(true);
+}
+
+} // namespace kestrova
