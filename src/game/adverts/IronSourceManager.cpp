@@ -12,6 +12,7 @@ namespace kestrova {
 
 namespace {
 
+constexpr Seconds InstallationIdWait = 5s;
 constexpr auto RewardedAdType = KinesisEventsObject::AdTypes::REWARDED;
 
 double CpmOf(const AdInfo& info)
@@ -54,7 +55,9 @@ Task<RewardedAdPayload> IronSourceManager::ShowRewardedAdAsync(QString placement
 Task<> IronSourceManager::Start()
 {
     const auto& installationId = AnalyticsContext::Instance()->InstallationId;
-    co_await WaitUntil(this, [&installationId] { return installationId().has_value(); });
+    // Adverts must not depend on push messaging, which supplies the id.
+    co_await WhenAny(WaitUntil(this, [&installationId] { return installationId().has_value(); }),
+                     Delay(InstallationIdWait));
 
     const QString appKey = BuildSettings::Instance()->advertAppKey;
     _service.Initialize({.appKey = appKey.isEmpty() ? "Unknown" : appKey,

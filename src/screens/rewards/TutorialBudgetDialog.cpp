@@ -5,6 +5,7 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "game/squad/ISquadScreen.h"
+#include "session/notices/NewUserAnnouncement.h"
 
 namespace kestrova {
 
@@ -46,7 +47,7 @@ void TutorialBudgetDialog::SetBudget(qint64 budget)
 void TutorialBudgetDialog::Initialize()
 {
     RewardDialog::Initialize();
-    SetBudget(0);
+    SetBudget(NewUserAnnouncement::Instance()->Budget);
 }
 
 void TutorialBudgetDialog::OnRevealed()

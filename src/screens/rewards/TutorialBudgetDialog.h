@@ -17,8 +17,6 @@ class TutorialBudgetDialog : public RewardDialog
     STATE(QString, description, Description, QString())
 
 public:
-    /// It starts with the amount of the new-user announcement.
-    void SetBudget(qint64 budget);
     QQuickItem* GetOkButton() const { return okButton; }
 
     Event<TutorialBudgetDialog*> BtnOkClicked;
@@ -30,6 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetBudget(qint64 budget);
     void Land();
 
     Tween _flight;

@@ -2,6 +2,7 @@
 #include "screens/rewards/TutorialBudgetDialog.h"
 #include "screens/rewards/TutorialGreatRewardsDialog.h"
 #include "screens/rewards/TutorialPointRewardDialog.h"
+#include "session/notices/NewUserAnnouncement.h"
 #include "support/journey/FakeSquadScreen.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -40,8 +41,8 @@ TEST_F(RewardDialogsTest, TheBudgetFliesToTheSquadScreenUnlessAcceptedFirst)
 {
     auto* screen = CreateBare<FakeSquadScreen>(Stage::Instance()->LayerItem(Layer::Screens));
     screen->budgetText->setPosition({900, 300});
+    NewUserAnnouncement::Instance()->Budget = 5'000'000;
     auto* dialog = PanelService::CreateDialog<TutorialBudgetDialog>();
-    dialog->SetBudget(5'000'000);
     EXPECT_EQ(dialog->Title(), Format(Tr("SQUAD_SAVED_INFO_POPUP_TITLE"), "€5M"));
     Shot("reward-budget", 2.5s);
     const QQuickItem* flying = Field("flyingAmount");
