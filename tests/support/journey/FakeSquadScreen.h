@@ -13,6 +13,8 @@ public:
     bool ShowsPastWeek() const override { return showsPastWeek; }
     QQuickItem* GetBudgetTextTransform() const override { return budgetText; }
     void SetBudgetText(int) override { ++retypes; }
+    void OpenPanelCheckSquadDifference(std::function<void()> leave) override { leave(); }
+    void ResetDefaultVirtualSquad() override {}
 
     SquadData squad;
     bool showsPastWeek = false;
