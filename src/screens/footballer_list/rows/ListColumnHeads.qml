@@ -24,13 +24,13 @@ Item {
     Head { id: subject; lit: root.sortKey === "firstName" }
     Head { y: 42; textKey: "TXT_PLAYER_SELECTION_COLUMN_FIXTURE" }
     Head {
-        anchors { right: parent.right; rightMargin: 246 }
+        anchors { right: parent.right; rightMargin: 276 }
         textKey: root.weekly ? "TXT_PLAYER_SELECTION_ORDER_WEEKLY_POINTS" : "TXT_PLAYER_SELECTION_COLUMN_POINTS"
         lit: root.weekly || root.sortKey === "totalPoint"
     }
     Head {
         y: 42
-        anchors { right: parent.right; rightMargin: 246 }
+        anchors { right: parent.right; rightMargin: 276 }
         textKey: "TXT_PLAYER_SELECTION_ORDER_INDEX"
         lit: root.sortKey === "kestrovaEndex"
     }

@@ -9,7 +9,7 @@ ViewFilteredPlayer {
 
     // The look of the footballer who is being replaced.
     property bool outgoing: false
-    readonly property real textRoom: root.width - 540
+    readonly property real textRoom: root.width - 570
     readonly property color ink: root.isSelectable || root.outgoing ? Theme.text : Theme.muted
 
     btnSelf: card
@@ -63,8 +63,8 @@ ViewFilteredPlayer {
         Note { text: "-" }
         Note { id: away; strong: root.side === ViewFilteredPlayer.Away }
     }
-    Strong { id: points; x: root.width - 246 - points.width; y: name.y; height: name.height; color: root.ink; font.weight: Font.Bold }
-    Note { id: index; x: root.width - 246 - index.width; y: club.y }
+    Strong { id: points; x: root.width - 276 - points.width; y: name.y; height: name.height; color: root.ink; font.weight: Font.Bold }
+    Note { id: index; x: root.width - 276 - index.width; y: club.y }
     Strong {
         id: price
         x: root.width - Theme.padding - price.width

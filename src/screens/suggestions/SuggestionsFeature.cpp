@@ -1,0 +1,56 @@
+#include "foundation/language/Language.h"
+#include "foundation/lookup/ServerFetchException.h"
+#include "game/squad/FootballerPlayerForSuggestionService.h"
+#include "game/squad/SquadService.h"
+#include "screens/suggestions/DialogFootballerPlayerForSuggestion.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/data/SquadPanelData.h"
+#include "ui/panels/navigation/Providers.h"
+
+namespace kestrova {
+
+namespace {
+
+using SuggestionData = PanelSuggestionPlayerProvider::Data;
+
+void ShowNoSuggestions(std::optional<std::uint8_t> code)
+{
+    const QString title = code ? Language::GetValue("ERROR_TITLE") + QString::number(*code)
+                               : Language::GetValue("TXT_DIALOG_ERROR_TITLE");
+    Dialogs::Show(DialogOkayType::Default, title, Language::GetValue("ServerError"));
+}
+
+Task<> StartOverWithSuggestions(bool isFromAutoFill)
+{
+    SquadService::Instance()->ClearVirtualSquad();
+    try {
+        const auto answer = co_await FootballerPlayerForSuggestionService::Instance()->GetPlayersSuggestion();
+        const SuggestionPages pages = answer ? GroupByPosition(Items(answer->Players)) : SuggestionPages();
+        if (pages.empty())
+            co_return ShowNoSuggestions(std::nullopt);
+        Providers::Create<DialogFootballerPlayerForSuggestion>().Init(
+            pages, answer->Config ? answer->Config->BackgroundUrl : std::nullopt, isFromAutoFill);
+    } catch (const ServerFetchException& failure) {
+        ShowNoSuggestions(failure.errorCode);
+    }
+}
+
+MyUI* AskToStartOver(const std::shared_ptr<SuggestionData>& data)
+{
+    DialogYesNo& question =
+        Dialogs::Show(DialogYesNoType::SuggestionPlayer, Language::GetValue("PLAYER_SUGGESTION_TITLE"),
+                      Language::GetValue("PLAYER_SUGGESTION_CLEAR_SQUAD_POPUP_DESC"));
+    question.BtnYesClicked.Subscribe(&question, [data] { StartOverWithSuggestions(data->isFromAutoFill); });
+    if (data->noClickedAction)
+        question.BtnNoClicked.Subscribe(&question, data->noClickedAction);
+    return &question;
+}
+
+} // namespace
+
+void RegisterSuggestionsFeature(ServiceStack&)
+{
+    Providers::CustomWithData<SuggestionData>(PanelTypes::SuggestionPlayer, AskToStartOver);
+}
+
+} // namespace kestrova
