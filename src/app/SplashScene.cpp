@@ -9,6 +9,7 @@
 #include "ui/loading/PanelLoading.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/widgets/background/BackgroundManager.h"
+#include "ui/widgets/paging/ScrollSwipe.h"
 
 namespace kestrova {
 
@@ -22,6 +23,7 @@ void SplashScene::Initialize()
     AddCanvases();
     Templates::Instance()->Create<PanelLoading>(Stage::Instance()->LayerItem(Layer::Loading));
     GameManager::Instance()->Start();
+    GameManager::GameRestartAction.Subscribe(this, [] { ScrollSwipe::HomeReset.Raise(); });
 
     ServerStarter::VersionGateOpened.Subscribe(this,
                                                [this] { _authentication = std::make_unique<AuthenticationManager>(); });

@@ -56,6 +56,7 @@ Item {
             visible: content.children.length > 0
             spacing: Theme.gap
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
         }
         ButtonRow { id: row; visible: row.children.length > 0 }
     }

@@ -15,6 +15,7 @@ DialogArenaInfo {
         CardButton {
             id: more
             textKey: "TXT_DIALOG_ARENA_INFO_MORE"
+            color: Theme.clear
             Layout.fillWidth: true
             Layout.preferredHeight: 900
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/info/DialogQuizEventJokersInfo.h"
 
-#include "foundation/http/CalvrethHttpClient.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "platform/BuildSettings.h"
 
 namespace kestrova {
 
@@ -17,7 +17,7 @@ void DialogQuizEventJokersInfo::Initialize()
 {
     SetTitle(TextOr({}, "TXT_DIALOG_JOKERS_TITLE"));
     DialogYesNo::Initialize();
-    ShowRemotePicture(imgIcon, CalvrethHttpClient::FilePath() + "EventImages/Quiz.png?v=1", Days(30));
+    ShowRemotePicture(imgIcon, BuildSettings::Instance()->contentBaseUrl + "EventImages/Quiz.png?v=1", Days(30));
 }
 
 void DialogQuizEventJokersInfo::Registration()

@@ -11,8 +11,8 @@ BackgroundManager {
         anchors.fill: parent
 
         Rectangle { anchors.fill: parent; color: Theme.night }
-        BackgroundLook { tone: Theme.info; strength: 0.1 }
-        BackgroundLook { tone: Theme.gold; strength: 0.2; shown: looks.legend }
+        BackgroundLook { tone: Theme.info; strength: 0.035 }
+        BackgroundLook { tone: Theme.gold; strength: 0.16; shown: looks.legend }
         BackgroundLook { tone: Theme.info; strength: 0.45; shown: looks.freeKickBlue }
     }
 }

@@ -1,8 +1,8 @@
 #include "ui/widgets/web/PanelTutorialWebview.h"
 
 #include "core/Async.h"
-#include "foundation/http/CalvrethHttpClient.h"
 #include "foundation/language/Language.h"
+#include "platform/BuildSettings.h"
 #include <QCoreApplication>
 
 namespace kestrova {
@@ -12,7 +12,8 @@ void PanelTutorialWebview::Registration()
     StandalonePanel::Registration();
     btnBack->Clicked.Subscribe(this, &PanelTutorialWebview::DeActivate);
     if (QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
-        SetGuidesAddress(CalvrethHttpClient::FilePath() + (Language::IsTurkish() ? "guides/tr/" : "guides/en/"));
+        SetGuidesAddress(BuildSettings::Instance()->contentBaseUrl +
+                         (Language::IsTurkish() ? "guides/tr/" : "guides/en/"));
     ChangeSound();
 }
 
