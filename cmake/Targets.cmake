@@ -7,6 +7,10 @@
 
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
+get_target_property(MOC Qt6::moc LOCATION)
+find_file(QML_MACROS QtQmlIntegration/qqmlintegration.h PATHS ${Qt6Core_INCLUDE_DIRS} REQUIRED)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in moc @ONLY)
+
 function(kestrova_precompiled_header name)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/${name}.cpp CONTENT "")
     add_library(kestrova_pch_${name} OBJECT ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
@@ -61,7 +65,8 @@ function(kestrova_compile target folder pch)
     kestrova_rescan_on_new_sources(${target} ${sources})
     target_compile_options(${target} PRIVATE ${KESTROVA_WARNINGS})
     target_precompile_headers(${target} REUSE_FROM kestrova_pch_${pch})
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_MODE GROUP AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc)
 endfunction()
 
 # A program made of one main.cpp and libraries.
@@ -96,7 +101,8 @@ function(kestrova_qml_module target uri)
     list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
     # The generated type registration includes each header by its bare name.
-    target_include_directories(${target} PRIVATE ${folders})
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+        PROPERTIES INCLUDE_DIRECTORIES "${folders}")
 
     file(GLOB_RECURSE templates CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
     foreach(template IN LISTS templates)
