@@ -102,6 +102,7 @@ TEST_F(StoreItemsTest, EachCategoryIsExplainedByItsOwnDialog)
     StoreInfo::ShowInfo(PurchaseManager::Instance()->GetCategory("kestrova.legend_weekly").value());
     EXPECT_EQ(FindBelow<StoreInfoLine>(WaitFor<DialogLegendInfo>()).size(), 4);
     Shot("store-legend-info");
+    EXPECT_GT(Field("linesParent")->height(), 400);
     TapField("btnOk");
     WaitUntilGone<DialogLegendInfo>();
 

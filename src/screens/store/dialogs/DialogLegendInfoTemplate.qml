@@ -7,6 +7,6 @@ DialogLegendInfo {
     linesParent: lines
 
     OkayFrame {
-        Column { id: lines; spacing: Theme.step; Layout.fillWidth: true; Layout.preferredWidth: 0 }
+        Column { id: lines; spacing: Theme.step; Layout.fillWidth: true; Layout.preferredWidth: 0; Layout.minimumHeight: Theme.step }
     }
 }

@@ -22,7 +22,7 @@ DialogStandardInfo {
             PrimaryButton { id: useProductButton; visible: root.offersUse; text: root.txtButtonYes }
         ]
 
-        Column { id: lines; spacing: Theme.step; Layout.fillWidth: true; Layout.preferredWidth: 0 }
+        Column { id: lines; spacing: Theme.step; Layout.fillWidth: true; Layout.preferredWidth: 0; Layout.minimumHeight: Theme.step }
         Divider { visible: root.hasInfoLine }
         DialogText { visible: root.infoText !== ""; text: root.infoText; rich: true; font.pixelSize: Theme.captionSize }
     }
