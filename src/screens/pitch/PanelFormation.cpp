@@ -27,6 +27,13 @@ void PanelFormation::Registration()
     squads->onRemovePlayerSquad.Subscribe(this, &PanelFormation::OnSlotEmptied);
 }
 
+void PanelFormation::OnShown()
+{
+    InnerPanel::OnShown();
+    if (_buildsWhenShown)
+        BuildCards();
+}
+
 void PanelFormation::SetHost(IPitchHost* host)
 {
     _host = host;
@@ -63,13 +70,14 @@ void PanelFormation::SetCurrentSquadData(SquadData squad)
     DrawJokers();
     ResetSquad();
     if (!_squadMissing)
-        BuildCards(preset);
+        BuildCards();
     QueueProtectionReveal();
     ReportBudget();
 }
 
 void PanelFormation::ResetSquad()
 {
+    _buildsWhenShown = false;
     for (ViewPlayer* card : std::exchange(_views, {}))
         ViewPlayerPoolService::Return(card);
     ViewPlayerPoolService::Return(std::exchange(_coachView, nullptr));
@@ -97,9 +105,13 @@ void PanelFormation::DrawJokers()
         joker->Draw(_currentSquadData->WeeklyJokers);
 }
 
-void PanelFormation::BuildCards(const FormationPreset& preset)
+void PanelFormation::BuildCards()
 {
-    for (const PositionPreset& slot : preset.positions)
+    // Only rows that are shown take cards.
+    _buildsWhenShown = !isVisible();
+    if (_buildsWhenShown)
+        return;
+    for (const PositionPreset& slot : _currentSquadData->Preset().positions)
         AddPlayerCard(slot);
     AddCoachCard();
     for (PositionField* row : FindBelow<PositionField>(this))

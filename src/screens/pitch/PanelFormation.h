@@ -93,11 +93,12 @@ public:
 
 protected:
     void Registration() override;
+    void OnShown() override;
 
 private:
     std::optional<int> WeeksFromCurrent() const;
     void DrawJokers();
-    void BuildCards(const FormationPreset& preset);
+    void BuildCards();
     void AddPlayerCard(PositionPreset slot);
     void AddCoachCard();
     void Admit(SquadMember& card);
@@ -119,6 +120,7 @@ private:
     std::optional<SquadData> _currentSquadData;
     QList<ViewPlayer*> _views;
     ViewCoach* _coachView = nullptr;
+    bool _buildsWhenShown = false;
     bool _isRevealQueued = false;
 };
 

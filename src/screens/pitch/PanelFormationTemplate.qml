@@ -10,7 +10,7 @@ PanelFormation {
     readonly property int gap: 18
     readonly property int benchTitleHeight: 56
     readonly property real jokersRoom: jokerRow.visible ? jokerRow.height + root.gap : 0
-    readonly property real rowsRoom: root.height - root.jokersRoom - root.gap - root.benchTitleHeight - Theme.padding
+    readonly property real rowsRoom: root.height - root.jokersRoom - root.gap - root.benchTitleHeight - Theme.edge
 
     jokers: [store, secondCaptain, quintet, golden, protection]
     protectionCardAnimObj: reveal
@@ -24,7 +24,7 @@ PanelFormation {
         pitch: root
         rowWidth: 1032
         width: root.width
-        height: bench.y - root.gap
+        height: root.squadMissing ? bench.y + bench.height : bench.y - root.gap
     }
 
     Card {
@@ -36,6 +36,7 @@ PanelFormation {
         y: root.height - root.jokersRoom - bench.height
         width: root.width
         height: root.benchTitleHeight + substitutes.height + Theme.step
+        visible: !root.squadMissing
 
         Caption { x: Theme.padding; y: Theme.step / 2; height: root.benchTitleHeight; textKey: "TXT_PITCH_BENCH" }
         PositionField {

@@ -87,6 +87,8 @@ Task<> TransitionPanelHandler::RotateTips(QStringList tips)
     for (;;) {
         textInfo->SetText(tips[QRandomGenerator::global()->bounded(TipCount)]);
         co_await Delay(TipPeriod);
+        // A new text would cost a frame even while the curtain is hidden.
+        co_await WaitUntil(this, [this] { return isVisible(); });
     }
 }
 

@@ -39,7 +39,6 @@ void PitchRig::OpenPitch(const JokerList& moreJokers, bool withSquad)
     PanelService::ProviderOf(PanelTypes::CreateTeam).open = OpenHostScreen;
     PanelService::OpenPanel(PanelTypes::CreateTeam);
     screen = WaitFor<HostScreen>();
-    ActionQueueService::Instance()->SetShownTarget(screen, [] { return TargetPanel::CreateTeam; });
     PitchRequests::JokerInfo.Clear();
     PitchRequests::JokerInfo.Subscribe(screen, [this](JokerRewardTypes joker) { jokersOffered.push_back(joker); });
 
@@ -47,7 +46,11 @@ void PitchRig::OpenPitch(const JokerList& moreJokers, bool withSquad)
     pitch = AddPitch("PanelFormation", {24, 510, 1032, screen->height() - 730});
     pitch->SetHost(this);
     SquadService::Instance()->virtualSquadChangedAction.Subscribe(pitch, &PanelFormation::SetCurrentSquadData);
-    pitch->SetCurrentSquadData(Edited());
+    Edit([](SquadData& squad) {
+        for (auto& player : squad.Players)
+            player.isSecondCaptain = false;
+    });
+    ActionQueueService::Instance()->TryInvokeNextAction();
     Settle();
 }
 

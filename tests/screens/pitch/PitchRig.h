@@ -10,7 +10,7 @@ namespace kestrova {
 class PitchRig : public Journey, public IPitchHost
 {
 public:
-    /// Signs in the demo player, who holds SecondCaptain, and shows his edited squad.
+    /// Signs in the demo player, who holds SecondCaptain but has named none, and shows his edited squad.
     void OpenPitch(const JokerList& moreJokers = {}, bool withSquad = true);
     /// Another pitch, made from `name`, on top of that screen.
     PanelFormation* AddPitch(const QString& name, QRectF area);

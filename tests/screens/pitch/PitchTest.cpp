@@ -5,6 +5,7 @@
 #include "user/UserManager.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 namespace kestrova {
 
@@ -14,9 +15,7 @@ protected:
     SquadData LastWeeksSquad()
     {
         const auto week = EnvironmentVariable::Instance()->TryGetPenultimateWeek();
-        const auto fetch = SquadService::Instance()->FetchSquad(0, week.Id, {}, false);
-        Expect([&] { return fetch.IsDone(); }, "last week's squad");
-        return fetch.Result();
+        return Await(SquadService::Instance()->FetchSquad(0, week.Id, {}, false));
     }
 
     int ShieldsShown() const
@@ -89,7 +88,10 @@ TEST_F(PitchTest, OnlyTheEditablePitchFollowsEdits)
 {
     OpenPitch();
     PanelFormation* viewer = AddPitch("PanelFormationCompact", {72, 0, 936, 500});
+    viewer->SetActive(false);
     viewer->SetCurrentSquadData(Edited());
+    viewer->SetActive(true);
+    ASSERT_TRUE(viewer->CardAt(3)) << "a pitch that was hidden builds its cards when it is shown";
 
     SquadService::Instance()->RemovePlayerToVirtualSquad(Card(3)->Member());
     SquadService::Instance()->RemovePlayerToVirtualSquad(pitch->CoachView()->Member());
@@ -159,11 +161,22 @@ TEST_F(PitchTest, ASettledPitchDrawsNothing)
 {
     drawsFrames = true;
     OpenPitch();
-    Advance(2s);
     int frames = 0;
-    QObject::connect(Stage::Instance()->Window(), &QQuickWindow::afterAnimating, pitch, [&] { ++frames; });
-    Advance(4s);
-    EXPECT_EQ(frames, 0);
+    const QObject listener;
+    QObject::connect(Stage::Instance()->Window(), &QQuickWindow::afterAnimating, &listener, [&] { ++frames; });
+    const auto framesDrawnIn = [&](Seconds span) {
+        frames = 0;
+        Advance(span);
+        QTest::qWait(50); // Qt delivers a requested frame by a timer of its own
+        return frames;
+    };
+
+    framesDrawnIn(2s);
+    EXPECT_EQ(framesDrawnIn(4s), 0);
+
+    SquadService::Instance()->RemovePlayerToVirtualSquad(Card(3)->Member());
+    framesDrawnIn(1s);
+    EXPECT_GT(framesDrawnIn(4s), 0) << "an empty place pulses";
 }
 
 } // namespace kestrova

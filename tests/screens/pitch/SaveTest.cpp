@@ -14,7 +14,7 @@ protected:
         EXPECT_FALSE(pitch->SaveSquadData(true).Result());
         auto* dialog = WaitFor<DialogOkay>();
         EXPECT_EQ(dialog->Type(), DialogOkayType::Createteam);
-        EXPECT_TRUE(Shows(Tr(key), dialog));
+        WithText(Tr(key), dialog);
         Tap(dialog->BtnOk());
         WaitUntilGone<DialogOkay>();
         EXPECT_EQ(Sent(), 0);
@@ -75,7 +75,8 @@ TEST_F(SaveTest, UnusedJokersAndInjuriesAreAskedAboutInTurn)
     pitch->OnUserCanceledSquadSave.Subscribe(screen, [&] { ++declined; });
 
     Task<bool> save = pitch->SaveSquadData(true);
-    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_CREATE_TEAM_NOT_USE_JOKER_SECOND_CAPTAIN")));
+    WithText(Tr("TXT_DIALOG_CREATE_TEAM_NOT_USE_JOKER_SECOND_CAPTAIN"));
+    Shot("unused-joker");
     Answer(CreateTeamSaveWithoutUsingJokers, false);
     EXPECT_TRUE(save.Result());
 

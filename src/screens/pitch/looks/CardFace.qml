@@ -29,21 +29,22 @@ Item {
     // A card that is scaled down has room for a wider name.
     implicitWidth: Math.min(216, 190 / root.card.scale)
     implicitHeight: plate.y + plate.height + (root.card.showsPoints ? 0 : rate.height)
-    opacity: root.refuses ? 0.5 : 1
 
     Rectangle {
-        readonly property color tone: root.card.look === SquadMember.ValidDrop ? Theme.action : Theme.danger
+        readonly property bool accepts: root.card.look === SquadMember.ValidDrop
 
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: -Theme.stroke; bottomMargin: -Theme.stroke }
         visible: root.card.look !== SquadMember.Normal && (root.card.filled || !root.warns)
         radius: Theme.radiusSmall
-        color: Theme.alpha(tone, 0.5)
-        border { width: Theme.stroke; color: tone }
+        // A lighter red would turn brown over the grass.
+        color: accepts ? Theme.alpha(Theme.action, 0.4) : Theme.alpha(Qt.darker(Theme.danger, root.warns ? 1.4 : 2.6), 0.8)
+        border { width: root.refuses ? Theme.stroke / 2 : Theme.stroke; color: accepts ? Theme.action : Theme.danger }
     }
 
     Item {
         anchors.fill: parent
         visible: root.card.filled
+        opacity: root.refuses ? 0.5 : 1
 
         Picture { id: photo; x: (root.width - width) / 2; width: 128; height: 128; placeholder: "placeholder-shirt" }
         Picture { id: crest; x: root.width / 2 - 80; y: plate.y - height - 4; width: 40; height: 40; placeholder: "placeholder-crest" }
@@ -69,8 +70,16 @@ Item {
                 text: root.card.filled ? root.card.accessibleName : ""
                 font { family: Theme.textFamily; pixelSize: Theme.smallSize; weight: Font.DemiBold }
             }
-            Rectangle { y: root.plateHeight; width: plate.width; height: root.plateHeight; radius: plate.radius; color: root.plateColor }
-            Rectangle { y: root.plateHeight; width: plate.width; height: plate.radius; color: root.plateColor }
+            Rectangle {
+                y: root.plateHeight
+                width: plate.width
+                height: root.plateHeight
+                radius: plate.radius
+                color: root.plateColor
+
+                // Squares the upper corners; it would show through a dimmed card.
+                Rectangle { width: plate.width; height: plate.radius; visible: !root.refuses; color: root.plateColor }
+            }
             Figures { id: value; visible: !root.card.showsPoints }
             Figures { id: points; visible: root.card.showsPoints }
         }
@@ -89,7 +98,7 @@ Item {
     Item {
         anchors.fill: parent
         visible: !root.card.filled
-        opacity: root.card.editable ? 1 : 0.5
+        opacity: root.card.editable && !root.refuses ? 1 : 0.6
 
         Rectangle {
             id: ring

@@ -24,7 +24,8 @@ DragArea {
         anchors { fill: parent; margins: -Theme.step }
         visible: root.card.lifted
         radius: Theme.radius
-        color: Theme.alpha(Theme.night, 0.45)
+        color: Theme.alpha(Theme.raised, 0.92)
+        border { width: Theme.stroke; color: Theme.text }
     }
     CardFace {
         id: face

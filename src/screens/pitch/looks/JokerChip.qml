@@ -12,7 +12,7 @@ JokerButton {
 
     Layout.fillWidth: root.captioned
     Layout.fillHeight: true
-    implicitWidth: root.captioned ? content.width : Theme.chipHeight + Theme.step
+    implicitWidth: Theme.chipHeight + Theme.step
 
     Card {
         anchors.fill: parent
@@ -21,11 +21,10 @@ JokerButton {
         border { width: root.selected ? Theme.stroke : 0; color: Theme.gold }
     }
     Row {
-        id: content
         anchors.centerIn: parent
-        spacing: Theme.step
+        spacing: Theme.step / 2
 
-        Icon { height: root.height; name: root.icon; size: 48; color: root.ink }
-        Small { height: root.height; visible: root.captioned; text: root.text; color: root.ink }
+        Icon { height: root.height; name: root.icon; size: 44; color: root.ink }
+        Small { height: root.height; visible: root.captioned; text: root.text; color: root.ink; font.pixelSize: Theme.smallSize - 2 }
     }
 }

@@ -9,8 +9,8 @@ Rectangle {
     required property PanelFormation pitch
     // The rows space their cards by their own width.
     property real rowWidth: root.width
-    readonly property real inset: Theme.gap
-    readonly property real rowHeight: (root.height - Theme.gap) / 4
+    readonly property real inset: 18
+    readonly property real rowHeight: (root.height - Theme.padding) / 4
     readonly property real cardHeight: root.pitch.showsPoints ? 196 : 224
 
     component Marking: Rectangle {
@@ -33,10 +33,10 @@ Rectangle {
         }
     }
     Item {
-        anchors { fill: parent; margins: root.inset; topMargin: 0 }
+        anchors { fill: parent; margins: root.inset }
         clip: true
 
-        Marking { y: -Theme.stroke; width: parent.width; height: parent.height + Theme.stroke }
+        Marking { anchors.fill: parent }
         Marking { x: (parent.width - width) / 2; y: -height / 2; width: parent.width * 0.3; height: width; radius: width / 2 }
         Marking { id: box; x: (parent.width - width) / 2; y: parent.height - height; width: parent.width * 0.52; height: root.rowHeight * 0.85 }
         Marking { x: (parent.width - width) / 2; y: parent.height - height; width: parent.width * 0.28; height: box.height * 0.38 }
@@ -44,7 +44,7 @@ Rectangle {
 
     Item {
         x: (root.width - root.rowWidth) / 2
-        y: Theme.step / 2
+        y: Theme.step
         width: root.rowWidth
 
         PositionField { type: PositionField.Forward; width: parent.width; height: root.rowHeight }
@@ -55,7 +55,7 @@ Rectangle {
     PositionField {
         type: PositionField.Coach
         x: root.inset
-        y: goal.y + Theme.step / 2
+        y: goal.y + Theme.step
         width: box.x
         height: root.rowHeight
     }

@@ -26,6 +26,7 @@ Task<> ScrollingTextController::StartOver()
     if (!isVisible() || Text().isEmpty())
         co_return;
     co_await EndOfFrame(_layout.Renew());
+    Stop(); // centres the text anew: its font may have followed the box since
 
     const double textWidth = label->implicitWidth();
     const bool fits = textWidth <= width();
