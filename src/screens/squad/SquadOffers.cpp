@@ -1,0 +1,80 @@
+#include "screens/squad/SquadOffers.h"
+
+#include "foundation/queue/ActionQueueService.h"
+#include "game/squad/SquadService.h"
+#include "game/store/PurchaseManager.h"
+#include "net/ServerFetchHelper.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/data/RewardPanelData.h"
+#include "ui/panels/data/SquadPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova::SquadOffers {
+namespace {
+
+Task<> ShowFreeJoker()
+{
+    DialogOkay& dialog = Dialogs::Show(DialogOkayType::FirstTimeJoker);
+    dialog.BtnOkClicked.Subscribe(&dialog, [] { PanelService::OpenPanel(PanelTypes::FreeJoker); });
+    return dialog.Closed();
+}
+
+Task<> FetchPlayerSuggestion(QPointer<const QObject> screen)
+{
+    if (!SquadService::IsPlayerSuggestionVisible())
+        co_return;
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::OpenPanel>(EnumNumber(PanelTypes::CreateTeam));
+    if (screen && !answer.HasError() && !UserManager::Instance()->SuggestionPopupSeen())
+        OpenSuggestions();
+}
+
+void Queue(const QString& name, const QObject* screen, std::function<Task<>()> action)
+{
+    ActionQueueService::Instance()->Enqueue({name, screen, std::move(action), TargetPanel::CreateTeam, {}},
+                                            Priority::Default);
+}
+
+} // namespace
+
+void QueueFreeJoker(const QObject* screen)
+{
+    const UserManager& user = *UserManager::Instance();
+    const bool isFreeUsed = user.DataJokerUsages() && user.DataJokerUsages()->IsFreeUsed;
+    if (user.IsMainTutorial() && !user.IsJokerSideTutorial() && !isFreeUsed && GetCategory(PackType::FreeJoker))
+        Queue("ShowFreeJoker", screen, ShowFreeJoker);
+}
+
+void QueueSuggestions(const QObject* screen)
+{
+    Queue("FetchPlayerSuggestion", screen, [screen] { return FetchPlayerSuggestion(screen); });
+}
+
+void OpenSuggestions()
+{
+    PanelService::OpenPanel(PanelTypes::SuggestionPlayer, PanelSuggestionPlayerProvider::Data{});
+    UserManager::Instance()->SetSuggestionPopupSeen(true);
+}
+
+void OfferSecondSquad()
+{
+    std::vector<DataBundle> offers = Items(PurchaseManager::Instance()->DataBundleList());
+    std::erase_if(offers, [](const DataBundle& bundle) {
+        return !bundle.CanSee || bundle.BundleType != BundleType::LegendOffer;
+    });
+    if (offers.empty())
+        PanelService::OpenPanel(PanelTypes::ScrollStore, PanelScrollStoreProvider::Data{ProductRefType::SecondSquad});
+    else
+        PanelService::OpenPanel(PanelTypes::SpecialOffer, PanelSpecialOfferProvider::Data{std::move(offers)});
+}
+
+std::optional<DataProductsCategory> GetCategory(PackType pack)
+{
+    if (const auto& store = PurchaseManager::Instance()->DataStore())
+        for (const DataProductsCategory& category : Items(store->ListCategories))
+            if (category.PackId == pack)
+                return category;
+    return std::nullopt;
+}
+
+} // namespace kestrova::SquadOffers

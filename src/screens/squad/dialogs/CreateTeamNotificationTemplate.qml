@@ -1,0 +1,6 @@
+import Kestrova.Ui
+import Kestrova.Screens.Squad
+
+CreateTeamNotification {
+    OkayFrame {}
+}
