@@ -2,6 +2,7 @@
 #include "screens/onboarding/phone/PanelGsmSignIn.h"
 #include "screens/onboarding/phone/PanelGsmSignUpOld.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
 
@@ -60,7 +61,8 @@ TEST_F(PhoneTest, ANewcomerSignsUpAndIsKnownAtTheNextStart)
     Answer("CodeIsNotValid");
     SendCode(server.LastCode());
     WaitUntilSignedIn();
-    EXPECT_TRUE(Logged("Opening panel Home"));
+    EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::Home);
+    EXPECT_FALSE(Find<PanelGsmotpNew>());
     EXPECT_TRUE(Reported("GSM"));
 
     using enum Opcodes;

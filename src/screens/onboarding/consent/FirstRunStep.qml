@@ -26,32 +26,19 @@ ColumnLayout {
         Heading { text: "KESTROVA"; font.letterSpacing: 3; Layout.fillWidth: true }
     }
 
-    Picture { id: picture; Layout.fillWidth: true; Layout.fillHeight: true; Layout.preferredHeight: 0; Layout.leftMargin: -Theme.edge; Layout.rightMargin: -Theme.edge }
+    Picture {
+        id: picture
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredHeight: 0
+        Layout.leftMargin: -Theme.edge
+        Layout.rightMargin: -Theme.edge
+    }
+
     Figure { id: title; wrap: true; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
     DialogText { id: line }
     ColumnLayout { id: content; spacing: Theme.gap; Layout.topMargin: Theme.gap; Layout.fillHeight: false }
-
-    Row {
-        spacing: Theme.step
-        Layout.alignment: Qt.AlignHCenter
-        Layout.margins: Theme.gap
-
-        Repeater {
-            model: 3
-
-            Rectangle {
-                id: dot
-
-                required property int index
-                readonly property bool current: dot.index + 1 === step.number
-
-                width: dot.current ? Theme.edge + Theme.step : dot.height
-                height: Theme.step * 1.5
-                radius: dot.height / 2
-                color: dot.current ? Theme.action : Theme.line
-            }
-        }
-    }
-
+    PageDots { count: 3; current: step.number - 1; Layout.alignment: Qt.AlignHCenter; Layout.margins: Theme.gap }
     PrimaryButton { id: advance }
 }
