@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Kestrova.Engine
 import Kestrova.Ui
 
 // A count or a letter on a small disc; without a text, a dot.

@@ -1,5 +1,4 @@
 import QtQuick
-import Kestrova.Engine
 import Kestrova.Ui
 
 BackgroundManager {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrova.Ui
 
@@ -16,7 +17,7 @@ Row {
         Rectangle {
             id: dot
             required property int index
-            readonly property bool selected: dot.index === dots.current // qmllint disable unqualified
+            readonly property bool selected: dot.index === dots.current
 
             width: dot.selected ? 54 : 18
             height: 18

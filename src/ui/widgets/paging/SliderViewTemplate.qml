@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Kestrova.Engine
 import Kestrova.Ui
 
 SliderView {

@@ -1,5 +1,4 @@
 import QtQuick
-import Kestrova.Engine
 import Kestrova.Ui
 
 // A heading and its paragraph on a card.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Kestrova.Engine
 import Kestrova.Ui
 
 // The back button and the title of a page that has no header bar.
