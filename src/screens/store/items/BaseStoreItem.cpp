@@ -44,7 +44,8 @@ void BaseStoreItem::SetData(const DataProduct& product, kestrova::PackType packT
 
 void BaseStoreItem::SetBg(const QColor& color, const QImage& picture)
 {
-    SetBackgroundImage(picture);
+    if (background)
+        background->SetImage(picture);
     SetBackgroundColor(color);
 }
 

@@ -18,6 +18,8 @@ class BaseStoreItem : public MyUI
     /// Acts as the buy button.
     OPTIONAL_FIELD(Button, btnToolTip)
     FIELD(Label, oldPrice)
+    /// An ItemGround assigns it.
+    OPTIONAL_FIELD(Picture, background)
     FIELD_LIST(StoreItemContent, contentSlots)
     STATE(QString, price, Price, QString())
     STATE(QString, buttonText, ButtonText, QString())
@@ -27,7 +29,6 @@ class BaseStoreItem : public MyUI
     /// The look of a product that is in a bundle.
     STATE(bool, highlighted, Highlighted, false)
     STATE(QColor, backgroundColor, BackgroundColor, Qt::transparent)
-    STATE(QImage, backgroundImage, BackgroundImage, QImage())
 
 public:
     /// The store screen raises it when its tutorial ends.

@@ -14,7 +14,9 @@ Card {
     border.width: ground.item.highlighted ? Theme.stroke : 0
     border.color: Theme.gold
 
-    Picture { anchors.fill: parent; image: ground.item.backgroundImage; fit: Picture.Cover; radius: ground.radius }
+    Component.onCompleted: ground.item.background = picture
+
+    Picture { id: picture; anchors.fill: parent; fit: Picture.Cover; radius: ground.radius }
     Card { visible: ground.item.highlighted; anchors.fill: parent; color: Theme.alpha(Theme.gold, 0.12) }
     Card {
         visible: ground.item.tagTitle !== ""
