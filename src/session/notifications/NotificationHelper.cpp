@@ -44,6 +44,14 @@ Task<> NotificationHelper::TryPromptInitialPermission(QString eventName)
     co_await ForcePromptPermission(eventName);
 }
 
+Task<> NotificationHelper::TryPromptPermission(QString eventName)
+{
+    if (LocalPrefs::GetInt(LAST_PERMISSION_PROMPY_SEEN_DAY_INDEX, -1) == CurrentDayIndex())
+        co_return;
+    co_await ForcePromptPermission(eventName);
+    LocalPrefs::Set(LAST_PERMISSION_PROMPY_SEEN_DAY_INDEX, CurrentDayIndex());
+}
+
 Task<> NotificationHelper::ForcePromptPermission(QString eventName)
 {
     Log::Info("[NotificationHelper]: Prompting for notification permission.");

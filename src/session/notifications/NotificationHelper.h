@@ -12,6 +12,8 @@ bool IsNotificationPermissionGranted();
 
 /// The scheduled prompt: at once after installation, then after 3, 7 and 15 more days.
 Task<> TryPromptInitialPermission(QString eventName);
+/// Asks at most once a day.
+Task<> TryPromptPermission(QString eventName);
 /// Asks unless the permission is granted. A grant is reported as `eventName`, if there is one.
 Task<> ForcePromptPermission(QString eventName);
 

@@ -38,8 +38,10 @@ void ScrollSwipe::Initialize()
 void ScrollSwipe::Registration()
 {
     MyUI::Registration();
-    btnNext->Clicked.Subscribe(this, [this] { AimAt(_index + 1); });
-    btnPrevious->Clicked.Subscribe(this, [this] { AimAt(_index - 1); });
+    if (btnNext)
+        btnNext->Clicked.Subscribe(this, [this] { AimAt(_index + 1); });
+    if (btnPrevious)
+        btnPrevious->Clicked.Subscribe(this, [this] { AimAt(_index - 1); });
     pageView->DragEnded.Subscribe(
         this, [this](const DragGesture& gesture) { AimAt(gesture.Offset().x() < 0 ? _index + 1 : _index - 1); });
 }

@@ -22,8 +22,8 @@ class ScrollSwipe : public MyUI
     Q_OBJECT
     QML_ELEMENT
     FIELD(PageView, pageView)
-    FIELD(Button, btnNext)
-    FIELD(Button, btnPrevious)
+    OPTIONAL_FIELD(Button, btnNext)
+    OPTIONAL_FIELD(Button, btnPrevious)
     /// The current page. The carousel sets it.
     STATE(int, index, Index, 0)
 

@@ -1,0 +1,65 @@
+#include "screens/popups/editors/DialogUsernameChanging.h"
+
+#include "foundation/language/Language.h"
+#include "protocol/ErrorCodes.h"
+#include "screens/popups/editors/ReplaceOthers.h"
+#include "session/GameManager.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace kestrova {
+
+void DialogUsernameChanging::Initialize()
+{
+    DialogPrompt::Initialize();
+    const bool first = Variant() == int(DialogProfileInfoType::Tutorial);
+    SetTitle(Language::GetValue(first ? "TXT_TEAM_NAME_FIRST_TITLE" : "TXT_TEAM_NAME_CHANGE_TITLE"));
+    SetDescription(Language::GetValue("TXT_TEAM_NAME_DESCRIPTION"));
+    SetTxtButtonYes(Language::GetValue("TXT_SAVE"));
+    SetTxtButtonNo(Language::GetValue("TXT_CANCEL"));
+}
+
+void DialogUsernameChanging::Registration()
+{
+    DialogPrompt::Registration();
+    ServerManager::Instance()->RegisterHandler<Opcodes::SetUsername>(this, &DialogUsernameChanging::OnAnswer);
+    SetYesBtnInteractable(false);
+    ReplaceOthers(this);
+}
+
+void DialogUsernameChanging::OnBtnYesClicked()
+{
+    DialogPrompt::OnBtnYesClicked();
+    SetYesBtnInteractable(false);
+    ServerManager::Instance()->Send<Opcodes::SetUsername>(IfText());
+}
+
+void DialogUsernameChanging::OnBtnNoClicked()
+{
+    DialogPrompt::OnBtnNoClicked();
+    DeActivate();
+}
+
+void DialogUsernameChanging::OnIFPromptValueChanged(const QString& text)
+{
+    DialogPrompt::OnIFPromptValueChanged(text);
+    SetYesBtnInteractable(!text.trimmed().isEmpty());
+}
+
+void DialogUsernameChanging::OnAnswer(const OptionalText& name, ErrorByte error)
+{
+    if (error) {
+        const bool taken = ErrorAs<UsernameOperationsErrorCodes>(error) == UsernameOperationsErrorCodes::Exists;
+        SetYesBtnInteractable(true);
+        Dialogs::ShowWarning(Language::GetValue(taken ? "TXT_DIALOG_SET_TEAM_NAME_HEADER_NICK_NAME_TXT_RESULT"
+                                                      : "TXT_DIALOG_SET_TEAM_NAME_RULE_INCOMPATIBLE_DESCRIPTION"));
+        return;
+    }
+    UsernameChanged.Raise(Text(name));
+    if (GameManager::Instance()->CurrentGameState != GameState::Tutorial) {
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                      Language::GetValue("TXT_DIALOG_TEAM_NAME_EDDIT_SUCCESSFUL"));
+    }
+    DeActivate();
+}
+
+} // namespace kestrova

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Service.h"
+#include "net/ServerManager.h"
+#include "ui/dialogs/DialogPrompt.h"
+
+namespace kestrova {
+
+enum class DialogProfileInfoType
+{
+    Standard,
+    Tutorial
+};
+
+/// Asks for a team name and sends it. The rules on names are the server's.
+class DialogUsernameChanging : public DialogPrompt, public Findable<DialogUsernameChanging>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(QQuickItem, content)
+
+public:
+    using VariantType = DialogProfileInfoType;
+
+    // What the tutorial points at, and what it leaves uncovered.
+    QQuickItem* GetButton() const { return btnYes; }
+    QQuickItem* GetMask() const { return content; }
+
+    /// The server has accepted this name.
+    Event<QString> UsernameChanged;
+
+protected:
+    void Initialize() override;
+    void Registration() override;
+    void OnBtnYesClicked() override;
+    void OnBtnNoClicked() override;
+    void OnIFPromptValueChanged(const QString& text) override;
+
+private:
+    void OnAnswer(const OptionalText& name, ErrorByte error);
+};
+
+} // namespace kestrova

@@ -1,0 +1,35 @@
+#include "screens/popups/editors/EditorDialogs.h"
+
+#include "screens/popups/editors/ReplaceOthers.h"
+
+namespace kestrova {
+
+QQuickItem* EditorDialog::GetButton()
+{
+    Button* save = editor->SaveButton();
+    save->Clicked.Subscribe(this, [save] { save->SetInteractable(false); });
+    return save;
+}
+
+void DialogSetArma::Registration()
+{
+    EditorDialog::Registration();
+    ReplaceOthers(this);
+    editor->TutorialArmaColorSelected.Subscribe(this, [this](const DataSetUserEmblem& emblem) {
+        ArmaSelected.Raise(emblem);
+        DeActivate();
+    });
+}
+
+void DialogSetStadium::Registration()
+{
+    EditorDialog::Registration();
+    ReplaceOthers(this);
+    editor->TutorialStadiumSelect.Subscribe(this, [this](const DataSetUserStadium& stadium) {
+        StadiumSelected.Raise(stadium);
+        MainTutorialCompleted.Raise();
+        DeActivate();
+    });
+}
+
+} // namespace kestrova

@@ -1,0 +1,13 @@
+import QtQuick
+import Kestrova.Screens.Popups
+import Kestrova.Ui
+
+DialogPublicNotice {
+    closeButtons: [frame.closeButton]
+    imgLogo: frame.logo
+    txtMain: frame.mainText
+    btnFirst: frame.firstButton
+    btnSecond: frame.secondButton
+
+    NoticeFrame { id: frame }
+}

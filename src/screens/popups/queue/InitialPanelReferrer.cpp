@@ -1,0 +1,195 @@
+#include "screens/popups/queue/InitialPanelReferrer.h"
+
+#include "core/Async.h"
+#include "foundation/queue/ActionQueueService.h"
+#include "foundation/reference/EnvironmentBuilder.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "game/squad/JokerService.h"
+#include "protocol/records/QuestionRecords.h"
+#include "screens/popups/PopupActions.h"
+#include "screens/popups/announcements/AnnouncementCategoryTypes.h"
+#include "screens/popups/queue/PopupSteps.h"
+#include "screens/rewards/ProtectionRewardDialog.h"
+#include "session/GameManager.h"
+#include "session/notices/NewUserAnnouncement.h"
+#include "session/notifications/NotificationHelper.h"
+#include "ui/panels/navigation/Providers.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+/// The rest of the announcements wait behind a legend gift for this long at most.
+constexpr Seconds SeasonsWait = 10s;
+
+/// Shows a gift's dialog and waits until it has been taken.
+template <class Gift>
+class GiftStep : public SequenceItem
+{
+    Task<> ExecuteAsync(CancellationToken token) override
+    {
+        return WithCancellation(Providers::Create<Gift>().Closed(), token);
+    }
+};
+
+} // namespace
+
+InitialPanelReferrer::InitialPanelReferrer()
+    : _protectionSequence({std::make_shared<GiftStep<ProtectionRewardDialog>>()}),
+      _legendGiftSequence({std::make_shared<GiftStep<LegendRewardDialog>>()})
+{
+    GameManager::GameRestartAction.Subscribe(this, &InitialPanelReferrer::OnRestart);
+    GameManager::InitialDataReceivedAction.Subscribe(this, [] {
+        if (!UserManager::Instance()->IsSeasonFinished())
+            ServerManager::Instance()->Send<Opcodes::GetDailyLogin>({.showLoading = false});
+    });
+
+    ServerManager* server = ServerManager::Instance();
+    server->RegisterHandler<Opcodes::GetDailyLoginPopup>(this, &InitialPanelReferrer::ShowDailyLoginPopup);
+    server->RegisterHandler<Opcodes::WeeklyRankingInfo>(this, &InitialPanelReferrer::OnWeeklyRankingInfo);
+    server->RegisterHandler<Opcodes::ShowAnnouncement>(this, &InitialPanelReferrer::OnShowAnnouncementResponse);
+    server->RegisterHandler<Opcodes::NewBadges>(this, &InitialPanelReferrer::OnNewBadges);
+    server->RegisterHandler<Opcodes::InitialRewardPopups>(this, &InitialPanelReferrer::InitialRewardPopupsAction);
+    server->RegisterHandler<Opcodes::GetShouldOpenQuestionPanel>(
+        this, [this](const std::optional<ReceiveDataQuestion>& question) {
+            if (question)
+                OnGetShouldOpenQuestPanel();
+        });
+}
+
+void InitialPanelReferrer::OnRestart()
+{
+    isPublicNoticeDialog = false;
+    _session.Renew();
+    _protectionSequence.Cancel();
+    _legendGiftSequence.Cancel();
+}
+
+void InitialPanelReferrer::ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup)
+{
+    if (popup && !UserManager::Instance()->IsSeasonFinished())
+        Enqueue("DailyLogin", Priority::DailyLogin, std::bind(PopupSteps::DailyLogin, *popup));
+}
+
+void InitialPanelReferrer::OnWeeklyRankingInfo(const std::optional<ReceiveFirstThreeData>& result, ErrorByte error)
+{
+    if (error || !result)
+        return;
+    Enqueue("WeeklyRanking", Priority::WeeklyRanking, std::bind(PopupSteps::WeeklyRanking, *result));
+    Enqueue("PointNotificationPrompt", Priority::PostWeeklyRanking,
+            [] { return NotificationHelper::TryPromptPermission("notification_point_allow"); });
+}
+
+void InitialPanelReferrer::OnNewBadges(const OptionalList<ReceiveDataDialogBadge>& badges, ErrorByte error)
+{
+    if (!error && !Items(badges).empty())
+        Enqueue("Badges", Priority::Badge, std::bind(PopupSteps::Badges, *badges));
+}
+
+void InitialPanelReferrer::InitialRewardPopupsAction(const OptionalList<InitialRewardPopupData>& rewards,
+                                                     ErrorByte error)
+{
+    if (error)
+        return;
+    for (const InitialRewardPopupData& reward : Items(rewards))
+        Enqueue("Reward", Priority::Rewards, std::bind(PopupSteps::Reward, reward));
+}
+
+void InitialPanelReferrer::OnGetShouldOpenQuestPanel()
+{
+    // The question screen asks under the same opcode as it opens, and would then open again and again.
+    if (!PanelService::IsOpening(PanelTypes::DailyQuestion) && !PanelService::IsOpening(PanelTypes::DailyQuestionAd))
+        Enqueue("DailyQuestion", Priority::Default, PopupSteps::DailyQuestion);
+}
+
+Task<> InitialPanelReferrer::OnShowAnnouncementResponse(OptionalList<AnnouncementData> announcements)
+{
+    if (!announcements || std::exchange(isPublicNoticeDialog, true))
+        co_return;
+    std::ranges::stable_sort(*announcements, {}, &AnnouncementData::Order);
+    for (const AnnouncementData& announcement : *announcements) {
+        if (announcement.TagType == TagType::NewUsers && announcement.ExtraBudget) {
+            NewUserAnnouncement::Instance()->Budget = *announcement.ExtraBudget;
+            NewUserAnnouncement::Instance()->Id = announcement.Id;
+        } else {
+            co_await QueueAnnouncement(announcement);
+        }
+    }
+}
+
+Task<> InitialPanelReferrer::QueueAnnouncement(AnnouncementData announcement)
+{
+    const auto queue = [&](Task<> (*step)(AnnouncementData), TargetPanel target = TargetPanel::Home) {
+        Enqueue("Announcement", Priority::Announcements, std::bind(step, announcement), target);
+    };
+    switch (static_cast<AnnouncementCategoryTypes>(announcement.Category)) {
+    case AnnouncementCategoryTypes::Default:
+        queue(PopupSteps::Notice, announcement.isShowHomePanel ? TargetPanel::Home : TargetPanel::CreateTeam);
+        break;
+    case AnnouncementCategoryTypes::Dynamic:
+        queue(PopupSteps::Flyer);
+        break;
+    case AnnouncementCategoryTypes::OctopusPaul:
+    case AnnouncementCategoryTypes::WelcomeGift:
+        queue(PopupSteps::Poster);
+        break;
+    case AnnouncementCategoryTypes::LegendPartnership:
+        queue(PopupSteps::Partnership);
+        break;
+    case AnnouncementCategoryTypes::LuckyBall:
+        queue(PopupSteps::LuckyBall);
+        break;
+    case AnnouncementCategoryTypes::ProtectionGift:
+        Enqueue("ProtectionGift", Priority::Announcements,
+                [this, id = announcement.Id] { return GiveProtectionCard(id); });
+        JokerService::Instance()->DisableProtectionCard = true;
+        break;
+    case AnnouncementCategoryTypes::LegendGift:
+        co_await QueueLegendGift(announcement.Id);
+        break;
+    }
+}
+
+Task<> InitialPanelReferrer::QueueLegendGift(Guid id)
+{
+    const CancellationToken session = _session.Token();
+    const Task<> seasons = EnvironmentVariable::Construction()->ResponseReceivedCompletionSource();
+    const bool isKnown = co_await Succeeds(WithTimeout(seasons, SeasonsWait));
+    session.ThrowIfCancelled();
+    // A gift that stays unmarked comes again in the next session.
+    if (!isKnown)
+        co_return;
+    if (UserManager::Instance()->IsLegend())
+        Enqueue("LegendGift", Priority::Announcements, [this, id] { return GiveLegendGift(id); });
+    else
+        MarkAnnouncementAsShown(id);
+}
+
+Task<> InitialPanelReferrer::GiveProtectionCard(Guid id)
+{
+    JokerService::Instance()->DisableProtectionCard = false;
+    const Subscription restart =
+        _session.Token().OnCancelled([] { JokerService::Instance()->DisableProtectionCard = true; });
+    co_await Succeeds(_protectionSequence.ExecuteAsync());
+    MarkAnnouncementAsShown(id);
+    restart.Cancel();
+}
+
+Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
+{
+    // The store's own tutorial must not begin in the middle of the gift.
+    UserManager* user = UserManager::Instance();
+    const bool hadStoreTutorial = user->IsPanelStoreTutorial();
+    user->SetIsPanelStoreTutorial(true);
+    co_await Succeeds(_legendGiftSequence.ExecuteAsync());
+    MarkAnnouncementAsShown(id);
+    user->SetIsPanelStoreTutorial(hadStoreTutorial);
+}
+
+void InitialPanelReferrer::Enqueue(const QString& name, int priority, std::function<Task<>()> step, TargetPanel target)
+{
+    ActionQueueService::Instance()->Enqueue({name, this, std::move(step), target, {}}, priority);
+}
+
+} // namespace kestrova

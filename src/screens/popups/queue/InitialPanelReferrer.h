@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Cancellation.h"
+#include "core/Service.h"
+#include "foundation/queue/QueueItem.h"
+#include "game/sequences/Sequence.h"
+#include "net/ServerManager.h"
+#include "protocol/records/AnnouncementRecords.h"
+#include "protocol/records/BadgeRecords.h"
+#include "protocol/records/DailyLoginRecords.h"
+#include "protocol/records/SeasonRecords.h"
+
+namespace kestrova {
+
+/// Turns what the server pushes as a session begins into steps of the action queue, so that the popups come one after
+/// another.
+class InitialPanelReferrer : public Service<InitialPanelReferrer>
+{
+public:
+    InitialPanelReferrer();
+
+    /// Whether this session has had its announcements. A restart clears it, and so must a sign-out.
+    bool isPublicNoticeDialog = false;
+
+private:
+    void OnRestart();
+    void ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup);
+    void OnWeeklyRankingInfo(const std::optional<ReceiveFirstThreeData>& result, ErrorByte error);
+    void OnNewBadges(const OptionalList<ReceiveDataDialogBadge>& badges, ErrorByte error);
+    void InitialRewardPopupsAction(const OptionalList<InitialRewardPopupData>& rewards, ErrorByte error);
+    void OnGetShouldOpenQuestPanel();
+    Task<> OnShowAnnouncementResponse(OptionalList<AnnouncementData> announcements);
+
+    Task<> QueueAnnouncement(AnnouncementData announcement);
+    Task<> QueueLegendGift(Guid id);
+    Task<> GiveProtectionCard(Guid id);
+    Task<> GiveLegendGift(Guid id);
+    void Enqueue(const QString& name, int priority, std::function<Task<>()> step,
+                 TargetPanel target = TargetPanel::Home);
+
+    Sequence _protectionSequence;
+    Sequence _legendGiftSequence;
+    CancellationSource _session;
+};
+
+} // namespace kestrova
