@@ -135,7 +135,10 @@ DataPlayerSuggestion Suggestion(const World& world, const Member& member)
 {
     const Season& season = world.season;
     const Match& match = *season.MatchOf(member.club, season.CurrentWeek());
-    return {SquadPlayerRecord(world, member, season.CurrentWeek()),
+    ReceiveDataGetSquadPlayer player = SquadPlayerRecord(world, member, season.CurrentWeek());
+    // As in the list: the open week has no points yet, so they are last week's.
+    player.weeklyPoint = season.RecentPoints(member, 1);
+    return {player,
             DataMatchForSuggestion{season.TablePlace(member.club), season.TablePlace(match.Opponent(member.club)),
                                    CrestOf(world, match.home), CrestOf(world, match.away)}};
 }

@@ -1,3 +1,4 @@
+#include "foundation/views/UIManager.h"
 #include "game/squad/ISquadScreen.h"
 #include "game/squad/PickRefusal.h"
 #include "game/squad/SquadService.h"
@@ -32,8 +33,11 @@ void PanelPlayerSelection::OpenDetail(int rowIndex, DataSelectedPlayerDetail det
     _entries.emplace(_entries.begin() + rowIndex + 1, std::move(detail));
     scroller->Insert(rowIndex + 1);
     BringIntoView(rowIndex);
-    if (GameManager::Instance()->CurrentGameState == GameState::Tutorial)
+    if (GameManager::Instance()->CurrentGameState == GameState::Tutorial && Clicked.HasSubscribers()) {
+        // The tutorial switches it on again once it points at the button.
+        UIManager::CanvasRaycasterEnabledChanged(false);
         Clicked.Raise({GetCurrentDetailViewButton()});
+    }
 }
 
 void PanelPlayerSelection::CloseDetail()

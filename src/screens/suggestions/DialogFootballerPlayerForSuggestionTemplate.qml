@@ -31,7 +31,7 @@ DialogFootballerPlayerForSuggestion {
         axes: Qt.Horizontal
 
         ColumnLayout {
-            anchors { fill: parent; margins: Theme.edge }
+            anchors { fill: parent; margins: Theme.edge; topMargin: Math.max(Theme.edge, (root.height - 1850) / 3) }
             spacing: Theme.gap
 
             Pill { icon: "auto_fix_high"; textKey: "PLAYER_SUGGESTION_TITLE"; color: Theme.surface; ink: Theme.gold; Layout.alignment: Qt.AlignHCenter }

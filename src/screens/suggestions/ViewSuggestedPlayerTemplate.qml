@@ -58,7 +58,7 @@ ViewSuggestedPlayer {
                         // No wider than the name, since it centres one that fits.
                         ScrollingTextControllerTemplate {
                             id: name
-                            width: Math.min(nameRoom.width, name.label.implicitWidth)
+                            width: Math.min(nameRoom.width, name.textWidth)
                             height: nameRoom.height
                             font { family: Theme.textFamily; pixelSize: Theme.strongSize; weight: Font.Bold }
                         }

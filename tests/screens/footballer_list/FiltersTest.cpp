@@ -38,6 +38,11 @@ TEST_F(Filters, EachChangeReloadsAndTheFilterIsBackAfterReopening)
     Shot("list-filters");
 
     CloseList();
+    Tap(Tr("TXT_BACK"));
+    Expect([] { return !PanelFormation::OnSquadScreen(); }, "the end of the squad screen");
+    Relaunch();
+    WaitUntilSignedIn();
+    EnterFromHome();
     OpenList(Defender);
     Shot("list-filtered");
     EXPECT_EQ(Asked().back().filterBySpecial, "affordable");

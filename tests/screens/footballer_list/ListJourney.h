@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/squad/FootballerFilter.h"
-#include "game/squad/ISquadScreen.h"
 #include "game/squad/SquadService.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
+#include "screens/pitch/PanelFormation.h"
+#include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "support/journey/Journey.h"
-#include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/PanelService.h"
 
 namespace kestrova {
@@ -21,23 +21,28 @@ public:
     void OpenSquadScreen()
     {
         LaunchSignedIn();
-        Expect([] { return SquadService::Instance()->IsReady(); }, "the squads");
+        EnterFromHome();
     }
 
-    /// Opens the list for the slot, without waiting for its rows.
-    void TapSlot(int slot)
+    void EnterFromHome()
     {
-        const SquadPlayer member = slot == Slots::Coach     ? SquadPlayer::EmptyCoachSlot()
-                                   : Squad().PlayerAt(slot) ? SquadPlayer::From(*Squad().PlayerAt(slot))
-                                                            : SquadPlayer::EmptySlot(Squad().Preset().positions[slot]);
-        PanelService::CreatePanel<PanelPlayerSelection>(BaseCanvas::Instance())
-            ->SetData({std::make_shared<SquadPlayer>(member)});
+        TapField("buttonCreateTeam");
+        Expect([] { return PanelFormation::OnSquadScreen() != nullptr; }, "the squad screen");
+        Settle();
     }
 
+    /// Taps the slot's card, and the change button if somebody holds it.
     void OpenList(int slot)
     {
-        TapSlot(slot);
+        const PanelFormation& pitch = *PanelFormation::OnSquadScreen();
+        SquadMember* card = pitch.CardAt(slot);
+        if (slot == Slots::Coach)
+            card = pitch.CoachView();
+        Tap(card);
+        if (!card->Member().IsEmpty())
+            Tap(Field("btnPlayerChange", WaitFor<DialogPlayerDetails>()));
         WaitFor<PanelPlayerSelection>();
+        WaitUntilGone<Dialog>();
         Settle();
     }
 

@@ -91,8 +91,11 @@ TEST_F(Paging, AnswersToAnEarlierFilterOrAnEarlierListAreDropped)
     PanelPlayerSelection::Instance()->Reload();
     Advance(100ms);
     server.Override<Opcodes::GetPlayerList>(Page(1));
-    OpenList(Midfielder);
+    PanelService::OpenPanel(PanelTypes::FootballerSelect,
+                            PanelFootballerSelectProvider::Data{std::make_shared<SquadPlayer>(
+                                SquadPlayer::EmptySlot({Midfielder, PositionType::Midfielder}))});
     Advance(2s);
+    Settle();
     EXPECT_EQ(Scroller().Count(), 1);
     EXPECT_EQ(FindBelow<PanelPlayerSelection>(Stage::Instance()->Canvas(), true).size(), 1);
 }

@@ -3,10 +3,8 @@
 #include "core/Culture.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/pictures/RemotePicture.h"
-#include "foundation/views/UIManager.h"
 #include "game/squad/SquadService.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
-#include "session/GameManager.h"
 
 namespace kestrova {
 
@@ -53,16 +51,8 @@ void ViewFilteredPlayer::SetFixtureInfo()
 void ViewFilteredPlayer::Registration()
 {
     BaseView::Registration();
-    btnSelf->Clicked.Subscribe(this, &ViewFilteredPlayer::OnTapped);
-}
-
-void ViewFilteredPlayer::OnTapped()
-{
-    PanelPlayerSelection& list = Require(FindAbove<PanelPlayerSelection>(this), "The footballer list");
-    // The tutorial switches it on again once it points at the add button.
-    if (GameManager::Instance()->CurrentGameState == GameState::Tutorial)
-        UIManager::CanvasRaycasterEnabledChanged(false);
-    list.TryShowDetails(*this);
+    if (PanelPlayerSelection* list = FindAbove<PanelPlayerSelection>(this))
+        btnSelf->Clicked.Subscribe(this, [this, list] { list->TryShowDetails(*this); });
 }
 
 } // namespace kestrova

@@ -51,7 +51,6 @@ protected:
 
 private:
     void SetFixtureInfo();
-    void OnTapped();
 
     SquadPlayer _data;
 };

@@ -5,6 +5,7 @@ ScrollingTextController {
     id: root
     property alias color: first.color
     property alias font: first.font
+    readonly property alias textWidth: first.implicitWidth
 
     strip: mover
     label: first
