@@ -1,5 +1,6 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/SquadRules.h"
+#include "devserver/season/Table.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/records/TournamentRecords.h"
 
@@ -64,6 +65,14 @@ void ListClubs(const Call<Opcodes::GetTeams>& call)
     call.Answer(clubs);
 }
 
+void ListStandings(const Call<Opcodes::GetTeamsLeagueDetails>& call)
+{
+    std::vector<DataTeamLeagueDetails> standings;
+    for (int club = 0; const TableLine& line : TableOf(call.world.season))
+        standings.push_back({IdOf(IdKind::Club, club++), line.played, line.points, line.goalsFor, line.goalsAgainst});
+    call.Answer(standings);
+}
+
 void ListSeasons(const Call<Opcodes::GetSeasonList>& call)
 {
     std::vector<ReceiveDataGeneralSeason> halves;
@@ -107,6 +116,7 @@ void AddReferenceHandlers(Router& router)
     router.AddPublic(ListFormations);
     router.AddPublic(ListFixtures);
     router.AddPublic(ListClubs);
+    router.AddPublic(ListStandings);
     router.AddPublic(ListSeasons);
     router.AddPublic(ListArenas);
     router.AddPublic(ListTournaments);

@@ -1,5 +1,7 @@
 #include "devserver/season/Season.h"
 
+#include "devserver/season/Table.h"
+
 #include <algorithm>
 #include <array>
 
@@ -53,19 +55,14 @@ const Match* Season::MatchOf(int club, int week) const
 
 int Season::TablePlace(int club) const
 {
-    std::array<std::pair<int, int>, ClubCount> pointsAndMargin = {};
-    for (int week = 1; week <= _playedWeeks; ++week) {
-        for (const Match& match : Fixtures(week)) {
-            for (const int side : {match.home, match.away}) {
-                const int margin = match.GoalsFor(side) - match.GoalsFor(match.Opponent(side));
-                pointsAndMargin[side].first += margin > 0 ? 3 : margin == 0 ? 1 : 0;
-                pointsAndMargin[side].second += margin;
-            }
-        }
-    }
+    const auto table = TableOf(*this);
+    const auto merit = [&](int side) {
+        const TableLine& line = table[side];
+        return std::tuple(line.points, line.goalsFor - line.goalsAgainst, line.goalsFor, -side);
+    };
     int place = 1;
     for (int other = 0; other < ClubCount; ++other)
-        place += std::pair(pointsAndMargin[other], -other) > std::pair(pointsAndMargin[club], -club);
+        place += merit(other) > merit(club);
     return place;
 }
 

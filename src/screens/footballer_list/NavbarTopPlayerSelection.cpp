@@ -1,19 +1,14 @@
 #include "screens/footballer_list/NavbarTopPlayerSelection.h"
 
-#include "foundation/language/Language.h"
 #include "game/squad/FootballerFilter.h"
+#include "game/squad/MemberTexts.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
 
 namespace kestrova {
 
 void NavbarTopPlayerSelection::ShowPosition(PositionType position)
 {
-    static const std::map<PositionType, const char*> keys{{PositionType::Forward, "TXT_STRIKER"},
-                                                          {PositionType::Midfielder, "TXT_MIDFIELDER"},
-                                                          {PositionType::Defender, "TXT_DEFENSE"},
-                                                          {PositionType::Goalkeeper, "TXT_GOALKEEPER"},
-                                                          {PositionType::Manager, "TXT_MANAGER"}};
-    SetPositionTitle(keys.contains(position) ? Language::GetValue(keys.at(position)) : QString());
+    SetPositionTitle(MemberTexts::Position(position));
 }
 
 void NavbarTopPlayerSelection::Registration()

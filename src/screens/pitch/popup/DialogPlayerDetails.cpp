@@ -2,6 +2,7 @@
 
 #include "foundation/pictures/RemotePicture.h"
 #include "game/squad/JokerService.h"
+#include "game/squad/MemberTexts.h"
 #include "game/squad/SquadService.h"
 #include "screens/pitch/PanelFormation.h"
 #include "screens/pitch/PitchRules.h"
@@ -12,27 +13,6 @@
 namespace kestrova {
 
 namespace {
-
-/// The club name under which the server lists a week without a match.
-constexpr auto Bye = "BAY";
-
-/// The member's match, with his own club in bold.
-QString FixtureText(const SquadPlayer& member)
-{
-    if (!member.MatchData)
-        return {};
-    const MatchData& match = *member.MatchData;
-    if (Text(match.homeTeamName) == Bye || Text(match.awayTeamName) == Bye)
-        return Bye;
-
-    const QString home = Text(match.homeTeamNameAbrv);
-    const QString away = Text(match.awayTeamNameAbrv);
-    if (member.TeamName == Text(match.homeTeamName))
-        return Format("<b>{0}</b>  -  {1}", home, away);
-    if (member.TeamName == Text(match.awayTeamName))
-        return Format("{0}  -  <b>{1}</b>", home, away);
-    return {};
-}
 
 bool HasProtection()
 {
@@ -87,7 +67,8 @@ void DialogPlayerDetails::SetSelectedMember(const SquadMember& card)
     SetIsCoach(!_selectedMember.IsPlayer());
     txtPlayerName->SetText(_selectedMember.Name);
     txtTeamName->SetText(_selectedMember.TeamName);
-    txtFixtureInfo->SetText(FixtureText(_selectedMember));
+    txtFixtureInfo->SetText(MemberTexts::HasBye(_selectedMember) ? MemberTexts::Bye
+                                                                 : MemberTexts::Fixture(_selectedMember));
     ShowRemotePicture(imgPlayer, _selectedMember.ImageUrl, Days(90));
     SetUpButtons();
 }

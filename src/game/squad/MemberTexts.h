@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/squad/model/SquadPlayer.h"
+
+// How screens word what they show of a footballer or a coach.
+namespace kestrova::MemberTexts {
+
+/// The club name under which the server lists a week without a match.
+inline constexpr auto Bye = "BAY";
+
+/// In the player's language; empty for an unknown position.
+QString Position(PositionType position);
+bool HasBye(const SquadPlayer& member);
+/// The two clubs of his match as rich text, his own in bold. Empty if there is none, or his club is not in it.
+QString Fixture(const SquadPlayer& member);
+
+} // namespace kestrova::MemberTexts
