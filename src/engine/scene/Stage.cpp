@@ -157,7 +157,11 @@ void Stage::RunStarts()
 void Stage::RunDestruction()
 {
     while (!_doomed.isEmpty()) {
-        if (const QPointer<QQuickItem> item = _doomed.first()) {
+        const QPointer<QQuickItem> item = _doomed.first();
+        if (item && IsDoomed(item->parentItem())) {
+            // A part waits for the whole, whose bindings would otherwise miss it.
+            _doomed.append(item);
+        } else if (item) {
             SceneObject::EndTree(item);
             delete item;
         }

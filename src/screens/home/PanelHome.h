@@ -32,7 +32,7 @@ public:
     /// Lets the next first squad start the game again.
     void Reset();
 
-    // For tutorials to point at. The create-team button carries the countdown.
+    // For tutorials to point at.
     NavbarTopHome* GetHeader() const { return header; }
     Button* CreateTeamButtonObject() const { return header->ButtonCreateTeam(); }
 

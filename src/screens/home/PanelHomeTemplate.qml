@@ -17,7 +17,7 @@ PanelHome {
             x: Theme.edge
             width: parent.width - 2 * Theme.edge
             buttonCreateTeam: squadCard.buildButton
-            btnGetTacticsEditorPanel: squadCard.myTeamButton
+            btnGetTacticsEditorPanel: squadCard.titleButton
         }
         ScrollColumn {
             id: page

@@ -146,6 +146,7 @@ void PanelFormation::AddCoachCard()
 void PanelFormation::Admit(SquadMember& card)
 {
     card.SetViewPlayerScale(_cardScale);
+    card.SetStill(!tappable);
     card.SetInteractable(tappable && (_host || card.Filled()));
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/views/UIManager.h"
 #include "game/squad/SquadService.h"
 #include "platform/AppLinks.h"
+#include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "support/platform/Journal.h"
 #include "user/UserManager.h"
@@ -72,7 +73,7 @@ TEST_F(GameStartTest, KeepsTheCurtainClosedWithoutASquad)
 
 TEST_F(GameStartTest, WaitsASecondAtMostForTheOffersBeforeTheFirstPopup)
 {
-    server.Silence(static_cast<Opcodes>(274));
+    server.Silence(Opcodes::GetBundles);
     PanelHome::QueueingTutorials.Subscribe(&owner, [this] { QueuePopup(); });
     LaunchReturning(server.DemoPlayer());
     Expect([this] { return starts == 1 && UIManager::IsGraphicRaycasterEnabled(); }, "the game start", 30s);
@@ -106,6 +107,25 @@ TEST_F(GameStartTest, ARestartKeepsHomeAndStartsTheGameAgain)
     QueuePopup();
     GoBackToHome();
     EXPECT_EQ(popups, 1);
+}
+
+TEST_F(GameStartTest, SigningInAgainMakesANewHomeAndANewBar)
+{
+    LaunchSignedIn();
+    const QPointer<PanelHome> first = Find<PanelHome>();
+    server.Fail(Opcodes::Authentication, 1, devserver::Times::Once);
+    GameManager::RestartGame();
+    WaitForScreen(PanelTypes::Onset);
+    Frames(2);
+    EXPECT_FALSE(first || Navbar::Instance());
+
+    server.SignIn(server.NewPlayer().id);
+    WaitUntilSignedIn();
+
+    EXPECT_EQ(FindAll<Navbar>().size(), 1);
+    EXPECT_EQ(TextOf("txtUsername"), UserManager::Instance()->AccountDetails().Username());
+    EXPECT_FALSE(Shows("Boğaz Fırtınası"));
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(GameStartTest, APushChosenPanelOpensOnceAndAheadOfALinkAndOfPopups)

@@ -165,17 +165,21 @@ TEST_F(HomeScreenTest, TheCarouselTurnsTheTappedButtonToTheMiddleAlsoInMidTurn)
     Shot("home-carousel", 1s);
 }
 
-TEST_F(HomeScreenTest, DrawsOnlyWhileTheCaptionFades)
+TEST_F(HomeScreenTest, NothingMovesBetweenTwoFadesOfTheCaption)
 {
-    drawsFrames = true;
+    server.SetDeadline(server.Deadline().addSecs(1800)); // Far from a change of the hours shown.
     LaunchSignedIn();
-    Advance(2s);
-    int drawn = 0;
-    QObject::connect(Stage::Instance()->Window(), &QQuickWindow::afterSynchronizing, &owner, [&drawn] { ++drawn; });
+    const auto* caption = qobject_cast<Label*>(Field("textArea"));
+    Advance(1s);
+    Expect([caption] { return caption->opacity() < 1; }, "a fade");
+    Advance(1s);
 
-    Frames(750);
-
-    EXPECT_LT(drawn, 75);
+    QQuickWindow* window = Stage::Instance()->Window();
+    const QImage resting = window->grabWindow();
+    for (int look = 0; look < 4; ++look) {
+        Advance(1100ms);
+        EXPECT_TRUE(window->grabWindow() == resting) << look;
+    }
 }
 
 } // namespace kestrova

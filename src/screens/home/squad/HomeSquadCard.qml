@@ -4,12 +4,12 @@ import Kestrova.Ui
 import Kestrova.Screens.Home
 import Kestrova.Screens.Pitch
 
-// The squad on a small pitch, between the my-team button and the one that leads to this week's squad.
+// The squad on a small pitch, between its title with the deadline and the button that leads to this week's squad.
 OuterLayerInnerPanelCreateTeam {
     id: root
 
     property real pitchHeight: 760
-    readonly property alias myTeamButton: myTeam
+    readonly property alias titleButton: title
     readonly property alias buildButton: build
     readonly property alias countdown: deadline.label
 
@@ -19,40 +19,33 @@ OuterLayerInnerPanelCreateTeam {
 
     Card { anchors.fill: parent }
     Button {
-        id: myTeam
+        id: title
         width: root.width
         height: Theme.buttonHeight
-        textKey: "TXT_PANEL_HOME_HEADER_BTN_MYTEAM"
-        opacity: myTeam.pressed ? 0.7 : 1
+        textKey: "TXT_PANEL_HOME_SQUAD_TITLE"
+        opacity: title.pressed ? 0.7 : 1
 
-        RemainingTimeTextSwitcher {
-            textArea: caption
-            // Short fades, so that Home stands still for most of the time.
-            switchInterval: 6
-            animationDuration: 0.2
-
-            Heading {
-                id: caption
-                x: Theme.padding
-                width: formation.x - caption.x - Theme.gap
-                height: myTeam.height
-                textKey: "TXT_PANEL_HOME_HEADER_BTN_MYTEAM"
-                shrink: true
-            }
+        Heading {
+            x: Theme.padding
+            width: deadline.x - Theme.padding - Theme.gap
+            height: title.height
+            text: title.text
+            shrink: true
         }
         Pill {
-            id: formation
-            anchors.right: chevron.left
+            id: deadline
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.padding
             anchors.verticalCenter: parent.verticalCenter
-            visible: pitch.formationName !== "" && !pitch.squadMissing
-            text: pitch.formationName
+            visible: deadline.text !== ""
+            icon: "timer"
+            ink: Theme.gold
         }
-        Icon { id: chevron; x: root.width - 96; width: 84; height: myTeam.height; name: "chevron_right"; color: Theme.muted }
     }
     Button {
         id: pitchTap
         x: Theme.gap
-        y: myTeam.height
+        y: title.height
         width: root.width - 2 * Theme.gap
         height: root.pitchHeight
         textKey: "TXT_PANEL_HOME_BTN_PITCH"
@@ -66,29 +59,27 @@ OuterLayerInnerPanelCreateTeam {
         y: pitchTap.y + pitchTap.height + Theme.gap
         width: pitchTap.width
         height: Theme.buttonHeight
-        textKey: "TXT_PANEL_HOME_HEADER_BTN_CREATE_TEAM"
+        textKey: "TXT_PANEL_HOME_HEADER_BTN_MYTEAM"
         scale: build.pressed ? 0.97 : 1
 
         Card { anchors.fill: parent; color: build.pressed ? Theme.pressed(Theme.action) : Theme.action }
-        Strong {
-            x: Theme.edge
-            width: (deadline.visible ? deadline.x : build.width) - 2 * Theme.edge
-            height: build.height
-            horizontalAlignment: deadline.visible ? Text.AlignLeft : Text.AlignHCenter
-            text: build.text
-            color: Theme.night
-            font.weight: Font.Bold
-            shrink: true
-        }
-        Pill {
-            id: deadline
-            anchors.right: parent.right
-            anchors.rightMargin: 28
-            anchors.verticalCenter: parent.verticalCenter
-            visible: deadline.text !== ""
-            icon: "timer"
-            ink: Theme.gold
-            color: Theme.night
+        RemainingTimeTextSwitcher {
+            textArea: caption
+            // Short fades, so that Home stands still for most of the time.
+            switchInterval: 6
+            animationDuration: 0.2
+
+            Strong {
+                id: caption
+                x: Theme.padding
+                width: build.width - 2 * Theme.padding
+                height: build.height
+                horizontalAlignment: Text.AlignHCenter
+                textKey: "TXT_PANEL_HOME_HEADER_BTN_MYTEAM"
+                color: Theme.night
+                font.weight: Font.Bold
+                shrink: true
+            }
         }
     }
 }

@@ -8,7 +8,7 @@
 
 namespace kestrova {
 
-/// Lets a text alternate, with fades, between the my-team caption and the time left until the squad deadline.
+/// Lets a text alternate, with fades, between its caption and the time left until the squad deadline.
 class RemainingTimeTextSwitcher : public SceneObject
 {
     Q_OBJECT

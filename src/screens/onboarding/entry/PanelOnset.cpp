@@ -98,7 +98,8 @@ void PanelOnset::OnShown()
     StandalonePanel::OnShown();
     SetButtonsInteractable(true);
     PanelService::BackgroundRequested.Raise(false);
-    TransitionPanelHandler::Instance()->ActivateHalfOpen();
+    if (TransitionPanelHandler* curtain = TransitionPanelHandler::Instance())
+        curtain->ActivateHalfOpen();
 }
 
 void PanelOnset::OnHidden()

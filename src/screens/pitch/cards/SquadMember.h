@@ -54,6 +54,8 @@ private:
     FIELD(QQuickItem, imgPlusIcon)
     STATE(bool, filled, Filled, false)
     STATE(bool, showsPoints, ShowsPoints, false)
+    /// On a pitch that is only to look at, a long name elides rather than scrolls.
+    STATE(bool, still, Still, false)
     STATE(Look, look, CurrentLook, Normal)
     /// Whether the card gives way under a finger.
     STATE(bool, pressable, Pressable, true)

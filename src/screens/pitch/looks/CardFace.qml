@@ -61,6 +61,7 @@ Item {
                 x: Theme.step / 2
                 width: plate.width - Theme.step
                 height: root.plateHeight
+                still: root.card.still
                 // A name shrinks a little before it has to scroll.
                 font.pixelSize: Math.max(Theme.smallSize * 0.74, Math.min(Theme.smallSize - 2, Math.floor(
                     Theme.smallSize * (marquee.width - 2) / Math.max(1, fullSize.advanceWidth))))

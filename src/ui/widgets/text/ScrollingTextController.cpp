@@ -22,8 +22,10 @@ void ScrollingTextController::geometryChange(const QRectF& now, const QRectF& be
 
 Task<> ScrollingTextController::StartOver()
 {
+    if (!label)
+        co_return;
     Stop();
-    if (!isVisible() || Text().isEmpty())
+    if (_still || !isVisible() || Text().isEmpty())
         co_return;
     co_await EndOfFrame(_layout.Renew());
     Stop(); // centres the text anew: its font may have followed the box since

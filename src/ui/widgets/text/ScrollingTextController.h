@@ -30,6 +30,8 @@ public:
     FIELD(QQuickItem, strip)
     FIELD(Label, label)
     FIELD(Label, secondLabel)
+    /// Keeps the text in place, where it elides, for a screen that is to stay at rest.
+    STATE_THEN(bool, still, Still, false, StartOver())
     SETTING(ScrollTextAnimationType, animationType, Restart)
     /// Whether a pass takes its time from `speed`, in tens of units a second, rather than from `duration`.
     SETTING(bool, isSpeedBased, false)

@@ -20,7 +20,7 @@ ScrollingTextController {
 
     Item {
         id: mover
-        Small { id: first; height: root.height }
+        Small { id: first; width: root.still ? Math.min(first.implicitWidth, root.width) : first.implicitWidth; height: root.height }
         Small { id: second; height: root.height; visible: false; color: first.color; font: first.font }
     }
 }
