@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopGameServicesSignIn.h"
 #include "platform/desktop/DesktopMemoryMonitor.h"
 #include "platform/desktop/DesktopNotificationPermission.h"
+#include "platform/desktop/DesktopPushMessaging.h"
 #include "platform/desktop/DesktopScreenAwake.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/KeychainKeyStore.h"
@@ -33,6 +34,7 @@ void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
         services.Add<DesktopAudioOutput>();
     services.Add<DesktopNotificationPermission>();
     services.Add<DesktopGameServicesSignIn>();
+    services.Add<DesktopPushMessaging>();
     AddDesktopAnalytics(services);
     if (options.dataFolder.isEmpty() && LinuxSystem::HasSessionBus())
         services.Add<KeychainKeyStore>();

@@ -47,6 +47,8 @@ public:
     virtual void ShowRewardedVideo(const QString& placement) = 0;
     /// For the top of the screen.
     virtual void LoadBanner(QSize size, const QString& placement) = 0;
+    /// Lets a tester check that adverts show. Nothing of it is reported or rewarded.
+    virtual void LaunchTestSuite() = 0;
 
     Event<> Initialized;
     Event<AdInfo> VideoReady;

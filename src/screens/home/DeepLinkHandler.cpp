@@ -3,6 +3,7 @@
 #include "analytics/engagement/CleverTapManager.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "session/GameManager.h"
+#include "session/notifications/FirebaseInitializer.h"
 #include "ui/panels/links/DeepLinkHandleStrategy.h"
 #include "ui/panels/links/DeepLinkManager.h"
 #include "user/UserManager.h"
@@ -31,8 +32,11 @@ Task<> DeepLinkHandler::Follow()
 PanelTypes DeepLinkHandler::TakePushChosenPanel()
 {
     CleverTapManager& engagement = *CleverTapManager::Instance();
-    const PanelTypes type = engagement.DeepLinkSelectedType();
+    FirebaseInitializer& messaging = *FirebaseInitializer::Instance();
+    const PanelTypes type = engagement.DeepLinkSelectedType() != PanelTypes::Default ? engagement.DeepLinkSelectedType()
+                                                                                     : messaging.DeepLinkSelectedType();
     engagement.SetDeepLinkSelectedType(PanelTypes::Default);
+    messaging.SetDeepLinkSelectedType(PanelTypes::Default);
     return type;
 }
 

@@ -81,6 +81,7 @@ void PanelHome::StartGameOnce()
 
 Task<> PanelHome::StartGame(CancellationToken session)
 {
+    _notificationHandler.TryEnqueueNotificationPermission();
     QueueingTutorials.Raise();
     GameManager::Instance()->CurrentGameState = GameState::Game;
     ServerManager::Instance()->Send<Opcodes::FreeKickGetCoupons>({.showLoading = false});

@@ -3,6 +3,7 @@
 #include "core/Service.h"
 #include "game/coupons/CouponManager.h"
 #include "screens/home/DeepLinkHandler.h"
+#include "screens/home/NotificationHandler.h"
 #include "screens/home/squad/OuterLayerInnerPanelCreateTeam.h"
 #include "screens/home/topbar/NavbarTopHome.h"
 #include "session/time/TimeManager.h"
@@ -55,6 +56,7 @@ private:
     void UpdateCouponIcon(bool isNew) { newCouponIcon->setVisible(isNew); }
 
     DeepLinkHandler _deepLinkHandler;
+    NotificationHandler _notificationHandler;
     CouponManager _couponManager;
     TimeManager _timeManager;
     bool _isInitialDataPosted = false;

@@ -88,5 +88,6 @@ TransitionPanelHandler {
 
             NumberAnimation { id: appearing; target: tip; property: "opacity"; from: 0.2; to: 1; duration: 400 }
         }
+        VersionDisplayTemplate {}
     }
 }

@@ -16,6 +16,7 @@ public:
     bool IsRewardedVideoAvailable() const override { return loaded; }
     void ShowRewardedVideo(const QString& placement) override { shown.append(placement); }
     void LoadBanner(QSize, const QString&) override {}
+    void LaunchTestSuite() override {}
 
     bool available = true;
     bool loaded = false;

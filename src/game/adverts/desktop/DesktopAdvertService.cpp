@@ -59,6 +59,12 @@ void DesktopAdvertService::LoadBanner(QSize, const QString&)
     BannerLoadFailed.Raise({2, "There is no banner to show."});
 }
 
+void DesktopAdvertService::LaunchTestSuite()
+{
+    if (!_showing)
+        _showing = Templates::Instance()->Create<TestAdvert>(Stage::Instance()->LayerItem(Layer::System));
+}
+
 Task<> DesktopAdvertService::Load()
 {
     if (std::exchange(_isLoading, true))

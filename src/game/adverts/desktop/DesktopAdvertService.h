@@ -20,6 +20,7 @@ public:
     bool IsRewardedVideoAvailable() const override { return _isLoaded; }
     void ShowRewardedVideo(const QString& placement) override;
     void LoadBanner(QSize size, const QString& placement) override;
+    void LaunchTestSuite() override;
 
 private:
     Task<> Load();
