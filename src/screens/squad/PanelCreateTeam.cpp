@@ -104,8 +104,8 @@ void PanelCreateTeam::UnRegistration()
 TitleHeaderView::Data PanelCreateTeam::TitleHeaderData()
 {
     const auto leave = [this] {
-        ResetDefaultVirtualSquad();
         DeActivate();
+        ResetDefaultVirtualSquad();
     };
     return {.title = Language::GetValue("TXT_PANEL_CREATE_TEAM_HEADER"),
             .buttons = {.backAction = [this, leave] { OpenPanelCheckSquadDifference(leave); }}};
@@ -201,7 +201,7 @@ void PanelCreateTeam::ShowFetchedSquad(const SquadData& squad)
 
 void PanelCreateTeam::OnVirtualSquadChanged(const SquadData& squad)
 {
-    if (!IsOnCurrentWeek())
+    if (!IsOnCurrentWeek() || IsDoomed(this))
         return;
     formationPanel->SetCurrentSquadData(squad);
     navbarTopCreateTeam->ChangeSquadSelectionIndicatorsState(squad.SquadIndex);

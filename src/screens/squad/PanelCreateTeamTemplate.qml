@@ -14,7 +14,11 @@ PanelCreateTeam {
     navbarBottomCreateTeam: bottomBar
     jokerController: topBar.playedJokers
     createTeamDropdown: weeks
+    headerParent: header
 
+    // The bars' cards need a darker ground than the stadium's sky.
+    Rectangle { anchors.fill: parent; color: Theme.alpha(Theme.night, 0.8) }
+    Item { id: header; width: root.width; height: Theme.headerHeight }
     NavbarTopCreateTeamTemplate {
         id: topBar
         width: root.width

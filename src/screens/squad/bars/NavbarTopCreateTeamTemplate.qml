@@ -1,5 +1,4 @@
 import QtQuick
-import Kestrova.Engine
 import Kestrova.Ui
 import Kestrova.Screens.Squad
 
@@ -76,7 +75,7 @@ NavbarTopCreateTeam {
         Small { id: total; anchors.right: spent.right; y: Theme.gap - 4 }
         ProgressBar {
             id: spent
-            x: remainder.x + remainder.width + Theme.step
+            x: remainder.x + remainder.width + Theme.gap
             y: 84
             width: increase.x - Theme.gap - budget.x - spent.x
             value: root.spentShare

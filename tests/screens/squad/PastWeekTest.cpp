@@ -1,0 +1,151 @@
+#include "foundation/formatting/Formatting.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "game/squad/BudgetService.h"
+#include "screens/pitch/popup/DialogPlayerDetails.h"
+#include "screens/squad/SquadScreenRig.h"
+#include "screens/squad/dialogs/DialogCreateTeamExitWithoutSaving.h"
+#include "screens/squad/weeks/InnerPanelWeeklyPoint.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/widgets/dropdown/ViewDropdownCreateTeamOption.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+class PastWeekTest : public SquadScreenRig
+{
+protected:
+    ViewDropdownCreateTeamOption* Cell(int week) { return FindAll<ViewDropdownCreateTeamOption>().at(week - 1); }
+    int ShownWeek() { return EnvironmentVariable::Instance()->GetWeek(Screen().ShownSquad()->WeekId).value().No; }
+    static QString Points(int points)
+    {
+        return Format(Tr("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAİL_TOTAL_POINT"), points);
+    }
+};
+
+TEST_F(PastWeekTest, IsReadOnlyAndShowsItsOwnPointsAndBudget)
+{
+    SignIn(Saved);
+    Open(true);
+    ASSERT_EQ(ShownWeek(), server.CurrentWeek() - 1);
+    EXPECT_TRUE(Screen().Viewing());
+    Snap("past");
+    Tap(Tr("TXT_CREATE_TEAM_POINTS_DETAILS"));
+    Snap("points");
+    TapAt({540, 600});
+
+    const SquadData shown = *Screen().ShownSquad();
+    server.GrantBudget(server.DemoPlayer().id, 1'000'000);
+    server.Push<Opcodes::GetWeeklyUserPointsDetails>(ReceiveDataUserWeeklyPointsDetails{
+        .Point = 50, .SavePoint = 5, .NoCardPoint = 2, .CaptainPoint = 8, .BadgePoint = 9, .CoachPoint = 4});
+    Advance(500ms);
+    EXPECT_EQ(TextOf("txtTotalPoint"), Points(65));
+    EXPECT_EQ(TextOf("txtTotalBudget"), FormatPrice(shown.WeeklyTotalBudget));
+    EXPECT_EQ(TextOf("txtRemainderBudget"), FormatPrice(BudgetService::CalculatorRemainingBudget(shown)));
+
+    Drag(Pitch().CardAt(2), Pitch().CardAt(3));
+    TapField("btnSaveFormation"); // lands on the points that cover it
+    TapAt({540, 600});
+    Advance(500ms);
+    Tap(Pitch().CardAt(0));
+    Settle();
+    EXPECT_FALSE(Find<DialogPlayerDetails>());
+    EXPECT_EQ(*Screen().ShownSquad(), shown);
+    EXPECT_FALSE(SquadService::Instance()->CheckSquadDifference(0));
+    EXPECT_EQ(server.Count(Opcodes::SetSquad), 0);
+}
+
+TEST_F(PastWeekTest, AsksAboutEditsBeforeItTakesItsLook)
+{
+    SignInAndOpen(Saved);
+    RemoveSubstitute();
+    TapField("leftButton");
+    TapField("btnCancel");
+    WaitUntilGone<DialogCreateTeamExitWithoutSaving>();
+    EXPECT_FALSE(Screen().Viewing());
+    EXPECT_TRUE(Screen().HasUnsavedEdits());
+
+    TapField("leftButton");
+    TapField("btnWithoutSaving");
+    Settle();
+    EXPECT_EQ(ShownWeek(), server.CurrentWeek() - 1);
+
+    TapField("rightButton");
+    WaitUntilGone<InnerPanelWeeklyPoint>();
+    EXPECT_TRUE(Pitch().CardAt(14)->Filled());
+}
+
+TEST_F(PastWeekTest, ALateSquadDoesNotReplaceTheWeekChosenSince)
+{
+    SignInAndOpen(Saved);
+    server.SetDelay(Opcodes::GetSquad, 1s);
+    TapField("leftButton");
+    qobject_cast<Button*>(Field("rightButton"))->Click();
+    Advance(2s);
+    EXPECT_EQ(ShownWeek(), server.CurrentWeek());
+}
+
+TEST_F(PastWeekTest, TheStripHoldsEveryWeekAndKeepsCountingDown)
+{
+    SignInAndOpen(Saved);
+    ASSERT_EQ(FindAll<ViewDropdownCreateTeamOption>().size(), server.CurrentWeek());
+    auto* newest = Cell(server.CurrentWeek());
+    const auto deadline = UserManager::Instance()->EndPeriodOfSetSquad().value().ToUnixSeconds();
+    const QString countdown = newest->Text();
+    UserManager::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(deadline + 3600));
+    Advance(1s);
+    EXPECT_NE(newest->Text(), countdown);
+
+    Tap(Cell(1)); // not played
+    Settle();
+    EXPECT_EQ(ShownWeek(), 1);
+    EXPECT_TRUE(Pitch().SquadMissing());
+    EXPECT_EQ(TextOf("txtRemainderBudget"), FormatPrice(0));
+    Snap("unplayed");
+}
+
+TEST_F(PastWeekTest, AFailedSwitchSaysWhy)
+{
+    SignIn(Saved);
+    Open(true);
+    SquadData squad = *Screen().ShownSquad();
+    squad.WeeklyJokers = {JokerRewardTypes::SecondSquad};
+    Pitch().SetCurrentSquadData(squad);
+    Screen().GetNavbarTopCreateTeam().SetSecondSquad(true);
+
+    for (const auto& [code, key] : {std::pair(EnumNumber(SetSquadErrorCodes::SquadIsNotValid), "SquadIsNotValid"),
+                                    std::pair(200, "ServerError")}) {
+        server.Fail(Opcodes::GetSquad, code, devserver::Times::Once);
+        TapField("switchSquadBtn");
+        auto* warning = WaitFor<DialogOkay>();
+        EXPECT_EQ(warning->Description(), Tr(key));
+        Tap(warning->BtnOk());
+        WaitUntilGone<DialogOkay>();
+    }
+    TapField("switchSquadBtn");
+    Expect([&] { return Screen().ShownSquad()->SquadIndex != squad.SquadIndex; }, "the other squad");
+}
+
+TEST_F(PastWeekTest, ProtectionCountsThoseWhoTookPartAlsoWhenTheyComeAfterThePoints)
+{
+    SignIn(Saved);
+    Open(true);
+    const auto player = [](int slot, std::int8_t direction, int saved) {
+        return ReceiveDataGetSquadPlayer{.id = Guid::FromName(QString::number(slot)),
+                                         .formationPresetIndex = slot,
+                                         .positionType = "Defender",
+                                         .name = "Toprak",
+                                         .weeklyPoint = 1,
+                                         .substitutionDirection = direction,
+                                         .ProtectedWeeklyPoint = 1 + saved};
+    };
+    auto* panel = WaitFor<InnerPanelWeeklyPoint>();
+    Tap(Tr("TXT_CREATE_TEAM_POINTS_DETAILS"));
+    panel->SetData({.Point = 50, .CaptainId = Guid::FromName("1")});
+    panel->SetSquadPlayers({player(1, 0, 1), player(2, -1, 2), player(12, 1, 4), player(13, 0, 8)});
+    EXPECT_EQ(TextOf("txtProtectionPoint"), "+" + Points(5));
+    EXPECT_EQ(TextOf("txtTacticsPoint"), Points(45));
+    EXPECT_EQ(TextOf("txtCaptainPoint"), Points(0));
+    EXPECT_TRUE(TextOf("txtCaptainName").contains("Toprak"));
+}
+
+} // namespace kestrova
