@@ -36,6 +36,7 @@ void UserManager::LinkReferenceData()
 {
     EnvironmentVariable::Builder* builder = EnvironmentVariable::Construction();
     builder->links.currentWeek = [this] { return GetCurrentWeek(); };
+    builder->links.setCurrentWeek = [this](const ReceiveDataWeek& week) { SetCurrentWeek(week); };
     builder->links.updateLegendState = [this] { UpdateLegendState(); };
     builder->links.legendStateName = [this] { return EnumName(LegendState()); };
     CurrentWeekChanged.Subscribe(builder, &EnvironmentVariable::Builder::OnCurrentWeekChanged);

@@ -1,3 +1,4 @@
+#include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "net/ServerManager.h"
 #include "protocol/records/SignInRecords.h"
@@ -62,6 +63,31 @@ TEST_F(Boot, ThePlayerSignsInWithEveryWebServiceDown)
     server.FailWeb("/");
     LaunchSignedIn();
     EXPECT_EQ(server.Requests<Opcodes::Authentication>().at(0).IP, "0.0.0.0");
+}
+
+TEST_F(Boot, InitialDataWithoutACurrentWeekOpensHomeOnTheNewestWeek)
+{
+    ReceiveDataInitial data;
+    GameManager::InitialDataReceivedAction.SubscribeOnce(&owner, [&](const ReceiveDataInitial& sent) { data = sent; });
+    LaunchSignedIn();
+    data.CurrentWeek.reset();
+    server.Override<Opcodes::GetInitialData>(data);
+    const auto expectNewestWeek = [this] {
+        const ReceiveDataWeek week = UserManager::Instance()->GetCurrentWeek().value();
+        EXPECT_EQ(week.No, server.CurrentWeek());
+        EXPECT_EQ(EnvironmentVariable::Instance()->CurrentWeeklyFixtures().value().WeekId, week.Id);
+        EXPECT_FALSE(UserManager::Instance()->EndPeriodOfSetSquad());
+    };
+
+    Relaunch();
+    WaitUntilSignedIn();
+    expectNewestWeek();
+
+    // The earlier session's list is still held, and must not decide.
+    server.Silence(Opcodes::WeekEnded);
+    server.EndWeek();
+    Restart();
+    expectNewestWeek();
 }
 
 TEST_F(Boot, WithoutATokenTheSignInScreenOpensAndASignInStoresOne)

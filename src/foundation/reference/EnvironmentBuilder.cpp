@@ -71,6 +71,7 @@ void EnvironmentVariable::Builder::SetTournament()
 
 void EnvironmentVariable::Builder::OnCurrentWeekChanged(const std::optional<ReceiveDataWeek>& week)
 {
+    _sessionNamesNoWeek = !week;
     if (!week)
         return;
     ListenForFixtures();
@@ -82,7 +83,7 @@ Task<> EnvironmentVariable::Builder::OnGetWeeksResponse(std::optional<ReceiveDat
     if (error)
         co_return WeeksFailed.Raise();
     try {
-        co_await WaitUntil(this, [this] { return links.currentWeek().has_value(); });
+        co_await WaitUntil(this, [this] { return _sessionNamesNoWeek || links.currentWeek(); });
         co_await ApplyWeeks(Require(answer, "The week answer"));
         Log::Info("GetWeekList response completed with LegendState: {0}", links.legendStateName());
     } catch (const OperationCanceled& cancellation) {
@@ -102,7 +103,10 @@ Task<> EnvironmentVariable::Builder::ApplyWeeks(ReceiveDataWeekWithType answer)
         _holder.StoreWomanLeagueWeeks(weeks());
         SetGeneral();
     } else if (answer.competitionType == CompetitionType::SuperLeague) {
-        _holder.StoreWeeks(weeks());
+        std::vector<ReceiveDataWeek> ascending = weeks();
+        if (_sessionNamesNoWeek && !ascending.empty())
+            links.setCurrentWeek(ascending.back());
+        _holder.StoreWeeks(std::move(ascending));
         co_await links.initializeSquads();
         co_await links.initializeAdLimits();
         SetWomanLeagueWeeks();

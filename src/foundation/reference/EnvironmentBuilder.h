@@ -14,8 +14,10 @@ public:
     /// What the chain needs of later layers. Each owner fills in its own.
     struct Links
     {
-        /// The weeks are held back until this gives one.
+        /// The weeks are held back until this gives one, or the session turns out to name none.
         std::function<std::optional<ReceiveDataWeek>()> currentWeek = [] { return std::nullopt; };
+        /// Takes the newest week of the list as the current one, in a session that names none.
+        std::function<void(const ReceiveDataWeek&)> setCurrentWeek = [](const ReceiveDataWeek&) {};
         std::function<Task<>()> initializeSquads = [] { return Completed(); };
         std::function<Task<>()> initializeAdLimits = [] { return Completed(); };
         /// Sets the user's legend state by whether the current week is one of their VIP weeks.
@@ -59,6 +61,7 @@ private:
     EnvironmentVariable& _holder;
     CompletionSource<> _seasonsAnswered;
     Subscription _fixturesHandler;
+    bool _sessionNamesNoWeek = false;
 };
 
 } // namespace kestrova
