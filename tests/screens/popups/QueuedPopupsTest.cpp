@@ -133,6 +133,9 @@ TEST_F(QueuedPopups, SomeAnnouncementsShowNothingOnHome)
     EXPECT_EQ(NewUserAnnouncement::Instance()->Budget, 7'000'000);
     EXPECT_EQ(NewUserAnnouncement::Instance()->Id, id);
     EXPECT_TRUE(Marked().empty());
+
+    TapField("buttonCreateTeam");
+    EXPECT_EQ(WaitFor<DialogPublicNotice>()->Title(), "For the squad screen");
 }
 
 TEST_F(QueuedPopups, ALegendGetsTheGift)

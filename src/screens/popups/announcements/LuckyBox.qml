@@ -1,6 +1,5 @@
 import QtQuick
 import Kestrova.Engine
-import Kestrova.Ui
 
 // A gift box. As `lid` runs from 0 to 1 its lid flies off.
 Item {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrova.Engine
 import Kestrova.Screens.Rewards
-import Kestrova.Ui
 
 // A prize that springs up before a shine, with a burst of confetti.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import Kestrova.Screens.Popups
-import Kestrova.Ui
 
 DialogPublicNotice {
     closeButtons: [frame.closeButton]

@@ -15,7 +15,8 @@ DialogPanelViRivoWarning {
         Layout.fillWidth: true
 
         Badge { id: disc; ground: Theme.gold }
-        Paragraph { id: line; x: 72; width: parent.width - line.x; rich: true; color: Theme.text }
+        // A fixed width: the frame's column misses a height that changes while it is laying out.
+        Paragraph { id: line; x: 72; width: 744; rich: true; color: Theme.text }
     }
 
     OfferFrame {
