@@ -1,4 +1,6 @@
 // Precompiled for the layers that use Qt Quick.
+#pragma once
+
 #include "core.h"
 
 #include <QColor>
