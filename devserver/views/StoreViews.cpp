@@ -113,7 +113,7 @@ std::vector<DataBundle> RunningOffers(const Caller& caller)
                        .MainProductName = product.undiscountedId,
                        .BundleType = BundleType::LegendOffer,
                        .CanSee = world.options.popups,
-                       .PopupBackgroundImage = std::vector{world.Picture("backdrops/crown-gold")},
+                       .PopupBackgroundImage = std::vector<OptionalText>{world.Picture("backdrops/crown-gold")},
                        .TitleImage = world.Picture("icons/crown-gold"),
                        .StoreBackgroundImage = world.Picture("cards/crown-gold"),
                        .ButtonText = caller.Say("Efsane ol", "Become a Legend")});

@@ -14,7 +14,9 @@
 // Ends a record with the list of its members in the order of their keys, inherited ones included. Encoding, decoding
 // and the JSON of the logs all follow from this list. `Gap<N>` stands for N keys without a member, and
 // `Secret(member)` keeps a member out of the JSON. A new record also needs its line in RecordList.h.
+// `isNilElement` marks the default record that holds the place of a nil in a list; it is written as nil again.
 #define WIRE_RECORD(Name, ...)                                                                                         \
+    bool isNilElement = false;                                                                                         \
     static constexpr const char* KeyNames = #__VA_ARGS__;                                                              \
     template <typename Visitor>                                                                                        \
     void VisitKeys(Visitor&& visit)                                                                                    \

@@ -102,6 +102,17 @@ TEST(Codec, AShortArrayKeepsDefaultsAndNilClearsThem)
     EXPECT_TRUE(cleared.DataFollowupTextsEn);
 }
 
+TEST(Codec, ANilInAListKeepsItsPlace)
+{
+    const QByteArray bytes = Bytes("93 C0 92 00 C0 92 02 C0");
+    const auto formations = Decode<std::vector<ReceiveDataFormation>>(bytes);
+    EXPECT_EQ(formations.at(2).presetId, 2);
+    EXPECT_EQ(Hex(Encode(formations)), Hex(bytes));
+    EXPECT_EQ(ToJson(formations).toStdString(), R"([null,{"presetId":0,"name":null},{"presetId":2,"name":null}])");
+
+    ExpectWire(DataGiftJoker{SampleId, {{std::nullopt, QString()}}}, "92" + SampleIdBytes + "92 C0 A0");
+}
+
 TEST(Codec, GapsAndExtraElementsAreSkippedWhateverTheyHold)
 {
     const std::string clutter = " 82 A1 'k' 92 01 81 01 C4 01 00 01 D4 07 00 ";
@@ -109,7 +120,7 @@ TEST(Codec, GapsAndExtraElementsAreSkippedWhateverTheyHold)
     EXPECT_EQ(report.PartnerCardBudget, 3u);
 
     const auto formations =
-        Decode<std::vector<ReceiveDataFormation>>(Bytes("93 94 01 C0" + clutter + "91*60000 00 C0 91 02"));
+        Decode<std::vector<ReceiveDataFormation>>(Bytes("92 95 01 C0" + clutter + "91*1000 00 DC 13 88 90*5000 91 02"));
     EXPECT_EQ(formations, (std::vector<ReceiveDataFormation>{{.presetId = 1}, {.presetId = 2}}));
 }
 
@@ -130,7 +141,9 @@ TEST(Codec, BadInputFailsWithTheReasonAndTheMember)
     for (const auto& [bytes, message] : badges)
         EXPECT_EQ(DecodeFailure<ReceiveDataBadge>(bytes), message);
 
-    for (const char* extra : {"91*60000", "DCFDE8*20000", "DF FF*4"})
+    for (const char* extra : {"91*60000 00", "8100*30000 00", "DCFDE8*20000"})
+        EXPECT_EQ(DecodeFailure<DataEventResponse>(std::string("92 C0 ") + extra), "the values are nested too deeply");
+    for (const char* extra : {"DCFDE8*100", "DF FF*4"})
         EXPECT_EQ(DecodeFailure<DataEventResponse>(std::string("92 C0 ") + extra), "the payload ends too early");
     EXPECT_EQ(DecodeFailure<DataQuiz>("92" + SampleIdBytes + "82 01 01 CC 01 02"),
               "the map repeats a key at QuizStagePrizes[1]");

@@ -51,24 +51,38 @@ struct Format<std::vector<T>>
         constexpr std::uint32_t TrustedCount = 64;
         const std::uint32_t count = in.ReadArrayHeader();
         list.reserve(std::min(count, TrustedCount));
-        ReadItems(count, [&] {
-            // A nil among records or texts is legal but holds nothing, so no screen has to expect one.
-            if (!((Record<T> || std::same_as<T, QString>)&&in.TryReadNil()))
-                Format<T>::Read(in, list.emplace_back());
-        });
+        ReadItems(count, [&] { ReadElement(in, list.emplace_back()); });
     }
     static void Write(Writer& out, const std::vector<T>& list)
     {
         out.WriteArrayHeader(list.size());
         for (const T& item : list)
-            Format<T>::Write(out, item);
+            IsNil(item) ? out.WriteNil() : Format<T>::Write(out, item);
     }
     static void Show(JsonWriter& json, const std::vector<T>& list)
     {
         json.BeginArray();
         for (const T& item : list)
-            Format<T>::Show(json, item);
+            IsNil(item) ? json.WriteNull() : Format<T>::Show(json, item);
         json.End();
+    }
+
+private:
+    // A nil among records keeps its place, because some lists are read by position.
+    static void ReadElement(Reader& in, T& item)
+    {
+        if constexpr (Record<T>)
+            item.isNilElement = in.TryReadNil();
+        if (!IsNil(item))
+            Format<T>::Read(in, item);
+    }
+
+    static bool IsNil([[maybe_unused]] const T& item)
+    {
+        if constexpr (Record<T>)
+            return item.isNilElement;
+        else
+            return false;
     }
 };
 

@@ -26,11 +26,30 @@ public:
     bool visit_str(const char* bytes, std::uint32_t size) { return Add(Kind::Text, size, {.bytes = bytes}); }
     bool visit_bin(const char* bytes, std::uint32_t size) { return Add(Kind::Binary, size, {.bytes = bytes}); }
     bool visit_ext(const char* bytes, std::uint32_t size) { return Add(Kind::Extension, size, {.bytes = bytes}); }
-    bool start_array(std::uint32_t size) { return Add(Kind::Array, size, {}); }
-    bool start_map(std::uint32_t size) { return Add(Kind::Map, size, {}); }
-    void parse_error(std::size_t, std::size_t) { _reader._isMalformed = true; }
+    bool start_array(std::uint32_t size) { return Open(Kind::Array, size); }
+    bool start_map(std::uint32_t size) { return Open(Kind::Map, size); }
+    bool end_array() { return Close(); }
+    bool end_map() { return Close(); }
+    void parse_error(std::size_t, std::size_t) { _reader._endReason = "the bytes are not MessagePack"; }
 
 private:
+    // No record comes near this, so anything deeper is an attack, even where it would only be skipped.
+    static constexpr int MaxDepth = 4096;
+
+    bool Open(Kind kind, std::uint32_t size)
+    {
+        if (++_depth <= MaxDepth)
+            return Add(kind, size, {});
+        _reader._endReason = "the values are nested too deeply";
+        return false;
+    }
+
+    bool Close()
+    {
+        --_depth;
+        return true;
+    }
+
     bool Add(Kind kind, std::uint32_t size, Value value)
     {
         // Filling the token in place is measurably quicker than pushing a finished one.
@@ -42,6 +61,7 @@ private:
     }
 
     Reader& _reader;
+    int _depth = 0;
 };
 
 Reader::Reader(QByteArrayView payload)
@@ -161,7 +181,7 @@ const Reader::Token& Reader::Next(Kind kind, const char* expected)
 
 void Reader::FailAtEnd() const
 {
-    throw ReadFailure{_isMalformed ? "the bytes are not MessagePack" : "the payload ends too early"};
+    throw ReadFailure{_endReason};
 }
 
 void Reader::FailOn(const Token& token, const char* expected)

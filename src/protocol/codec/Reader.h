@@ -77,7 +77,8 @@ private:
 
     std::vector<Token> _tokens;
     std::size_t _position = 0;
-    bool _isMalformed = false;
+    // Why there are no more tokens, should a read ask for one.
+    const char* _endReason = "the payload ends too early";
 };
 
 } // namespace kestrova::wire

@@ -49,7 +49,7 @@ struct DataJokerHistory
 struct DataGiftJoker
 {
     Guid id{};
-    OptionalList<QString> Products{};
+    OptionalList<OptionalText> Products{};
 
     WIRE_RECORD(DataGiftJoker, id, Products)
 };

@@ -125,7 +125,7 @@ struct DataBundle
     OptionalText MainProductName{}; // the product whose price is shown as the undiscounted price
     kestrova::BundleType BundleType{};
     bool CanSee{};
-    OptionalList<QString> PopupBackgroundImage{};
+    OptionalList<OptionalText> PopupBackgroundImage{};
     OptionalText TitleImage{};
     OptionalText StoreBackgroundImage{};
     OptionalText ButtonText{};
