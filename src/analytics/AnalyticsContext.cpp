@@ -6,10 +6,13 @@ namespace kestrova {
 
 namespace {
 
-/// The class's own name, without its namespace or the suffix that a template adds.
+/// The name of the object's class, not of the type that a template derives from it.
 QString TypeNameOf(const QObject& object)
 {
-    return QString::fromLatin1(object.metaObject()->className()).section("::", -1).section("_QML", 0, 0);
+    const QMetaObject* type = object.metaObject();
+    while (QByteArray(type->className()).contains("_QML"))
+        type = type->superClass();
+    return QString::fromLatin1(type->className()).section("::", -1);
 }
 
 QString ObjectNameOf(const QObject& object)

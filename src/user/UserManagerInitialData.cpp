@@ -49,6 +49,7 @@ void UserManager::ForgetPreviousUser()
     SetCurrentWeeklyAdCount(0);
     SetCurrentDailyAdCount(0);
     SetHasKpass(false);
+    SetSuggestionPopupSeen(false);
 }
 
 void UserManager::ApplySwitches(const ReceiveDataInitial& data)

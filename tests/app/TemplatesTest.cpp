@@ -1,5 +1,6 @@
 #include "support/journey/Journey.h"
 #include "ui/panels/base/Canvases.h"
+#include "ui/panels/data/DropdownPanelData.h"
 
 #include <QRegularExpression>
 
@@ -9,16 +10,35 @@ namespace kestrova {
 class TemplatesTest : public Journey, public testing::WithParamInterface<QLocale::Language>
 {
 protected:
-    void Show(const QString& name)
+    /// The variants of the two standard dialogs are shown by DialogTest.
+    static int VariantCount(const QString& name)
+    {
+        static const QHash<QString, int> counts{{"DialogHowToAndRules", 3},
+                                                {"DialogUsernameChanging", 2},
+                                                {"DialogWatchAndWinView", 3},
+                                                {"NewDialogViRivoEarnedBudgetasas", 2},
+                                                {"PanelDropdown", int(EnumValues<PanelDropdownType>().size())},
+                                                {"PanelTutorialWebview", 7},
+                                                {"ScrollSwipe", 5},
+                                                {"StandardJokerItem", 2},
+                                                {"StoreInfoLine", 2},
+                                                {"ViewDropdownOption", 3}};
+        return counts.value(name, 1);
+    }
+
+    void Show(const QString& name, int variant)
     {
         AddCanvases();
+        QVariantMap properties;
         // A scene that wakes would start the whole game.
-        const bool isScene = name.endsWith("Scene");
-        QQuickItem* item = Templates::Instance()->Create(name, BaseCanvas::Instance(),
-                                                         isScene ? QVariantMap{{"visible", false}} : QVariantMap());
+        if (name.endsWith("Scene"))
+            properties["visible"] = false;
+        if (variant > 0)
+            properties["variant"] = variant;
+        QQuickItem* item = Templates::Instance()->Create(name, BaseCanvas::Instance(), properties);
         if (item->width() == 0)
             item->setWidth(Stage::CanvasWidth);
-        Shot(Format("template-{0}-{1}", name, QLocale::languageToCode(GetParam())), 300ms);
+        Shot(Format("template-{0}-{1}-{2}", name, variant, QLocale::languageToCode(GetParam())), 300ms);
     }
 };
 
@@ -27,11 +47,13 @@ TEST_P(TemplatesTest, EveryTemplateLoadsWithAllItsTexts)
     phoneLanguage = GetParam();
     Assemble();
     for (const QString& name : Templates::Instance()->Names()) {
-        SCOPED_TRACE(name.toStdString());
-        log.clear();
-        EXPECT_NO_THROW(Show(name));
-        EXPECT_THAT(log.filter(QRegularExpression("^Key not exists!! Key : .")), testing::IsEmpty());
-        Stage::Instance()->Clear();
+        for (int variant = 0; variant < VariantCount(name); ++variant) {
+            SCOPED_TRACE(Format("{0} {1}", name, variant).toStdString());
+            log.clear();
+            EXPECT_NO_THROW(Show(name, variant));
+            EXPECT_THAT(log.filter(QRegularExpression("^Key not exists!! Key : .")), testing::IsEmpty());
+            Stage::Instance()->Clear();
+        }
     }
 }
 

@@ -32,13 +32,20 @@ public:
     }
 };
 
+MyUI* OpenLuckBox(const std::shared_ptr<PanelLuckyBallProvider::Data>& prize)
+{
+    auto& dialog = Providers::Create<DialogLuckBox>();
+    dialog.SetData(*prize);
+    return &dialog;
+}
+
 } // namespace
 
 void RegisterPopupsFeature(ServiceStack& services)
 {
     services.Add<InitialPanelReferrer>();
     services.Add<RequestedPopups>();
-    Providers::WithData<DialogLuckBox, PanelLuckyBallProvider::Data>(PanelTypes::LuckyBall, &DialogLuckBox::SetData);
+    Providers::CustomWithData<PanelLuckyBallProvider::Data>(PanelTypes::LuckyBall, OpenLuckBox);
 }
 
 } // namespace kestrova

@@ -3,6 +3,7 @@
 #include "foundation/language/Language.h"
 #include "ui/dialogs/info/DialogToastFeedback.h"
 #include "ui/dialogs/info/PanelInfoDetail.h"
+#include "ui/loading/PanelLoading.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/Providers.h"
 #include "ui/widgets/dropdown/PanelDropdown.h"
@@ -23,9 +24,11 @@ MyUI* OpenDropdown(const std::shared_ptr<PanelDropdownProvider::Data>& choice)
     return &panel;
 }
 
-void FillToast(DialogToastFeedback& toast, const PanelToastFeedbackProvider::Data& message)
+MyUI* OpenToast(const std::shared_ptr<PanelToastFeedbackProvider::Data>& message)
 {
-    toast.SetToastFeedbackDescription(Language::GetValue(message.toastFeedbackDescription));
+    auto& toast = Providers::Create<DialogToastFeedback>({.parent = Providers::On<ToastFeedbackCanvas>});
+    toast.SetToastFeedbackDescription(Language::GetValue(message->toastFeedbackDescription));
+    return &toast;
 }
 
 void Redirect(PanelWebPage& panel, const PanelWebPageProvider::Data& page)
@@ -40,9 +43,9 @@ void RegisterWidgetProviders()
     using namespace Providers;
     CustomWithData<PanelDropdownProvider::Data>(PanelTypes::Dropdown, OpenDropdown);
     WithData<PanelInfoDetail, PanelInfoDetailProvider::Data>(PanelTypes::InfoDetail, &PanelInfoDetail::Init);
-    WithData<DialogToastFeedback, PanelToastFeedbackProvider::Data>(PanelTypes::ToastFeedback, FillToast,
-                                                                    {.parent = On<ToastFeedbackCanvas>});
+    CustomWithData<PanelToastFeedbackProvider::Data>(PanelTypes::ToastFeedback, OpenToast);
     WithData<PanelWebPage, PanelWebPageProvider::Data>(PanelTypes::WebPage, Redirect);
+    Plain<PanelLoading>(PanelTypes::Loading);
     Plain<PanelKvkk1>(PanelTypes::Kvkk);
     Plain<PanelTutorialWebview>(PanelTypes::TutorialBudgetManagement,
                                 {.variant = int(PanelTutorialWebviewTypes::BugetManagement)});

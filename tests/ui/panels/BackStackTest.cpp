@@ -1,6 +1,10 @@
+#include "engine/controls/Picture.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "foundation/queue/ActionQueueService.h"
+#include "support/platform/Journal.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/PanelRig.h"
+#include "ui/panels/base/Canvases.h"
 
 namespace kestrova {
 
@@ -118,6 +122,38 @@ TEST_F(BackStackTest, AScreenMayCloseFromItsOwnHandler)
     Tap(screen->SampleButton());
     Frames(3);
     EXPECT_EQ(Current(), home);
+}
+
+TEST_F(BackStackTest, AScreenMayCloseWhileItAwaitsTheServerAndAPicture)
+{
+    SignIn();
+    Open(PanelTypes::Home);
+    const QPointer<SampleScreen> screen = Open(PanelTypes::Leagues);
+    server.Silence(Opcodes::GetStadiums, devserver::Times::Once);
+    const Task<> stadiums = screen->AwaitStadiums();
+    auto* poster = new Picture(screen);
+    const Task<bool> picture = ShowRemotePicture(poster, server.WebAddress() + "/pictures/posters/trophy-gold.svg");
+    screen->DeActivate();
+    Frames(3);
+    ASSERT_FALSE(screen);
+
+    // This answer also ends the request that the screen left behind.
+    Await(ServerFetchHelper::Fetch<Opcodes::GetStadiums>({.force = true}));
+    EXPECT_TRUE(stadiums.IsDone() && !stadiums.Succeeded());
+    EXPECT_TRUE(picture.IsDone() && !picture.Succeeded());
+    EXPECT_EQ(Current(), home);
+}
+
+TEST_F(BackStackTest, APanelIsReportedOpenedOnceAndClosedTwiceEvenIfItIsEmbedded)
+{
+    Templates::Instance()->Add("Holder", "import QtQuick; import Kestrova.Ui\nItem { PanelKvkk1Template {} }");
+    Destroy(Templates::Instance()->Create("Holder", BaseCanvas::Instance()));
+    Step();
+    std::vector<std::string> reports;
+    for (const auto& entry : Journal("app-analytics"))
+        reports.push_back(entry["name"].get<std::string>() + " " + entry["parameters"]["Name"].get<std::string>());
+    EXPECT_THAT(reports,
+                testing::ElementsAre("PanelOpened PanelKvkk1", "PanelClosed PanelKvkk1", "PanelClosed PanelKvkk1"));
 }
 
 } // namespace kestrova

@@ -4,6 +4,12 @@
 
 namespace kestrova {
 
+Task<> SampleScreen::AwaitStadiums()
+{
+    co_await ServerFetchHelper::Fetch<Opcodes::GetStadiums>();
+    note = "answered";
+}
+
 WeekSelectionHeaderView::Data SelectionScreen::WeekHeaderData()
 {
     const auto& weeks = EnvironmentVariable::Instance()->Weeks();

@@ -33,6 +33,7 @@ public:
 
     void SetData(const Note& data) { note = data.url; }
     Button* SampleButton() const { return btnSample; }
+    Task<> AwaitStadiums();
 
     bool NavbarEnabled() const override { return Variant() == Home; }
     bool ClosesDialogs() const override { return Variant() == Home; }

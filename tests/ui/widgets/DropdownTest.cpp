@@ -1,4 +1,5 @@
 #include "WidgetRig.h"
+#include "foundation/reference/EnvironmentVariable.h"
 #include "ui/panels/base/StandalonePanel.h"
 #include "ui/panels/navigation/Providers.h"
 #include "ui/widgets/dropdown/PanelDropdown.h"
@@ -120,6 +121,20 @@ TEST_F(DropdownListTest, WeekCellsFollowTheirStripAlsoAfterBeingHidden)
     EXPECT_EQ(strip.focus, std::pair(cells[3], false));
     EXPECT_DOUBLE_EQ(cells[3]->scale(), 1.1);
     EXPECT_DOUBLE_EQ(cells[4]->scale(), 1);
+}
+
+TEST_F(DropdownListTest, APlayOffWeekGoesByItsNameInTheFieldAndInTheList)
+{
+    const Guid id = Guid::NewGuid();
+    EnvironmentVariable::Instance()->AppendWeek(
+        {.Id = id, .No = 39, .IsPlayOff = true, .PlayOffPeriods = {{{AvailableLanguages::Turkish, "Yarı final"}}}});
+    auto& field =
+        MakeField(PanelDropdownType::Createteamchooseweek, {{id.ToString(), "39. Hafta"}, {"b", "38. Hafta"}});
+    field.Select(id.ToString());
+    EXPECT_EQ(field.ShownText(), "Yarı final");
+    Tap(field.Btn());
+    Shot("dropdown-play-off");
+    EXPECT_EQ(Rows(), QStringList({"Yarı final", "38. Hafta"}));
 }
 
 } // namespace kestrova

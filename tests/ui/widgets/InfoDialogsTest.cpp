@@ -9,6 +9,7 @@
 #include "ui/dialogs/info/DialogWatchAddRemainingTime.h"
 #include "ui/dialogs/info/DialogWatchAndWinQuiz.h"
 #include "ui/dialogs/info/PanelInfoDetail.h"
+#include "ui/loading/PanelLoading.h"
 #include "ui/panels/navigation/Providers.h"
 #include "ui/widgets/web/PanelKvkk1.h"
 #include "ui/widgets/web/PanelTutorialWebview.h"
@@ -156,6 +157,33 @@ TEST_F(InfoDialogsTest, PagesOpenOutsideOrCloseByTheirBackButtonWithTheMusicRest
     TapField("btnBack");
     WaitUntilGone<PanelTutorialWebview>();
     EXPECT_EQ(SoundManager::CurrentLayers(), (MusicLayerChoice{true, false, true}));
+}
+
+TEST_F(InfoDialogsTest, ASecondToastOfOneFrameDoesNotRewriteTheFirst)
+{
+    using Toast = PanelToastFeedbackProvider::Data;
+    const PanelTask first = PanelService::OpenPanel(PanelTypes::ToastFeedback, Toast{"TXT_GUIDE_FAILED"});
+    const PanelTask second = PanelService::OpenPanel(PanelTypes::ToastFeedback, Toast{"TXT_OK"});
+    EXPECT_THROW(Await(second), Error);
+    EXPECT_EQ(qobject_cast<DialogToastFeedback*>(Await(first))->ToastFeedbackDescription(),
+              Language::GetValue("TXT_GUIDE_FAILED"));
+}
+
+TEST_F(InfoDialogsTest, AnOverlayOpenedByNumberStartsShownAndFollowsTheConnectionWithTheFirst)
+{
+    auto* first = PanelService::CreatePanel<PanelLoading>();
+    const QPointer<MyUI> second = Await(PanelService::OpenPanel(PanelTypes::Loading));
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    SignIn();
+    Settle();
+    EXPECT_FALSE(second->isVisible());
+    DropConnection();
+    EXPECT_TRUE(first->isVisible() && second->isVisible());
+
+    second->Destroy();
+    Step();
+    EXPECT_EQ(PanelLoading::Instance(), first);
 }
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 #include "ui/panels/base/BasePanel.h"
 
 #include "analytics/outlets/ServiceOutlets.h"
+#include "engine/scene/Templates.h"
 
 namespace kestrova {
 
@@ -13,6 +14,9 @@ void BasePanel::componentComplete()
 void BasePanel::Initialize()
 {
     MyUI::Initialize();
+    // A panel that is embedded in another template has no name yet, and the reports need one.
+    if (objectName().isEmpty())
+        setObjectName(Templates::ShortName(*metaObject()).section("_QML", 0, 0).remove("Template"));
     _activePanels.append(this);
     PanelInitialized.Raise(this);
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/Stage.h"
 #include "foundation/views/Factory.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
 
 namespace kestrova {
 
@@ -21,7 +20,6 @@ void BackgroundManager::Registration()
 {
     MyObject::Registration();
     PanelService::BackgroundRequested.Subscribe(this, &BackgroundManager::ShowLegendLook);
-    UserManager::Instance()->LegendLookRequested.Subscribe(this, &BackgroundManager::ShowLegendLook);
 }
 
 void BackgroundManager::ShowLegendLook(bool legend)
