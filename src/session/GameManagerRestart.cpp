@@ -6,6 +6,7 @@
 #include "session/GameManager.h"
 #include "session/config/FirebaseRemoteConfigService.h"
 #include "session/curtain/TransitionPanelHandler.h"
+#include "session/time/TimeManager.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
@@ -36,6 +37,11 @@ Task<> GameManager::Restart()
 
 Task<> GameManager::ResetSession()
 {
+    // The old deadline, reached between the sessions, would put its dialog over the new week.
+    _timeManager.reset();
+    _summariesHandler.Cancel();
+    _finalPointsHandler.Cancel();
+
     co_await Succeeds(PanelService::OpenPanel(PanelTypes::Home));
     ResettingHome.Raise();
     co_await Succeeds(StandalonePanelService::ClearActivePanels());

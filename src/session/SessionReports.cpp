@@ -27,7 +27,7 @@ void Identify(const ReceiveDataInitial& data)
                              {"userID", data.userId.ToString()},
                              {"username", Text(data.username)},
                              {"creation_time", registered.toString("MM/dd/yyyy HH:mm:ss")},
-                             {"device_type", "Desktop"},
+                             {"device_type", device.deviceType},
                              {"device_model", device.model},
                              {"device_os", device.operatingSystem},
                              {"app_version", BuildSettings::Instance()->version},

@@ -97,6 +97,18 @@ TEST_F(Notifications, AnOlderPhoneIsLedToItsSettingsAndOnlyAGrantIsReported)
     EXPECT_EQ(Reported("allowed"), 1);
 }
 
+TEST_F(Notifications, AnOlderPhonesPromptAtTheStartCanBeAnsweredOverTheCurtain)
+{
+    beforeStart = [] {
+        static_cast<FakeDevice*>(Device::Instance())->facts.operatingSystem = "Android OS 12 / API-31";
+    };
+    LaunchReturning(server.DemoPlayer());
+    WaitFor<DialogOkay>();
+    Shot("notifications-at-start");
+    TapField("btnClosed");
+    WaitUntilSignedIn();
+}
+
 TEST_F(Notifications, AMatchWithinTwoHoursBringsTheQuestionOnceADay)
 {
     LaunchAheadOfMatch(90min);

@@ -121,6 +121,17 @@ TEST_F(Session, TheDeadlineShowsItsDialogOnceAndTheRestartLeavesNothingBehind)
     EXPECT_FALSE(queuedActionRan);
 }
 
+TEST_F(Session, ADeadlineThatPassesBetweenTwoSessionsBringsNoDialog)
+{
+    server.SetDeadline(loop.UtcNow().addSecs(20));
+    LaunchSignedIn();
+    server.SetDelay(Opcodes::GetInitialData, 25s);
+    server.SetDelay(Opcodes::Authentication, 25s);
+    Await(GameManager::RestartGame());
+    Advance(22s);
+    EXPECT_FALSE(Find<DialogOkay>());
+}
+
 TEST_F(Session, RefusedWeeksOfferARestartAboveTheCurtain)
 {
     server.Fail(Opcodes::GetWeekList, 1, devserver::Times::Once);

@@ -5,12 +5,14 @@
 #include "core/Async.h"
 #include "core/FrameLoop.h"
 #include "core/Log.h"
+#include "engine/scene/Stage.h"
 #include "foundation/device/DeviceHelper.h"
 #include "foundation/language/Language.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "platform/NotificationPermission.h"
 #include "platform/analytics/EngagementService.h"
 #include "session/ApplicationManager.h"
+#include "session/curtain/TransitionPanelHandler.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
 
@@ -100,6 +102,9 @@ Task<> OfferSettings()
     dialog->SetTitle(Language::GetValue("TXT_NOTIFICATION_PERMISSION_POPUP_TITLE"));
     dialog->SetDescription(Language::GetValue("TXT_NOTIFICATION_PERMISSION_POPUP_DESCRIPTION"));
     dialog->SetBtnText(Language::GetValue("TXT_DIALOG_BTN_SMALL_OKAY"));
+    // The scheduled prompt of a later start comes while the curtain, which hides the dialog canvas, is closed.
+    if (const auto* curtain = TransitionPanelHandler::Instance(); curtain && curtain->IsActive())
+        Reparent(dialog, Stage::Instance()->LayerItem(Layer::Alerts));
     if (co_await IsAccepted(*dialog))
         co_await VisitSettings();
 }

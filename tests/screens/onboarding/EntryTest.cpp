@@ -2,6 +2,7 @@
 #include "core/Async.h"
 #include "platform/GameServicesSignIn.h"
 #include "session/GameManager.h"
+#include "ui/dialogs/DialogOkay.h"
 
 namespace kestrova {
 
@@ -50,6 +51,41 @@ TEST_F(EntryTest, AGuestGetsInAfterARefusalWithEveryWebServiceDown)
     EXPECT_FALSE(Find<PanelOnset>());
     EXPECT_EQ(Last<Opcodes::LoginAsGuest>().City, "UNKNOWN");
     EXPECT_TRUE(Reported("GUEST"));
+}
+
+TEST_F(EntryTest, AConnectionLostBeforeSigningInLeadsBackToTheEntryScreen)
+{
+    LaunchToEntry();
+    for (const bool onPhoneScreen : {false, true}) {
+        if (onPhoneScreen)
+            TapField("btnGsm");
+        Settle();
+        server.DropConnections();
+        WaitFor<DialogOkay>(30s);
+        TapField("btnOk");
+        Advance(3s);
+        EXPECT_EQ(FindAll<PanelOnset>().size(), 1);
+        EXPECT_TRUE(TransitionPanelHandler::Instance()->IsHalfOpen());
+        Shot("entry-after-loss");
+    }
+    TapField("btnGuest");
+    WaitUntilSignedIn();
+    EXPECT_FALSE(Find<PanelOnset>());
+}
+
+TEST_F(EntryTest, ATokenRefusedAtARestartLetsAnotherUserIn)
+{
+    LaunchSignedIn();
+    server.Fail(Opcodes::Authentication, 1, devserver::Times::Once);
+    Await(GameManager::RestartGame());
+    WaitFor<PanelOnset>();
+    Advance(1s);
+    Shot("entry-after-refusal");
+    TapField("btnGuest");
+    WaitUntilSignedIn();
+    Shot("home-after-refusal");
+    EXPECT_FALSE(Find<PanelOnset>());
+    EXPECT_FALSE(GameManager::Instance()->HasLastWeekSquad());
 }
 
 TEST_F(EntryTest, AProductionServerHasNoGuests)
