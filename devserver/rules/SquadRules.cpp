@@ -23,7 +23,7 @@ Verdict CheckSlots(const Squad& squad, const Season& season)
             return FormationPresetIndexIsInvalid;
         if (!members.insert(pick.member).second)
             return SquadIsNotValid;
-        if (pick.slot != GoldenSlot && season.Members()[pick.member].role != RoleOfSlot(squad.formation, pick.slot))
+        if (season.Members()[pick.member].role != RoleOfSlot(squad.formation, pick.slot))
             return PlayerPositionProblems;
         starters += pick.slot < FirstBenchSlot;
     }
@@ -79,6 +79,8 @@ QString FormationName(int formation)
 
 Role RoleOfSlot(int formation, int slot)
 {
+    if (slot == GoldenSlot)
+        return Role::Midfielder;
     if (slot >= FirstBenchSlot)
         return static_cast<Role>(slot - FirstBenchSlot);
     const int defenders = Shapes[formation][0];

@@ -11,8 +11,8 @@ inline constexpr int FirstBenchSlot = 11;
 inline constexpr int GoldenSlot = 15;
 
 QString FormationName(int formation);
-// Slots run from the goalkeeper to the forwards, then one substitute of each role. Not for the golden slot,
-// which takes anyone.
+// Slots run from the goalkeeper to the forwards, then one substitute of each role, then the golden substitute,
+// who is a midfielder. The client's formation presets say the same.
 Role RoleOfSlot(int formation, int slot);
 
 int ClubLimit(const Jokers& jokers);

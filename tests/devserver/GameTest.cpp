@@ -55,7 +55,8 @@ TEST_F(GameTest, ASquadIsCheckedThenStored)
         {PlayerPositionProblems, [](auto& squad) { squad.formationPresetId = 2; }},
         {FormationIsInvalid, [](auto& squad) { squad.formationPresetId = 7; }},
         {NotHaveSecondCaptain, [](auto& squad) { squad.players->at(11).isSecondCaptain = true; }},
-        {NotHaveGoldenPlayer, [](auto& squad) { squad.players->at(14).formationPresetIndex = 15; }},
+        {NotHaveGoldenPlayer, [](auto& squad) { squad.players->at(13).formationPresetIndex = 15; }},
+        {PlayerPositionProblems, [](auto& squad) { squad.players->at(14).formationPresetIndex = 15; }},
         {NotVip, [](auto& squad) { squad.index = 1; }},
     };
     for (const auto& [code, spoil] : faults) {

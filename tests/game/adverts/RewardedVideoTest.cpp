@@ -1,6 +1,8 @@
+#include "foundation/sound/SoundManager.h"
 #include "game/adverts/IronSourceManager.h"
 #include "support/journey/FakeAdverts.h"
 #include "support/journey/Journey.h"
+#include "support/platform/Journal.h"
 
 namespace kestrova {
 
@@ -55,7 +57,9 @@ TEST_F(RewardedVideoTest, NoRequestWaitsForEver)
     EXPECT_TRUE(adverts->shown.isEmpty());
 
     const auto leftEarly = Request();
+    SoundManager::MainSoundAction(false, false, false);
     adverts->VideoClosed.Raise({});
+    EXPECT_TRUE(SoundManager::CurrentLayers().primary) << "the music is back at the close";
     Advance(600ms);
     EXPECT_TRUE(leftEarly.IsCancelled());
 
@@ -65,6 +69,22 @@ TEST_F(RewardedVideoTest, NoRequestWaitsForEver)
 
     adverts->available = false;
     EXPECT_TRUE(Request().Result().HasError());
+}
+
+TEST_F(RewardedVideoTest, FillsImpressionsAndErrorsReachTheDataStream)
+{
+    adverts->Initialized.Raise();
+    IronSourceManager::SetScreenName(AdScreenName::Freekick);
+    Request();
+    adverts->VideoReady.Raise({});
+    adverts->VideoRewarded.Raise("served_placement", {});
+    adverts->VideoShowFailed.Raise({7, "broken_video"}, {});
+    Advance(2s);
+
+    const nlohmann::ordered_json records{Journal("data-stream", "put-record"), Journal("data-stream", "put-records")};
+    const QString stream = QString::fromStdString(records.dump());
+    for (const char* word : {"ad_filled", "ad_impression", "Freekick", "served_placement", "ad_error", "broken_video"})
+        EXPECT_TRUE(stream.contains(word)) << word;
 }
 
 TEST_F(RewardedVideoTest, FailuresCloseTogetherLeadToOneReload)

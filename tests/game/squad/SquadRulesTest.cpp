@@ -1,3 +1,4 @@
+#include "devserver/rules/SquadRules.h"
 #include "SampleSquads.h"
 #include "game/squad/rules/JokerRules.h"
 #include "game/squad/rules/SquadCosts.h"
@@ -40,6 +41,13 @@ TEST(SquadRules, FormationsFillTheirSlotsAsTheirNamesSay)
                                          starters(PositionType::Midfielder), starters(PositionType::Forward)));
     }
     EXPECT_THROW(FormationPreset::Of(static_cast<FormationType>(7)), Error);
+}
+
+TEST(SquadRules, TheDevelopmentServerExpectsTheSamePositionInEverySlot)
+{
+    for (const FormationType type : EnumValues<FormationType>())
+        for (const PositionPreset& slot : FormationPreset::Of(type).positions)
+            EXPECT_EQ(int(devserver::RoleOfSlot(EnumNumber(type), slot.id)), int(slot.type)) << "slot " << slot.id;
 }
 
 TEST(SquadRules, ValidationGivesTheFirstBrokenRule)

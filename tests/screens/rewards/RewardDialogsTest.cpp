@@ -37,6 +37,12 @@ TEST_F(RewardDialogsTest, TheButtonIsOutOfReachUntilThePrizeIsThere)
     OpenAndAccept<TutorialBudgetDialog>("reward-no-budget");
 }
 
+TEST_F(RewardDialogsTest, NoBudgetIsPromisedWithoutAnAnnouncement)
+{
+    EXPECT_EQ(PanelService::CreateDialog<TutorialBudgetDialog>()->Title(),
+              Format(Tr("SQUAD_SAVED_INFO_POPUP_TITLE"), "€0"));
+}
+
 TEST_F(RewardDialogsTest, TheBudgetFliesToTheSquadScreenUnlessAcceptedFirst)
 {
     auto* screen = CreateBare<FakeSquadScreen>(Stage::Instance()->LayerItem(Layer::Screens));
