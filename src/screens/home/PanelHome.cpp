@@ -116,8 +116,8 @@ Task<> PanelHome::WaitForBundles(CancellationToken session)
 
 void PanelHome::OnPanelActivatedAndReadyToUse()
 {
-    // A restart opens Home behind the curtain, where no popup may begin ahead of the game start.
-    if (_isInitialDataPosted)
+    // A restart opens Home behind the curtain, both before and after Reset(). No popup may begin there.
+    if (_isInitialDataPosted && ServerManager::Instance()->ConnectionState())
         ActionQueueService::Instance()->TryInvokeNextAction();
 }
 

@@ -91,6 +91,7 @@ TEST_F(GameStartTest, ARestartKeepsHomeAndStartsTheGameAgain)
     StandIn(PanelTypes::Missions, {NavbarButtonType::Missions});
     Tap(Tr("TXT_NAVBAR_MISSIONS"));
     WaitForScreen(PanelTypes::Missions);
+    QueuePopup();
 
     Restart();
 
@@ -98,6 +99,7 @@ TEST_F(GameStartTest, ARestartKeepsHomeAndStartsTheGameAgain)
     EXPECT_EQ(FindAll<Navbar>().size(), 1);
     EXPECT_EQ(Navbar::Instance()->ActiveNavbarButtonType(), NavbarButtonType::Home);
     EXPECT_EQ(starts, 2);
+    EXPECT_EQ(popups, 0) << "the old session's popup began behind the curtain";
     EXPECT_EQ(SplashEnds(), 2);
     EXPECT_EQ(server.Count(Opcodes::SetUserSystemInfo), 1);
 

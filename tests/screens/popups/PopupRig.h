@@ -13,11 +13,11 @@ namespace kestrova {
 class PopupRig : public Journey
 {
 protected:
-    /// Lets the pushes arrive, and gives the queue the attempt that coming back to Home would.
+    /// Lets the pushes arrive, and opens Home again: queueing alone starts nothing.
     void RunQueue()
     {
         Advance(300ms);
-        ActionQueueService::Instance()->TryInvokeNextAction();
+        Tap(Tr("TXT_NAVBAR_HOME"));
     }
 
     /// Waits for a T that is the only dialog, and saves a picture of it if it is given a name.

@@ -41,11 +41,14 @@ TEST_P(QueuedPopupsWithPictures, ComeOneAtATimeInTheirOrder)
     const QString suffix = GetParam() ? "" : "-bare";
     if (!GetParam())
         server.FailWeb("/pictures");
-    LaunchSignedIn();
+    // They are pushed as the session begins, and come without the player's doing.
+    server.SetDelay(Opcodes::GetSquad, 1s);
+    LaunchReturning(server.DemoPlayer());
+    Expect([] { return UserManager::Instance()->IsInitialized(); }, "the initial data", 30s);
     server.Announce({7, 6, 5, 4, 3, 2, 1, 0});
     for (const Opcodes opcode : {Opcodes::InitialRewardPopups, Opcodes::NewBadges, Opcodes::WeeklyRankingInfo})
         server.PushSample(opcode);
-    RunQueue();
+    WaitUntilSignedIn();
     EXPECT_TRUE(JokerService::Instance()->DisableProtectionCard);
     EXPECT_EQ(Marked().size(), 1u) << "the legend gift of one who is no legend";
 
@@ -93,6 +96,26 @@ TEST_F(QueuedPopups, GreetAReturningPlayerByThemselves)
     server.SetPopups(true);
     LaunchSignedIn();
     Next<DialogFirstThree>();
+}
+
+TEST_F(QueuedPopups, ARestartOrQuittingOverAnAnnouncementLeavesItUnseen)
+{
+    LaunchSignedIn();
+    // The partner's offer, the gift and the lucky box are reported whenever they go.
+    for (const int category : {4, 5, 7}) {
+        server.Announce({category});
+        RunQueue();
+        WaitFor<Dialog>();
+        Restart();
+        EXPECT_FALSE(Find<Dialog>()) << category;
+
+        server.Announce({category});
+        RunQueue();
+        WaitFor<Dialog>();
+        Relaunch();
+        WaitUntilSignedIn();
+        EXPECT_TRUE(Marked().empty()) << category;
+    }
 }
 
 TEST_F(QueuedPopups, AnnouncementsComeOnceASession)

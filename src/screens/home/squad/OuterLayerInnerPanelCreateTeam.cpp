@@ -39,17 +39,23 @@ std::optional<SquadChoice> ChooseSquad()
 void OuterLayerInnerPanelCreateTeam::Initialize()
 {
     InnerPanel::Initialize();
+    Log::Warning("Initialize OuterLayerInnerPanelCreateTeam");
     FetchSquad();
 }
 
 void OuterLayerInnerPanelCreateTeam::Registration()
 {
     InnerPanel::Registration();
-    constexpr auto Refetch = &OuterLayerInnerPanelCreateTeam::FetchSquad;
-    PointCalculationService::Instance()->OnUpdate.Subscribe(this, Refetch);
-    UserManager::Instance()->RankingDetails().WeeklyPointChanged.Subscribe(this, Refetch);
+    const auto refetch = [this](const char* reason) {
+        return [this, reason] {
+            Log::Warning("{0}", reason);
+            FetchSquad();
+        };
+    };
+    PointCalculationService::Instance()->OnUpdate.Subscribe(this, refetch("Calculation Changed"));
+    UserManager::Instance()->RankingDetails().WeeklyPointChanged.Subscribe(this, refetch("Weekly Point Changed"));
     // The summaries may come after the squads.
-    GameManager::WeeklySummariesReceived.Subscribe(this, Refetch);
+    GameManager::WeeklySummariesReceived.Subscribe(this, &OuterLayerInnerPanelCreateTeam::FetchSquad);
 
     btnPitch->Clicked.Subscribe(this, [] {
         PanelService::OpenPanel(PanelTypes::CreateTeam,
@@ -65,13 +71,17 @@ Task<> OuterLayerInnerPanelCreateTeam::FetchSquad()
     co_await WaitUntil(this, [] { return SquadService::Instance()->IsReady(); });
     _isWaitingForSquads = false;
 
+    if (EnvironmentVariable::Instance()->GetWeekCount() == 0)
+        co_return Log::Warning("Penultimate week data is null.");
     const std::optional<SquadChoice> choice = ChooseSquad();
     if (!choice)
         co_return Log::Warning("No matching week data found.");
     const Task<SquadData> fetch = SquadService::Instance()->FetchSquad(choice->squadIndex, choice->weekId,
                                                                        UserManager::Instance()->UserId(), false);
-    if (co_await Succeeds(fetch))
-        panelFormation->SetCurrentSquadData(fetch.Result());
+    if (!co_await Succeeds(fetch))
+        co_return Log::Warning("Failed to fetch squad data.");
+    Log::Info("Setted Home Squad Data for{0}", int(fetch.Result().SquadIndex));
+    panelFormation->SetCurrentSquadData(fetch.Result());
 }
 
 } // namespace kestrova

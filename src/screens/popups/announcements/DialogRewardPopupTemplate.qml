@@ -18,7 +18,7 @@ DialogRewardPopup {
 
         DialogTitle { id: title; rich: true; Layout.topMargin: frame.logo.visible ? 0 : 2 * Theme.padding }
         DialogText { id: description; rich: true; color: Theme.text }
-        PrimaryButton { id: action; Layout.topMargin: Theme.gap }
+        PrimaryButton { id: action; rich: true; Layout.topMargin: Theme.gap }
     }
     Confetti {
         x: frame.width / 2

@@ -19,6 +19,6 @@ DialogSquadSavedRedirection {
 
         DialogTitle { id: title; rich: true }
         DialogText { id: description; rich: true; color: Theme.text }
-        PictureButton { id: ok; pictured: root.buttonPictured }
+        PictureButton { id: ok; button.rich: true; pictured: root.buttonPictured }
     }
 }

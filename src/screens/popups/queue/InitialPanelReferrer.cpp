@@ -1,5 +1,6 @@
 #include "screens/popups/queue/InitialPanelReferrer.h"
 
+#include "analytics/EventsConstants.h"
 #include "core/Async.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/reference/EnvironmentBuilder.h"
@@ -78,7 +79,7 @@ void InitialPanelReferrer::OnWeeklyRankingInfo(const std::optional<ReceiveFirstT
         return;
     Enqueue("WeeklyRanking", Priority::WeeklyRanking, std::bind(PopupSteps::WeeklyRanking, *result));
     Enqueue("PointNotificationPrompt", Priority::PostWeeklyRanking,
-            [] { return NotificationHelper::TryPromptPermission("notification_point_allow"); });
+            [] { return NotificationHelper::TryPromptPermission(EventsConstants::NOTIFICATION_POINT_ALLOW); });
 }
 
 void InitialPanelReferrer::OnNewBadges(const OptionalList<ReceiveDataDialogBadge>& badges, ErrorByte error)

@@ -11,6 +11,7 @@ Button {
     property color disabledInk: Theme.disabled
     property alias radius: face.radius
     property alias border: face.border
+    property alias rich: caption.rich
     property int textSize: Theme.strongSize
     property real padding: Theme.padding
     // The width that shows the whole caption.
