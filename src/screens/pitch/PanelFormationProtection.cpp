@@ -31,6 +31,9 @@ bool PanelFormation::IsRevealDue() const
 
 void PanelFormation::QueueProtectionReveal()
 {
+    // Played over another week's cards, the reveal would be used up for nothing.
+    if (protectionCardAnimObj && _type != Default)
+        protectionCardAnimObj->SetActive(false);
     if (_isRevealQueued || !IsRevealDue())
         return;
     _isRevealQueued = true;

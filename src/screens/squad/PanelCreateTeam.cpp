@@ -55,6 +55,11 @@ void PanelCreateTeam::Registration()
     ViewPlayer::PlayerSelected.Subscribe(this, &PanelCreateTeam::OnCardSelected);
     ViewCoach::CoachSelected.Subscribe(this, &PanelCreateTeam::OnCardSelected);
     SquadService::Instance()->virtualSquadChangedAction.Subscribe(this, &PanelCreateTeam::OnVirtualSquadChanged);
+    UserManager::Instance()->WeekEnded.Subscribe(this, [this] {
+        // The week that was being edited has become a past one.
+        if (_selectedWeek && !_viewing && !IsOnCurrentWeek())
+            ShowPastWeek(*_selectedWeek);
+    });
 }
 
 void PanelCreateTeam::OnShown()

@@ -26,10 +26,15 @@ const SquadSavePopup::Flags& SeenFlags()
     return SquadSavePopup::Instance()->Current();
 }
 
-void CompleteWithToast()
+Task<> CompleteWithToast()
 {
     PopupAfterSaveSquad::OnSquadSaveOperationCompleted.Raise();
-    PanelService::OpenPanel(PanelTypes::ToastFeedback, PanelToastFeedbackProvider::Data{"TXT_SAVED_SQUAD_SUCCESS"});
+    try {
+        const PanelToastFeedbackProvider::Data toast{"TXT_SAVED_SQUAD_SUCCESS"};
+        co_await PanelService::OpenPanel(PanelTypes::ToastFeedback, toast);
+    } catch (const Error& error) {
+        Log::Error("Message: {0}", error);
+    }
 }
 
 void ShowRefusal(SetSquadErrorCodes code)

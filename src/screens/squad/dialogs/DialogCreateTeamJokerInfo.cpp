@@ -41,11 +41,26 @@ bool IsJokerAvailableToBuy(JokerRewardTypes type)
     return type != JokerRewardTypes::GoldenSubstitute || !squad->HasWeeklyJoker(JokerRewardTypes::GoldenSubstitutePlus);
 }
 
+Event<QString> JokerOrdered;
+
 void OpenBuyProduct(const QString& storeId)
 {
+    JokerOrdered.Raise(storeId);
     PurchaseManager::Instance()->Purchase(storeId);
     SquadService& squads = *SquadService::Instance();
     squads.ResetVirtualSquad(squads.GetVirtualSquad().SquadIndex);
+}
+
+void BuyAfterEdits(PanelCreateTeam& screen, const QString& storeId)
+{
+    // The suggestion that follows the save may sell this very joker, which must not be paid for twice.
+    const auto isOrdered = std::make_shared<bool>(false);
+    JokerOrdered.Subscribe(&screen, [isOrdered, storeId](const QString& ordered) { *isOrdered |= ordered == storeId; });
+    const auto buy = [isOrdered, storeId] {
+        if (!*isOrdered)
+            OpenBuyProduct(storeId);
+    };
+    screen.AskAboutEdits({&screen, buy, true});
 }
 
 } // namespace
@@ -101,7 +116,7 @@ void DialogCreateTeamJokerInfo::DirectToStore()
     else if (!_productToBuy)
         screen->OpenCheckPanel(PanelTypes::Joker);
     else if (screen->HasUnsavedEdits())
-        screen->AskAboutEdits({screen, [id = *_productToBuy] { OpenBuyProduct(id); }, true});
+        BuyAfterEdits(*screen, *_productToBuy);
     else
         OpenBuyProduct(*_productToBuy);
 }

@@ -1,6 +1,7 @@
 #include "screens/squad/dialogs/DialogCreateTeamJokerProducts.h"
 
 #include "game/store/PurchaseManager.h"
+#include "screens/squad/PanelCreateTeam.h"
 #include "screens/squad/SquadOffers.h"
 #include "screens/store/dialogs/DialogStandardInfo.h"
 #include "screens/store/items/StandardJokerItem.h"
@@ -48,6 +49,7 @@ void DialogCreateTeamJokerProducts::Init()
     if (single && triple)
         _dataStoreInfoPopup = MergeInfoLines(*single, *triple);
     infoButton->SetActive(_dataStoreInfoPopup.has_value());
+    SetHasEdits(PanelCreateTeam::Instance() && PanelCreateTeam::Instance()->HasUnsavedEdits());
     PurchaseManager::Instance()->RefreshPurchaseManager();
 }
 

@@ -13,6 +13,8 @@ class DialogCreateTeamJokerProducts : public DialogOkay
     FIELD(QQuickItem, contentParent)
     FIELD(Button, infoButton)
     STATE(bool, empty, Empty, true)
+    /// A new joker brings the saved squad back, which the user should know before he buys.
+    STATE(bool, hasEdits, HasEdits, false)
 
 public:
     static DialogCreateTeamJokerProducts& Show();
