@@ -44,6 +44,8 @@ public:
 
     /// Empties the list and asks for the first page of the shared filter as it now stands.
     void Reload();
+    /// Appends a page's rows, and the banners that go between them.
+    void DrawPlayerSelection(const std::vector<ReceiveDataPlayer>& page);
     /// The shared filter has changed; its controls draw themselves anew.
     Event<> FilterChanged;
 
@@ -73,7 +75,6 @@ private:
 
     void AddCellKinds();
     void Clear();
-    void DrawPlayerSelection(const std::vector<ReceiveDataPlayer>& page);
     void AppendBanner(BannerTypes place);
     void OnPageFailed();
 

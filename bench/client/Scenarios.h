@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Task.h"
+
+// What tools/bench can have the client do. Each reports its readings on standard output.
+namespace kestrova::bench {
+
+// These three leave a data folder that starts into Home, with a full squad.
+Task<> GiveConsent();
+Task<> SignInAsDemo();
+Task<> SaveSquad();
+
+Task<> MeasureStart();
+Task<> MeasureOpens();
+Task<> MeasureGrowth();
+Task<> MeasureScroll();
+Task<> MeasureIdle();
+
+} // namespace kestrova::bench
