@@ -121,6 +121,19 @@ TEST_F(Paging, ARefusedFirstPageAndAnEmptyOneSayWhatHappened)
     EXPECT_EQ(Asked().size(), 3u);
 }
 
+TEST_F(Paging, AnUnreadableAnswerDoesNotPutLaterOnesOutOfStep)
+{
+    OpenSquadScreen();
+    server.Replace(Opcodes::GetPlayerList, AnswerFrame{Opcodes::GetPlayerList, false, Encode(true)},
+                   devserver::Times::Once);
+    OpenList(Defender);
+    EXPECT_TRUE(Shows(Tr("ServerError")));
+
+    CloseList();
+    OpenList(Defender);
+    EXPECT_EQ(Scroller().Count(), 50 + Banners);
+}
+
 TEST_F(Paging, FiveThousandRowsNeedNoMoreCellsThanFifty)
 {
     OpenSquadScreen();

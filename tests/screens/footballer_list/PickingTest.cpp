@@ -135,8 +135,14 @@ TEST_F(Picking, TheTutorialGetsFitFootballersAndAButtonInViewToPointAt)
 
     UIManager::CanvasRaycasterEnabledChanged(true);
     Advance(500ms);
+    std::optional<Guid> added;
+    PanelPlayerSelection::Instance()->AutoFill.Subscribe(&owner, [&](const QList<QQuickItem*>& it) { pointedAt = it; });
+    PanelPlayerSelection::Instance()->TutorialPlayerSelected.Subscribe(&owner,
+                                                                       [&](const SquadPlayer& it) { added = it.Id; });
     TapAt(CentreOf(pointedAt[0]));
-    EXPECT_TRUE(Squad().PlayerAt(Midfielder));
+    ASSERT_TRUE(Squad().PlayerAt(Midfielder));
+    EXPECT_EQ(added, Squad().PlayerAt(Midfielder)->id);
+    EXPECT_EQ(pointedAt.value(0), Field("btnAutoFormationComplete"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/footballer_list/filters/FilterBar.h"
 
+#include "core/Log.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
 #include "screens/footballer_list/filters/ViewFilterOption.h"
@@ -70,6 +71,7 @@ void FilterBar::TogglePanel(Panel panel)
 
 void FilterBar::BuildFilters()
 {
+    Log::Info("OnGetTeamsOfSuperLeagueResponse");
     for (const DataTeamOfSuperLeague& club : EnvironmentVariable::Instance()->Teams())
         Templates::Instance()->Create<ViewFilterTeam>(teamContent)->SetData(club);
     AddFilterButtons(priceContent, FilterCriterion::FilterByWeeklyPriceRange);

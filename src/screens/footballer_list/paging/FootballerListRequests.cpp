@@ -6,12 +6,9 @@ namespace kestrova {
 
 FootballerListRequests::FootballerListRequests()
 {
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::GetPlayerList>(
-        this, [this](const auto& records, auto error) { Deliver(_forFootballers, records, error.has_value()); });
-    server.RegisterHandler<Opcodes::GetCoachList>(
-        this, [this](const auto& records, auto error) { Deliver(_forCoaches, records, error.has_value()); });
-    server.RequestsAbandoned.Subscribe(this, &FootballerListRequests::CancelAll);
+    Receive<Opcodes::GetPlayerList>(_forFootballers);
+    Receive<Opcodes::GetCoachList>(_forCoaches);
+    ServerManager::Instance()->RequestsAbandoned.Subscribe(this, &FootballerListRequests::FailAll);
 }
 
 auto FootballerListRequests::Ask(const SendDataGetPlayerListParams& request, bool coaches) -> Task<Page>
@@ -19,9 +16,10 @@ auto FootballerListRequests::Ask(const SendDataGetPlayerListParams& request, boo
     ServerManager& server = *ServerManager::Instance();
     const CompletionSource<Page> answer;
     if (!server.ConnectionState()) {
-        answer.SetCancelled();
+        answer.SetResult(Page());
         return answer.GetTask();
     }
+
     (coaches ? _forCoaches : _forFootballers).push_back(answer);
     // A request that the send gate dropped would put every later answer out of step.
     if (coaches)
@@ -31,20 +29,29 @@ auto FootballerListRequests::Ask(const SendDataGetPlayerListParams& request, boo
     return answer.GetTask();
 }
 
-void FootballerListRequests::Deliver(Waiting& waiting, const OptionalList<ReceiveDataPlayer>& records, bool failed)
+template <Opcodes Opcode>
+void FootballerListRequests::Receive(Waiting& waiting)
 {
-    if (waiting.empty())
-        return;
-    const CompletionSource<Page> oldest = waiting.front();
-    waiting.pop_front();
-    oldest.SetResult(failed ? Page() : Page(Items(records)));
+    // Decoded here, since an answer that cannot be read must use up its request too.
+    const auto deliver = [&waiting](const AnswerFrame& frame) {
+        if (waiting.empty())
+            return;
+        Page page;
+        if (!frame.hasError)
+            Guarded([&] { page = Items(Answer<Opcode>::DataOf(frame)); });
+
+        const CompletionSource<Page> oldest = waiting.front();
+        waiting.pop_front();
+        oldest.SetResult(std::move(page));
+    };
+    ServerManager::Instance()->RegisterFrameHandler(Opcode, this, HandlerForm::DataAndError, deliver);
 }
 
-void FootballerListRequests::CancelAll()
+void FootballerListRequests::FailAll()
 {
     for (Waiting* waiting : {&_forFootballers, &_forCoaches})
         for (const CompletionSource<Page>& answer : std::exchange(*waiting, {}))
-            answer.SetCancelled();
+            answer.SetResult(Page());
 }
 
 } // namespace kestrova

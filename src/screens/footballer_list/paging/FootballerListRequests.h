@@ -2,6 +2,7 @@
 
 #include "core/Service.h"
 #include "core/Task.h"
+#include "protocol/Opcodes.h"
 #include "protocol/records/SquadRecords.h"
 
 #include <deque>
@@ -13,19 +14,19 @@ namespace kestrova {
 class FootballerListRequests : public Service<FootballerListRequests>
 {
 public:
-    /// Absent where the server answered with an error.
+    /// Absent where the server refused, its answer could not be read, or there is no connection.
     using Page = std::optional<std::vector<ReceiveDataPlayer>>;
 
     FootballerListRequests();
 
-    /// Cancelled when there is no connection, or when it ends.
     Task<Page> Ask(const SendDataGetPlayerListParams& request, bool coaches);
 
 private:
     using Waiting = std::deque<CompletionSource<Page>>;
 
-    static void Deliver(Waiting& waiting, const OptionalList<ReceiveDataPlayer>& records, bool failed);
-    void CancelAll();
+    template <Opcodes Opcode>
+    void Receive(Waiting& waiting);
+    void FailAll();
 
     Waiting _forFootballers;
     Waiting _forCoaches;

@@ -1,6 +1,7 @@
 #include "screens/footballer_list/paging/FootballerPager.h"
 
 #include "core/Async.h"
+#include "core/Log.h"
 #include "game/squad/BudgetService.h"
 #include "game/squad/FootballerFilter.h"
 #include "game/squad/SquadService.h"
@@ -20,7 +21,7 @@ void FootballerPager::Restart(const QString& positionType)
     _positionType = positionType;
     _stopped = false;
     _loadingNew = false;
-    FootballerFilter::SendingData().page = 1;
+    _nextPage = 1;
     SendAgain();
 }
 
@@ -36,13 +37,16 @@ Task<> FootballerPager::LoadMore()
 
 Task<bool> FootballerPager::SendAgain()
 {
+    Log::Info("SendAgain");
     const auto page = co_await FootballerListRequests::Instance()->Ask(NextRequest(), _positionType == TeamOfficial);
     if (!page) {
         PageFailed.Raise();
         co_return false;
     }
-    ++FootballerFilter::SendingData().page;
+    ++_nextPage;
     _stopped = page->size() < FullPage;
+    if (_stopped)
+        Log::Info("OnGetPlayerListResponse  playersDatas.Count < 50");
     PageArrived.Raise(*page);
     co_return true;
 }
@@ -53,6 +57,7 @@ SendDataGetPlayerListParams FootballerPager::NextRequest() const
     const int squadIndex = SquadService::Instance()->GetVirtualSquad().SquadIndex;
     filter.RemainingBudget = BudgetService::Instance()->GetVirtualRemainingBudget(squadIndex);
     filter.positionType = _positionType;
+    filter.page = _nextPage;
 
     SendDataGetPlayerListParams request = filter;
     if (GameManager::Instance()->CurrentGameState == GameState::Tutorial)

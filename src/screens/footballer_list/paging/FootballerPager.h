@@ -24,6 +24,8 @@ private:
     SendDataGetPlayerListParams NextRequest() const;
 
     QString _positionType;
+    /// Its own count: a list on its way out may still receive an answer after its successor has begun.
+    int _nextPage = 1;
     bool _stopped = true;
     bool _loadingNew = false;
 };
