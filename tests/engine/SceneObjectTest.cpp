@@ -1,7 +1,6 @@
 #include "support/scene/SceneRig.h"
 
 #include <QQuickWindow>
-#include <QTest>
 
 namespace kestrova {
 
@@ -98,21 +97,13 @@ TEST_F(SceneObjectTest, CanvasKeepsItsWidthInAnyWindow)
 
 TEST_F(SceneObjectTest, AnimationsFollowFrameTimeAndASettledWindowDrawsNothing)
 {
-    drawsFrames = true;
     const QQuickItem* box =
         Create("Rectangle { width: 9; height: 9; NumberAnimation on x { from: 0; to: 100; duration: 1000 } }");
     Advance(500ms);
     EXPECT_NEAR(box->x(), 50, 4);
-    Advance(600ms);
+    EXPECT_GT(FramesDrawnIn(600ms), 20);
     EXPECT_EQ(box->x(), 100);
-
-    QQuickWindow* window = Stage::Instance()->Window();
-    int requests = 0;
-    QTest::qWait(30);
-    QObject::connect(window, &QQuickWindow::afterRendering, &owner, [&] { ++requests; });
-    Advance(10s);
-    QTest::qWait(30);
-    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(FramesDrawnIn(10s), 0);
 }
 
 } // namespace

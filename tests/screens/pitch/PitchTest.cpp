@@ -159,24 +159,13 @@ TEST_F(PitchTest, ProtectionIsRevealedOnceAWeek)
 
 TEST_F(PitchTest, ASettledPitchDrawsNothing)
 {
-    drawsFrames = true;
     OpenPitch();
-    int frames = 0;
-    const QObject listener;
-    QObject::connect(Stage::Instance()->Window(), &QQuickWindow::afterAnimating, &listener, [&] { ++frames; });
-    const auto framesDrawnIn = [&](Seconds span) {
-        frames = 0;
-        Advance(span);
-        QTest::qWait(50); // Qt delivers a requested frame by a timer of its own
-        return frames;
-    };
-
-    framesDrawnIn(2s);
-    EXPECT_EQ(framesDrawnIn(4s), 0);
+    Advance(2s);
+    EXPECT_EQ(FramesDrawnIn(4s), 0);
 
     SquadService::Instance()->RemovePlayerToVirtualSquad(Card(3)->Member());
-    framesDrawnIn(1s);
-    EXPECT_GT(framesDrawnIn(4s), 0) << "an empty place pulses";
+    Advance(1s);
+    EXPECT_GT(FramesDrawnIn(4s), 0) << "an empty place pulses";
 }
 
 } // namespace kestrova

@@ -200,17 +200,12 @@ TEST_F(SquadScreenTest, SaysSoWhenTheSquadsCannotBeFetchedAndTriesAgain)
 
 TEST_F(SquadScreenTest, ASettledScreenDrawsNothing)
 {
-    drawsFrames = true;
     SignInAndOpen(Saved);
-    int frames = 0;
-    QObject::connect(Stage::Instance()->Window(), &QQuickWindow::frameSwapped, &owner, [&] { ++frames; });
     TapField("leftButton");
     Settle();
     TapField("rightButton");
     Advance(2s);
-    ASSERT_GT(std::exchange(frames, 0), 0);
-    Advance(2s);
-    EXPECT_LE(frames, 1); // the countdown may turn
+    EXPECT_LE(FramesDrawnIn(2s), 1); // the countdown may turn
 }
 
 } // namespace kestrova

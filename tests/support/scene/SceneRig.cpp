@@ -12,6 +12,7 @@
 #include <private/qquickflickable_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace kestrova {
@@ -64,16 +65,21 @@ ulong EventTime(Seconds elapsed)
     return last = base + now;
 }
 
-/// Drops the window's requests to draw.
+/// Notes the window's requests to draw instead of serving them.
 class DrawingFilter : public QObject
 {
 public:
-    DrawingFilter(QObject* parent, const bool& draws) : QObject(parent), _draws(draws) {}
+    DrawingFilter(QObject* parent, bool& asked) : QObject(parent), _asked(asked) {}
 
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest && !_draws; }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool isRequest = event->type() == QEvent::UpdateRequest;
+        _asked |= isRequest;
+        return isRequest;
+    }
 
 private:
-    const bool& _draws;
+    bool& _asked;
 };
 
 } // namespace
@@ -81,7 +87,7 @@ private:
 void PlayerRig::OpenWindow()
 {
     QQuickWindow* window = StageWindow();
-    window->installEventFilter(new DrawingFilter(window, drawsFrames));
+    window->installEventFilter(new DrawingFilter(window, _wantsFrame));
     loop.Destroying.Subscribe(window, [window] { QQuickWindowPrivate::get(window)->polishItems(); });
     window->show();
     window->requestActivate();
@@ -200,6 +206,30 @@ void PlayerRig::Shot(const QString& name, Seconds settle)
         return;
     QDir().mkpath(directory);
     EXPECT_TRUE(StageWindow()->grabWindow().save(Format("{0}/{1}.png", directory, name)));
+}
+
+int PlayerRig::FramesDrawnIn(Seconds span)
+{
+    QQuickWindow* window = StageWindow();
+    // Qt delivers a request by a real timer, which a stepped clock must not depend on.
+    const auto takeRequest = [&] {
+        if (window->handle()->hasPendingUpdateRequest())
+            window->handle()->deliverUpdateRequest();
+        return std::exchange(_wantsFrame, false);
+    };
+    window->grabWindow();
+    takeRequest();
+
+    int frames = 0;
+    for (const Seconds end = clock.Elapsed() + span; clock.Elapsed() < end;) {
+        Step();
+        if (takeRequest()) {
+            ++frames;
+            window->grabWindow();
+            takeRequest();
+        }
+    }
+    return frames;
 }
 
 void PlayerRig::ScrollIntoView(QQuickItem* item)

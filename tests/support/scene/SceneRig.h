@@ -67,14 +67,14 @@ public:
 
     /// With KESTROVA_SHOTS=DIR, saves the window as DIR/<name>.png. It lets `settle` pass first, with or without.
     void Shot(const QString& name, Seconds settle = 600ms);
+    /// Lets `span` pass, drawing whenever Qt asks to, and counts the frames.
+    int FramesDrawnIn(Seconds span);
 
 protected:
     /// Shows the stage's window. Drawing is left to Shot(), since it would only slow a test down; layout still runs.
     void OpenWindow();
     /// Whether something is about to get out of the way, so that a tap had better wait for it.
     virtual bool IsBusy() const { return false; }
-    /// Draws whenever Qt would.
-    bool drawsFrames = false;
 
 private:
     void ScrollIntoView(QQuickItem* item);
@@ -82,6 +82,7 @@ private:
     void SendMouse(QEvent::Type type, QPointF point);
 
     QPointF _finger;
+    bool _wantsFrame = false;
 };
 
 /// A PlayerRig with the engine's services and an empty stage.
