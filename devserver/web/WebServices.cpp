@@ -121,9 +121,6 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
         return {200, service == "store" ? StorePage : JsonViewerPage, "text/html; charset=utf-8"};
     if (request.path == "/pages/partner")
         return ServePage("cards/drop-sky", "Pınarbaşı", "Doksan dakika ferahlık.", "Fresh for all ninety minutes.");
-    if (service == "store")
-        return ServePage("cards/ball-lime", "Kestrova", "Geliştirme sürümünü güncellemek için yeniden derle.",
-                         "To update a development build, build it again.");
     return WebAnswer::NotFound();
 }
 

@@ -49,6 +49,8 @@ public:
     void UpdateWeekData(const Guid& weekId, const WeekBudgetData& data);
     bool HasLastWeekSquad() const;
 
+    static bool IsInTutorial() { return Instance()->CurrentGameState == GameState::Tutorial; }
+
     GameState CurrentGameState = GameState::Game;
     /// The referral code typed on the sign-up screen.
     QString UserRefCodeRegister;

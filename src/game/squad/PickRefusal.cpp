@@ -12,7 +12,7 @@ void ShowPickRefusal(SetSquadErrorCodes refusal, qint64 freedPrice)
 {
     QString reason = Language::GetValue(refusal);
     if (refusal == SetSquadErrorCodes::InsufficientBudget) {
-        const int squadIndex = SquadService::Instance()->GetVirtualSquad().SquadIndex;
+        const int squadIndex = SquadService::Instance()->VirtualSquadIndex();
         const qint64 available = BudgetService::Instance()->GetVirtualRemainingBudget(squadIndex) + freedPrice;
         reason = Language::GetValue("TXT_DIALOG_NO_BUDGET_WITH_VALUE", FormatPrice(available));
     }

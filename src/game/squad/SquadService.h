@@ -31,6 +31,7 @@ public:
     SquadData GetSquad(int squadIndex) const;
     /// The edited squad itself: copy what you keep.
     const SquadData& GetVirtualSquad() const;
+    int VirtualSquadIndex() const { return GetVirtualSquad().SquadIndex; }
 
     /// Replaces the saved squad with the server's. Both fetches fail with FetchSquadException.
     Task<SquadData> FetchSquad(int squadIndex);
@@ -42,6 +43,8 @@ public:
     void ResetVirtualSquad(int squadIndex);
     /// The same without virtualSquadChangedAction.
     void OnWeekSelectedResetVirtualSquad(int squadIndex);
+    /// Drops the edits and stays on the same squad.
+    void DiscardEdits() { ResetVirtualSquad(VirtualSquadIndex()); }
     void ClearVirtualSquad();
     /// Footballers keep their slots.
     void SetVirtualSquadFormationChanged(int formationPresetId);

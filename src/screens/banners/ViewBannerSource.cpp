@@ -50,18 +50,13 @@ bool HidesWhenAdvertFails(BannerTypes place)
     return std::ranges::count(Places, place) > 0;
 }
 
-bool IsInTutorial()
-{
-    return GameManager::Instance()->CurrentGameState == GameState::Tutorial;
-}
-
 } // namespace
 
 void ViewBannerSource::Init()
 {
     _bound = true;
     _data = FindDefinition();
-    SetButtonEffect(!IsInTutorial());
+    SetButtonEffect(!GameManager::IsInTutorial());
     objLocalBanner->setVisible(false);
     for (QQuickItem* item : std::exchange(_hidden, {}))
         if (item)
@@ -140,7 +135,7 @@ void ViewBannerSource::Hide()
 
 Task<> ViewBannerSource::OnTapped()
 {
-    if (IsInTutorial() || !_data)
+    if (GameManager::IsInTutorial() || !_data)
         co_return;
     ReportTap();
 

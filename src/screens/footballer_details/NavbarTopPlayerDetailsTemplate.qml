@@ -27,7 +27,7 @@ NavbarTopPlayerDetails {
         height: Theme.headerHeight
         spacing: Theme.step
 
-        IconButton { id: back; icon: "chevron_left"; iconSize: Theme.chipHeight; textKey: "TXT_BACK"; color: Theme.clear }
+        BackButton { id: back }
         Title { id: position; shrink: true; Layout.fillWidth: true }
         Card {
             visible: week.text !== ""

@@ -33,7 +33,7 @@ void PanelPlayerSelection::OpenDetail(int rowIndex, DataSelectedPlayerDetail det
     _entries.emplace(_entries.begin() + rowIndex + 1, std::move(detail));
     scroller->Insert(rowIndex + 1);
     BringIntoView(rowIndex);
-    if (GameManager::Instance()->CurrentGameState == GameState::Tutorial && Clicked.HasSubscribers()) {
+    if (GameManager::IsInTutorial() && Clicked.HasSubscribers()) {
         // The tutorial switches it on again once it points at the button.
         UIManager::CanvasRaycasterEnabledChanged(false);
         Clicked.Raise({GetCurrentDetailViewButton()});

@@ -6,6 +6,7 @@
 #include "screens/pitch/PanelFormation.h"
 #include "screens/pitch/PitchRules.h"
 #include "screens/pitch/SaveChecks.h"
+#include "session/GameManager.h"
 #include "ui/dialogs/Dialogs.h"
 
 // What the squad screen has its pitch do: name the captain, complete the squad and save it.
@@ -54,7 +55,7 @@ Task<bool> PanelFormation::SaveSquadData(bool isShowSaveDialog)
     if (!SaveChecks::MaySave())
         co_return false;
 
-    if (!PitchRules::IsInTutorial()) {
+    if (!GameManager::IsInTutorial()) {
         if (!co_await SaveChecks::AcceptsUnusedJokers()) {
             OnUserCanceledSquadSave.Raise();
             co_return true;

@@ -10,6 +10,5 @@ namespace kestrova::PitchRules {
 bool OwnsJoker(JokerRewardTypes joker);
 /// Two absent ids count as the same week.
 bool IsCurrentWeek(const std::optional<Guid>& weekId);
-bool IsInTutorial();
 
 } // namespace kestrova::PitchRules

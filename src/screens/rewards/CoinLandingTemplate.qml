@@ -1,5 +1,5 @@
 import QtQuick
-import Kestrova.Screens.Rewards
+import Kestrova.Ui
 
 Confetti {
     anchors.centerIn: parent

@@ -25,16 +25,11 @@ bool IsCurrentWeek(const ReceiveDataWeek& week)
     return current && current->Id == week.Id;
 }
 
-int EditedSquadIndex()
-{
-    return SquadService::Instance()->GetVirtualSquad().SquadIndex;
-}
-
 /// Resetting to the first squad resets only that squad's remainder.
 void DropSecondSquadCosts()
 {
-    if (EditedSquadIndex() != DefaultSquadIndex)
-        BudgetService::Instance()->ResetVirtualRemainingBudget(EditedSquadIndex());
+    if (const int edited = SquadService::Instance()->VirtualSquadIndex(); edited != DefaultSquadIndex)
+        BudgetService::Instance()->ResetVirtualRemainingBudget(edited);
 }
 
 } // namespace
@@ -102,7 +97,7 @@ void PanelCreateTeam::UnRegistration()
     if (_instance != this)
         return;
     _instance.clear();
-    if (GameManager::Instance()->CurrentGameState != GameState::Tutorial)
+    if (!GameManager::IsInTutorial())
         FootballerFilter::Store();
 }
 
@@ -232,7 +227,7 @@ void PanelCreateTeam::OnCardSelected(SquadMember* card)
 bool PanelCreateTeam::HasUnsavedEdits() const
 {
     const SquadService& squads = *SquadService::Instance();
-    return IsOnCurrentWeek() && squads.IsReady() && squads.CheckSquadDifference(EditedSquadIndex());
+    return IsOnCurrentWeek() && squads.IsReady() && squads.CheckSquadDifference(squads.VirtualSquadIndex());
 }
 
 Dialog& PanelCreateTeam::AskAboutEdits(PendingLeave::Step step)

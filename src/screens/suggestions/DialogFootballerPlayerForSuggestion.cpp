@@ -30,8 +30,7 @@ void CompleteSquad()
 
 void RestoreSavedSquad()
 {
-    SquadService& squads = *SquadService::Instance();
-    squads.ResetVirtualSquad(squads.GetVirtualSquad().SquadIndex);
+    SquadService::Instance()->DiscardEdits();
 }
 
 } // namespace

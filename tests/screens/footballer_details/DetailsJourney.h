@@ -58,7 +58,6 @@ public:
     }
 
     PanelPlayerDetails* Details() { return Find<PanelPlayerDetails>(); }
-    QString TextOf(const char* field, QQuickItem* root) { return Field(field, root)->property("text").toString(); }
 };
 
 } // namespace kestrova

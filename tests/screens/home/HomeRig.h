@@ -63,8 +63,6 @@ public:
         Settle();
     }
 
-    QString TextOf(const char* field) { return Field(field)->property("text").toString(); }
-
     QList<PanelTypes> opened;
     PanelData lastData;
 };

@@ -54,7 +54,6 @@ public:
     }
 
     bool CanTap(const char* field) { return static_cast<Control*>(Field(field))->Interactable(); }
-    QString TextOf(const char* field) { return Field(field)->property("text").toString(); }
 
     /// Whether the outside analytics services have been told anything that contains `text`.
     bool Reported(const QByteArray& text) const

@@ -98,7 +98,7 @@ TEST_F(PlayerPopupTest, ShowsHisClubsSideOfTheFixtureAndClosesWithTheWeek)
             squad.PlayerAt(1)->matchData = MatchData{
                 .homeTeamName = home, .awayTeamName = away, .homeTeamNameAbrv = "HOM", .awayTeamNameAbrv = "AWA"};
         });
-        EXPECT_EQ(Field("txtFixtureInfo", OpenFor(Card(1)))->property("text").toString(), expected);
+        EXPECT_EQ(TextOf("txtFixtureInfo", OpenFor(Card(1))), expected);
         WeekChanged.Raise(1);
         WaitUntilGone<DialogPlayerDetails>();
     }

@@ -23,7 +23,6 @@ public:
     static PanelCreateTeam& Screen() { return Require(PanelCreateTeam::Instance(), "The squad screen"); }
     static PanelFormation& Pitch() { return Screen().FormationPanel(); }
     static const SquadData& Edited() { return SquadService::Instance()->GetVirtualSquad(); }
-    QString TextOf(const char* field) { return qobject_cast<Label*>(Field(field))->Text(); }
     bool CanSave() const { return Screen().BottomNavBar().BtnSaveFormation()->Interactable(); }
 
     /// Takes a substitute out through his card, which leaves a squad that can be saved.

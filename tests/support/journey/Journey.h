@@ -36,6 +36,11 @@ public:
 
     /// The text of `key` in the client's language, so that a journey reads the same in both.
     static QString Tr(const QString& key);
+    /// What the visible item of that field says.
+    QString TextOf(const char* field, QQuickItem* root = nullptr)
+    {
+        return Field(field, root)->property("text").toString();
+    }
 
     devserver::DevServer server;
     /// What the next Launch() starts with.

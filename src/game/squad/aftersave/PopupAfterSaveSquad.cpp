@@ -70,7 +70,7 @@ Task<> PopupAfterSaveSquad::Run(SquadData squad)
         OnSquadSaveOperationCanceled.Raise();
     else if (!sent.Result())
         co_return;
-    else if (GameManager::Instance()->CurrentGameState == GameState::Tutorial)
+    else if (GameManager::IsInTutorial())
         OnCreateTeamSquadResponse.Raise();
     else if (!co_await Succeeds(ShowPopups(std::move(squad))))
         OnSquadSaveOperationCompleted.Raise();

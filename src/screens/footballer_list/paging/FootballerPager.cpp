@@ -54,13 +54,13 @@ Task<bool> FootballerPager::SendAgain()
 SendDataGetPlayerListParams FootballerPager::NextRequest() const
 {
     SendDataGetPlayerListParams& filter = FootballerFilter::SendingData();
-    const int squadIndex = SquadService::Instance()->GetVirtualSquad().SquadIndex;
+    const int squadIndex = SquadService::Instance()->VirtualSquadIndex();
     filter.RemainingBudget = BudgetService::Instance()->GetVirtualRemainingBudget(squadIndex);
     filter.positionType = _positionType;
     filter.page = _nextPage;
 
     SendDataGetPlayerListParams request = filter;
-    if (GameManager::Instance()->CurrentGameState == GameState::Tutorial)
+    if (GameManager::IsInTutorial())
         request.showInjured = request.showGrounded = false;
     return request;
 }

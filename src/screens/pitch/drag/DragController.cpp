@@ -5,6 +5,7 @@
 #include "screens/pitch/PitchRules.h"
 #include "screens/pitch/cards/ViewGoldenSubstituePlayer.h"
 #include "screens/pitch/drag/ViewPlayerDragService.h"
+#include "session/GameManager.h"
 
 namespace kestrova {
 
@@ -23,7 +24,7 @@ DragController::DragController(ViewPlayer& card, DragArea& touchArea) : QObject(
 
 void DragController::OnTapped()
 {
-    if (PitchRules::IsInTutorial())
+    if (GameManager::IsInTutorial())
         PitchRequests::TutorialCardTapped.Raise();
 
     const auto& player = _card.CurrentData();
@@ -43,7 +44,7 @@ void DragController::OnBeginDrag(const DragGesture& gesture)
 {
     const PanelFormation* pitch = _card.Pitch();
     if (pitch && pitch->IsOnCurrentWeek() && pitch->Type() == PanelFormation::Default && _card.CurrentData() &&
-        !PitchRules::IsInTutorial())
+        !GameManager::IsInTutorial())
         ViewPlayerDragService::Instance()->StartDrag(_card, gesture.point);
 }
 

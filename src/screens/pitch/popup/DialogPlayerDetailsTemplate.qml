@@ -62,7 +62,7 @@ DialogPlayerDetails {
                         Body { id: fixture; rich: true; Layout.fillWidth: true }
                     }
                 }
-                IconButton { id: close; icon: "close"; textKey: "TXT_CLOSE"; color: Theme.clear; ink: Theme.muted; Layout.alignment: Qt.AlignTop }
+                CloseButton { id: close; Layout.alignment: Qt.AlignTop }
             }
             ButtonRow {
                 id: armbands

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrova.Engine
 import Kestrova.Screens.Popups
-import Kestrova.Screens.Rewards
 import Kestrova.Ui
 
 DialogLuckBox {

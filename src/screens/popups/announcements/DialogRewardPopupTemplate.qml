@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Kestrova.Screens.Popups
-import Kestrova.Screens.Rewards
 import Kestrova.Ui
 
 DialogRewardPopup {

@@ -55,7 +55,7 @@ void DialogUsernameChanging::OnAnswer(const OptionalText& name, ErrorByte error)
         return;
     }
     UsernameChanged.Raise(Text(name));
-    if (GameManager::Instance()->CurrentGameState != GameState::Tutorial) {
+    if (!GameManager::IsInTutorial()) {
         Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
                       Language::GetValue("TXT_DIALOG_TEAM_NAME_EDDIT_SUCCESSFUL"));
     }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kestrova.Engine
-import Kestrova.Screens.Rewards
+import Kestrova.Ui
 
 // A prize that springs up before a shine, with a burst of confetti.
 Item {

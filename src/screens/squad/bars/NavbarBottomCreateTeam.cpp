@@ -96,7 +96,7 @@ void NavbarBottomCreateTeam::ButtonAutoFillSquadClicked()
     UserManager& user = *UserManager::Instance();
     if (user.IsSeasonFinished())
         return;
-    if (GameManager::Instance()->CurrentGameState == GameState::Tutorial)
+    if (GameManager::IsInTutorial())
         return TutorialButtonClicked.Raise();
 
     const auto complete = [pitch = QPointer(&_screen->FormationPanel())] {

@@ -187,8 +187,7 @@ void NavbarTopCreateTeam::OpenOtherSquad()
         return;
     }
     const auto change = [this] {
-        SquadService& squads = *SquadService::Instance();
-        squads.ResetVirtualSquad(squads.GetVirtualSquad().SquadIndex);
+        SquadService::Instance()->DiscardEdits();
         ChangeSquadOperation();
     };
     _screen->AskAboutEdits({this, change}).DeActivated.Subscribe(this, &NavbarTopCreateTeam::ReleaseSwitch);

@@ -47,8 +47,7 @@ void OpenBuyProduct(const QString& storeId)
 {
     JokerOrdered.Raise(storeId);
     PurchaseManager::Instance()->Purchase(storeId);
-    SquadService& squads = *SquadService::Instance();
-    squads.ResetVirtualSquad(squads.GetVirtualSquad().SquadIndex);
+    SquadService::Instance()->DiscardEdits();
 }
 
 void BuyAfterEdits(PanelCreateTeam& screen, const QString& storeId)

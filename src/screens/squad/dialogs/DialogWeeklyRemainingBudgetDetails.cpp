@@ -59,8 +59,7 @@ void DialogWeeklyRemainingBudgetDetails::OnBtnIncreaseBudget()
     if (!screen || !screen->HasUnsavedEdits())
         return OpenMissionPanel();
     const auto leave = [this] {
-        SquadService& squads = *SquadService::Instance();
-        squads.ResetVirtualSquad(squads.GetVirtualSquad().SquadIndex);
+        SquadService::Instance()->DiscardEdits();
         OpenMissionPanel();
     };
     screen->AskAboutEdits({this, leave}).DeActivated.Subscribe(this, [this] {

@@ -60,14 +60,10 @@ Item {
         }
         ButtonRow { id: row; visible: row.children.length > 0 }
     }
-    IconButton {
+    CloseButton {
         id: close
         x: card.x + card.width * (1 + card.scale) / 2 - close.width - Theme.step
         y: card.y + card.height * (1 - card.scale) / 2 + Theme.step
         visible: frame.closable
-        icon: "close"
-        textKey: "TXT_CLOSE"
-        color: Theme.clear
-        ink: Theme.muted
     }
 }

@@ -34,7 +34,7 @@ PanelDropdown {
             RowLayout {
                 Layout.topMargin: -Theme.gap
                 Heading { textKey: root.titleKey; Layout.fillWidth: true }
-                IconButton { id: close; icon: "close"; textKey: "TXT_CLOSE"; color: Theme.clear; ink: Theme.muted; Layout.rightMargin: -Theme.gap }
+                CloseButton { id: close; Layout.rightMargin: -Theme.gap }
             }
             SearchField { id: search; placeholderKey: "TXT_DROPDOWN_SEARCH" }
             Item {

@@ -11,6 +11,6 @@ RowLayout {
     height: Theme.headerHeight
     spacing: Theme.step
 
-    IconButton { id: back; icon: "chevron_left"; iconSize: 84; textKey: "TXT_BACK"; color: Theme.clear; ink: Theme.text }
+    BackButton { id: back }
     Title { id: title; shrink: true; Layout.fillWidth: true }
 }

@@ -17,7 +17,7 @@ RowLayout {
     anchors.rightMargin: info.visible ? Theme.gap : Theme.edge
     spacing: Theme.step
 
-    IconButton { id: back; icon: "chevron_left"; iconSize: Theme.chipHeight; textKey: "TXT_BACK"; color: Theme.clear }
+    BackButton { id: back }
     Title { id: heading; shrink: true; Layout.fillWidth: true }
     RowLayout { id: trailing; Layout.fillWidth: false }
     IconButton { id: info; icon: "info_outline"; textKey: "TXT_HEADER_INFO"; color: Theme.clear; ink: Theme.muted }
