@@ -25,6 +25,8 @@ Item {
 
             x: Math.cos(piece.angle) * piece.reach
             y: Math.sin(piece.angle) * piece.reach + 560 * root.progress * root.progress
+            // Gone before it reaches the words under the prize.
+            opacity: Math.max(0, Math.min(1, (220 - piece.y) / 120))
             width: 14 + piece.index % 3 * 6
             height: 30
             radius: 4
