@@ -22,7 +22,7 @@ QQuickItem& FlickableOf(const RecyclingList& list)
 /// Flings the list up and down, short of its ends, and gives the 99th percentile of the time from frame to frame.
 Task<double> Fling(RecyclingList* list)
 {
-    constexpr int Frames = 500;
+    constexpr int Frames = 300;
     constexpr int FramesPerFling = 20;
     constexpr double Speed = 5000;
     constexpr double Margin = 2000;

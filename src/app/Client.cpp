@@ -14,6 +14,7 @@
 #include "session/config/FirebaseRemoteConfigService.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/UiServices.h"
+#include "ui/kit/Theme.h"
 #include "user/UserServices.h"
 
 namespace kestrova {
@@ -24,6 +25,8 @@ Client::Client(const PlatformOptions& options, QSize windowSize, const std::func
     AddDesktopPlatform(_services, options);
     if (addFakes)
         addFakes(_services);
+    // Before there is a window, which would lay all its texts out again for new typefaces.
+    Theme::LoadFonts();
     AddEngineServices(_services, windowSize);
     AddNetServices(_services);
     AddFoundationServices(_services);

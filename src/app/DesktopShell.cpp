@@ -1,5 +1,6 @@
 #include "app/DesktopShell.h"
 
+#include "app/WarmUp.h"
 #include "core/AppLifecycle.h"
 #include "core/FrameLoop.h"
 #include "engine/scene/Stage.h"
@@ -66,6 +67,7 @@ DesktopShell::DesktopShell(const QString& dataFolder)
     connect(&_links, &QLocalServer::newConnection, this, &DesktopShell::ReceiveLink);
 
     ShowWindow();
+    WarmUpGlyphs();
 }
 
 void DesktopShell::ShowWindow()

@@ -29,6 +29,10 @@ int Play(const PlatformOptions& options, int argc, char** argv)
 {
     // The frame loop drives the animations, which the threaded render loop would take over.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Large art gets textures of its own, so the shared one need not be as large as the window.
+    qputenv("QSG_ATLAS_WIDTH", "1024");
+    qputenv("QSG_ATLAS_HEIGHT", "1024");
+    qputenv("QSG_ATLAS_SIZE_LIMIT", "256");
     // The web view, which is loaded on demand, needs this before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Its sandbox refuses to start for root.
@@ -44,8 +48,7 @@ int Play(const PlatformOptions& options, int argc, char** argv)
     FrameLoop loop(clock);
     Client client(options, DesktopShell::WindowSize());
     client.Start();
-    // The first scene is in place before anything is drawn.
-    loop.RunFrame();
+    // The window comes up with the curtain alone; the loop's first frame then builds the scene behind it.
     const DesktopShell shell(options.dataFolder);
     loop.Start();
     return QGuiApplication::exec();

@@ -33,7 +33,15 @@ void Label::SetTextKey(const QString& key)
 void Label::componentComplete()
 {
     QQuickItem::componentComplete();
-    Restyle();
+    // While the glyphs count as under construction they take the whole style without a layout for each part of it.
+    QQmlParserStatus& construction = *_glyphs;
+    {
+        const QScopedValueRollback arranging(_arranging, true);
+        construction.classBegin();
+        Restyle();
+        construction.componentComplete();
+    }
+    Fit();
 }
 
 void Label::geometryChange(const QRectF& now, const QRectF& before)

@@ -83,7 +83,7 @@ TransitionPanelHandler {
             horizontalAlignment: Text.AlignHCenter
             wrap: true
             lineHeight: 1.12
-            font.weight: Font.Medium
+            font.weight: Font.Normal
             onTextChanged: if (root.visible) appearing.restart()
 
             NumberAnimation { id: appearing; target: tip; property: "opacity"; from: 0.2; to: 1; duration: 400 }

@@ -4,6 +4,17 @@
 
 namespace kestrova {
 
+namespace {
+
+QFont SymbolFont(int size)
+{
+    QFont font(Theme::IconFamily);
+    font.setPixelSize(std::max(1, size));
+    return font;
+}
+
+} // namespace
+
 Icon::Icon(QQuickItem* parent) : Label(parent)
 {
     Theme::LoadFonts();
@@ -13,6 +24,7 @@ Icon::Icon(QQuickItem* parent) : Label(parent)
 
 void Icon::componentComplete()
 {
+    SetFont(SymbolFont(_size));
     Label::componentComplete();
     ShowSymbol();
 }
@@ -21,8 +33,7 @@ void Icon::ShowSymbol()
 {
     if (!isComponentComplete())
         return;
-    QFont font(Theme::IconFamily);
-    font.setPixelSize(std::max(1, _size));
+    const QFont font = SymbolFont(_size);
     SetFont(font);
     // The typeface joins the letters of a name that it knows into one square symbol.
     SetText(_name);

@@ -25,6 +25,8 @@ void Theme::LoadFonts()
     static bool loaded = false;
     if (std::exchange(loaded, true))
         return;
+    // The system's typefaces are listed first, so that ours take the place of installed copies, which may be packed.
+    QFontDatabase::families();
     for (const QFileInfo& file : QDir(":/fonts").entryInfoList())
         QFontDatabase::addApplicationFontFromData(QResource(file.filePath()).uncompressedData());
 }

@@ -39,7 +39,7 @@ ViewDropdownCreateTeamOption {
                     horizontalAlignment: Text.AlignHCenter
                     shrink: true
                     text: root.pointText
-                    font.weight: Font.Medium
+                    font.weight: Font.Normal
                     color: button.selected ? Theme.night : Theme.muted
                 }
             }
