@@ -5,6 +5,7 @@
 #include "core/FrameLoop.h"
 #include "engine/scene/Stage.h"
 #include "platform/AppLinks.h"
+#include "session/GameManager.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+
+#include <malloc.h>
 
 #include <csignal>
 
@@ -60,6 +63,8 @@ DesktopShell::DesktopShell(const QString& dataFolder)
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { AppLifecycle::Instance()->Quit(); });
     QuitOnSignals();
+    // The C library would otherwise keep what the ended session has freed.
+    GameManager::GameRestartAction.Subscribe(this, [] { malloc_trim(0); });
 
     // Nobody answered there, so a socket that exists was left by a client that crashed.
     QLocalServer::removeServer(LinkSocketPath(dataFolder));
