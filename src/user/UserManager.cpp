@@ -93,6 +93,12 @@ const std::optional<ReceiveDataWeek>& UserManager::GetCurrentWeek()
     return HeldOrNewest(_currentWeek, EnvironmentVariable::Instance()->Weeks());
 }
 
+std::optional<Guid> UserManager::CurrentWeekId()
+{
+    const auto& week = GetCurrentWeek();
+    return week ? week->Id : std::nullopt;
+}
+
 void UserManager::SetCurrentWeek(std::optional<ReceiveDataWeek> week)
 {
     _currentWeek = std::move(week);
@@ -136,9 +142,9 @@ void UserManager::SetLegendState(kestrova::LegendState state)
 
 void UserManager::UpdateLegendState()
 {
-    const auto& week = GetCurrentWeek();
-    if (week && week->Id && VipWeeks())
-        SetLegendState(VipWeeks()->Contains(*week->Id) ? LegendState::WorldClass : LegendState::Default);
+    const auto week = CurrentWeekId();
+    if (week && VipWeeks())
+        SetLegendState(VipWeeks()->Contains(*week) ? LegendState::WorldClass : LegendState::Default);
 }
 
 void UserManager::SetTutorialLegendState(bool tutorialState)

@@ -62,6 +62,8 @@ public:
     // Weeks and season. While none is held, a getter adopts the newest of the reference data.
 
     const std::optional<ReceiveDataWeek>& GetCurrentWeek();
+    /// Absent while there is no current week.
+    std::optional<Guid> CurrentWeekId();
     void SetCurrentWeek(std::optional<ReceiveDataWeek> week);
     Event<std::optional<ReceiveDataWeek>> CurrentWeekChanged;
     /// The week before the newest of the reference data.

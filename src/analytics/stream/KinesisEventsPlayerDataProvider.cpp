@@ -26,14 +26,13 @@ Json KinesisEventsPlayerDataProvider::Get() const
     if (!_schema.Violations(rankings).isEmpty())
         throw Error("Game specific data does not match schema!");
 
-    const auto week = user.GetCurrentWeek();
     const auto season = user.GeneralSeason();
     const Json eventData = JsonObject({
         {"currencies", Currencies()},
         {"properties", JsonObject({{"score", ranking.WeeklyPoint()}, {"total_score", ranking.TotalPoint()}})},
         {"is_legend", user.LegendState() != LegendState::Default},
         {"is_positive", user.AccountDetails().HasPartnerCard()},
-        {"match_week", week ? week->Id : std::nullopt},
+        {"match_week", user.CurrentWeekId()},
         {"ranking_season_id", season ? season->Id : std::nullopt},
         {"season_id", season ? std::optional(season->SeasonId) : std::nullopt},
         {"rankings", rankings},

@@ -32,8 +32,8 @@ void GrantLegendWeeks(const DataBuyStoreProduct& purchase)
 {
     UserManager& user = *UserManager::Instance();
     user.SetVipWeeks(purchase.OwnedVipStates);
-    const auto& week = user.GetCurrentWeek();
-    const bool isLegend = week && week->Id && user.VipWeeks() && user.VipWeeks()->Contains(*week->Id);
+    const auto week = user.CurrentWeekId();
+    const bool isLegend = week && user.VipWeeks() && user.VipWeeks()->Contains(*week);
     user.SetLegendState(isLegend ? LegendState::WorldClass : LegendState::Default);
 }
 

@@ -23,12 +23,6 @@ double ServerDate()
     return static_cast<double>(Require(TimerCheck::ServerTime(), "The server time")) / SecondsPerDay + DaysUntil1970;
 }
 
-std::optional<Guid> CurrentWeekId()
-{
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
-    return week ? week->Id : std::nullopt;
-}
-
 Task<bool> HoldsToday(QString userId, QString key)
 {
     const double stored = co_await CacheService::GetFromCacheAsync<double>(userId, key);
@@ -38,7 +32,7 @@ Task<bool> HoldsToday(QString userId, QString key)
 Task<bool> HoldsThisWeek(QString userId, QString key)
 {
     const std::optional<Guid> stored = Guid::Parse(co_await CacheService::GetFromCacheAsync<QString>(userId, key));
-    co_return stored.has_value() && stored == CurrentWeekId();
+    co_return stored.has_value() && stored == UserManager::Instance()->CurrentWeekId();
 }
 
 Task<> StoreToday(const QString& key)
@@ -48,7 +42,7 @@ Task<> StoreToday(const QString& key)
 
 Task<> StoreThisWeek(const QString& key)
 {
-    const std::optional<Guid> week = CurrentWeekId();
+    const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId();
     return CacheService::AddToCacheAsync(UserManager::Instance()->UserId().ToString(), key,
                                          week ? week->ToString() : QString());
 }
