@@ -9,8 +9,6 @@ namespace kestrova {
 class AppLifecycle : public Service<AppLifecycle>
 {
 public:
-    bool IsPaused() const { return _paused; }
-    bool IsFocused() const { return _focused; }
     bool IsQuitting() const { return _quitting; }
 
     /// Pausing also stops frame time.

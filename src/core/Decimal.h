@@ -19,7 +19,6 @@ public:
     static std::optional<Decimal> Parse(const QString& text);
 
     QString ToString() const { return _text; }
-    double ToDouble() const { return _text.toDouble(); }
 
     bool operator==(const Decimal& other) const { return Normalized() == other.Normalized(); }
 

@@ -35,7 +35,6 @@ void FrameLoop::RunFrame()
         return;
     const QScopedValueRollback inFrame(_inFrame, true);
     AdvanceTime();
-    ++_frameCount;
 
     const Calls waiting = _suspended ? Calls() : std::exchange(_nextFrame, {});
     Run(std::exchange(_posted, {}));

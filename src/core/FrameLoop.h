@@ -30,7 +30,6 @@ public:
     Seconds RealTime() const { return _clock.Elapsed(); }
     /// The device's idea of the time; game rules read the server clock instead.
     QDateTime UtcNow() const { return _clock.UtcNow(); }
-    qint64 FrameCount() const { return _frameCount; }
     void SetSuspended(bool suspended);
 
     /// Runs `call` at the start of the next frame, after those posted before it.
@@ -62,7 +61,6 @@ private:
     Seconds _lastElapsed;
     Seconds _time{};
     Seconds _delta{};
-    qint64 _frameCount = 0;
     bool _suspended = false;
     bool _inFrame = false;
     Calls _posted;

@@ -87,11 +87,6 @@ void InputField::SetPlaceholderKey(const QString& key)
     _placeholderKey.Follow(this, key, [this](const QString& text) { ShowPlaceholder(text); });
 }
 
-int InputField::CaretPosition() const
-{
-    return _input->cursorPosition();
-}
-
 void InputField::SetCaretPosition(int position)
 {
     _input->setCursorPosition(position);

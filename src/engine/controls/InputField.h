@@ -53,7 +53,6 @@ public:
     void SetPlaceholder(const QString& text);
     QString PlaceholderKey() const { return _placeholderKey.Key(); }
     void SetPlaceholderKey(const QString& key);
-    int CaretPosition() const;
     void SetCaretPosition(int position);
 
     bool IsEditing() const { return _outsidePress.IsActive(); }

@@ -70,12 +70,6 @@ double Stage::PixelScale() const
     return _canvas->scale() * _window->effectiveDevicePixelRatio();
 }
 
-void Stage::SetSafeArea(QMargins margins)
-{
-    _safeArea = margins;
-    FitCanvas();
-}
-
 Task<QQuickItem*> Stage::LoadScene(QString name)
 {
     if (!Templates::Instance()->Has(name))
@@ -130,7 +124,7 @@ bool Stage::eventFilter(QObject*, QEvent* event)
 
 void Stage::FitCanvas()
 {
-    const QRectF area = QRect(QPoint(), _window->size()).marginsRemoved(_safeArea);
+    const QRectF area = QRect(QPoint(), _window->size());
     if (area.isEmpty())
         return;
     const double scale = std::min(area.width() / CanvasWidth, area.height() / MinCanvasHeight);

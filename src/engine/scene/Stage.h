@@ -4,7 +4,6 @@
 #include "core/Service.h"
 #include "core/Task.h"
 
-#include <QMargins>
 #include <QQuickItem>
 
 class QQuickWindow;
@@ -45,7 +44,6 @@ public:
     QQuickItem* LayerItem(Layer layer) const { return _layers[static_cast<size_t>(layer)]; }
     /// Device pixels per canvas unit.
     double PixelScale() const;
-    void SetSafeArea(QMargins margins);
 
     /// Whether touches reach the layer. Its looks do not change.
     void SetInputEnabled(Layer layer, bool enabled) { LayerItem(layer)->setEnabled(enabled); }
@@ -77,7 +75,6 @@ private:
     std::unique_ptr<QQuickWindow> _window;
     QQuickItem* _canvas = nullptr;
     std::vector<QQuickItem*> _layers;
-    QMargins _safeArea;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> _starts;
     QList<QPointer<QQuickItem>> _doomed;
 };

@@ -121,11 +121,6 @@ Tween Tween::SetId(QString id) const
     return Change([&](TweenNode& node) { node.id = std::move(id); });
 }
 
-Tween Tween::SetAutoKill(bool autoKill) const
-{
-    return Change([&](TweenNode& node) { node.autoKill = autoKill; });
-}
-
 Tween Tween::OnUpdate(std::function<void()> callback) const
 {
     return Change([&](TweenNode& node) { node.onUpdate = std::move(callback); });
@@ -187,11 +182,6 @@ Tween Tween::Play() const
     return Change([](TweenNode& node) { node.paused = false; });
 }
 
-Tween Tween::Restart() const
-{
-    return Change([](TweenNode& node) { node.Seek(-1s); }).Play();
-}
-
 void Tween::Kill(bool complete) const
 {
     // Those who resume may replace this handle.
@@ -211,11 +201,6 @@ void Tween::KillId(const QString& id, bool complete)
 bool Tween::IsActive() const
 {
     return _node && _node->IsAlive();
-}
-
-bool Tween::IsPlaying() const
-{
-    return IsActive() && !_node->paused && !_node->IsComplete();
 }
 
 Seconds Tween::Duration() const

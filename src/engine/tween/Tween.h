@@ -49,8 +49,6 @@ public:
     Tween SetDelay(Seconds delay) const;
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     Tween SetId(QString id) const;
-    /// Without auto-kill a completed tween can be restarted.
-    Tween SetAutoKill(bool autoKill) const;
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
@@ -65,15 +63,13 @@ public:
 
     Tween Pause() const;
     Tween Play() const;
-    Tween Restart() const;
     /// With `complete` it first jumps to its end and runs its callbacks; an endless one just stops.
     void Kill(bool complete = false) const;
     static void KillTarget(const QObject* target, bool complete = false);
     static void KillId(const QString& id, bool complete = false);
 
-    /// Whether it has been neither killed nor, with auto-kill, completed.
+    /// Whether it has been neither killed nor completed.
     bool IsActive() const;
-    bool IsPlaying() const;
     Seconds Duration() const;
 
     Task<> GetTask() const;

@@ -34,7 +34,6 @@ struct TweenNode
     Seconds delay{};
     int loops = 1;
     bool yoyo = false;
-    bool autoKill = true;
     QEasingCurve ease = QEasingCurve::OutQuad;
 
     QVariant start;

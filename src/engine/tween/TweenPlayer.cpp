@@ -27,7 +27,7 @@ void TweenPlayer::Advance(Seconds delta)
         } else if (!tween->paused && !tween->IsComplete()) {
             tween->Seek(std::max(tween->position, Seconds(0)) + delta);
             if (tween->IsComplete())
-                tween->autoKill ? tween->Kill(false) : tween->Release();
+                tween->Kill(false);
         }
     }
     std::erase_if(_tweens, [](const auto& tween) { return tween->nested || tween->killed; });

@@ -30,8 +30,6 @@ public:
     void Init(const Data& data);
 
     QString Selected() const { return _selected; }
-    /// Whether the last choice was a general season.
-    bool IsGeneral() const { return _isGeneral; }
     void SetSelected(const QString& key);
 
     Event<QString, bool> SelectedChanged;

@@ -31,7 +31,6 @@ public:
     const std::optional<ReceiveDataWeek>& SelectedWeek() const { return _selectedWeek; }
     /// Reports `week` like a choice of the player's; the dropdown stays as it is.
     void SetSelectedWeek(std::optional<ReceiveDataWeek> week);
-    void SetSelectedWeekNotAction(std::optional<ReceiveDataWeek> week) { _selectedWeek = std::move(week); }
 
     Event<std::optional<ReceiveDataWeek>> SelectedWeekChanged;
     /// Raised whenever the bar is shown.

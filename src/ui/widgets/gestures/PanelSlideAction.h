@@ -24,8 +24,6 @@ public:
     bool IsUp() const { return _isUp; }
     void MoveSlider(bool up);
     void OnOpenSlider() { MoveSlider(!_isUp); }
-    /// Whether a finger can move it.
-    void SetGestureEnabled(bool enabled) { dragArea->SetInteractable(enabled); }
 
 protected:
     void Initialize() override;
