@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/controls/Button.h"
-#include "ui/panels/base/InnerPanel.h"
+#include "ui/widgets/web/NoticePanel.h"
 
 namespace kestrova {
 
 /// The terms of use, over the screen they are opened from.
-class PanelTermsOfUse : public InnerPanel
+class PanelTermsOfUse : public NoticePanel
 {
     Q_OBJECT
     QML_ELEMENT
-    FIELD(Button, btnBackToPrevPanel)
-
-protected:
-    void Registration() override
-    {
-        InnerPanel::Registration();
-        btnBackToPrevPanel->Clicked.Subscribe(this, &PanelTermsOfUse::DeActivate);
-    }
 };
 
 } // namespace kestrova

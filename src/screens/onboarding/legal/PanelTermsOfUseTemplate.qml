@@ -3,18 +3,13 @@ import Kestrova.Ui
 import Kestrova.Screens.Onboarding
 
 PanelTermsOfUse {
-    btnBackToPrevPanel: bar.backButton
+    btnBackToPrevPanel: page.backButton
     anchors.fill: parent
     z: 10
 
-    Backdrop {}
-    PageBar { id: bar; titleKey: "TXT_TERMS_TITLE" }
-
-    ScrollColumn {
-        anchors { fill: parent; topMargin: bar.height }
-        sidePadding: Theme.edge
-        // The screen below may have its navigation bar showing.
-        endPadding: Theme.edge + Theme.navbarHeight
+    NoticePage {
+        id: page
+        titleKey: "TXT_TERMS_TITLE"
 
         Paragraph { textKey: "TXT_TERMS_INTRO" }
         NoticeSection { titleKey: "TXT_TERMS_SERVICE_TITLE"; textKey: "TXT_TERMS_SERVICE" }

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/controls/Button.h"
-#include "ui/panels/base/InnerPanel.h"
+#include "ui/widgets/web/NoticePanel.h"
 
 namespace kestrova {
 
 /// The personal-data notice.
-class PanelKvkk1 : public InnerPanel
+class PanelKvkk1 : public NoticePanel
 {
     Q_OBJECT
     QML_ELEMENT
-    FIELD(Button, btnBackToPrevPanel)
-
-protected:
-    void Registration() override
-    {
-        InnerPanel::Registration();
-        btnBackToPrevPanel->Clicked.Subscribe(this, &PanelKvkk1::DeActivate);
-    }
 };
 
 } // namespace kestrova
