@@ -50,6 +50,12 @@ bool PanelFormation::IsOnPastWeek() const
     return WeeksFromCurrent().value_or(0) < 0;
 }
 
+std::optional<Guid> PanelFormation::CurrentWeekId()
+{
+    const auto& current = UserManager::Instance()->GetCurrentWeek();
+    return current ? current->Id : std::nullopt;
+}
+
 std::optional<int> PanelFormation::WeeksFromCurrent() const
 {
     const auto selected = _host ? _host->SelectedWeek() : std::nullopt;
@@ -59,16 +65,29 @@ std::optional<int> PanelFormation::WeeksFromCurrent() const
 
 void PanelFormation::SetCurrentSquadData(SquadData squad)
 {
-    const FormationPreset& preset = squad.Preset();
     const auto week = EnvironmentVariable::Instance()->GetWeek(squad.WeekId);
-    SetShowsPoints(!week || !week->IsActive);
-    SetSquadMissing(_type == Viewer && squad.Players.empty() && squad.Id.value_or(Guid()).IsEmpty());
-    SetOwnSquad(squad.OwnerUserId == UserManager::Instance()->UserId());
-    SetFormationName(GetFormationString(static_cast<int>(preset.type)));
+    const Look look{.type = _type,
+                    .showsPoints = !week || !week->IsActive,
+                    .squadMissing = _type == Viewer && squad.Players.empty() && squad.Id.value_or(Guid()).IsEmpty(),
+                    .ownSquad = squad.OwnerUserId == UserManager::Instance()->UserId(),
+                    .currentWeek = CurrentWeekId()};
+    // Home gives its pitch the squad again at every return; cards built from the same squad would look the same.
+    if (!_host && _type != Default && _shownLook == look && _currentSquadData == squad) {
+        for (ViewPlayer* card : std::as_const(_views))
+            card->ShowMissingPictures();
+        if (_coachView)
+            _coachView->ShowMissingPictures();
+        return;
+    }
+    SetShowsPoints(look.showsPoints);
+    SetSquadMissing(look.squadMissing);
+    SetOwnSquad(look.ownSquad);
+    SetFormationName(GetFormationString(static_cast<int>(squad.Preset().type)));
     _currentSquadData = std::move(squad);
 
     DrawJokers();
     ResetSquad();
+    _shownLook = look;
     if (!_squadMissing)
         BuildCards();
     QueueProtectionReveal();
@@ -77,6 +96,7 @@ void PanelFormation::SetCurrentSquadData(SquadData squad)
 
 void PanelFormation::ResetSquad()
 {
+    _shownLook.reset();
     _buildsWhenShown = false;
     for (ViewPlayer* card : std::exchange(_views, {}))
         ViewPlayerPoolService::Return(card);

@@ -96,6 +96,19 @@ protected:
     void OnShown() override;
 
 private:
+    /// What the cards show besides the squad itself.
+    struct Look
+    {
+        PanelFormationType type{};
+        bool showsPoints = false;
+        bool squadMissing = false;
+        bool ownSquad = false;
+        /// Cards of the current week warn of footballers who would not play.
+        std::optional<Guid> currentWeek;
+        bool operator==(const Look&) const = default;
+    };
+
+    static std::optional<Guid> CurrentWeekId();
     std::optional<int> WeeksFromCurrent() const;
     void DrawJokers();
     void BuildCards();
@@ -118,6 +131,8 @@ private:
     static inline QPointer<PanelFormation> _onSquadScreen;
     IPitchHost* _host = nullptr;
     std::optional<SquadData> _currentSquadData;
+    /// Absent while no cards stand for the squad.
+    std::optional<Look> _shownLook;
     QList<ViewPlayer*> _views;
     ViewCoach* _coachView = nullptr;
     bool _buildsWhenShown = false;

@@ -1,5 +1,9 @@
 #include "HomeRig.h"
+#include "core/FrameLoop.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "screens/home/fixtures/FixtureDays.h"
 #include "screens/home/fixtures/OuterLayerInnerPanelMatches.h"
+#include "screens/home/fixtures/ViewFixture.h"
 
 #include <QScopeGuard>
 
@@ -52,6 +56,42 @@ TEST_F(FixtureStripTest, GroupsMatchesByTheDevicesDayInKickOffOrder)
               QStringList({"01.03.2020", "A 2 - 0 OVA", "01.03.2090", "B 23:00 OVA", "02.03.2090", "C 00:30 OVA"}));
     EXPECT_EQ(RowsIn("<-05>5", matches),
               QStringList({"01.03.2020", "A 2 - 0 OVA", "01.03.2090", "B 18:00 OVA", "C 19:30 OVA"}));
+}
+
+TEST_F(FixtureStripTest, AfterAReturnTheStripShowsTheWeeksMatchesAsTheyStandNow)
+{
+    LaunchSignedIn();
+    const auto shows = [](const ViewFixture* row, const char* part) {
+        return row->property(part).value<QQuickItem*>()->isVisible();
+    };
+    const auto matchesShown = [this] {
+        std::vector<ReceiveDataWeeklyFixtures> matches;
+        for (const ViewFixture* row : FindAll<ViewFixture>())
+            matches.push_back(row->Data());
+        return matches;
+    };
+    const QList<ViewFixture*> rows = FindAll<ViewFixture>();
+    const auto next = std::ranges::find_if(rows, [&](const ViewFixture* row) { return shows(row, "timeContent"); });
+    ASSERT_NE(next, rows.end()) << "a match still to be played";
+    const DateTime kickOff = *(*next)->Data().matchDate;
+
+    for (const Seconds wait :
+         {Seconds(0), Seconds(FrameLoop::Instance()->UtcNow().secsTo(kickOff.ToQDateTime()) + 60)}) {
+        StandIn(PanelTypes::Fixtures);
+        TapField("btnStrip");
+        WaitForScreen(PanelTypes::Fixtures);
+        Step(wait);
+        GoBackToHome();
+        Advance(1s);
+
+        const auto& week = EnvironmentVariable::Instance()->CurrentWeeklyFixtures();
+        EXPECT_EQ(GroupByLocalDay(matchesShown()).size(), GroupByLocalDay(*week->Fixtures).size());
+        EXPECT_TRUE(std::ranges::is_permutation(matchesShown(), *week->Fixtures));
+        const DateTime now = DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow());
+        for (const ViewFixture* row : FindAll<ViewFixture>())
+            EXPECT_EQ(shows(row, "scoreContent"), *row->Data().matchDate <= now)
+                << qPrintable(row->Data().homeTeamAbbreviation.value_or(""));
+    }
 }
 
 } // namespace kestrova

@@ -38,6 +38,17 @@ void SquadMember::DrawFilled(const SquadPlayer& member)
     ShowRemotePicture(imgTeamIcon, member.TeamImageUrl, Days(90));
 }
 
+void SquadMember::ShowMissingPictures()
+{
+    if (!_filled)
+        return;
+    const SquadPlayer member = Occupant();
+    if (imgPlayer->Image().isNull())
+        ShowRemotePicture(imgPlayer, member.ImageUrl, Days(90));
+    if (imgTeamIcon->Image().isNull())
+        ShowRemotePicture(imgTeamIcon, member.TeamImageUrl, Days(90));
+}
+
 void SquadMember::DrawEmpty(const QString& captionKey, bool pulsing)
 {
     const PanelFormation* pitch = Pitch();

@@ -77,6 +77,8 @@ public:
     /// Taps on a card that is not interactable reach whatever lies below it.
     void SetInteractable(bool interactable) { SetInputEnabled(interactable); }
     void SetViewPlayerScale(double scale) { setScale(scale); }
+    /// Asks again for the pictures of a filled card that have not come, as drawing it anew would.
+    void ShowMissingPictures();
 
     /// An outer card belongs to a read-only pitch, or is the copy under the finger; nothing is dropped on it.
     bool IsOuter = false;
