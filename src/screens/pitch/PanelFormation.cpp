@@ -50,12 +50,6 @@ bool PanelFormation::IsOnPastWeek() const
     return WeeksFromCurrent().value_or(0) < 0;
 }
 
-std::optional<Guid> PanelFormation::CurrentWeekId()
-{
-    const auto& current = UserManager::Instance()->GetCurrentWeek();
-    return current ? current->Id : std::nullopt;
-}
-
 std::optional<int> PanelFormation::WeeksFromCurrent() const
 {
     const auto selected = _host ? _host->SelectedWeek() : std::nullopt;
@@ -70,7 +64,7 @@ void PanelFormation::SetCurrentSquadData(SquadData squad)
                     .showsPoints = !week || !week->IsActive,
                     .squadMissing = _type == Viewer && squad.Players.empty() && squad.Id.value_or(Guid()).IsEmpty(),
                     .ownSquad = squad.OwnerUserId == UserManager::Instance()->UserId(),
-                    .currentWeek = CurrentWeekId()};
+                    .currentWeek = UserManager::Instance()->CurrentWeekId()};
     // Home gives its pitch the squad again at every return; cards built from the same squad would look the same.
     if (!_host && _type != Default && _shownLook == look && _currentSquadData == squad) {
         for (ViewPlayer* card : std::as_const(_views))

@@ -108,7 +108,6 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    static std::optional<Guid> CurrentWeekId();
     std::optional<int> WeeksFromCurrent() const;
     void DrawJokers();
     void BuildCards();

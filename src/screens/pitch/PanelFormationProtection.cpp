@@ -12,8 +12,8 @@ namespace {
 QString RevealPlayedKey()
 {
     UserManager* user = UserManager::Instance();
-    const auto& week = user->GetCurrentWeek();
-    return "ParotectionAnimationPlayed" + user->UserId().ToString() + (week && week->Id ? week->Id->ToString() : "");
+    const auto week = user->CurrentWeekId();
+    return "ParotectionAnimationPlayed" + user->UserId().ToString() + (week ? week->ToString() : "");
 }
 
 } // namespace

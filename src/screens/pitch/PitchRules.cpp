@@ -12,8 +12,7 @@ bool OwnsJoker(JokerRewardTypes joker)
 
 bool IsCurrentWeek(const std::optional<Guid>& weekId)
 {
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
-    return weekId == (week ? week->Id : std::nullopt);
+    return weekId == UserManager::Instance()->CurrentWeekId();
 }
 
 } // namespace kestrova::PitchRules
