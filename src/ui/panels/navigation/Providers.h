@@ -5,11 +5,11 @@
 
 // How a feature says, from its Register<Name>Feature(), what its panel numbers open:
 //
-//     Providers::Plain<PanelSettings>(PanelTypes::Settings);
-//     Providers::Plain<PanelSeer>(PanelTypes::FootballSeerMan, [](PanelSeer& seer) { seer.SetIsManLeague(true); });
+//     Providers::Plain<PanelEmailSignIn>(PanelTypes::EmailSignIn);
+//     Providers::Plain<PanelX>(PanelTypes::X, [](PanelX& panel) { panel.SetUp(); });
 //     Providers::WithData<PanelOnset, PanelOnsetProvider::Data>(PanelTypes::Onset, &PanelOnset::SetData);
-//     Providers::Fetching<PanelSurvey, Opcodes::GetSurvey>(PanelTypes::Survey, &PanelSurvey::Init);
-//     Providers::Custom(PanelTypes::Tournament, OpenTournament);
+//     Providers::Fetching<PanelX, Opcodes::GetX>(PanelTypes::X, &PanelX::Init);   // asks the server first
+//     Providers::Custom(PanelTypes::Home, OpenHome);
 //
 // `fill` is a member function of the panel, or a lambda that takes the panel first. It runs after the panel's
 // Initialize, Registration and shown steps, and before its header is made and its AfterInitialize runs.
