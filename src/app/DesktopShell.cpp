@@ -63,8 +63,13 @@ DesktopShell::DesktopShell(const QString& dataFolder)
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] { AppLifecycle::Instance()->Quit(); });
     QuitOnSignals();
-    // The C library would otherwise keep what the ended session has freed.
-    GameManager::GameRestartAction.Subscribe(this, [] { malloc_trim(0); });
+    // The C library would otherwise keep what the ended session has freed, and the scene graph's renderer the buffers
+    // of the batches it has retired: it keeps them for reuse, they only grow, and under software rendering they are
+    // heap memory.
+    GameManager::GameRestartAction.Subscribe(this, [] {
+        Stage::Instance()->Window()->releaseResources();
+        malloc_trim(0);
+    });
 
     // Nobody answered there, so a socket that exists was left by a client that crashed.
     QLocalServer::removeServer(LinkSocketPath(dataFolder));

@@ -1,5 +1,6 @@
 #include "net/debug/DebugCheats.h"
 #include "WireRig.h"
+#include "net/debug/MessageHistory.h"
 #include "platform/Clipboard.h"
 #include "support/platform/FakePlatform.h"
 
@@ -42,6 +43,37 @@ TEST_F(ConnectionDebugTools, ExportTheHistoryWholeOrByType)
     DebugCheats::ClearMessageHistory();
     DebugCheats::LogMessageHistory();
     EXPECT_EQ(clipboard.held, "[]");
+}
+
+TEST_F(ConnectionDebugTools, TheHistoryKeepsTheNewestMessagesWithinItsBudget)
+{
+    const HeldClipboard& clipboard = services.Add<HeldClipboard>();
+    services.Add<FakeUrlOpener>();
+    MessageHistory& history = *MessageHistory::Instance();
+    const auto add = [&](Opcodes opcode, qsizetype characters) {
+        history.Add(opcode, '"' + QString(characters - 2, 'x') + '"', false);
+    };
+    const auto kept = [&] {
+        QList<Opcodes> opcodes;
+        for (const MessageHistory::Entry& entry : history.Entries())
+            opcodes << entry.opcode;
+        return opcodes;
+    };
+    constexpr qsizetype Half = MessageHistory::TextBudget / 2;
+
+    add(Opcodes::OpenPanel, 10);
+    add(Opcodes::GetSquad, Half);
+    add(Opcodes::GetTeams, Half);
+    EXPECT_EQ(kept(), (QList{Opcodes::GetSquad, Opcodes::GetTeams}));
+    add(Opcodes::GetWeekList, MessageHistory::TextBudget + 1);
+    EXPECT_EQ(kept(), QList{Opcodes::GetWeekList});
+
+    DebugCheats::ClearMessageHistory();
+    add(Opcodes::GetSquad, Half);
+    add(Opcodes::GetTeams, Half);
+    EXPECT_EQ(kept(), (QList{Opcodes::GetSquad, Opcodes::GetTeams}));
+    DebugCheats::LogMessageHistory();
+    EXPECT_EQ(clipboard.held.count("Opcode"), 2);
 }
 
 TEST_F(ConnectionDebugTools, ProvokeAStuckLoadingState)

@@ -11,8 +11,20 @@ bool MessageHistory::IgnoredOpcodes(Opcodes opcode)
 
 void MessageHistory::Add(Opcodes opcode, const QString& json, bool hasError)
 {
-    if (!IgnoredOpcodes(opcode))
-        _entries.push_back({opcode, json, FrameLoop::Instance()->UtcNow(), hasError});
+    if (IgnoredOpcodes(opcode))
+        return;
+    _entries.push_back({opcode, json, FrameLoop::Instance()->UtcNow(), hasError});
+    _text += json.size();
+    while (_text > TextBudget && _entries.size() > 1) {
+        _text -= _entries.front().json.size();
+        _entries.pop_front();
+    }
+}
+
+void MessageHistory::Clear()
+{
+    _entries.clear();
+    _text = 0;
 }
 
 } // namespace kestrova

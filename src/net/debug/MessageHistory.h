@@ -5,9 +5,12 @@
 
 #include <QDateTime>
 
+#include <deque>
+
 namespace kestrova {
 
-/// What the typed handlers have received, in order and with secrets masked. Only development builds fill it.
+/// What the typed handlers have received, in order and with secrets masked. Only development builds fill it, and
+/// only the newest messages are kept, so that a long run does not hold all it has ever received.
 class MessageHistory : public Service<MessageHistory>
 {
 public:
@@ -19,15 +22,20 @@ public:
         bool hasError;
     };
 
+    /// Characters of JSON kept, a few sessions' worth; the oldest entries go first. The newest is kept even alone
+    /// over it.
+    static constexpr qsizetype TextBudget = 1 << 20;
+
     /// The connection's own chatter, which is left out.
     static bool IgnoredOpcodes(Opcodes opcode);
 
     void Add(Opcodes opcode, const QString& json, bool hasError);
-    void Clear() { _entries.clear(); }
-    const std::vector<Entry>& Entries() const { return _entries; }
+    void Clear();
+    const std::deque<Entry>& Entries() const { return _entries; }
 
 private:
-    std::vector<Entry> _entries;
+    std::deque<Entry> _entries;
+    qsizetype _text = 0;
 };
 
 } // namespace kestrova
