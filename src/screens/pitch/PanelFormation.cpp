@@ -125,16 +125,18 @@ void PanelFormation::BuildCards()
     _buildsWhenShown = !isVisible();
     if (_buildsWhenShown)
         return;
+    // Found before the cards are, so that the search does not walk them.
+    const QList<PositionField*> rows = FindBelow<PositionField>(this);
     for (const PositionPreset& slot : _currentSquadData->Preset().positions)
-        AddPlayerCard(slot);
-    AddCoachCard();
-    for (PositionField* row : FindBelow<PositionField>(this))
+        AddPlayerCard(rows, slot);
+    AddCoachCard(rows);
+    for (PositionField* row : rows)
         row->ArrangePlayers(true);
 }
 
-void PanelFormation::AddPlayerCard(PositionPreset slot)
+void PanelFormation::AddPlayerCard(const QList<PositionField*>& rows, PositionPreset slot)
 {
-    QQuickItem* row = PositionField::FindParent(this, slot.id, slot.type);
+    QQuickItem* row = PositionField::FindParent(rows, slot.id, slot.type);
     if (!row)
         return;
     const auto kind = slot.id == Slots::GoldenSubstitute ? ViewPlayerType::GoldenSubstitute : ViewPlayerType::Player;
@@ -147,9 +149,9 @@ void PanelFormation::AddPlayerCard(PositionPreset slot)
     _views.append(&card);
 }
 
-void PanelFormation::AddCoachCard()
+void PanelFormation::AddCoachCard(const QList<PositionField*>& rows)
 {
-    QQuickItem* row = PositionField::FindParent(this, std::nullopt, PositionType::Manager);
+    QQuickItem* row = PositionField::FindParent(rows, std::nullopt, PositionType::Manager);
     if (!row)
         return;
     _coachView = &ViewPlayerPoolService::Get<ViewCoach>(ViewPlayerType::Coach, _type == Outer, row);

@@ -11,6 +11,8 @@
 
 namespace kestrova {
 
+class PositionField;
+
 /// The pitch: one squad as cards placed by its formation. A screen embeds PanelFormationTemplate (with the bench and
 /// the jokers) or PanelFormationCompactTemplate (the eleven and the coach, to look at) and gives it a size.
 class PanelFormation : public InnerPanel
@@ -111,8 +113,8 @@ private:
     std::optional<int> WeeksFromCurrent() const;
     void DrawJokers();
     void BuildCards();
-    void AddPlayerCard(PositionPreset slot);
-    void AddCoachCard();
+    void AddPlayerCard(const QList<PositionField*>& rows, PositionPreset slot);
+    void AddCoachCard(const QList<PositionField*>& rows);
     void Admit(SquadMember& card);
     void ScaleCards();
     SquadMember::LayoutState CardLayout() const;

@@ -157,6 +157,33 @@ TEST_F(PitchTest, ProtectionIsRevealedOnceAWeek)
     EXPECT_EQ(ShieldsShown(), int(Edited().Players.size()));
 }
 
+// These looks are built only while a card shows them, so a card must build them and take them down as it changes.
+TEST_F(PitchTest, ACardShowsAnEmptyPlaceOrAnArmbandOnlyWhileItHasOne)
+{
+    OpenPitch();
+    Edit([](SquadData& squad) {
+        for (auto& player : squad.Players)
+            player.isCaptain = player.formationPresetIndex == 3;
+    });
+    Advance(1s);
+    const QString captain = Tr("TXT_PITCH_CAPTAIN_MARK");
+    const QString defender = Tr("TXT_VIEW_PLAYER_Defender");
+    EXPECT_TRUE(VisibleTexts(Card(3)).contains(captain));
+    EXPECT_FALSE(VisibleTexts(Card(4)).contains(captain));
+
+    const SquadPlayer footballer = Card(3)->Occupant();
+    SquadService::Instance()->RemovePlayerToVirtualSquad(Card(3)->Member());
+    Advance(1s);
+    EXPECT_TRUE(VisibleTexts(Card(3)).contains(defender));
+    EXPECT_FALSE(VisibleTexts(Card(3)).contains(captain));
+    EXPECT_FALSE(VisibleTexts(Card(4)).contains(defender));
+
+    ASSERT_FALSE(SquadService::Instance()->AddPlayerToVirtualSquad(footballer));
+    Advance(1s);
+    EXPECT_FALSE(VisibleTexts(Card(3)).contains(defender));
+    EXPECT_TRUE(VisibleTexts(Card(3)).contains(footballer.Name));
+}
+
 TEST_F(PitchTest, ASettledPitchDrawsNothing)
 {
     OpenPitch();

@@ -39,6 +39,11 @@ TEST_F(SmallWidgetsTest, AMarqueeScrollsALongTextAndHoldsTheNextShortOneStillInT
         EXPECT_EQ(left(), 0);
         Advance(1100ms);
         EXPECT_LT(left(), -20);
+        // Only a continuous one has a copy follow it, built while it scrolls.
+        const QList<Label*> shown = FindBelow<Label>(&marquee);
+        ASSERT_EQ(shown.size(), std::string_view(mode) == "Continuous" ? 2 : 1);
+        if (shown.size() == 2)
+            EXPECT_EQ(shown[1]->x(), label->implicitWidth() + marquee.Spacing());
 
         marquee.UpdateData("Kaya");
         Advance(2s);

@@ -28,6 +28,7 @@ PanelFormation* SquadMember::Pitch() const
 void SquadMember::DrawFilled(const SquadPlayer& member)
 {
     SetFilled(true);
+    SetVacant(false);
     SetPressable(true);
     SetPulsing(false);
     SetAccessibleName(member.Name);
@@ -53,12 +54,13 @@ void SquadMember::DrawEmpty(const QString& captionKey, bool pulsing)
 {
     const PanelFormation* pitch = Pitch();
     SetFilled(false);
+    SetVacant(true);
     SetPressable(!pitch || !pitch->IsOnPastWeek());
     // The home screen's pitch leads to the squad screen, so this week's empty places invite there too.
     SetEditable(!_showsPoints);
     SetPulsing(pulsing && pitch && pitch->Type() == PanelFormation::Default);
-    positionText->SetTextKey(captionKey);
-    SetAccessibleName(positionText->Text());
+    SetCaptionKey(captionKey);
+    SetAccessibleName(Texts::Get(captionKey));
     scrollingTextController->Clear();
     for (Label* label : {txtPreferenceRate, txtValue, txtTotalPoint})
         label->SetText({});
@@ -69,14 +71,14 @@ void SquadMember::DrawEmpty(const QString& captionKey, bool pulsing)
 void SquadMember::SetPulsing(bool pulsing)
 {
     SetUpdating(pulsing);
-    imgPlusIcon->setScale(1);
+    SetPulse(1);
 }
 
 /// Taken from the frame time, so that all empty cards pulse in step.
 void SquadMember::OnUpdate(Seconds)
 {
     const double swell = std::fmod(FrameLoop::Instance()->Time().count(), PulsePeriod.count()) / PulseSwell.count();
-    imgPlusIcon->setScale(swell < 1 ? 1 + PulseGrowth * std::pow(std::sin(swell * std::numbers::pi), 2) : 1);
+    SetPulse(swell < 1 ? 1 + PulseGrowth * std::pow(std::sin(swell * std::numbers::pi), 2) : 1);
 }
 
 } // namespace kestrova

@@ -50,9 +50,13 @@ private:
     FIELD(Label, txtPreferenceRate)
     FIELD(Label, txtValue)
     FIELD(Label, txtTotalPoint)
-    FIELD(Label, positionText)
-    FIELD(QQuickItem, imgPlusIcon)
     STATE(bool, filled, Filled, false)
+    /// Whether the card stands for an empty place. The look of one is built only for such a card.
+    STATE(bool, vacant, Vacant, false)
+    /// The text key of an empty place's caption.
+    STATE(QString, captionKey, CaptionKey, {})
+    /// The size of an empty place's ring, which swells while it pulses.
+    STATE(double, pulse, Pulse, 1)
     STATE(bool, showsPoints, ShowsPoints, false)
     /// On a pitch that is only to look at, a long name elides rather than scrolls.
     STATE(bool, still, Still, false)

@@ -12,8 +12,6 @@ ViewCoach {
     txtPreferenceRate: face.rate
     txtValue: face.value
     txtTotalPoint: face.points
-    positionText: face.caption
-    imgPlusIcon: face.ring
     touchArea: area
     width: face.implicitWidth
     height: face.implicitHeight

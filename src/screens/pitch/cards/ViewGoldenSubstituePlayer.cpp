@@ -18,7 +18,7 @@ void ViewGoldenSubstituePlayer::SetView()
     SetLocked(!CurrentData() && !(isThisWeek && IsSlotOpen()));
     SetGoldenPlus(isThisWeek && PitchRules::OwnsJoker(JokerRewardTypes::GoldenSubstitutePlus));
     if (_locked)
-        positionText->SetTextKey("TXT_VIEW_PLAYER_GoldenSubstitute");
+        SetCaptionKey("TXT_VIEW_PLAYER_GoldenSubstitute");
     if (_goldenPlus)
         txtValue->SetTextKey("TXT_GOLDEN_SUBSGRITE_PLUS");
 }

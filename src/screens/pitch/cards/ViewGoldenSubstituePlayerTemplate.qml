@@ -11,8 +11,6 @@ ViewGoldenSubstituePlayer {
     txtPreferenceRate: area.face.rate
     txtValue: area.face.value
     txtTotalPoint: area.face.points
-    positionText: area.face.caption
-    imgPlusIcon: area.face.ring
     touchArea: area
     statusHolder: area.statuses
     width: area.width

@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kestrova.Engine
 import Kestrova.Ui
 import Kestrova.Screens.Pitch
 
-// What every card shows: a shirt over a name and a figure, or a ring over the position of an empty place.
+// What every card shows: a shirt over a name and a figure, or a ring over the position of an empty place. The looks
+// that few cards show at a time are built only while they do.
 Item {
     id: root
 
@@ -19,8 +22,6 @@ Item {
     readonly property alias value: value
     readonly property alias points: points
     readonly property alias rate: rate
-    readonly property alias caption: caption
-    readonly property alias ring: ring
 
     readonly property int plateHeight: 42
     readonly property bool refuses: root.card.look === SquadMember.InvalidDrop
@@ -30,15 +31,18 @@ Item {
     implicitWidth: Math.min(216, 190 / root.card.scale)
     implicitHeight: plate.y + plate.height + (root.card.showsPoints ? 0 : rate.height)
 
-    Rectangle {
-        readonly property bool accepts: root.card.look === SquadMember.ValidDrop
+    Repeater {
+        model: root.card.look !== SquadMember.Normal && (root.card.filled || !root.warns) ? 1 : 0
 
-        anchors { fill: parent; topMargin: -Theme.stroke; bottomMargin: -Theme.stroke }
-        visible: root.card.look !== SquadMember.Normal && (root.card.filled || !root.warns)
-        radius: Theme.radiusSmall
-        // A lighter red would turn brown over the grass.
-        color: accepts ? Theme.alpha(Theme.action, 0.4) : Theme.alpha(Qt.darker(Theme.danger, root.warns ? 1.4 : 2.6), 0.8)
-        border { width: root.refuses ? Theme.stroke / 2 : Theme.stroke; color: accepts ? Theme.action : Theme.danger }
+        Rectangle {
+            readonly property bool accepts: root.card.look === SquadMember.ValidDrop
+
+            anchors { fill: root; topMargin: -Theme.stroke; bottomMargin: -Theme.stroke }
+            radius: Theme.radiusSmall
+            // A lighter red would turn brown over the grass.
+            color: accepts ? Theme.alpha(Theme.action, 0.4) : Theme.alpha(Qt.darker(Theme.danger, root.warns ? 1.4 : 2.6), 0.8)
+            border { width: root.refuses ? Theme.stroke / 2 : Theme.stroke; color: accepts ? Theme.action : Theme.danger }
+        }
     }
 
     Item {
@@ -96,37 +100,41 @@ Item {
         }
     }
 
-    Item {
-        anchors.fill: parent
-        visible: !root.card.filled
-        opacity: root.card.editable && !root.refuses ? 1 : 0.6
+    Repeater {
+        model: root.card.vacant ? 1 : 0
 
-        Rectangle {
-            id: ring
-            x: (root.width - width) / 2
-            y: 14
-            width: 100
-            height: 100
-            radius: 50
-            color: Theme.alpha(Theme.night, 0.55)
-            border { width: Theme.stroke; color: root.card.editable ? root.accent : Theme.muted }
+        Item {
+            anchors.fill: root
+            opacity: root.card.editable && !root.refuses ? 1 : 0.6
 
-            Icon { anchors.centerIn: parent; name: root.emptyIcon; size: 54; color: ring.border.color }
-        }
-        Rectangle {
-            y: 126
-            width: root.width
-            height: 48
-            radius: Theme.step
-            color: Theme.alpha(Theme.night, 0.55)
-            border { width: root.warns ? Theme.stroke / 2 : 0; color: Theme.alpha(Theme.text, 0.6) }
+            Rectangle {
+                id: ring
+                x: (root.width - width) / 2
+                y: 14
+                width: 100
+                height: 100
+                radius: 50
+                scale: root.card.pulse
+                color: Theme.alpha(Theme.night, 0.55)
+                border { width: Theme.stroke; color: root.card.editable ? root.accent : Theme.muted }
 
-            Small {
-                id: caption
-                anchors { fill: parent; leftMargin: Theme.step / 2; rightMargin: Theme.step / 2 }
-                horizontalAlignment: Text.AlignHCenter
-                shrink: true
-                color: root.captionColor
+                Icon { anchors.centerIn: parent; name: root.emptyIcon; size: 54; color: ring.border.color }
+            }
+            Rectangle {
+                y: 126
+                width: root.width
+                height: 48
+                radius: Theme.step
+                color: Theme.alpha(Theme.night, 0.55)
+                border { width: root.warns ? Theme.stroke / 2 : 0; color: Theme.alpha(Theme.text, 0.6) }
+
+                Small {
+                    anchors { fill: parent; leftMargin: Theme.step / 2; rightMargin: Theme.step / 2 }
+                    horizontalAlignment: Text.AlignHCenter
+                    shrink: true
+                    textKey: root.card.captionKey
+                    color: root.captionColor
+                }
             }
         }
     }

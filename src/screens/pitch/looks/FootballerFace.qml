@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kestrova.Engine
 import Kestrova.Ui
@@ -20,12 +22,16 @@ DragArea {
     Behavior on scale { NumberAnimation { duration: Theme.quick / 2 } }
 
     ButtonFX { target: face; isOpen: root.card.pressable }
-    Rectangle {
-        anchors { fill: parent; margins: -Theme.step }
-        visible: root.card.lifted
-        radius: Theme.radius
-        color: Theme.alpha(Theme.raised, 0.92)
-        border { width: Theme.stroke; color: Theme.text }
+    // Only the copy under the finger is lifted.
+    Repeater {
+        model: root.card.lifted ? 1 : 0
+
+        Rectangle {
+            anchors { fill: root; margins: -Theme.step }
+            radius: Theme.radius
+            color: Theme.alpha(Theme.raised, 0.92)
+            border { width: Theme.stroke; color: Theme.text }
+        }
     }
     CardFace {
         id: face
@@ -33,17 +39,21 @@ DragArea {
         card: root.card
 
         Item { id: statuses; x: (face.width - width) / 2; y: 6; width: 180; height: 52 }
-        Badge {
-            readonly property bool isCaptain: root.card.armband === ViewPlayer.Captain
+        // Two cards at most wear an armband.
+        Repeater {
+            model: root.card.armband !== ViewPlayer.NoArmband ? 1 : 0
 
-            x: statuses.x + statuses.width - width
-            y: root.card.substituted ? 60 : 6
-            width: 52
-            height: 52
-            visible: root.card.armband !== ViewPlayer.NoArmband
-            ground: isCaptain ? Theme.gold : Theme.silver
-            textKey: isCaptain ? "TXT_PITCH_CAPTAIN_MARK" : "TXT_PITCH_SECOND_CAPTAIN_MARK"
-            font.pixelSize: isCaptain ? Theme.smallSize : Theme.smallSize * 0.85
+            Badge {
+                readonly property bool isCaptain: root.card.armband === ViewPlayer.Captain
+
+                x: statuses.x + statuses.width - width
+                y: root.card.substituted ? 60 : 6
+                width: 52
+                height: 52
+                ground: isCaptain ? Theme.gold : Theme.silver
+                textKey: isCaptain ? "TXT_PITCH_CAPTAIN_MARK" : "TXT_PITCH_SECOND_CAPTAIN_MARK"
+                font.pixelSize: isCaptain ? Theme.smallSize : Theme.smallSize * 0.85
+            }
         }
     }
 }

@@ -34,14 +34,14 @@ PositionField::PositionFieldType RowOf(PositionType position)
 
 } // namespace
 
-PositionField* PositionField::FindParent(QQuickItem* pitch, std::optional<int> index, PositionType positionType)
+PositionField* PositionField::FindParent(const QList<PositionField*>& rows, std::optional<int> index,
+                                         PositionType positionType)
 {
     if (index == GoldenSlot)
         positionType = PositionType::GoldenSubstitute;
     else if (index >= FirstBenchSlot && index < GoldenSlot)
         positionType = PositionType::Substitute;
 
-    const QList<PositionField*> rows = FindBelow<PositionField>(pitch);
     const auto found = std::ranges::find(rows, RowOf(positionType), &PositionField::Type);
     PositionField* row = found == rows.end() ? nullptr : *found;
     Log::Info("Type: {0}, pf: {1}", positionType,

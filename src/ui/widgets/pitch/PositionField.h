@@ -27,7 +27,13 @@ public:
     /// The rows that are shown.
     static QList<QPointer<PositionField>> PositionFields() { return _positionFields; }
     /// The shown row below `pitch` that a slot belongs in, or null. Fails for a position that has no row.
-    static PositionField* FindParent(QQuickItem* pitch, std::optional<int> index, PositionType positionType);
+    static PositionField* FindParent(QQuickItem* pitch, std::optional<int> index, PositionType positionType)
+    {
+        return FindParent(FindBelow<PositionField>(pitch), index, positionType);
+    }
+    /// The same among rows found before, for a pitch that places many cards at once.
+    static PositionField* FindParent(const QList<PositionField*>& rows, std::optional<int> index,
+                                     PositionType positionType);
     static double GetSpacing(double scaleFactor, double defaultValue) { return scaleFactor * defaultValue; }
 
     PositionFieldType Type() const { return type; }

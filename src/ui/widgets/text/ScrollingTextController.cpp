@@ -9,7 +9,6 @@ constexpr double MarqueeSpeedDivisor = 10;
 void ScrollingTextController::UpdateData(const QString& text)
 {
     label->SetText(text);
-    secondLabel->SetText(text);
     StartOver();
 }
 
@@ -35,9 +34,8 @@ Task<> ScrollingTextController::StartOver()
     isCentered = isCentered && fits;
     if (animationType == Continuous && (!fits || isLooping)) {
         const double start = isCentered ? (width() - textWidth) / 2 : 0;
-        secondLabel->setX(textWidth + spacing);
-        secondLabel->SetActive(true);
-        Scroll(start, start - textWidth - spacing);
+        SetDoubled(true);
+        Scroll(start, start - textWidth - _spacing);
     } else if (!fits) {
         Scroll(0, width() - textWidth);
     }
@@ -58,7 +56,7 @@ void ScrollingTextController::Stop()
 {
     _layout.Renew();
     _tween.Kill();
-    secondLabel->SetActive(false);
+    SetDoubled(false);
     strip->setX(std::max(0.0, (width() - label->implicitWidth()) / 2));
 }
 

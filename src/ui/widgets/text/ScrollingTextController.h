@@ -29,7 +29,8 @@ public:
     /// What moves. It holds the text and, for Continuous, the copy that follows it.
     FIELD(QQuickItem, strip)
     FIELD(Label, label)
-    FIELD(Label, secondLabel)
+    /// Whether the copy follows the text. Most texts fit, so the template builds the copy only while it does.
+    STATE(bool, doubled, Doubled, false)
     /// Keeps the text in place, where it elides, for a screen that is to stay at rest.
     STATE_THEN(bool, still, Still, false, StartOver())
     SETTING(ScrollTextAnimationType, animationType, Restart)
@@ -40,7 +41,7 @@ public:
     /// Lets a Continuous text start from the middle, until the first one that does not fit.
     SETTING(bool, isCentered, false)
     SETTING(double, speed, 100)
-    SETTING(double, spacing, 5)
+    STATE(double, spacing, Spacing, 5)
     // In seconds.
     SETTING(double, duration, 2)
     SETTING(double, startDelay, 1)

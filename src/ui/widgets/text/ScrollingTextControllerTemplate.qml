@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kestrova.Ui
 
@@ -9,18 +11,21 @@ ScrollingTextController {
 
     strip: mover
     label: first
-    secondLabel: second
     animationType: ScrollingTextController.Continuous
     isSpeedBased: true
     speed: 7
     spacing: Theme.edge
     interval: 1.5
     implicitHeight: first.implicitHeight
-    clip: first.implicitWidth > root.width || second.visible
+    clip: first.implicitWidth > root.width || root.doubled
 
     Item {
         id: mover
         Small { id: first; width: root.still ? Math.min(first.implicitWidth, root.width) : first.implicitWidth; height: root.height }
-        Small { id: second; height: root.height; visible: false; color: first.color; font: first.font }
+        Repeater {
+            model: root.doubled ? 1 : 0
+
+            Small { x: first.implicitWidth + root.spacing; height: root.height; text: first.text; color: first.color; font: first.font }
+        }
     }
 }
