@@ -11,6 +11,10 @@
 #include "devserver/views/StoreViews.h"
 #include "devserver/web/WebServer.h"
 
+#include <QObject>
+
+#include <algorithm>
+
 namespace kestrova::devserver {
 
 namespace {
@@ -35,13 +39,34 @@ struct DevServer::Inside
             requests.erase(requests.begin(), requests.begin() + MaxRememberedRequests / 2);
         requests.push_back(request);
 
-        if (!world.season.IsOver() && Now() >= server.Deadline())
-            server.EndWeek();
+        EndWeekIfDue();
         if (faults.Replaces(request.opcode))
             connection.Send({request.opcode});
         else
             router.Dispatch(connection, request);
         world.accounts.Save();
+    }
+
+    void EndWeekIfDue()
+    {
+        if (!world.season.IsOver() && Now() >= server.Deadline())
+            server.EndWeek();
+    }
+
+    // A week ends at its deadline, whether or not a request comes then.
+    void EndWeekAtDeadline()
+    {
+        const auto left = std::chrono::milliseconds(Now().msecsTo(server.Deadline()));
+        After(std::max(left, std::chrono::milliseconds(0)), &calendar, [this] { EndWeekIfDue(); });
+    }
+
+    // A client learns the deadline with the initial data, so that is how a moved one reaches it.
+    void TellDeadline()
+    {
+        for (const Caller& caller : Callers()) {
+            if (caller.connection.account)
+                devserver::PushSample(caller, Opcodes::GetInitialData);
+        }
     }
 
     Account& AccountOf(const Guid& userId)
@@ -78,6 +103,7 @@ struct DevServer::Inside
     Guid demoId;
     Listener listener;
     WebServer web;
+    QObject calendar; // the owner of the waits for a deadline
 };
 
 DevServer::DevServer(Options options) : _inside(std::make_unique<Inside>(*this, std::move(options)))
@@ -89,6 +115,7 @@ DevServer::DevServer(Options options) : _inside(std::make_unique<Inside>(*this, 
     State().webAddress = QString("http://127.0.0.1:%1").arg(HttpPort());
     _inside->demoId = SeedDemoAccount(State()).id;
     State().accounts.Save();
+    _inside->EndWeekAtDeadline();
 }
 
 DevServer::~DevServer() = default;
@@ -211,6 +238,8 @@ QDateTime DevServer::Deadline() const
 void DevServer::SetDeadline(const QDateTime& deadline)
 {
     State().season.SetDeadline(deadline);
+    _inside->TellDeadline();
+    _inside->EndWeekAtDeadline();
 }
 
 void DevServer::EndWeek()
@@ -218,6 +247,7 @@ void DevServer::EndWeek()
     State().season.EndWeek(Now());
     State().accounts.SetPlayedWeeks(State().season.PlayedWeeks());
     State().accounts.Save();
+    _inside->EndWeekAtDeadline();
     for (const Caller& caller : _inside->Callers()) {
         if (caller.connection.account)
             devserver::PushSample(caller, Opcodes::WeekEnded);

@@ -63,12 +63,13 @@ public:
     // Grants the product and pushes PurchaseCompleted. False for an unknown player or product.
     bool Purchase(const Guid& userId, const QString& productId);
 
-    // The calendar. A week also ends by itself once its deadline has passed.
+    // The calendar. A week ends by itself at its deadline, and pushes WeekEnded.
 
     int CurrentWeek() const;
     QDateTime Deadline() const;
+    // Moves the open week's deadline, and tells the signed-in clients with a new initial data.
     void SetDeadline(const QDateTime& deadline);
-    // Plays the open week and pushes WeekEnded.
+    // Plays the open week now and pushes WeekEnded, whatever deadline the clients were given.
     void EndWeek();
 
     // Pushes, to every open connection
