@@ -60,7 +60,17 @@ PanelTask PanelService::OpenPanel(PanelTypes type, PanelData data, Caller caller
 
 bool PanelService::IsRegistered(PanelTypes type)
 {
-    return type != PanelTypes::Default && Instance()->_panelProviders.contains(type);
+    const auto& providers = Instance()->_panelProviders;
+    const auto provider = providers.find(type);
+    return type != PanelTypes::Default && provider != providers.end() &&
+           (provider->second.open || provider->second.openWithData);
+}
+
+TargetPanel PanelService::QueueTargetOf(PanelTypes type)
+{
+    const auto& providers = Instance()->_panelProviders;
+    const auto provider = providers.find(type);
+    return provider == providers.end() ? TargetPanel::Any : provider->second.queueTarget;
 }
 
 bool PanelService::IsOpening(PanelTypes type)
@@ -129,7 +139,10 @@ PanelTask PanelService::RunProvider(PanelTypes type, PanelData data)
 void PanelService::RegisterPanelEvents(PanelTypes type, MyUI* panel, const PanelData& data)
 {
     PanelActivated.Raise(type, panel, data);
-    Require(panel, "The panel").DeActivated.SubscribeOnce(this, [this, type, panel, data] {
+    // Default's provider completes with no panel, and there is then nothing to follow.
+    if (!panel)
+        return;
+    panel->DeActivated.SubscribeOnce(this, [this, type, panel, data] {
         _panelOperationCache.erase(type);
         PanelDeactivated.Raise(type, panel, data);
     });
