@@ -1,0 +1,109 @@
+#include "screens/store/PanelStore.h"
+#include "game/store/PurchaseManager.h"
+#include "screens/store/dialogs/DialogStandardInfo.h"
+#include "screens/store/items/PackStoreItems.h"
+#include "support/journey/Journey.h"
+#include "ui/panels/data/RewardPanelData.h"
+
+namespace kestrova {
+
+namespace {
+
+struct PanelStoreTest : Journey
+{
+    PanelStoreTest() { LaunchSignedIn(server.NewPlayer()); }
+
+    PanelStore& OpenStore(PanelTypes type = PanelTypes::Joker)
+    {
+        Await(PanelService::OpenPanel(type));
+        return *WaitFor<PanelStore>();
+    }
+
+    static QList<PackType> ShownPacks(const PanelStore& store)
+    {
+        QList<std::pair<double, PackType>> packs;
+        for (const SortedStoreView& entry : store.StoreProducts())
+            packs.append({entry.view->y(), qobject_cast<StorePack*>(entry.view.data())->StorePackType()});
+        std::ranges::sort(packs, {}, &std::pair<double, PackType>::first);
+        QList<PackType> kinds;
+        for (const auto& pack : packs)
+            kinds.append(pack.second);
+        return kinds;
+    }
+
+    static DataStore& Catalogue() { return PurchaseManager::Instance()->DataStore().value(); }
+};
+
+TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    EXPECT_EQ(server.Requests<Opcodes::OpenPanel>().back(), EnumNumber(PanelTypes::Joker));
+    // The kinds whose items this client has are shown; one it cannot show costs only itself.
+    EXPECT_EQ(ShownPacks(store), QList<PackType>({PackType::Triple, PackType::Single, PackType::Mono}));
+    EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
+    Shot("store");
+
+    auto* captain = std::ranges::find_if(store.StoreItems(), [](const QPointer<BaseStoreItem>& item) {
+                        return item->Id() == PanelStore::GetProduct(ProductRefType::SecondCaptain);
+                    })->data();
+    Tap(captain->ButtonBuy());
+    WaitFor<DialogStandardInfo>();
+    EXPECT_TRUE(Shows(Tr("TXT_STORE_PURCHASE_DONE")));
+    EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 1);
+}
+
+TEST_F(PanelStoreTest, ACatalogueRebuildDropsWhatIsNotOnSaleAndReordersThePacks)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    const int before = store.StoreItems().size();
+    DataStore& catalogue = Catalogue();
+    for (DataProductsCategory& category : *catalogue.ListCategories) {
+        if (category.PackId == PackType::Mono)
+            category.Order = -1;
+    }
+    for (const auto& [id, products] : *catalogue.ListProducts) {
+        auto& listed = *catalogue.ListProducts->Find(id);
+        if (!listed->empty() && listed->front().Type == ProductRefType::SecondCaptain)
+            listed->front().OriginalProductName = "kestrova.not_on_sale";
+    }
+    PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
+    Settle();
+    EXPECT_EQ(ShownPacks(store), QList<PackType>({PackType::Mono, PackType::Triple, PackType::Single}));
+    EXPECT_EQ(store.StoreItems().size(), before - 1);
+    EXPECT_FALSE(PurchaseManager::Instance()->GetProductFromStore(ProductRefType::SecondCaptain));
+    for (const QPointer<BaseStoreItem>& item : store.StoreItems())
+        EXPECT_TRUE(item);
+}
+
+TEST_F(PanelStoreTest, AnEmptyStoreIsShownAndHiddenAgainOnAGoodBuild)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    std::optional<DataStore> held = std::exchange(PurchaseManager::Instance()->DataStore(), std::nullopt);
+    PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
+    EXPECT_TRUE(Shows(Tr("TXT_STORE_EMPTY_TITLE")));
+    EXPECT_FALSE(store.GetMiddleView()->isVisible());
+    Shot("store-empty");
+
+    PurchaseManager::Instance()->DataStore() = std::move(held);
+    PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
+    EXPECT_FALSE(Shows(Tr("TXT_STORE_EMPTY_TITLE")));
+    EXPECT_TRUE(store.GetMiddleView()->isVisible());
+}
+
+TEST_F(PanelStoreTest, TheScrollingScreensOpenTheStoreAtTheirPack)
+{
+    Await(PanelService::OpenPanel(
+        PanelTypes::ScrollStore,
+        PanelScrollStoreProvider::Data{.ProductTypeToScroll = ProductRefType::AssistantAutoFill}));
+    PanelStore& store = *WaitFor<PanelStore>();
+    Settle();
+    EXPECT_GT(qobject_cast<ScrollView*>(store.GetMiddleView())->ScrollPosition(), 0);
+    EXPECT_EQ(PanelStore::Instance(), &store);
+}
+
+} // namespace
+
+} // namespace kestrova
