@@ -1,9 +1,11 @@
 #include "screens/store/PanelStore.h"
 #include "game/store/PurchaseManager.h"
+#include "protocol/ErrorCodes.h"
 #include "screens/store/dialogs/DialogStandardInfo.h"
 #include "screens/store/items/PackStoreItems.h"
 #include "support/journey/Journey.h"
 #include "ui/panels/data/RewardPanelData.h"
+#include "user/UserManager.h"
 
 namespace kestrova {
 
@@ -39,8 +41,8 @@ TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
     PanelStore& store = OpenStore();
     Settle();
     EXPECT_EQ(server.Requests<Opcodes::OpenPanel>().back(), EnumNumber(PanelTypes::Joker));
-    // The kinds whose items this client has are shown; one it cannot show costs only itself.
-    EXPECT_EQ(ShownPacks(store), QList<PackType>({PackType::Triple, PackType::Single, PackType::Mono}));
+    EXPECT_EQ(ShownPacks(store),
+              QList<PackType>({PackType::Legend, PackType::Triple, PackType::Single, PackType::Mono, PackType::KPass}));
     EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
     Shot("store");
 
@@ -70,7 +72,8 @@ TEST_F(PanelStoreTest, ACatalogueRebuildDropsWhatIsNotOnSaleAndReordersThePacks)
     }
     PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
     Settle();
-    EXPECT_EQ(ShownPacks(store), QList<PackType>({PackType::Mono, PackType::Triple, PackType::Single}));
+    EXPECT_EQ(ShownPacks(store),
+              QList<PackType>({PackType::Mono, PackType::Legend, PackType::Triple, PackType::Single, PackType::KPass}));
     EXPECT_EQ(store.StoreItems().size(), before - 1);
     EXPECT_FALSE(PurchaseManager::Instance()->GetProductFromStore(ProductRefType::SecondCaptain));
     for (const QPointer<BaseStoreItem>& item : store.StoreItems())
@@ -102,6 +105,26 @@ TEST_F(PanelStoreTest, TheScrollingScreensOpenTheStoreAtTheirPack)
     Settle();
     EXPECT_GT(qobject_cast<ScrollView*>(store.GetMiddleView())->ScrollPosition(), 0);
     EXPECT_EQ(PanelStore::Instance(), &store);
+}
+
+TEST_F(PanelStoreTest, ThePassShowsTheRightsLeftUntilTheServerSaysItIsNotHeld)
+{
+    UserManager::Instance()->SetTicketCount(2);
+    PanelStore& store = OpenStore();
+    Settle();
+    auto* pass = qobject_cast<KPassStoreItem*>(store.StoreItems().back().data());
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->Price(), Tr("TXT_REMAINING_RIGHT_JOKER_USE"));
+    EXPECT_GT(UserManager::Instance()->KPassAmount(), 0);
+    Tap(pass->ButtonBuy());
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 0);
+
+    server.PushError(Opcodes::SetUserDue, EnumNumber(UserDueErrorCodes::NotBought));
+    Expect([pass] { return pass->Price() == PurchaseManager::PriceText(pass->Id()); }, "the price");
+    EXPECT_FALSE(UserManager::Instance()->TicketAvailable());
+    Tap(pass->ButtonBuy());
+    Expect([this] { return server.Count(Opcodes::GetBundlesWithProductId) == 1; }, "the pass ordered");
 }
 
 } // namespace

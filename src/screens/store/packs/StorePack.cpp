@@ -36,6 +36,20 @@ private:
     std::optional<PackType> _packType;
 };
 
+/// Memberships show no picture of the palette and keep their own explanation.
+class LegendItems : public IPackViewStrategy
+{
+public:
+    BaseStoreItem* GenerateStoreItem(const DataProduct& product) override
+    {
+        auto* item = Templates::Instance()->Create<LegendStoreItem>(_pack->StandartContentItem());
+        if (!item)
+            throw Error("The store item of {0} has no template.", product.Id);
+        item->SetData(product, PackType::Legend);
+        return item;
+    }
+};
+
 using Maker = std::function<std::unique_ptr<IPackViewStrategy>()>;
 
 const std::map<PackType, Maker>& Strategies()
@@ -45,6 +59,8 @@ const std::map<PackType, Maker>& Strategies()
         {PackType::Double, [] { return std::make_unique<ItemStrategy<StandardStoreItem>>(); }},
         {PackType::Triple, [] { return std::make_unique<ItemStrategy<TripleStoreItem>>(PackType::Triple); }},
         {PackType::Mono, [] { return std::make_unique<ItemStrategy<MonoStoreItem>>(PackType::Mono); }},
+        {PackType::Legend, [] { return std::make_unique<LegendItems>(); }},
+        {PackType::KPass, [] { return std::make_unique<ItemStrategy<KPassStoreItem>>(PackType::KPass); }},
     };
     return table;
 }
