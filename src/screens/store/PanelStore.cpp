@@ -8,6 +8,7 @@
 #include "net/ServerManager.h"
 #include "platform/commerce/Billing.h"
 #include "screens/store/items/BaseStoreItem.h"
+#include "user/UserManager.h"
 
 #include <algorithm>
 
@@ -101,6 +102,10 @@ void PanelStore::Registration()
     purchases.OnStoreDataRefresh.Subscribe(this,
                                            [this] { SetStoreProducts(PurchaseManager::Instance()->DataStore()); });
     // Prices that arrive after the catalogue make the packs that could not be built before.
+    BaseStoreItem::StoreTutorialFinished.Subscribe(this, [this] {
+        if (_sliderView)
+            _sliderView->TutorialFinished();
+    });
     Billing::Instance()->Ready.Subscribe(this, [this] { SetStoreProducts(PurchaseManager::Instance()->DataStore()); });
 }
 
@@ -161,8 +166,18 @@ void PanelStore::ClearPreviousStoreProducts()
 
 void PanelStore::DisplayStoreProducts(const Packs& packs)
 {
+    const bool countryAllowed = UserManager::Instance()->IsCountryAllowed().value_or(false);
+    if (countryAllowed && !_sliderView) {
+        _sliderView = Templates::Instance()->Create<SliderView>(contentView);
+        if (!_sliderView)
+            throw Error("The store's slider has no template.");
+    }
+    QList<QQuickItem*> pages;
+    int legendOfferIndex = 0;
     for (const auto& [category, products] : packs) {
         if (std::ranges::all_of(products, &StorePack::HasEnded))
+            continue;
+        if (!countryAllowed && category.PackId == PackType::LegendOffer)
             continue;
         std::unique_ptr<IPackViewStrategy> strategy;
         try {
@@ -175,6 +190,11 @@ void PanelStore::DisplayStoreProducts(const Packs& packs)
         auto* pack = Templates::Instance()->Create<StorePack>(contentView);
         if (!pack)
             throw Error("The store pack has no template.");
+        if (category.IsSlide && _sliderView) {
+            if (category.PackId == PackType::LegendOffer && legendOfferIndex == 0)
+                legendOfferIndex = int(pages.size());
+            pages.append(pack);
+        }
         pack->SetStrategy(std::move(strategy));
         pack->SetData(category);
         pack->Display();
@@ -190,6 +210,10 @@ void PanelStore::DisplayStoreProducts(const Packs& packs)
         if (category.PackId == PackType::Legend)
             _legendCategory = category;
     }
+    if (_sliderView) {
+        _sliderView->Init(pages, legendOfferIndex);
+        _sliderView->setVisible(!pages.empty());
+    }
 }
 
 void PanelStore::ReorderStoreProducts()
@@ -199,7 +223,8 @@ void PanelStore::ReorderStoreProducts()
         return !a.order ? b.order.has_value() : b.order && *a.order < *b.order;
     });
     for (const SortedStoreView& entry : entries) {
-        if (!entry.view)
+        // The slider's pages keep the order in which it took them.
+        if (!entry.view || entry.view->parentItem() != contentView)
             continue;
         // Moving an item to the end of its parent's children moves it to the end of a layout.
         QQuickItem* parent = entry.view->parentItem();

@@ -4,6 +4,7 @@
 #include "ui/panels/base/NavbarElement.h"
 #include "ui/panels/base/StandalonePanel.h"
 #include "ui/panels/headers/TitleHeaderView.h"
+#include "ui/widgets/paging/SliderView.h"
 
 namespace kestrova {
 
@@ -35,6 +36,7 @@ public:
     /// The store id of the catalogue's first product of that kind. It needs no live store.
     static std::optional<QString> GetProduct(ProductRefType type);
     QQuickItem* GetMiddleView() const { return middleView; }
+    SliderView* Slider() const { return _sliderView; }
 
     const QList<QPointer<BaseStoreItem>>& StoreItems() const { return _storeItems; }
     const std::vector<SortedStoreView>& StoreProducts() const { return _storeProducts; }
@@ -59,6 +61,8 @@ private:
     QList<QPointer<BaseStoreItem>> _storeItems;
     std::vector<SortedStoreView> _storeProducts;
     std::optional<DataProductsCategory> _legendCategory;
+    /// Made by the first build that needs it, and kept.
+    QPointer<SliderView> _sliderView;
     Subscription _pendingScroll;
 };
 

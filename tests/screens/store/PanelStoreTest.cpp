@@ -25,7 +25,8 @@ struct PanelStoreTest : Journey
     {
         QList<std::pair<double, PackType>> packs;
         for (const SortedStoreView& entry : store.StoreProducts())
-            packs.append({entry.view->y(), qobject_cast<StorePack*>(entry.view.data())->StorePackType()});
+            packs.append(
+                {entry.view->mapToScene({}).y(), qobject_cast<StorePack*>(entry.view.data())->StorePackType()});
         std::ranges::sort(packs, {}, &std::pair<double, PackType>::first);
         QList<PackType> kinds;
         for (const auto& pack : packs)
@@ -41,8 +42,11 @@ TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
     PanelStore& store = OpenStore();
     Settle();
     EXPECT_EQ(server.Requests<Opcodes::OpenPanel>().back(), EnumNumber(PanelTypes::Joker));
+    // The sliding category stands in the slider at the top.
     EXPECT_EQ(ShownPacks(store),
-              QList<PackType>({PackType::Legend, PackType::Triple, PackType::Single, PackType::Mono, PackType::KPass}));
+              QList<PackType>({PackType::Triple, PackType::Legend, PackType::Single, PackType::Mono, PackType::KPass}));
+    ASSERT_TRUE(store.Slider());
+    EXPECT_TRUE(store.Slider()->isVisible());
     EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
     Shot("store");
 
@@ -73,7 +77,7 @@ TEST_F(PanelStoreTest, ACatalogueRebuildDropsWhatIsNotOnSaleAndReordersThePacks)
     PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
     Settle();
     EXPECT_EQ(ShownPacks(store),
-              QList<PackType>({PackType::Mono, PackType::Legend, PackType::Triple, PackType::Single, PackType::KPass}));
+              QList<PackType>({PackType::Triple, PackType::Mono, PackType::Legend, PackType::Single, PackType::KPass}));
     EXPECT_EQ(store.StoreItems().size(), before - 1);
     EXPECT_FALSE(PurchaseManager::Instance()->GetProductFromStore(ProductRefType::SecondCaptain));
     for (const QPointer<BaseStoreItem>& item : store.StoreItems())
