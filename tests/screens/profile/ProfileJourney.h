@@ -54,6 +54,11 @@ public:
         return Part(owner, field)->property("text").toString();
     }
 
+    void WaitForScreen(PanelTypes type)
+    {
+        Expect([type] { return StandalonePanelService::CurrentPanelType() == type; }, ToText(type));
+    }
+
     std::set<Opcodes> Asked() const
     {
         const auto opcodes = server.RequestOpcodes();

@@ -28,6 +28,11 @@ std::optional<Guid> IdOf(const QString& key)
     return Guid::Parse(key);
 }
 
+QString ShownCode(const QString& code)
+{
+    return code.isEmpty() ? code : "+" + code;
+}
+
 bool LocksEmail(const ReceiveSendDataSetAccountInfo& data)
 {
     using enum RegistrationTypes;
@@ -139,7 +144,7 @@ void PanelAccountInfo::OnGetAccountInfoResponse(const ReceiveSendDataSetAccountI
     verifiedMail = data.VerifiedEmail.value_or(false);
     verifiedPhoneumber = data.VerifiedPhoneNumber.value_or(false);
     dropdownCity->SetActive(data.countryId.has_value());
-    txtPhoneCode->SetText(data.countryIdForPhone ? PhoneCodeOf(IdText(data.countryIdForPhone)) : "-");
+    txtPhoneCode->SetText(data.countryIdForPhone ? ShownCode(PhoneCodeOf(IdText(data.countryIdForPhone))) : "-");
     ShowMark(!Text(data.email).isEmpty(), data.VerifiedEmail, btnMailVerify, btnMailText, _mailMarkVerified);
     ShowMark(!Text(data.phone).isEmpty(), data.VerifiedPhoneNumber, btnPhoneNumberVerify, btnGSMText,
              _phoneMarkVerified);
@@ -243,7 +248,8 @@ void PanelAccountInfo::OnCountrySelected(const QString& id)
 void PanelAccountInfo::OnCountryForPhoneSelected(const QString& id)
 {
     iFPhoneNumber->SetInteractable(true);
-    txtPhoneCode->SetText(PhoneCodeOf(id).isEmpty() ? "-" : PhoneCodeOf(id));
+    const QString code = PhoneCodeOf(id);
+    txtPhoneCode->SetText(code.isEmpty() ? "-" : ShownCode(code));
 }
 
 QString PanelAccountInfo::PhoneCodeOf(const QString& countryId) const

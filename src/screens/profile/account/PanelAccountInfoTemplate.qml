@@ -34,6 +34,7 @@ PanelAccountInfo {
     InputBlocker {}
     ColumnLayout {
         anchors.fill: parent
+        anchors.bottomMargin: Theme.navbarHeight
         spacing: 0
 
         PageBar { id: bar; titleKey: "TXT_PANEL_ACCOUNT_INFO_TITLE"; Layout.fillWidth: true; anchors.left: undefined; anchors.right: undefined }

@@ -31,7 +31,7 @@ void PanelPermissions::Registration()
         });
         server.RegisterHandler<Opcodes::SetAssistantConfig>(this, [] {});
     } else {
-        LayoutAssistant->setVisible(false);
+        layoutAssistant->setVisible(false);
     }
     btnSave->Clicked.Subscribe(this, &PanelPermissions::OnBtnSaveClicked);
     server.RegisterHandler<Opcodes::SetPermissions>(this, &PanelPermissions::OnSetPermissionsResponse);

@@ -17,7 +17,7 @@ class PanelPermissions : public StandalonePanel
     FIELD(Toggle, toggleIsSmsAllowed)
     FIELD(Toggle, toggleIsEMailAllowed)
     FIELD(Toggle, toggleIsAssistanAllowed)
-    FIELD(QQuickItem, LayoutAssistant)
+    FIELD(QQuickItem, layoutAssistant)
     FIELD(Button, btnSave)
 
 public:

@@ -12,7 +12,7 @@ PanelPermissions {
     toggleIsSmsAllowed: sms
     toggleIsEMailAllowed: mail
     toggleIsAssistanAllowed: assistant
-    LayoutAssistant: assistantCard
+    layoutAssistant: assistantCard
     btnSave: save
     anchors.fill: parent
 
