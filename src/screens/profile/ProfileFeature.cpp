@@ -1,6 +1,9 @@
 #include "screens/profile/PanelProfile.h"
 #include "screens/profile/account/PanelAccountInfo.h"
 #include "screens/profile/account/PanelPermissions.h"
+#include "screens/profile/badges/PanelBadge.h"
+#include "screens/profile/points/PanelUserSelectionWeekSquad.h"
+#include "screens/profile/points/PanelUserTeamPointDetails.h"
 #include "ui/panels/navigation/Providers.h"
 #include "user/AccountInfoService.h"
 #include "user/UserManager.h"
@@ -46,6 +49,28 @@ PanelTask OpenAccountInfo()
     co_return PanelService::CreatePanel<PanelAccountInfo>(&profile);
 }
 
+/// Asks for the user's badges of the current general season, and shows them once they are there.
+PanelTask OpenBadges(std::shared_ptr<PanelBadgesProvider::Data> data)
+{
+    const auto& season = UserManager::Instance()->GeneralSeason();
+    const ReceiveDataBadge badges = co_await Providers::Fetch<Opcodes::GetBadgesOfUser>(
+        std::tuple(data->userID, season ? season->Id : std::nullopt, true));
+    PanelBadge& panel = Providers::Create<PanelBadge>();
+    panel.SetUserId(badges.UserId);
+    panel.SetData(badges);
+    co_return &panel;
+}
+
+/// The own history, asked for on the way.
+PanelTask OpenMyPoints()
+{
+    const auto weeks = co_await Providers::Fetch<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
+        std::optional(UserManager::Instance()->UserId()));
+    PanelUserTeamPointDetails& panel = Providers::Create<PanelUserTeamPointDetails>();
+    panel.SetDatas(weeks);
+    co_return &panel;
+}
+
 } // namespace
 
 void RegisterProfileFeature(ServiceStack&)
@@ -58,6 +83,17 @@ void RegisterProfileFeature(ServiceStack&)
     Providers::DefaultData(PanelTypes::Profile, OwnProfile);
     Providers::Plain<PanelPermissions>(PanelTypes::Permission);
     Providers::Custom(PanelTypes::AccountInfo, OpenAccountInfo);
+    Providers::CustomWithData<PanelBadgesProvider::Data>(PanelTypes::Badges, OpenBadges);
+    using PointsData = PanelUserTeamPointDetailsProvider::Data;
+    const auto showPoints = [](PanelUserTeamPointDetails& panel, const PointsData& data) {
+        panel.SetDatas(data.dataPointDetail);
+    };
+    Providers::WithData<PanelUserTeamPointDetails, PointsData>(PanelTypes::UserTeamPointDetails, showPoints);
+    Providers::Custom(PanelTypes::MyPoints, OpenMyPoints);
+    Providers::WithData<PanelUserSelectionWeekSquad, PanelUserTeamProvider::Data>(
+        PanelTypes::UserTeam, &PanelUserSelectionWeekSquad::SetData);
+    Providers::DefaultData(PanelTypes::Badges,
+                           [] { return PanelBadgesProvider::Data{UserManager::Instance()->UserId()}; });
 }
 
 } // namespace kestrova
