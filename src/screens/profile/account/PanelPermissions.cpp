@@ -102,8 +102,10 @@ void PanelPermissions::OnPause(bool paused)
 // While the prompt or the settings are still open, the dialog waits for the return to the game.
 void PanelPermissions::OnSetPermissionsResponse(const std::optional<bool>&, ErrorByte error)
 {
+    // A refused save has nothing to announce at the next return to the game.
     if (error) {
         Log::Warning("Error Message: {0}", int(*error));
+        isSaved = false;
         return;
     }
     if (toggleIsNotificationAllowed->IsOn() == IsGranted() && !dialogCreated) {

@@ -39,6 +39,7 @@ void InnerPanelUserTeamPointDetails::Registration()
 void InnerPanelUserTeamPointDetails::AfterInitialize()
 {
     ProfileSection::AfterInitialize();
+    SetMine(Profile().IsMine());
     ServerManager::Instance()->Send<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(Profile().Data().userId,
                                                                                    {.force = true});
 }

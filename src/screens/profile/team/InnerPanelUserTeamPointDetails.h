@@ -27,6 +27,8 @@ class InnerPanelUserTeamPointDetails : public ProfileSection
     FIELD(ScrollView, scRect)
     /// Whether a week is shown; until then the values are hidden.
     STATE(bool, shown, Shown, false)
+    /// The own profile also shows this week's point as it comes in.
+    STATE(bool, mine, Mine, false)
 
 public:
     void SetSelectedData(const ReceiveDataUserTeamSummaryWeeklyPointDetails& summary);

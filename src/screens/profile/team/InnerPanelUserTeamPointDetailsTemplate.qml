@@ -27,6 +27,14 @@ InnerPanelUserTeamPointDetails {
         width: root.width
         titleKey: "TXT_PANEL_PROFILE_CARD_POINTS"
 
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.mine
+            spacing: Theme.step
+
+            Body { Layout.fillWidth: true; textKey: "TXT_PANEL_PROFILE_THIS_WEEK_POINT"; color: Theme.muted; shrink: true }
+            PointCalculationControllerTemplate { Layout.preferredWidth: 200; Layout.preferredHeight: 64 }
+        }
         ScrollView {
             id: strip
             Layout.fillWidth: true
