@@ -86,5 +86,39 @@ TEST_F(MyProfile, PermissionsAskAndSaveWithOneSuccessDialog)
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL")));
 }
 
+TEST_F(MyProfile, AGuestLinksTheGameServicesAndLosesTheGuestLook)
+{
+    LaunchSignedIn(server.NewPlayer());
+    OpenOwnProfileTab();
+    auto* tab = Find<InnerPanelMyProfile>();
+    ASSERT_TRUE(tab->IsGuest());
+    Shot("profile-guest");
+    TapField("btnGetAccountInfoPanel");
+    EXPECT_TRUE(tab->IsShaking());
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 0);
+
+    TapField("btnLinkGoogleAccount");
+    Settle();
+    ASSERT_EQ(server.Count(Opcodes::LinkGuestAccountToGoogle), 1);
+    EXPECT_FALSE(tab->IsGuest());
+    EXPECT_EQ(UserManager::Instance()->RegistrationType(), RegistrationTypes::Google);
+    EXPECT_TRUE(Shows(Tr("TXT_OTP_ACOOUNT_SETTINGS_VERIFY")));
+}
+
+TEST_F(MyProfile, TheNameButtonOpensThePromptWithTheTeamsName)
+{
+    LaunchSignedIn();
+    OpenOwnProfileTab();
+    TapField("btnChangeTeamName");
+    auto* prompt = WaitFor<DialogPrompt>();
+    Settle();
+    EXPECT_EQ(prompt->IfText(), UserManager::Instance()->AccountDetails().Username());
+    prompt->SetIfText("Yeni Şafak");
+    Tap(prompt->BtnYes());
+    Settle();
+    EXPECT_EQ(TextOf("txtTeamName"), "Yeni Şafak");
+}
+
 } // namespace
 } // namespace kestrova
