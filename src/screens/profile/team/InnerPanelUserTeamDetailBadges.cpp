@@ -27,19 +27,19 @@ void ViewUserTeamDetailBadges::SetImageUrl(const OptionalText& url)
 
 void InnerPanelUserTeamDetailBadges::Registration()
 {
-    ProfileSection::Registration();
-    for (Button* button : {btnDetails, btnDetailsSelf}) {
-        button->Clicked.Subscribe(this, [this] {
-            PanelService::OpenPanel(PanelTypes::Badges, PanelBadgesProvider::Data{Profile().ShownUserId()});
-        });
-    }
+    ProfileDetailsCard::Registration();
     _registerAction = ServerManager::Instance()->RegisterHandler<Opcodes::GetBadgesOfUser>(
         this, &InnerPanelUserTeamDetailBadges::OnBadges);
 }
 
+void InnerPanelUserTeamDetailBadges::OnBtnDetailsClicked()
+{
+    PanelService::OpenPanel(PanelTypes::Badges, PanelBadgesProvider::Data{Profile().ShownUserId()});
+}
+
 void InnerPanelUserTeamDetailBadges::AfterInitialize()
 {
-    ProfileSection::AfterInitialize();
+    ProfileDetailsCard::AfterInitialize();
     const auto& season = UserManager::Instance()->GeneralSeason();
     ServerManager::Instance()->Send<Opcodes::GetBadgesOfUser>(
         {Profile().ShownUserId(), season ? season->Id : std::nullopt, true});

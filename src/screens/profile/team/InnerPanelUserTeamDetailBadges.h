@@ -2,7 +2,7 @@
 
 #include "engine/controls/Controls.h"
 #include "protocol/records/BadgeRecords.h"
-#include "screens/profile/ProfileSection.h"
+#include "screens/profile/ProfileDetailsCard.h"
 #include "ui/panels/base/BaseView.h"
 
 namespace kestrova {
@@ -26,14 +26,12 @@ public:
 
 /// The team-detail card of the shown user's badges in this general season. It listens for badge answers until its
 /// first one is drawn, and leads to the badge screen.
-class InnerPanelUserTeamDetailBadges : public ProfileSection
+class InnerPanelUserTeamDetailBadges : public ProfileDetailsCard
 {
     Q_OBJECT
     QML_ELEMENT
     FIELD(QQuickItem, contentPanel)
     FIELD(Label, txtOwnedBadges)
-    FIELD(Button, btnDetails)
-    FIELD(Button, btnDetailsSelf)
 
 public:
     void SetOwnedBadges(int owned, int total);
@@ -42,6 +40,7 @@ public:
 protected:
     void Registration() override;
     void AfterInitialize() override;
+    void OnBtnDetailsClicked() override;
 
 private:
     Task<> OnBadges(std::optional<ReceiveDataBadge> badges, ErrorByte error);

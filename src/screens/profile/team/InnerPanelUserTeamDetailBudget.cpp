@@ -11,9 +11,7 @@ namespace kestrova {
 
 void InnerPanelUserTeamDetailBudget::Registration()
 {
-    ProfileSection::Registration();
-    for (Button* button : {btnDetails, btnDetailsSelf})
-        button->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::Missions); });
+    ProfileDetailsCard::Registration();
     ServerManager::Instance()->RegisterHandler<Opcodes::GetWeeklyBudgetDetails>(
         this, [this](const std::optional<DataUserTeamDetailBudget>& data, ErrorByte error) {
             if (!error && data)
@@ -26,9 +24,14 @@ void InnerPanelUserTeamDetailBudget::Registration()
     user.WLBudgetChanged.Subscribe(this, [this](quint32 amount) { Show(txtFootballSeerWomanLeague, amount); });
 }
 
+void InnerPanelUserTeamDetailBudget::OnBtnDetailsClicked()
+{
+    PanelService::OpenPanel(PanelTypes::Missions);
+}
+
 void InnerPanelUserTeamDetailBudget::AfterInitialize()
 {
-    ProfileSection::AfterInitialize();
+    ProfileDetailsCard::AfterInitialize();
     if (!Profile().IsMine())
         return Destroy();
     ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());

@@ -2,18 +2,16 @@
 
 #include "engine/controls/Controls.h"
 #include "protocol/records/BudgetRecords.h"
-#include "screens/profile/ProfileSection.h"
+#include "screens/profile/ProfileDetailsCard.h"
 
 namespace kestrova {
 
 /// The own profile's card of this week's budget by source. It follows the session's budgets while it is open and
 /// leads to the missions, where budget is earned.
-class InnerPanelUserTeamDetailBudget : public ProfileSection
+class InnerPanelUserTeamDetailBudget : public ProfileDetailsCard
 {
     Q_OBJECT
     QML_ELEMENT
-    FIELD(Button, btnDetails)
-    FIELD(Button, btnDetailsSelf)
     FIELD(Label, txtBudget)
     FIELD(Label, txtHardFollowUp)
     FIELD(Label, txtStadiumBonus)
@@ -41,6 +39,7 @@ public:
 protected:
     void Registration() override;
     void AfterInitialize() override;
+    void OnBtnDetailsClicked() override;
 
 private:
     static void Show(Label* label, quint32 amount);

@@ -16,29 +16,27 @@ using Cell = ViewUserTeamSummaryWeeklyPointSelection;
 
 void InnerPanelUserTeamPointDetails::Initialize()
 {
-    ProfileSection::Initialize();
-    btnDetails->SetInteractable(false);
-    btnDetailsSelf->SetInteractable(false);
+    ProfileDetailsCard::Initialize();
+    SetButtonsInteractable(false);
 }
 
 void InnerPanelUserTeamPointDetails::Registration()
 {
-    ProfileSection::Registration();
-    for (Button* button : {btnDetails, btnDetailsSelf}) {
-        button->Clicked.Subscribe(this, [this] {
-            if (_datas)
-                PanelService::OpenPanel(PanelTypes::UserTeamPointDetails,
-                                        PanelUserTeamPointDetailsProvider::Data{*_datas});
-        });
-    }
+    ProfileDetailsCard::Registration();
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
         this, &InnerPanelUserTeamPointDetails::OnSummary);
     Cell::SelectedChanged.Subscribe(this, &InnerPanelUserTeamPointDetails::OnCellSelected);
 }
 
+void InnerPanelUserTeamPointDetails::OnBtnDetailsClicked()
+{
+    if (_datas)
+        PanelService::OpenPanel(PanelTypes::UserTeamPointDetails, PanelUserTeamPointDetailsProvider::Data{*_datas});
+}
+
 void InnerPanelUserTeamPointDetails::AfterInitialize()
 {
-    ProfileSection::AfterInitialize();
+    ProfileDetailsCard::AfterInitialize();
     SetMine(Profile().IsMine());
     ServerManager::Instance()->Send<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(Profile().Data().userId,
                                                                                    {.force = true});
@@ -46,7 +44,7 @@ void InnerPanelUserTeamPointDetails::AfterInitialize()
 
 void InnerPanelUserTeamPointDetails::OnShown()
 {
-    ProfileSection::OnShown();
+    ProfileDetailsCard::OnShown();
     if (!_selectedData || !_selectedData->Week)
         return;
     if (const auto found = _views.find(CurrentNumber() - 1); found != _views.end() && found->second)
@@ -103,8 +101,7 @@ void InnerPanelUserTeamPointDetails::OnSummary(const std::optional<DataUserTeamS
         if (target)
             ScrollToChild(target);
     }
-    btnDetails->SetInteractable(true);
-    btnDetailsSelf->SetInteractable(true);
+    SetButtonsInteractable(true);
 }
 
 void InnerPanelUserTeamPointDetails::ScrollToChild(QQuickItem* child)

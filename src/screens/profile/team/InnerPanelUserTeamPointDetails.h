@@ -2,14 +2,14 @@
 
 #include "engine/controls/Controls.h"
 #include "protocol/records/PointRecords.h"
-#include "screens/profile/ProfileSection.h"
+#include "screens/profile/ProfileDetailsCard.h"
 #include "screens/profile/team/ViewUserTeamSummaryWeeklyPointSelection.h"
 
 namespace kestrova {
 
 /// The team-detail card of the shown user's weeks: a strip of bars, and the chosen week's ranking, badge points and
 /// total beside the half-season's points. Its buttons open the whole history.
-class InnerPanelUserTeamPointDetails : public ProfileSection
+class InnerPanelUserTeamPointDetails : public ProfileDetailsCard
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +21,6 @@ class InnerPanelUserTeamPointDetails : public ProfileSection
     FIELD(Label, txtTotalBadgePoint)
     FIELD(Label, txtOverallRanking)
     FIELD(Label, txtTotalPoint)
-    FIELD(Button, btnDetails)
-    FIELD(Button, btnDetailsSelf)
     FIELD(QQuickItem, contentPanel)
     FIELD(ScrollView, scRect)
     /// Whether a week is shown; until then the values are hidden.
@@ -38,6 +36,7 @@ protected:
     void Initialize() override;
     void Registration() override;
     void AfterInitialize() override;
+    void OnBtnDetailsClicked() override;
     void OnShown() override;
 
 private:

@@ -11,19 +11,21 @@ namespace kestrova {
 
 void InnerPanelUserTeamSummaryDetailStadium::Registration()
 {
-    ProfileSection::Registration();
-    for (Button* button : {btnDetails, btnDetailsSelf})
-        button->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::Stadium); });
+    ProfileDetailsCard::Registration();
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserStadiumLogoByUserId>(
         this, &InnerPanelUserTeamSummaryDetailStadium::OnStadium);
 }
 
+void InnerPanelUserTeamSummaryDetailStadium::OnBtnDetailsClicked()
+{
+    PanelService::OpenPanel(PanelTypes::Stadium);
+}
+
 void InnerPanelUserTeamSummaryDetailStadium::AfterInitialize()
 {
-    ProfileSection::AfterInitialize();
+    ProfileDetailsCard::AfterInitialize();
     const bool mine = Profile().IsMine();
-    btnDetails->SetActive(mine);
-    btnDetailsSelf->SetInteractable(mine);
+    SetLeadsOn(mine);
     UpdatePanel();
 }
 

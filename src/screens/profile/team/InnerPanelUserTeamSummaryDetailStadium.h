@@ -2,20 +2,18 @@
 
 #include "engine/controls/Controls.h"
 #include "protocol/records/CustomisationRecords.h"
-#include "screens/profile/ProfileSection.h"
+#include "screens/profile/ProfileDetailsCard.h"
 
 namespace kestrova {
 
 /// The stadium card: the picture and its two tinted masks. On the own profile it leads to the stadium editor.
-class InnerPanelUserTeamSummaryDetailStadium : public ProfileSection
+class InnerPanelUserTeamSummaryDetailStadium : public ProfileDetailsCard
 {
     Q_OBJECT
     QML_ELEMENT
     FIELD(Picture, imgStadium)
     FIELD(Picture, imgStadiumMaskOne)
     FIELD(Picture, imgStadiumMaskTwo)
-    FIELD(Button, btnDetails)
-    FIELD(Button, btnDetailsSelf)
 
 public:
     void UpdatePanel();
@@ -23,6 +21,7 @@ public:
 protected:
     void Registration() override;
     void AfterInitialize() override;
+    void OnBtnDetailsClicked() override;
 
 private:
     Task<> OnStadium(std::optional<DataGetUserStadiumLogo> stadium, ErrorByte error);

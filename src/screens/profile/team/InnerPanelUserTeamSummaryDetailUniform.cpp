@@ -10,19 +10,21 @@ namespace kestrova {
 
 void InnerPanelUserTeamSummaryDetailUniform::Registration()
 {
-    ProfileSection::Registration();
-    for (Button* button : {btnDetails, btnDetailsSelf})
-        button->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::Jersey); });
+    ProfileDetailsCard::Registration();
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserEmblemByUserId>(
         this, &InnerPanelUserTeamSummaryDetailUniform::OnEmblem);
 }
 
+void InnerPanelUserTeamSummaryDetailUniform::OnBtnDetailsClicked()
+{
+    PanelService::OpenPanel(PanelTypes::Jersey);
+}
+
 void InnerPanelUserTeamSummaryDetailUniform::AfterInitialize()
 {
-    ProfileSection::AfterInitialize();
+    ProfileDetailsCard::AfterInitialize();
     const bool mine = Profile().IsMine();
-    btnDetails->SetActive(mine);
-    btnDetailsSelf->SetInteractable(mine);
+    SetLeadsOn(mine);
     if (mine)
         emblem->ShowStored(UserManager::Instance()->ArmaDataDetails());
 }

@@ -2,19 +2,17 @@
 
 #include "engine/controls/Controls.h"
 #include "protocol/records/CustomisationRecords.h"
-#include "screens/profile/ProfileSection.h"
+#include "screens/profile/ProfileDetailsCard.h"
 #include "screens/profile/header/ProfileEmblem.h"
 
 namespace kestrova {
 
 /// The crest card. On the own profile it leads to the crest editor.
-class InnerPanelUserTeamSummaryDetailUniform : public ProfileSection
+class InnerPanelUserTeamSummaryDetailUniform : public ProfileDetailsCard
 {
     Q_OBJECT
     QML_ELEMENT
     FIELD(ProfileEmblem, emblem)
-    FIELD(Button, btnDetails)
-    FIELD(Button, btnDetailsSelf)
 
 public:
     /// Asks for the shown team's crest; every answer of that request is drawn, whoever asked.
@@ -23,6 +21,7 @@ public:
 protected:
     void Registration() override;
     void AfterInitialize() override;
+    void OnBtnDetailsClicked() override;
 
 private:
     void OnEmblem(const std::optional<DataGetUserEmblem>& emblem, ErrorByte error);
