@@ -1,7 +1,10 @@
 #include "ProfileJourney.h"
+#include "devserver/World.h"
+#include "protocol/ErrorCodes.h"
 #include "screens/profile/account/PanelAccountInfo.h"
 #include "screens/profile/account/PanelCalendar.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "ui/dialogs/DialogYesNo.h"
 
 namespace kestrova {
 namespace {
@@ -93,6 +96,22 @@ TEST_F(AccountForm, SavesTheChosenBirthDateWithOneSuccessDialogAndReadsTheAccoun
     EXPECT_EQ(FindAll<DialogOkay>().size(), 1);
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_INFORMATION_UPDATED_SUCCESSFULLY")));
     EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 1);
+}
+
+TEST_F(AccountForm, ARefusedCodeIsSaidAndOpensNoCodeScreen)
+{
+    const devserver::Player player = server.DemoPlayer();
+    server.State().accounts.WithId(player.id)->emailVerified = false;
+    LaunchSignedIn(player);
+    PanelAccountInfo* form = OpenForm();
+    EXPECT_FALSE(form->MailMarkVerified());
+    server.Fail(Opcodes::SendEmailOtp, int(LinkGuestAccountErrorCodes::TooMuchRequests), devserver::Times::Once);
+    TapField("btnMailVerify");
+    Tap(WaitFor<DialogYesNo>()->BtnYes());
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::SendEmailOtp), 1);
+    EXPECT_TRUE(Shows(Tr("ErrLinkYourGSMTooMuchRequests")));
+    EXPECT_EQ(WaitFor<DialogOkay>()->Type(), DialogOkayType::Warning);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/Culture.h"
 #include "screens/profile/header/NavbarTopUserTeamDetail.h"
 #include "screens/profile/team/InnerPanelUserTeamPointDetails.h"
+#include "screens/profile/team/InnerPanelUserTeamSummaryDetailUniform.h"
 #include "screens/profile/team/InnerPanelUserTeamTournamentDetails.h"
 #include "screens/profile/team/ViewUserTeamSummaryWeeklyPointSelection.h"
 
@@ -57,6 +58,9 @@ TEST_F(TeamDetails, AnotherUsersTeamHasNoTabsAndShowsItsTournamentRecord)
     for (const char* part : {"navbarBtnsParent", "objAccountNumber", "btnChangeTeamName"})
         EXPECT_FALSE(Part(header, part)->isVisible()) << part;
     EXPECT_EQ(TextOfPart(header, "txtTeamName"), Profile()->Data().teamName);
+    auto* crest = Find<InnerPanelUserTeamSummaryDetailUniform>();
+    EXPECT_FALSE(Part(crest, "btnDetails")->isVisible());
+    EXPECT_FALSE(Part(crest, "btnDetailsSelf")->property("interactable").toBool());
     EXPECT_EQ(server.Requests<Opcodes::GetBadgesOfUser>().back(),
               std::tuple(other.id, UserManager::Instance()->GeneralSeason()->Id, true));
     EXPECT_EQ(TextOf("txtWinRate"), "%0");
