@@ -77,6 +77,11 @@ void PanelCalendar::Registration()
 void PanelCalendar::Init(const Data& data)
 {
     const QDate today = Today();
+    QStringList weekdays;
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    for (int day = 0; day < 7; ++day)
+        weekdays.append(Show(monday.addDays(day), "ddd"));
+    SetWeekdays(weekdays);
     DropdownOptions years;
     for (int year = today.year(); year >= today.year() - Years; --year)
         years[QString::number(year)] = QString::number(year);

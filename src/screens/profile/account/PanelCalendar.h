@@ -52,6 +52,8 @@ class PanelCalendar : public InnerPanel
     FIELD(Button, btnPreviousYear)
     FIELD(Button, btnOk)
     FIELD(Button, btnCancel)
+    /// The short names of the days from Monday, in the player's language.
+    STATE(QStringList, weekdays, Weekdays, {})
 
 public:
     struct Data

@@ -33,6 +33,21 @@ PanelCalendar {
             IconButton { id: nextYear; icon: "keyboard_double_arrow_right"; textKey: "TXT_CALENDAR_NEXT_YEAR" }
         }
         ViewDropdownTemplate { id: years }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+
+            Repeater {
+                model: root.weekdays
+
+                Caption {
+                    required property string modelData
+
+                    width: 116
+                    text: modelData
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
         Grid {
             id: grid
             Layout.alignment: Qt.AlignHCenter
