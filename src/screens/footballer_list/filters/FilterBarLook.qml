@@ -68,9 +68,12 @@ FilterBar {
                     Behavior on rotation { NumberAnimation { duration: Theme.quick } }
                 }
             }
+            // The chips scroll on to the edge of the screen, where they are cut, rather than at the margin.
             ScrollView {
                 horizontal: true
+                endPadding: Theme.edge
                 Layout.fillWidth: true
+                Layout.rightMargin: -Theme.edge
                 Layout.preferredHeight: Theme.chipHeight
 
                 Row { id: chips; spacing: Theme.step }
