@@ -66,8 +66,8 @@ Item {
                 x: Theme.step / 2
                 width: plate.width - Theme.step
                 height: root.plateHeight
-                still: root.card.still
-                // A name that does not fit scrolls, in the kit's type.
+                // In the kit's smallest type a long name is cut short, so that a settled pitch draws nothing.
+                still: true
                 font.pixelSize: Theme.smallSize
             }
             Rectangle {
