@@ -102,7 +102,8 @@ FilterBar {
                     Strong { textKey: "TXT_PLAYER_SELECTION_FILTERS"; Layout.fillWidth: true }
                     TextButton { id: clear; textKey: "TXT_PLAYER_SELECTION_CLEAR"; textSize: Theme.captionSize; padding: Theme.step; Layout.preferredHeight: Theme.chipHeight }
                 }
-                Choices { id: teams; columns: 5 }
+                // Four to a row, so that every club's name fits in the kit's smallest type.
+                Choices { id: teams; columns: 4 }
                 SectionName { textKey: "TXT_PLAYER_SELECTION_ORDER_PRICE" }
                 Choices { id: prices; columns: 4 }
                 SectionName { textKey: "TXT_PLAYER_SELECTION_SPECIAL" }
