@@ -12,7 +12,7 @@ namespace kestrova {
 namespace {
 
 // The widths of the selection border; a cell is wider by the room around it.
-constexpr double WeekWidth = 150;
+constexpr double WeekWidth = 156;
 constexpr double BuildSquadWidth = 216;
 constexpr double CellRoom = 20;
 
