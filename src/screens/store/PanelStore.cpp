@@ -150,7 +150,26 @@ Task<> PanelStore::AnnounceBuilt()
 {
     // The new packs lay themselves out before anyone scrolls to them.
     co_await NextFrame();
+    FitSlider();
+    co_await NextFrame();
     StoreDataReceived.Raise();
+}
+
+void PanelStore::FitSlider()
+{
+    if (!_sliderView)
+        return;
+    double tallest = 0;
+    double pageHeight = 0;
+    for (const SortedStoreView& entry : _storeProducts) {
+        if (entry.view && entry.view->parentItem() != contentView) {
+            tallest = std::max(tallest, entry.view->implicitHeight());
+            pageHeight = entry.view->height();
+        }
+    }
+    // A page whose texts wrap (a longer language) makes the slider taller rather than being cut off.
+    if (tallest > pageHeight)
+        _sliderView->setImplicitHeight(_sliderView->implicitHeight() + tallest - pageHeight);
 }
 
 void PanelStore::ClearPreviousStoreProducts()

@@ -53,6 +53,7 @@ protected:
 private:
     void SetStoreProducts(std::optional<DataStore>& newData);
     Task<> AnnounceBuilt();
+    void FitSlider();
     void ClearPreviousStoreProducts();
     void DisplayStoreProducts(const std::vector<std::pair<DataProductsCategory, std::vector<DataProduct>>>& packs);
     void ReorderStoreProducts();
