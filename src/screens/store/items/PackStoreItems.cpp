@@ -18,14 +18,6 @@ void PackStoreItem::SetView()
     FollowTutorial();
 }
 
-Task<> PackStoreItem::FollowTutorial()
-{
-    SetButtonBuyInteractable(false);
-    co_await WaitForUser();
-    if (UserManager::Instance()->IsPanelStoreTutorial())
-        TutorialFinished();
-}
-
 void LegendStoreItem::SetView()
 {
     BaseStoreItem::SetView();
@@ -41,10 +33,7 @@ QString LegendStoreItem::Name() const
 Task<> LegendStoreItem::SetLegendView()
 {
     legendTitle->SetText(Name());
-    SetButtonBuyInteractable(false);
-    co_await WaitForUser();
-    if (UserManager::Instance()->IsPanelStoreTutorial())
-        TutorialFinished();
+    co_await FollowTutorial();
     const DataProduct& product = Product();
     if (!product.StoreBundle || !product.IsPurchaseActive) {
         specialOfferTimer->SetActive(false);
@@ -112,14 +101,6 @@ void KPassStoreItem::SetView()
     BaseStoreItem::SetView();
     SetContentViews();
     FollowTutorial();
-}
-
-Task<> KPassStoreItem::FollowTutorial()
-{
-    SetButtonBuyInteractable(false);
-    co_await WaitForUser();
-    if (UserManager::Instance()->IsPanelStoreTutorial())
-        TutorialFinished();
 }
 
 void KPassStoreItem::OnButtonBuyClicked()

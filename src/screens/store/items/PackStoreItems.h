@@ -15,9 +15,6 @@ class PackStoreItem : public BaseStoreItem
 
 protected:
     void SetView() override;
-
-private:
-    Task<> FollowTutorial();
 };
 
 /// For single and double packs: up to two contents.
@@ -82,7 +79,6 @@ protected:
     void OnButtonBuyClicked() override;
 
 private:
-    Task<> FollowTutorial();
     void OnUserDue(const std::optional<DataUserDue>& due, std::optional<std::uint8_t> error);
 
     /// While the user holds tickets the button opens nothing: it only buys once the server says the pass is not held.
