@@ -116,6 +116,39 @@ void Create(const Call<Opcodes::CreateLeague>& call)
     call.Answer(league.id);
 }
 
+// Only the owner may change or delete a league.
+League* OwnedLeague(const Caller& caller, const Guid& id)
+{
+    League* league = caller.world.leagues.Find(id);
+    return league && league->owner == caller.User().id ? league : nullptr;
+}
+
+void Update(const Call<Opcodes::UpdateLeague>& call)
+{
+    League* league = OwnedLeague(call, call.request.Id);
+    if (!league)
+        return call.Refuse(LeagueErrorCodes::NotExists);
+    const QString name = call.request.Name.value_or(QString()).trimmed();
+    if (name.isEmpty())
+        return call.Refuse(LeagueErrorCodes::MissingData);
+    if (name.compare(league->name, Qt::CaseInsensitive) != 0 && call.world.leagues.HasName(name))
+        return call.Refuse(LeagueErrorCodes::LeagueNameAlreadyExist);
+    league->name = name;
+    league->slogan = call.request.Slogan.value_or(QString());
+    // An empty password keeps the one the league has.
+    if (const QString password = call.request.Password.value_or(QString()); !password.isEmpty())
+        league->passwordHash = HashPassword(password);
+    call.Answer(true);
+}
+
+void Delete(const Call<Opcodes::DeleteLeague>& call)
+{
+    if (!OwnedLeague(call, call.request))
+        return call.Refuse(LeagueErrorCodes::NotExists);
+    call.world.leagues.Delete(call.request);
+    call.Answer(true);
+}
+
 } // namespace
 
 void AddLeagueHandlers(Router& router)
@@ -124,6 +157,8 @@ void AddLeagueHandlers(Router& router)
     router.Add(SearchLeagues);
     router.Add(Join);
     router.Add(Create);
+    router.Add(Update);
+    router.Add(Delete);
 }
 
 } // namespace kestrova::devserver

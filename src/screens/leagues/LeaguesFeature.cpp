@@ -1,4 +1,5 @@
 #include "screens/leagues/PanelLeagues.h"
+#include "screens/leagues/create/PanelCreateLeague.h"
 #include "ui/panels/navigation/Providers.h"
 
 namespace kestrova {
@@ -7,6 +8,10 @@ void RegisterLeaguesFeature(ServiceStack&)
 {
     Providers::Plain<PanelLeagues>(PanelTypes::Leagues);
     Providers::QueueTarget(PanelTypes::Leagues, TargetPanel::Leagues);
+    Providers::WithData<PanelCreateLeague, PanelCreateLeagueProvider::Data>(PanelTypes::CreateLeague,
+                                                                            &PanelCreateLeague::Open);
+    Providers::WithData<PanelCreateLeague, PanelCreateLegendLeagueProvider::Data>(
+        PanelTypes::CreateLegendLeague, &PanelCreateLeague::Open, {.variant = int(LeagueState::Legend)});
 }
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/sound/SoundManager.h"
 #include "net/ServerManager.h"
+#include "screens/leagues/create/PanelCreateLeague.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
@@ -41,6 +42,7 @@ void PanelLeagues::Registration()
     StandalonePanel::Registration();
     btnJoinDefaultLeague->Clicked.Subscribe(this, [this] { JoinLeague(false); });
     btnnCreateDefaultLeague->Clicked.Subscribe(this, &PanelLeagues::CreateLeague);
+    PanelCreateLeague::Created.Subscribe(this, &PanelLeagues::OnNewLeagueCreated);
     ServerManager::Instance()->RegisterHandler<Opcodes::GetJoinedLeagueList>(this,
                                                                              &PanelLeagues::OnReceiveJoinedLeagueList);
 }
