@@ -51,14 +51,14 @@ Item {
                 Icon { id: lockIcon; name: "lock"; size: 40; color: look.captionInk }
                 Strong { id: nameText; color: look.ink; Layout.fillWidth: true }
             }
-            RowLayout {
+            Row {
                 spacing: Theme.step
-                Layout.fillWidth: true
 
                 Caption { color: look.captionInk; textKey: "TXT_PANEL_LEAGUE_TEAM_COUNT" }
                 Body { id: teamsText; color: look.ink; font.weight: Font.DemiBold }
-                Caption { color: look.captionInk; textKey: "TXT_PANEL_LEAGUE_AVERAGE_POINT"; Layout.leftMargin: Theme.gap }
-                Body { id: averageText; color: look.ink; font.weight: Font.DemiBold; Layout.fillWidth: true }
+                Item { width: Theme.step; height: 1 }
+                Caption { color: look.captionInk; textKey: "TXT_PANEL_LEAGUE_AVERAGE_POINT" }
+                Body { id: averageText; color: look.ink; font.weight: Font.DemiBold }
             }
         }
         Icon { name: "chevron_right"; size: 60; color: look.arrow }
