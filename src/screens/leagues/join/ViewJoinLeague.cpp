@@ -34,22 +34,7 @@ void ViewJoinLeague::Registration()
 
 void ViewJoinLeague::OpenStandings()
 {
-    UserManager* user = UserManager::Instance();
-    ReceiveDataLeagueDetail detail;
-    detail.leagueName = _data.LeagueName;
-    detail.leagueDetail = _data.LeagueDetail;
-    detail.username = user->AccountDetails().Username();
-    detail.userPoint = 0;
-    detail.userRanking = static_cast<int>(_userRanking);
-    detail.hasPassword = _data.HasPassword;
-    detail.isUserInThisLeague = _data.IsUserInLeague;
-    detail.isUserOwnerOfTheLeague = _data.OwnerId == user->UserId();
-    detail.numberOfTeams = _data.NumberOfTeamInLeague;
-    detail.startWeek = _data.StartWeek;
-    PanelService::OpenPanel(
-        PanelTypes::LeagueDetail,
-        PanelLeagueDetailProvider::Data{
-            .id = _data.Id, .leagueDetail = detail, .state = State(), .mySponsoredLeague = _data.MySponsoredLeague});
+    LeagueRow::OpenStandings(_data, _data.IsUserInLeague, static_cast<int>(_userRanking), _data.HasPassword);
 }
 
 void ViewJoinLeague::StartJoin()

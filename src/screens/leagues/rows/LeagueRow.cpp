@@ -1,6 +1,8 @@
 #include "screens/leagues/rows/LeagueRow.h"
 
 #include "foundation/pictures/RemotePicture.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
 
 namespace kestrova {
 
@@ -32,6 +34,26 @@ void LeagueRow::ShowLeague(const ReceiveDataMyLeagues& league)
     imgIconMySponsoredLeague->setVisible(false);
     if (league.MySponsoredLeague)
         DrawMySponsoredLeague(*league.MySponsoredLeague);
+}
+
+void LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking, bool hasPassword) const
+{
+    UserManager* user = UserManager::Instance();
+    ReceiveDataLeagueDetail detail;
+    detail.leagueName = league.LeagueName;
+    detail.leagueDetail = league.LeagueDetail;
+    detail.username = user->AccountDetails().Username();
+    detail.userPoint = 0;
+    detail.userRanking = ranking;
+    detail.hasPassword = hasPassword;
+    detail.isUserInThisLeague = isMember;
+    detail.isUserOwnerOfTheLeague = league.OwnerId == user->UserId();
+    detail.numberOfTeams = league.NumberOfTeamInLeague;
+    detail.startWeek = league.StartWeek;
+    PanelService::OpenPanel(
+        PanelTypes::LeagueDetail,
+        PanelLeagueDetailProvider::Data{
+            .id = league.Id, .leagueDetail = detail, .state = State(), .mySponsoredLeague = league.MySponsoredLeague});
 }
 
 void LeagueRow::DrawMySponsoredLeague(const MySponsoredLeague& sponsor)

@@ -28,6 +28,8 @@ public:
 
 protected:
     void ShowLeague(const ReceiveDataMyLeagues& league);
+    /// Opens the league's standings as seen from this row, with the signed-in user's name.
+    void OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking, bool hasPassword) const;
 
 private:
     void DrawMySponsoredLeague(const MySponsoredLeague& sponsor);

@@ -1,8 +1,5 @@
 #include "screens/leagues/rows/ViewMyLeagues.h"
 
-#include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
-
 namespace kestrova {
 
 void ViewMyLeagues::SetData(const ReceiveDataMyLeagues& league)
@@ -20,21 +17,9 @@ void ViewMyLeagues::Registration()
 
 void ViewMyLeagues::OpenStandings()
 {
-    UserManager* user = UserManager::Instance();
-    ReceiveDataLeagueDetail detail;
-    detail.leagueName = _data.LeagueName;
-    detail.leagueDetail = _data.LeagueDetail;
-    detail.username = user->AccountDetails().Username();
-    detail.userPoint = 0;
-    detail.isUserInThisLeague = true;
-    detail.userRanking = static_cast<int>(_data.NumberOfTeamInLeague);
-    detail.isUserOwnerOfTheLeague = _data.OwnerId == user->UserId();
-    detail.numberOfTeams = _data.NumberOfTeamInLeague;
-    detail.startWeek = _leagueStartWeek;
-    PanelService::OpenPanel(
-        PanelTypes::LeagueDetail,
-        PanelLeagueDetailProvider::Data{
-            .id = _data.Id, .leagueDetail = detail, .state = State(), .mySponsoredLeague = _data.MySponsoredLeague});
+    ReceiveDataMyLeagues league = _data;
+    league.StartWeek = _leagueStartWeek;
+    LeagueRow::OpenStandings(league, true, static_cast<int>(_data.NumberOfTeamInLeague), false);
 }
 
 } // namespace kestrova
