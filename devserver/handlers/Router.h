@@ -49,6 +49,7 @@ private:
 void AddAccountHandlers(Router& router);
 void AddBudgetHandlers(Router& router);
 void AddFootballerHandlers(Router& router);
+void AddLeagueHandlers(Router& router);
 void AddLookupHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
