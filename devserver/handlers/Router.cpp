@@ -5,8 +5,8 @@ namespace kestrova::devserver {
 Router::Router(World& world) : _world(world)
 {
     for (const auto add : {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers,
-                           AddPointHandlers, AddPopupHandlers, AddReferenceHandlers, AddSignInHandlers,
-                           AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+                           AddMatchCentreHandlers, AddPointHandlers, AddPopupHandlers, AddReferenceHandlers,
+                           AddSignInHandlers, AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
         add(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopPushMessaging.h"
 #include "platform/desktop/DesktopScreenAwake.h"
 #include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/desktop/DesktopWebViews.h"
 #include "platform/desktop/KeychainKeyStore.h"
 #include "platform/desktop/LinuxSystem.h"
 #include "platform/desktop/analytics/DesktopAnalytics.h"
@@ -27,6 +28,7 @@ void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
     services.Add<DesktopDevice>();
     services.Add<DesktopUrlOpener>();
     services.Add<DesktopClipboard>();
+    services.Add<DesktopWebViews>();
     services.Add<DesktopScreenAwake>();
     services.Add<DesktopMemoryMonitor>();
     // A client that nobody sees, as in a test, is not heard either.
