@@ -4,9 +4,10 @@ namespace kestrova::devserver {
 
 Router::Router(World& world) : _world(world)
 {
-    for (const auto add : {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers,
-                           AddMatchCentreHandlers, AddPointHandlers, AddPopupHandlers, AddReferenceHandlers,
-                           AddSignInHandlers, AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+    for (const auto add :
+         {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers, AddMatchCentreHandlers,
+          AddPointHandlers, AddPopupHandlers, AddRankingHandlers, AddReferenceHandlers, AddSignInHandlers,
+          AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
         add(*this);
 }
 

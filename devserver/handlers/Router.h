@@ -53,6 +53,7 @@ void AddLookupHandlers(Router& router);
 void AddMatchCentreHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
+void AddRankingHandlers(Router& router);
 void AddReferenceHandlers(Router& router);
 void AddSignInHandlers(Router& router);
 void AddSquadHandlers(Router& router);

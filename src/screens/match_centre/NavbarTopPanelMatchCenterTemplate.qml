@@ -21,9 +21,9 @@ NavbarTopPanelMatchCenter {
         id: tabs
         width: root.width
 
-        MatchCentreTab { id: fixtures; textKey: "TXT_FIXTURE_HEADER_BTN_FIXTURE" }
-        MatchCentreTab { id: live; textKey: "TXT_FIXTURE_HEADER_BTN_LIVE_MATCH" }
-        MatchCentreTab { id: table; textKey: "TXT_FIXTURE_HEADER_BTN_LEAUGE_TABLE" }
+        MarkedSegmentButton { id: fixtures; textKey: "TXT_FIXTURE_HEADER_BTN_FIXTURE" }
+        MarkedSegmentButton { id: live; textKey: "TXT_FIXTURE_HEADER_BTN_LIVE_MATCH" }
+        MarkedSegmentButton { id: table; textKey: "TXT_FIXTURE_HEADER_BTN_LEAUGE_TABLE" }
     }
     Rectangle {
         id: arrow

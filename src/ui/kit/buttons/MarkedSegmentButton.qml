@@ -1,7 +1,7 @@
 import QtQuick
 import Kestrova.Ui
 
-// A tab of the match centre, with a dot that its bar lights while the tab is chosen.
+// A tab of Segmented with a dot, its `mark`, that the screen shows while the tab is chosen.
 SegmentButton {
     id: tab
 
