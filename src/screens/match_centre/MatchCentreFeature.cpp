@@ -20,6 +20,8 @@ void RegisterMatchCentreFeature(ServiceStack&)
     Providers::DefaultData(PanelTypes::Fixtures, [] { return Data{}; });
     Providers::Plain<PanelMatchCenter>(PanelTypes::LiveMatch, ShowTab<MatchCenterState::LiveMatch>);
     Providers::Plain<PanelMatchCenter>(PanelTypes::LeagueTable, ShowTab<MatchCenterState::LeagueTable>);
+    for (const PanelTypes type : {PanelTypes::Fixtures, PanelTypes::LiveMatch, PanelTypes::LeagueTable})
+        Providers::QueueTarget(type, TargetPanel::MatchCenter);
 }
 
 } // namespace kestrova

@@ -93,17 +93,17 @@ void PanelRanking::SetUpHeader()
         break;
     case PanelRankingStates::Arena: {
         const auto& arenas = EnvironmentVariable::Instance()->ArenaList();
-        if (!ArenaHeader()->SelectedArena() && !arenas.empty())
-            ArenaHeader()->SetSelectedArena(arenas.front());
-        if (const auto& arena = ArenaHeader()->SelectedArena())
+        if (!ArenaHeader()->Selected() && !arenas.empty())
+            ArenaHeader()->SetSelected(arenas.front());
+        if (const auto& arena = ArenaHeader()->Selected())
             newInnerPanel->OnArenaChanged(arena->Id);
         break;
     }
     case PanelRankingStates::General: {
         const auto& season = UserManager::Instance()->GeneralSeason();
-        if (!SeasonHeader()->SelectedSeason() && season)
-            SeasonHeader()->SetSelectedSeason(*season);
-        const auto& selected = SeasonHeader()->SelectedSeason();
+        if (!SeasonHeader()->Selected() && season)
+            SeasonHeader()->SetSelected(*season);
+        const auto& selected = SeasonHeader()->Selected();
         newInnerPanel->OnSeasonChanged(selected ? selected->Id.value_or(Guid()) : Guid());
         break;
     }
@@ -181,10 +181,10 @@ SeasonSelectionHeaderView::Data PanelRanking::SeasonHeaderData()
 {
     const auto& season = UserManager::Instance()->GeneralSeason();
     return {.title = HeaderTitle,
-            .seasons = EnvironmentVariable::Instance()->GeneralSeasons(),
+            .records = EnvironmentVariable::Instance()->GeneralSeasons(),
             .selectedOption = season ? ToText(season->Id) : QString(),
             .type = PanelDropdownType::Createteamchooseweek,
-            .selectedSeasonChangedAction = [this](const ReceiveDataGeneralSeason& chosen) {
+            .selectedChangedAction = [this](const ReceiveDataGeneralSeason& chosen) {
                 newInnerPanel->OnSeasonChanged(chosen.Id.value_or(Guid()));
             }};
 }
@@ -192,13 +192,12 @@ SeasonSelectionHeaderView::Data PanelRanking::SeasonHeaderData()
 ArenaSelectionHeaderView::Data PanelRanking::ArenaHeaderData()
 {
     const auto& arenas = EnvironmentVariable::Instance()->ArenaList();
-    return {.title = HeaderTitle,
-            .arenas = arenas,
-            .selectedOption = arenas.empty() ? Guid().ToString() : arenas.front().Id.ToString(),
-            .type = PanelDropdownType::ArenaSelection,
-            .selectedArenaChangedAction = [this](const ReceiveDataArena& arena) {
-                newInnerPanel->OnArenaChanged(arena.Id);
-            }};
+    return {
+        .title = HeaderTitle,
+        .records = arenas,
+        .selectedOption = arenas.empty() ? Guid().ToString() : arenas.front().Id.ToString(),
+        .type = PanelDropdownType::ArenaSelection,
+        .selectedChangedAction = [this](const ReceiveDataArena& arena) { newInnerPanel->OnArenaChanged(arena.Id); }};
 }
 
 void PanelRanking::OnUserTeamDetailsResponse(const std::optional<DataUserTeamDetails>& details,
