@@ -54,6 +54,7 @@ void AddMatchCentreHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
 void AddRankingHandlers(Router& router);
+void AddRecapHandlers(Router& router);
 void AddReferenceHandlers(Router& router);
 void AddSignInHandlers(Router& router);
 void AddSquadHandlers(Router& router);

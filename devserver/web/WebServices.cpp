@@ -122,6 +122,9 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
         return FollowMailLink(server.State(), service, query);
     if (request.path == "/store" || request.path == "/json-viewer")
         return {200, service == "store" ? StorePage : JsonViewerPage, "text/html; charset=utf-8"};
+    if (request.path == "/pages/recap")
+        return ServePage("cards/trophy-gold", "Kestrova", "Sezonun bitti, yenisi başlıyor. Kadronu kur!",
+                         "The season is over and the next one starts. Build your squad!");
     if (request.path == "/pages/partner")
         return ServePage("cards/drop-sky", "Pınarbaşı", "Doksan dakika ferahlık.", "Fresh for all ninety minutes.");
     return WebAnswer::NotFound();
