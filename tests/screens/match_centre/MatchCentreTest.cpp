@@ -197,4 +197,19 @@ TEST_F(MatchCentreTest, AJourneyFromHomeThroughTheThreeTabsAndBack)
     EXPECT_FALSE(Find<PanelMatchCenter>());
 }
 
+TEST_F(MatchCentreTest, TheSquadScreensButtonLeadsHereAndBackToTheSquad)
+{
+    server.SaveSquad(server.DemoPlayer().id);
+    LaunchSignedIn();
+    Await(PanelService::OpenPanel(PanelTypes::CreateTeam));
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::CreateTeam; }, "the squad screen");
+    Settle();
+    TapField("btnGetMatchCenter");
+    WaitFor<PanelMatchCenter>();
+    Settle();
+    EXPECT_EQ(Screen()->State(), MatchCenterState::Fixture);
+    Tap(Field("btnBack", Screen()->WeekHeader()));
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::CreateTeam; }, "the squad screen");
+}
+
 } // namespace kestrova

@@ -219,4 +219,50 @@ TEST_F(RankingTest, WithoutArenasTheArenaTabIsGoneAndTheGeneralRankingShows)
     EXPECT_FALSE(arenaTab());
 }
 
+TEST_F(RankingTest, AJourneyFromHomeThroughTheTabsTheSearchAndATeam)
+{
+    LaunchSignedIn();
+    TapField("btnGetWeeklyRankingPanel");
+    WaitFor<PanelRanking>();
+    Settle();
+    Advance(1s);
+    Shot("rankings-weekly");
+    for (const char* tab : {"btnGeneralRanking", "btnArenaRanking", "btnWeeklyRanking"}) {
+        TapField(tab);
+        Settle();
+        if (DialogArenaInfo* dialog = Find<DialogArenaInfo>()) {
+            Shot("rankings-arena-poster");
+            Tap(Field("btnOk", dialog));
+            WaitUntilGone<DialogArenaInfo>();
+            Shot("rankings-arena-locked");
+        }
+        Advance(1s);
+    }
+    EXPECT_EQ(Screen()->State(), PanelRankingStates::Weekly);
+
+    const QString wanted = Shown().at(1);
+    TapField("iFSearchUsername");
+    Type(wanted.left(6));
+    PressKey(Qt::Key_Return);
+    Settle();
+    Shot("rankings-search");
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown().contains(wanted));
+
+    const auto rows = FindAll<ViewUserRankingDetail>();
+    const auto row = std::ranges::find_if(rows, [&](ViewUserRankingDetail* cell) {
+        return !qobject_cast<ViewUserRankingMyDetail*>(cell) && cell->Data().teamName == wanted;
+    });
+    ASSERT_NE(row, rows.end());
+    Tap(*row);
+    WaitFor<TeamDetailsStandIn>();
+    EXPECT_EQ(teamsOpened.back().teamName, wanted);
+    StandalonePanelService::CurrentStandalonePanel()->DeActivate();
+    WaitFor<PanelRanking>();
+    Settle();
+    Tap(Field("btnBack", Screen()->WeekHeader()));
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::Home; }, "Home");
+    EXPECT_TRUE(Find<PanelHome>());
+}
+
 } // namespace kestrova
