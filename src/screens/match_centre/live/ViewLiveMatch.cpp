@@ -2,7 +2,6 @@
 
 #include "core/FrameLoop.h"
 #include "foundation/formatting/TimerExtensions.h"
-#include "foundation/pictures/RemotePicture.h"
 #include "foundation/time/TimerCheck.h"
 #include "user/UserManager.h"
 
@@ -10,19 +9,13 @@ namespace kestrova {
 
 void ViewLiveMatch::Registration()
 {
-    BaseView::Registration();
+    MatchRow::Registration();
     btnLiveMacth->Clicked.Subscribe(this, &ViewLiveMatch::OnBtnLiveMatchClicked);
 }
 
 void ViewLiveMatch::SetData(const ReceiveDataWeeklyFixtures& data)
 {
-    _data = data;
-    txtHomeTeamAbbreviation->SetText(Text(data.homeTeamAbbreviation));
-    txtHomeTeamScore->SetText(ToText(data.homeTeamScore));
-    ShowRemotePicture(imgHomeTeamLogo, data.HomeTeamImageUrl, Days(90));
-    txtAwayTeamAbbreviation->SetText(Text(data.awayTeamAbbreviation));
-    txtAwayTeamScore->SetText(ToText(data.awayTeamScore));
-    ShowRemotePicture(imgAwayTeamLogo, data.AwayTeamImageUrl, Days(90));
+    ShowClubs(data);
 
     _matchDate = data.matchDate ? data.matchDate->ToUnixSeconds() : 0;
     const DateTime now = DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow());
@@ -43,7 +36,7 @@ void ViewLiveMatch::ShowKickOffState(bool upcoming, bool started)
 
 void ViewLiveMatch::OnUpdate(Seconds delta)
 {
-    BaseView::OnUpdate(delta);
+    MatchRow::OnUpdate(delta);
     const std::optional<std::int64_t> now = TimerCheck::ServerTime();
     if (!now || !_data.matchDate || _started)
         return;

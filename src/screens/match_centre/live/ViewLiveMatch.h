@@ -1,31 +1,20 @@
 #pragma once
 
-#include "engine/controls/Controls.h"
-#include "protocol/records/SeasonRecords.h"
-#include "ui/panels/base/BaseView.h"
+#include "screens/home/fixtures/MatchRow.h"
 
 namespace kestrova {
 
 /// A match that is not over: the countdown to its kick-off, and from then on the score and a button that opens its
 /// live widget. A row whose countdown runs out turns into a started one.
-class ViewLiveMatch : public BaseView
+class ViewLiveMatch : public MatchRow
 {
     Q_OBJECT
     QML_ELEMENT
-    FIELD(Label, txtHomeTeamAbbreviation)
-    FIELD(Label, txtHomeTeamScore)
-    FIELD(Picture, imgHomeTeamLogo)
-    FIELD(Label, txtAwayTeamAbbreviation)
-    FIELD(Label, txtAwayTeamScore)
-    FIELD(Picture, imgAwayTeamLogo)
-    FIELD(Label, txtTime)
-    FIELD(QQuickItem, timeContent)
     FIELD(QQuickItem, objRemainingText)
     FIELD(Button, btnLiveMacth)
     FIELD_LIST(QQuickItem, listLiveMatchObj)
 
 public:
-    const ReceiveDataWeeklyFixtures& Data() const { return _data; }
     void SetData(const ReceiveDataWeeklyFixtures& data);
     bool HasStarted() const { return _started; }
 
@@ -40,7 +29,6 @@ private:
     void OnBtnLiveMatchClicked();
     void ShowKickOffState(bool upcoming, bool started);
 
-    ReceiveDataWeeklyFixtures _data;
     std::int64_t _matchDate = 0;
     bool _started = false;
 };
