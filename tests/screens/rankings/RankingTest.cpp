@@ -3,7 +3,6 @@
 #include "screens/rankings/PanelRanking.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/info/DialogArenaInfo.h"
-#include "ui/panels/base/Canvases.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
@@ -11,29 +10,16 @@
 
 namespace kestrova {
 
-/// Stands in for the team details, which another screen shows.
-class TeamDetailsStandIn : public StandalonePanel
-{
-public:
-    bool NavbarEnabled() const override { return false; }
-};
-
 class RankingTest : public Journey
 {
 public:
     RankingTest()
     {
-        beforeStart = [this] {
-            const auto open = [this](const PanelData& data) {
-                teamsOpened.append(data.As<PanelTeamDetailsProvider::Data>()->dataUserTeamDetails);
-                auto* screen = new TeamDetailsStandIn;
-                screen->setParent(BaseCanvas::Instance());
-                screen->setParentItem(BaseCanvas::Instance());
-                SceneObject::BeginTree(screen);
-                return Completed(QPointer<MyUI>(screen));
-            };
-            PanelService::ProviderOf(PanelTypes::TeamDetails).openWithData = open;
-        };
+        // The team details are another feature's screen, or the rig's stand-in for it.
+        PanelService::PanelActivated.Subscribe(&owner, [this](PanelTypes type, MyUI*, const PanelData& data) {
+            if (type == PanelTypes::TeamDetails)
+                teamsOpened.append(Require(data.As<PanelTeamDetailsProvider::Data>(), "the team").dataUserTeamDetails);
+        });
     }
 
     PanelRanking* Screen() { return Find<PanelRanking>(); }
@@ -109,9 +95,8 @@ TEST_F(RankingTest, AWeekIsAskedForOnceAndItsRowsOpenTheirTeams)
     ASSERT_EQ(teamsOpened.size(), 1);
     EXPECT_EQ(teamsOpened.back().userId, firstId);
 
-    StandalonePanelService::CurrentStandalonePanel()->DeActivate();
+    LeaveScreen(PanelTypes::TeamDetails);
     WaitFor<PanelRanking>();
-    Settle();
     Advance(1s);
     server.ClearRequests();
     Tap(Field("userRankingButton", Find<ViewUserRankingMyDetail>()));
@@ -255,11 +240,11 @@ TEST_F(RankingTest, AJourneyFromHomeThroughTheTabsTheSearchAndATeam)
     });
     ASSERT_NE(row, rows.end());
     Tap(*row);
-    WaitFor<TeamDetailsStandIn>();
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::TeamDetails; }, "the team");
+    ASSERT_FALSE(teamsOpened.isEmpty());
     EXPECT_EQ(teamsOpened.back().teamName, wanted);
-    StandalonePanelService::CurrentStandalonePanel()->DeActivate();
+    LeaveScreen(PanelTypes::TeamDetails);
     WaitFor<PanelRanking>();
-    Settle();
     Tap(Field("btnBack", Screen()->WeekHeader()));
     Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::Home; }, "Home");
     EXPECT_TRUE(Find<PanelHome>());
