@@ -30,6 +30,8 @@ PanelRecap {
                 Pill { id: cardPoints; icon: "style"; ink: Theme.gold; textKey: "TXT_PANEL_RECAP_VIEWTEN_TITLE" }
             }
             ScrollSwipeTemplate {
+                // A finger turns the pages; arrows would lie over the cards.
+                arrows: false
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 

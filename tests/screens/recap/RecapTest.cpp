@@ -81,10 +81,12 @@ TEST_F(RecapTest, ShareSavesAPictureOfTheScreenAndSaysWhere)
 {
     LaunchSignedIn();
     Open({.SeasonInfo = "2026-27", .GeneralRanking = 7, .ShareUrl = "http://127.0.0.1/pages/recap"});
+    Shot("recap-first-page");
     for (int time = 1; time <= 2; ++time) {
         TapField("btnShare");
         auto* dialog = WaitFor<DialogOkay>();
         Settle();
+        Shot("recap-shared");
 
         const QString written = DataFolder::TemporaryCache() + "/shared img.png";
         const QImage picture(written);
