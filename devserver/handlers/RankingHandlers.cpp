@@ -36,6 +36,7 @@ void ListRanking(const Call<Opcodes::GetUserRankingDetails>& call)
     const auto span = SpanOf(call.world.season, call.request);
     if (!span)
         return call.Refuse(RankingSeasonErrorCodes::NoActiveWeek);
+    EnsureRankedTeams(call.world);
     call.Answer(RowsOf(call.world, *span));
     call.connection.Send<Opcodes::UserRankingSummary>(OwnRanking(call.world, call.User(), *span));
 }
@@ -47,16 +48,9 @@ void ListArenaRanking(const Call<Opcodes::GetArenaById>& call)
         return call.Refuse(ArenaErrorCodes::TournamentById);
     const int first = (*arena - 1) * WeeksPerArena + 1;
     const RankingSpan span{first, std::min(first + WeeksPerArena - 1, call.world.season.PlayedWeeks())};
+    EnsureRankedTeams(call.world);
     call.Answer(RowsOf(call.world, span));
     call.connection.Send<Opcodes::GetArenaUserDetail>(OwnRanking(call.world, call.User(), span));
-}
-
-void ShowTeam(const Call<Opcodes::GetUserTeamDetails>& call)
-{
-    const auto team = call.request ? TeamDetails(call.world, *call.request) : std::nullopt;
-    if (!team)
-        return call.Refuse(CannotServe);
-    call.Answer(team);
 }
 
 } // namespace
@@ -65,7 +59,6 @@ void AddRankingHandlers(Router& router)
 {
     router.Add(ListRanking);
     router.Add(ListArenaRanking);
-    router.Add(ShowTeam);
 }
 
 } // namespace kestrova::devserver

@@ -6,8 +6,8 @@ Router::Router(World& world) : _world(world)
 {
     for (const auto add :
          {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers, AddMatchCentreHandlers,
-          AddPointHandlers, AddPopupHandlers, AddRankingHandlers, AddRecapHandlers, AddReferenceHandlers,
-          AddSignInHandlers, AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+          AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddRankingHandlers, AddRecapHandlers,
+          AddReferenceHandlers, AddSignInHandlers, AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
         add(*this);
 }
 

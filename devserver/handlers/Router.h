@@ -53,6 +53,7 @@ void AddLookupHandlers(Router& router);
 void AddMatchCentreHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
+void AddProfileHandlers(Router& router);
 void AddRankingHandlers(Router& router);
 void AddRecapHandlers(Router& router);
 void AddReferenceHandlers(Router& router);

@@ -67,24 +67,31 @@ ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& acco
             .EmblemInfo = EmblemRecord(world, account)};
 }
 
-std::optional<DataUserTeamDetails> TeamDetails(World& world, const Guid& userId)
+void EnsureRankedTeams(World& world)
 {
-    if (const auto team = NumberOf(IdKind::RankedTeam, userId, 1, TeamCount)) {
-        const RankingSpan season{1, world.season.PlayedWeeks()};
-        return DataUserTeamDetails{.userId = userId,
-                                   .teamName = TeamNames[*team - 1],
-                                   .registrationDate = DateTime::FromUnixSeconds(1'700'000'000 + *team * 86'400),
-                                   .totalPoint = PointsAt(season, *team),
-                                   .isLegend = (*team - 1) % 4 == 0};
+    for (int team = 0; team < TeamCount; ++team) {
+        const Guid id = IdOf(IdKind::RankedTeam, team + 1);
+        if (world.accounts.WithId(id))
+            continue;
+        Account& account = world.accounts.Create(RegistrationTypes::Guest);
+        account.id = id;
+        account.teamName = TeamNames[team];
+        account.registeredAt = 1'700'000'000 + (team + 1) * 86'400;
     }
-    const Account* account = world.accounts.WithId(userId);
-    if (!account)
+}
+
+std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId)
+{
+    const auto team = NumberOf(IdKind::RankedTeam, userId, 1, TeamCount);
+    if (!team)
         return std::nullopt;
+    const RankingSpan season{1, world.season.PlayedWeeks()};
     return DataUserTeamDetails{.userId = userId,
-                               .teamName = account->teamName,
-                               .registrationDate = DateTime::FromUnixSeconds(account->registeredAt),
-                               .totalPoint = PointsBetween(*account, world.season, 1, world.season.PlayedWeeks()),
-                               .isLegend = !account->legendTypes.empty()};
+                               .teamName = TeamNames[*team - 1],
+                               .registrationDate = DateTime::FromUnixSeconds(1'700'000'000 + *team * 86'400),
+                               .totalPoint = PointsAt(season, *team),
+                               .isLegend = (*team - 1) % 4 == 0,
+                               .Jersey = DataJersey{}};
 }
 
 } // namespace kestrova::devserver

@@ -19,7 +19,9 @@ struct RankingSpan
 std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span);
 // The account's own row over those weeks.
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span);
-// Of an invented team or of an account; none for an identifier that is neither.
-std::optional<DataUserTeamDetails> TeamDetails(World& world, const Guid& userId);
+// Gives each team of the invented field an account of its own, so that its profile can be shown like anyone's.
+void EnsureRankedTeams(World& world);
+// Of a team of the rankings' invented field; none for an identifier of none.
+std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
 
 } // namespace kestrova::devserver

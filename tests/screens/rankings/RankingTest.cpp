@@ -100,7 +100,7 @@ TEST_F(RankingTest, AWeekIsAskedForOnceAndItsRowsOpenTheirTeams)
     Advance(1s);
     server.ClearRequests();
     Tap(Field("userRankingButton", Find<ViewUserRankingMyDetail>()));
-    Settle();
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::TeamDetails; }, "the own team");
     EXPECT_EQ(server.Count(Opcodes::GetUserTeamDetails), 0);
     ASSERT_EQ(teamsOpened.size(), 2);
     EXPECT_EQ(teamsOpened.back().userId, UserManager::Instance()->UserId());
