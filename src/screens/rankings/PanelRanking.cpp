@@ -93,17 +93,17 @@ void PanelRanking::SetUpHeader()
         break;
     case PanelRankingStates::Arena: {
         const auto& arenas = EnvironmentVariable::Instance()->ArenaList();
-        if (!ArenaHeader()->Selected() && !arenas.empty())
-            ArenaHeader()->SetSelected(arenas.front());
-        if (const auto& arena = ArenaHeader()->Selected())
+        if (!ArenaHeader()->SelectedArena() && !arenas.empty())
+            ArenaHeader()->SetSelectedArena(arenas.front());
+        if (const auto& arena = ArenaHeader()->SelectedArena())
             newInnerPanel->OnArenaChanged(arena->Id);
         break;
     }
     case PanelRankingStates::General: {
         const auto& season = UserManager::Instance()->GeneralSeason();
-        if (!SeasonHeader()->Selected() && season)
-            SeasonHeader()->SetSelected(*season);
-        const auto& selected = SeasonHeader()->Selected();
+        if (!SeasonHeader()->SelectedSeason() && season)
+            SeasonHeader()->SetSelectedSeason(*season);
+        const auto& selected = SeasonHeader()->SelectedSeason();
         newInnerPanel->OnSeasonChanged(selected ? selected->Id.value_or(Guid()) : Guid());
         break;
     }
