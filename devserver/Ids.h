@@ -25,7 +25,8 @@ enum class IdKind
     Emblem,
     Question,
     Answer,
-    Rival
+    Rival,
+    RankedTeam
 };
 
 // The things of the invented world are numbered; their identifiers spell kind and number.

@@ -6,8 +6,9 @@ Router::Router(World& world) : _world(world)
 {
     for (const auto add :
          {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLeagueHandlers, AddLookupHandlers,
-          AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddReferenceHandlers, AddSignInHandlers,
-          AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+          AddMatchCentreHandlers, AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddRankingHandlers,
+          AddRecapHandlers, AddReferenceHandlers, AddSignInHandlers, AddSquadHandlers, AddStoreHandlers,
+          AddSystemHandlers})
         add(*this);
 }
 
