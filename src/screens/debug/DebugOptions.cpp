@@ -7,10 +7,12 @@
 #include "platform/BuildSettings.h"
 #include "platform/Clipboard.h"
 #include "platform/commerce/AdvertService.h"
+#include "screens/customisation/Showcase.h"
 #include "screens/debug/DebugConsole.h"
 #include "session/GameManager.h"
 #include "session/SceneService.h"
 #include "session/config/FirebaseRemoteConfigService.h"
+#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -86,6 +88,20 @@ DebugCategory TimeOptions()
     return {"====== 1- Time Settings======", {{"IncreaseDayCount", Action{increaseDay}}}};
 }
 
+/// Screens that no other screen opens yet, so that they can be seen.
+DebugCategory ShowcaseOptions()
+{
+    const auto opening = [](PanelTypes type) {
+        return Action{.run = [type] { PanelService::OpenPanel(type); }, .closesPage = true};
+    };
+    const auto running = [](void (*open)()) { return Action{.run = open, .closesPage = true}; };
+    return {"Customisation",
+            {{"Crest editor", opening(PanelTypes::Jersey)},
+             {"Stadium editor", opening(PanelTypes::Stadium)},
+             {"Profile customisation", running(CustomisationShowcase::OpenProfileCustomize)},
+             {"Level journey", running(CustomisationShowcase::OpenLevelJourney)}}};
+}
+
 DebugCategory SaveOptions()
 {
     // Preferences are written at every change, so nothing is left to save.
@@ -107,8 +123,9 @@ bool IsCustomServer()
 DebugOptions::DebugOptions()
 {
     SceneService::Instance()->OnSceneLoaded.Subscribe(this, [this](const QString& scene) { _scene = scene; });
-    for (const DebugCategory& category : {AdvertOptions(), RemoteConfigOptions(), LocalPrefsOptions(), GameOptions(),
-                                          UserOptions(), ServerOptions(), TimeOptions(), SaveOptions()})
+    for (const DebugCategory& category :
+         {ShowcaseOptions(), AdvertOptions(), RemoteConfigOptions(), LocalPrefsOptions(), GameOptions(), UserOptions(),
+          ServerOptions(), TimeOptions(), SaveOptions()})
         DebugConsole::Instance()->Add(category);
 }
 

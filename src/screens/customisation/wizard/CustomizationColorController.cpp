@@ -1,0 +1,78 @@
+#include "screens/customisation/wizard/CustomizationColorController.h"
+
+#include "engine/scene/Templates.h"
+#include "screens/customisation/wizard/PanelController.h"
+
+namespace kestrova {
+
+void CustomizationColorController::Inject(PanelController* controller, CustomizationPanelType type)
+{
+    _panelController = controller;
+    _customizationPanelType = type;
+}
+
+void CustomizationColorController::SpawnColors(const std::vector<QColor>& colours)
+{
+    for (int index = 0; index < int(colours.size()); ++index) {
+        SelectableUI& front = SpawnCell(m_scrollRectFront, index, colours[index]);
+        front.OnSelected.Subscribe(this, &CustomizationColorController::OnClickedFrontSelectableUI);
+        _selectableUIFrontList.push_back(&front);
+        SelectableUI& back = SpawnCell(m_scrollRectBack, index, colours[index]);
+        back.OnSelected.Subscribe(this, &CustomizationColorController::OnClickedBackSelectableUI);
+        _selectableUIBackList.push_back(&back);
+    }
+}
+
+SelectableUI& CustomizationColorController::SpawnCell(QQuickItem* row, int index, const QColor& colour)
+{
+    SelectableUI& cell = *Templates::Instance()->Create<SelectColor>(row);
+    cell.Image().SetTint(colour);
+    cell.Index = index;
+    cell.CustomizationPanelType = _customizationPanelType;
+    return cell;
+}
+
+void CustomizationColorController::MarkOnly(const std::vector<SelectableUI*>& cells, int index)
+{
+    for (SelectableUI* cell : cells)
+        if (cell->Index != index)
+            cell->DeSelect();
+    for (SelectableUI* cell : cells)
+        if (cell->Index == index)
+            cell->OnSelect();
+}
+
+void CustomizationColorController::FillColorData(CustomizationPanelType type, QPoint pair)
+{
+    if (type != _customizationPanelType)
+        return;
+    MarkOnly(_selectableUIFrontList, pair.x());
+    MarkOnly(_selectableUIBackList, pair.y());
+    _savedColorData = pair;
+}
+
+void CustomizationColorController::OnClickedFrontSelectableUI(SelectableUI* cell)
+{
+    for (SelectableUI* other : _selectableUIFrontList)
+        if (other->Index != cell->Index)
+            other->DeSelect();
+    _savedColorData.setX(cell->Index);
+    OnColorUpdated(cell->CustomizationPanelType);
+}
+
+void CustomizationColorController::OnClickedBackSelectableUI(SelectableUI* cell)
+{
+    for (SelectableUI* other : _selectableUIBackList)
+        if (other->Index != cell->Index)
+            other->DeSelect();
+    _savedColorData.setY(cell->Index);
+    OnColorUpdated(cell->CustomizationPanelType);
+}
+
+void CustomizationColorController::OnColorUpdated(CustomizationPanelType type)
+{
+    if (_panelController)
+        _panelController->OnColorUpdated(_savedColorData, type);
+}
+
+} // namespace kestrova
