@@ -14,3 +14,10 @@ add_custom_target(qmllint
             $<TARGET_FILE:Qt6::qmllint> $<TARGET_FILE:Qt6::qmltyperegistrar> ${PROJECT_BINARY_DIR}
     COMMENT "Running qmllint")
 add_dependencies(qmllint check_layers ${qml_targets})
+
+if(KESTROVA_TESTS)
+    # The coroutine checks that .clang-tidy names, over src; a test, so that every test run has them.
+    add_test(NAME CoroutineChecks
+        COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check-coroutines ${PROJECT_BINARY_DIR} --jobs 4)
+    set_tests_properties(CoroutineChecks PROPERTIES PROCESSORS 4)
+endif()

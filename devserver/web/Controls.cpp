@@ -96,7 +96,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
      [](DevServer& server, In in) { server.NewEmailPlayer(in.String("email"), in.String("password"), false); }},
 };
 
-QByteArray RequestLog(const DevServer& server)
+QByteArray RequestLines(const DevServer& server)
 {
     QString lines;
     for (const RequestFrame& request : server.Requests())
@@ -104,7 +104,7 @@ QByteArray RequestLog(const DevServer& server)
     return lines.toUtf8();
 }
 
-QByteArray WebRequestLog(const DevServer& server)
+QByteArray WebRequestLines(const DevServer& server)
 {
     QByteArray lines;
     for (const WebRequest& request : server.WebRequests())
@@ -118,9 +118,9 @@ WebAnswer ServeControl(DevServer& server, const WebRequest& request, const QUrlQ
 {
     const QString name = request.path.section('/', 2);
     if (name == "requests")
-        return {200, RequestLog(server)};
+        return {200, RequestLines(server)};
     if (name == "web-requests")
-        return {200, WebRequestLog(server)};
+        return {200, WebRequestLines(server)};
     if (name == "code")
         return {200, server.LastCode().toUtf8() + '\n'};
 

@@ -1,8 +1,15 @@
 #pragma once
 
-#include <QByteArray>
+#include <QString>
 
 namespace kestrova::devserver {
+
+struct WebRequest
+{
+    QString method;
+    QString path;
+    QByteArray body;
+};
 
 struct WebAnswer
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "devserver/DevServer.h"
 #include "devserver/web/WebAnswer.h"
 
 #include <QAbstractHttpServer>
@@ -9,6 +8,8 @@
 #include <deque>
 
 namespace kestrova::devserver {
+
+class DevServer;
 
 // The HTTP port on loopback: pictures, the other web services, and the controls under /control/.
 class WebServer : public QAbstractHttpServer

@@ -1,5 +1,7 @@
 #include "ServerRig.h"
 
+#include "devserver/front/ServerCore.h"
+
 #include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/SystemRecords.h"
 
@@ -23,6 +25,22 @@ TEST_F(ControlTest, EveryRequestIsAnsweredUnderItsOwnOpcodeEvenWhenItIsGarbage)
     }
     Send<Opcodes::Empty>();
     EXPECT_EQ(Receive<Opcodes::CheckVersion>()->Android, server->Settings().storeVersion);
+}
+
+// The controls of one feature, made from the server rather than derived by it.
+class JokerControls : public Controls
+{
+public:
+    explicit JokerControls(DevServer& server) : Controls(server) {}
+    void TakeJokers(const Guid& userId) { Core().AccountOf(userId).jokers[Core().world.season.CurrentWeek()].clear(); }
+};
+
+TEST_F(ControlTest, AFeaturesOwnControlsWorkOnTheSameServer)
+{
+    const Player demo = server->DemoPlayer();
+    ASSERT_FALSE(server->State().accounts.WithId(demo.id)->jokers[server->CurrentWeek()].empty());
+    JokerControls(*server).TakeJokers(demo.id);
+    EXPECT_TRUE(server->State().accounts.WithId(demo.id)->jokers[server->CurrentWeek()].empty());
 }
 
 TEST_F(ControlTest, FaultsReplaceAnswersAndLeaveTheStateAlone)

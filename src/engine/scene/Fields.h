@@ -24,6 +24,16 @@ protected:                                                                      
                                                                                                                        \
 private:
 
+/// A part that a frame inside the template hands over as it is created, unless the template assigns it itself. A
+/// template's root that is left without it fails at load, by name, as with FIELD.
+#define FRAME_FIELD(Type, name)                                                                                        \
+    Q_PROPERTY(Type* name MEMBER name)                                                                                 \
+    Q_CLASSINFO("FrameField", #name)                                                                                   \
+protected:                                                                                                             \
+    Type* name = nullptr;                                                                                              \
+                                                                                                                       \
+private:
+
 /// Several parts of one type, assigned as `name: [first, second]`.
 #define FIELD_LIST(Type, name)                                                                                         \
     Q_PROPERTY(QQmlListProperty<Type> name READ name##Property)                                                        \

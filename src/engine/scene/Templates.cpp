@@ -10,7 +10,19 @@ namespace kestrova {
 
 namespace {
 const QLatin1String TemplateSuffix("Template.qml");
+
+/// The first FRAME_FIELD of `item` that is still empty.
+QString UnassignedFrameField(const QQuickItem& item)
+{
+    const QMetaObject& type = *item.metaObject();
+    for (int i = 0; i < type.classInfoCount(); ++i) {
+        const QMetaClassInfo info = type.classInfo(i);
+        if (qstrcmp(info.name(), "FrameField") == 0 && !item.property(info.value()).value<QObject*>())
+            return QString::fromLatin1(info.value());
+    }
+    return {};
 }
+} // namespace
 
 Templates::Templates() : _engine(std::make_unique<QQmlEngine>())
 {
@@ -64,6 +76,10 @@ QQuickItem* Templates::Create(const QString& name, QQuickItem* parent, const QVa
         component.completeCreate();
     if (!item || component.isError())
         throw Error("The template {0} cannot be created: {1}", name, component.errorString().trimmed());
+    if (const QString field = UnassignedFrameField(*item); !field.isEmpty())
+        throw Error("The template {0} cannot be created: Required property {1} was assigned neither by the template "
+                    "nor by a frame in it",
+                    name, field);
 
     object.release();
     SceneObject::BeginTree(item);

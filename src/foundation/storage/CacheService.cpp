@@ -69,7 +69,7 @@ Task<> CacheService::AddToCacheAsync(const QString& userId, const QString& key, 
 Task<> CacheService::Add(QString key, Value value)
 {
     const CompletionSource<> ended;
-    co_await TakeTurn(ended);
+    co_await TakeTurn(ended.GetTask());
     co_await LoadCacheFromDiskAsync();
     (*_cache)[key.toStdString()] = ToCacheJson(value);
     co_await SaveCacheToDiskAsync();
@@ -79,7 +79,7 @@ Task<> CacheService::Add(QString key, Value value)
 Task<CacheService::Value> CacheService::Get(QString key)
 {
     const CompletionSource<> ended;
-    co_await TakeTurn(ended);
+    co_await TakeTurn(ended.GetTask());
     co_await LoadCacheFromDiskAsync();
     cacheLoaded.Raise();
     const Value value = FromCacheJson(_cache->value(key.toStdString(), CacheJson()));
@@ -87,10 +87,10 @@ Task<CacheService::Value> CacheService::Get(QString key)
     co_return value;
 }
 
-Task<> CacheService::TakeTurn(const CompletionSource<>& ended)
+Task<> CacheService::TakeTurn(Task<> ended)
 {
     try {
-        co_await std::exchange(_lastOperation, ended.GetTask());
+        co_await std::exchange(_lastOperation, std::move(ended));
     } catch (const OperationCanceled&) {
         // The one before failed, and so never said that it had ended.
     }

@@ -35,7 +35,7 @@ private:
     Task<> Add(QString key, Value value);
     Task<Value> Get(QString key);
     /// Completes when the operations before this one have ended; the next waits for `ended`.
-    Task<> TakeTurn(const CompletionSource<>& ended);
+    Task<> TakeTurn(Task<> ended);
     Task<> LoadCacheFromDiskAsync();
     Task<> SaveCacheToDiskAsync();
 

@@ -20,7 +20,7 @@ void MarkAnnouncementAsShown(const std::optional<Guid>& id)
     ServerManager::Instance()->Send<Opcodes::MarkAnnouncementAsShown>(id);
 }
 
-Task<bool> TryShowPicture(Picture* picture, const std::optional<QString>& url, PictureLifetime ttl)
+Task<bool> TryShowPicture(Picture* picture, std::optional<QString> url, PictureLifetime ttl)
 {
     if (!url || url->isEmpty())
         co_return false;

@@ -15,6 +15,6 @@ Task<> OpenButtonTarget(PanelTypes type, QString url = {});
 void MarkAnnouncementAsShown(const std::optional<Guid>& id);
 
 /// Completes once the picture has been tried, with whether it came. It never fails: a popup shows without it.
-Task<bool> TryShowPicture(Picture* picture, const std::optional<QString>& url, PictureLifetime ttl);
+Task<bool> TryShowPicture(Picture* picture, std::optional<QString> url, PictureLifetime ttl);
 
 } // namespace kestrova

@@ -4,6 +4,25 @@
 
 namespace kestrova {
 
+void DialogPart::componentComplete()
+{
+    Guarded([this] {
+        for (QObject* above = parent(); above; above = above->parent()) {
+            if (auto* dialog = qobject_cast<Dialog*>(above)) {
+                HandTo(*dialog);
+                return;
+            }
+        }
+        throw Error("A {0} lies in no dialog", metaObject()->className());
+    });
+}
+
+void FrameMotion::HandTo(Dialog& dialog)
+{
+    dialog.preAppearAnimations += appear;
+    dialog.preDisappearAnimations += disappear;
+}
+
 void Dialog::DestroyAll()
 {
     for (Dialog* dialog : ActiveDialogs())
@@ -22,12 +41,6 @@ void Dialog::PlayAppearSequence()
         return;
     _preAppearSequence.Kill();
     _preAppearSequence = AnimationBase::Sequence(this, preAppearAnimations);
-}
-
-void Dialog::addAnimations(AnimationBase* appear, AnimationBase* disappear)
-{
-    preAppearAnimations.append(appear);
-    preDisappearAnimations.append(disappear);
 }
 
 void Dialog::componentComplete()

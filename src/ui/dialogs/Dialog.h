@@ -3,7 +3,42 @@
 #include "ui/panels/animation/AnimationBase.h"
 #include "ui/panels/base/MyUI.h"
 
+#include <QQmlParserStatus>
+
 namespace kestrova {
+
+class Dialog;
+
+/// Declared in a dialog's frame, it hands the frame's parts to the dialog that the frame lies in, as the template is
+/// created. Its fields are required, so a frame that lacks one fails at load, by name.
+class DialogPart : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+
+protected:
+    /// Gives the parts to `dialog`. Fails if it is not of the kind that takes them.
+    virtual void HandTo(Dialog& dialog) = 0;
+
+    /// `dialog` as a `T`, or fails.
+    template <class T>
+    T& As(Dialog& dialog) const;
+
+private:
+    void classBegin() override {}
+    void componentComplete() override;
+};
+
+/// The appear and disappear steps of a DialogFrame, which its dialog plays.
+class FrameMotion : public DialogPart
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD_LIST(AnimationBase, appear)
+    FIELD_LIST(AnimationBase, disappear)
+
+protected:
+    void HandTo(Dialog& dialog) override;
+};
 
 /// The base of every popup. It fills its canvas; a DialogFrame in its template gives it the backdrop, the card and the
 /// two animations. Closing it plays the disappear animations and then destroys it.
@@ -45,8 +80,6 @@ public:
 
     /// Plays the appear animations from their start, as showing the dialog does.
     void PlayAppearSequence();
-    /// For frames: adds a step to each of the two lists.
-    Q_INVOKABLE void addAnimations(kestrova::AnimationBase* appear, kestrova::AnimationBase* disappear);
 
 protected:
     void componentComplete() override;
@@ -62,10 +95,21 @@ protected:
 private:
     Task<> Disappear();
 
+    friend class FrameMotion;
+
     static inline QList<QPointer<Dialog>> _activeDialogs;
     Tween _preAppearSequence;
     bool _autoClose = false;
     bool _closing = false;
 };
+
+template <class T>
+T& DialogPart::As(Dialog& dialog) const
+{
+    if (auto* typed = qobject_cast<T*>(&dialog))
+        return *typed;
+    throw Error("A {0} lies in a {1}, which is no {2}", metaObject()->className(), dialog.metaObject()->className(),
+                T::staticMetaObject.className());
+}
 
 } // namespace kestrova

@@ -23,14 +23,22 @@ void DialogOkay::Registration()
     StandardDialog::Registration();
     if (btnOk)
         btnOk->Clicked.Subscribe(this, &DialogOkay::OnBtnOkClicked);
-    if (btnClosed)
-        btnClosed->Clicked.Subscribe(this, &DialogOkay::OnBtnClosedClicked);
+    btnClosed->Clicked.Subscribe(this, &DialogOkay::OnBtnClosedClicked);
+    // A subclass that gives the backdrop another role empties it first.
     if (btnBackdrop) {
         btnBackdrop->Clicked.Subscribe(this, [this] {
             if (Closable())
                 OnBtnClosedClicked();
         });
     }
+}
+
+void OkayParts::HandTo(Dialog& dialog)
+{
+    auto& okay = As<DialogOkay>(dialog);
+    okay.btnOk = ok;
+    okay.btnClosed = closed;
+    okay.btnBackdrop = backdrop;
 }
 
 void DialogOkay::OnBtnOkClicked()

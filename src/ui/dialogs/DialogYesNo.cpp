@@ -44,6 +44,14 @@ void DialogYesNo::Registration()
             button->Clicked.Subscribe(this, &DialogYesNo::OnBtnNoClicked);
 }
 
+void YesNoParts::HandTo(Dialog& dialog)
+{
+    auto& question = As<DialogYesNo>(dialog);
+    question.btnYes = yes;
+    question.btnNo = no;
+    question.closeButton = close;
+}
+
 void DialogYesNo::OnBtnNoClicked()
 {
     BtnNoClicked.Raise(this);

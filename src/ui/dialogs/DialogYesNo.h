@@ -6,15 +6,17 @@
 
 namespace kestrova {
 
-/// The two-button dialog. A YesNoFrame in the template assigns the buttons and shows the texts.
+/// The two-button dialog. A YesNoFrame in the template hands it the buttons (through its YesNoParts) and shows the
+/// texts; a template with a plain DialogFrame assigns them itself.
 class DialogYesNo : public StandardDialog
 {
     Q_OBJECT
     QML_ELEMENT
+    // Only a template without a YesNoFrame may leave these two out.
     OPTIONAL_FIELD(Button, btnNo)
     OPTIONAL_FIELD(Button, btnYes)
     /// Counts as "no".
-    OPTIONAL_FIELD(Button, closeButton)
+    FRAME_FIELD(Button, closeButton)
     STATE(QString, txtButtonYes, TxtButtonYes, QString())
     STATE(QString, txtButtonNo, TxtButtonNo, QString())
 
@@ -39,6 +41,22 @@ protected:
 
     virtual void OnBtnNoClicked();
     virtual void OnBtnYesClicked();
+
+private:
+    friend class YesNoParts;
+};
+
+/// What a YesNoFrame hands its DialogYesNo.
+class YesNoParts : public DialogPart
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Button, yes)
+    FIELD(Button, no)
+    FIELD(Button, close)
+
+protected:
+    void HandTo(Dialog& dialog) override;
 };
 
 } // namespace kestrova

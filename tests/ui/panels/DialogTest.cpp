@@ -53,6 +53,39 @@ TEST_F(DialogTest, AQuestionEndsWithItsAnswerOrIsCancelledWithItsDialog)
     EXPECT_TRUE(unanswered.IsCancelled());
 }
 
+TEST_F(DialogTest, ADialogWithoutItsFrameOrAFrameWithoutAButtonFailsAtLoadByTheFieldsName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"DialogOkay {}", "btnClosed"},
+        {"DialogYesNo { DialogFrame {} }", "closeButton"},
+        {"DialogHowToAndRules { DialogFrame { closable: true } }", "btnHowToPlay"},
+        // Parts of another kind of dialog hand over nothing.
+        {"DialogYesNo { DialogFrame { id: f\n"
+         "    OkayParts { ok: f.closeButton; closed: f.closeButton; backdrop: f.backdrop } } }",
+         "closeButton"},
+        {"DialogYesNo { DialogFrame { id: f\n"
+         "    buttons: SecondaryButton { id: no }\n"
+         "    YesNoParts { no: no; close: f.closeButton } } }",
+         "Required property yes"},
+        {"DialogOkay { DialogFrame { id: f\n"
+         "    buttons: PrimaryButton { id: ok }\n"
+         "    OkayParts { ok: ok; closed: f.closeButton } } }",
+         "Required property backdrop"},
+    };
+    for (const auto& [qml, field] : cases) {
+        EXPECT_THAT([&] { Create(QByteArray("import Kestrova.Ui\n") + qml); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(field)))
+            << qml;
+    }
+    Step();
+    EXPECT_TRUE(Dialog::ActiveDialogs().isEmpty());
+
+    // With its frame the dialog has every button.
+    auto* okay = qobject_cast<DialogOkay*>(Create("import Kestrova.Ui\nDialogOkay { OkayFrame {} }"));
+    ASSERT_TRUE(okay && okay->BtnOk());
+    EXPECT_TRUE(okay->property("btnClosed").value<QObject*>() && okay->property("btnBackdrop").value<QObject*>());
+}
+
 TEST_F(DialogTest, TheNoConnectionDialogTakesTapsAboveTheCurtain)
 {
     Reparent(Create("import Kestrova.Ui\nScrim {}"), Stage::Instance()->LayerItem(Layer::Curtain));

@@ -1,8 +1,11 @@
 #include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentBuilder.h"
 #include "ui/panels/PanelRig.h"
+#include "ui/panels/base/Canvases.h"
+#include "ui/panels/headers/ArenaSelectionHeaderView.h"
 #include "ui/panels/headers/HeaderTabs.h"
 #include "ui/panels/headers/HeaderViewUtil.h"
+#include "ui/panels/headers/SeasonSelectionHeaderView.h"
 
 namespace kestrova {
 
@@ -73,6 +76,49 @@ TEST_F(HeaderTest, ShownSelectionHeadersReportTheirFirstAndEveryLaterChoice)
     for (const char* key : {"TXT_NO", "TXT_YES", "TXT_YES"})
         Tap(Language::GetValue(key));
     EXPECT_EQ(chosen, std::vector{0});
+}
+
+TEST_F(HeaderTest, EachKindOfRecordHeaderReportsTheRecordOfAChosenIdAndNothingElse)
+{
+    SignIn();
+    auto& builder = *EnvironmentVariable::Construction();
+    builder.SetGeneral();
+    builder.SetArena();
+    EnvironmentVariable& reference = *EnvironmentVariable::Instance();
+    Expect([&] { return reference.IsGeneralSeasonSet() && reference.IsDataArenaSet(); }, "the seasons and arenas");
+    const auto tournament = [](std::uint16_t number) {
+        return DataTournament{.Id = Guid::FromName(Format("tournament {0}", number)), .Number = number};
+    };
+    reference.SetTournamentList({tournament(2), tournament(7), tournament(4)});
+
+    const auto check = [&]<class Header>(const auto& records) {
+        SCOPED_TRACE(Templates::ShortName(Header::staticMetaObject).toStdString());
+        ASSERT_FALSE(records.empty());
+        auto* header = Templates::Instance()->Create<Header>(BaseCanvas::Instance());
+        QStringList reports;
+        header->Init({.records = records,
+                      .selectedOption = ToText(records.back().Id),
+                      .selectedChangedAction = [&](const auto& record) { reports << ToText(record.Id); }});
+        ViewDropdown& dropdown = *header->Dropdown();
+        // One option for each, the highest number first.
+        const auto number = [](const auto& record) {
+            if constexpr (requires { record.No; })
+                return record.No;
+            else
+                return record.Number;
+        };
+        EXPECT_EQ(dropdown.Options().size(), records.size());
+        EXPECT_EQ(dropdown.Options().begin()->first, ToText(std::ranges::max(records, {}, number).Id));
+        dropdown.Select(ToText(records.front().Id));
+        dropdown.Selected.Raise(Guid::FromName("none of them").ToString());
+        dropdown.Selected.Raise("no id");
+        EXPECT_EQ(reports, (QStringList{ToText(records.back().Id), ToText(records.front().Id)}));
+        EXPECT_EQ(header->Selected()->Id, records.front().Id);
+        Destroy(header);
+    };
+    check.operator()<ArenaSelectionHeaderView>(reference.ArenaList());
+    check.operator()<SeasonSelectionHeaderView>(reference.GeneralSeasons());
+    check.operator()<TournamentSelectionHeaderView>(reference.TournamentList());
 }
 
 TEST_F(HeaderTest, WeekOptionsRunFromTheWholeSeasonDownInEachLanguage)

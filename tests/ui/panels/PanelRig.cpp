@@ -36,9 +36,9 @@ SeasonAndWeekSelectionHeaderView::Data SelectionScreen::SeasonAndWeekHeaderData(
 TournamentSelectionHeaderView::Data SelectionScreen::TournamentHeaderData()
 {
     const auto& tournaments = EnvironmentVariable::Instance()->TournamentList();
-    return {.tournaments = tournaments,
+    return {.records = tournaments,
             .selectedOption = tournaments.empty() ? QString() : tournaments.front().Id.ToString(),
-            .selectedTournamentChangedAction = [this](const DataTournament&) { reports << "tournament"; }};
+            .selectedChangedAction = [this](const DataTournament&) { reports << "tournament"; }};
 }
 
 PanelRig::PanelRig()

@@ -31,7 +31,6 @@ TEST_F(PanelServiceTest, AFailedOpenLeavesNothingInFlightOrOnScreen)
     Providers::Plain<SampleScreen>(PanelTypes::Quiz, [](SampleScreen&) { throw Error("unfit"); });
 
     EXPECT_EQ(FailureOf(PanelService::OpenPanel(gap)), "Invalid panel type: 9");
-    EXPECT_EQ(FailureOf(PanelService::OpenPanel(PanelTypes::Default)), "The panel is absent");
     EXPECT_TRUE(FailureOf(PanelService::OpenPanel(PanelTypes::CardGame)).contains("not implemented"));
     EXPECT_TRUE(FailureOf(PanelService::OpenPanel(PanelTypes::Profile)).contains("not implemented"));
     EXPECT_EQ(FailureOf(PanelService::OpenPanel(PanelTypes::Leagues, PanelInfoDetailProvider::Data{})),
@@ -45,6 +44,25 @@ TEST_F(PanelServiceTest, AFailedOpenLeavesNothingInFlightOrOnScreen)
         EXPECT_FALSE(PanelService::IsOpening(type));
     EXPECT_FALSE(PanelService::IsRegistered(PanelTypes::CardGame));
     EXPECT_FALSE(Find<SampleScreen>());
+}
+
+TEST_F(PanelServiceTest, DefaultOpensNoPanelButIsAnnounced)
+{
+    std::vector<std::pair<PanelTypes, MyUI*>> announced;
+    PanelService::PanelActivated.Subscribe(
+        &owner, [&](PanelTypes type, MyUI* panel, const PanelData&) { announced.emplace_back(type, panel); });
+    const PanelTask first = PanelService::OpenPanel(PanelTypes::Default);
+    const PanelTask joined = PanelService::OpenPanel(PanelTypes::Default);
+
+    EXPECT_EQ(Await(first), nullptr);
+    EXPECT_EQ(Await(joined), nullptr);
+    EXPECT_EQ(announced, (std::vector<std::pair<PanelTypes, MyUI*>>{{PanelTypes::Default, nullptr}}));
+    EXPECT_FALSE(PanelService::IsOpening(PanelTypes::Default));
+    EXPECT_FALSE(Current());
+    EXPECT_EQ(Logged("Failed to open panel"), 0);
+    // A later open runs the provider again.
+    EXPECT_EQ(Await(PanelService::OpenPanel(PanelTypes::Default)), nullptr);
+    EXPECT_EQ(announced.size(), 2u);
 }
 
 TEST_F(PanelServiceTest, AFetchingProviderSurvivesAnErrorAndALostConnection)
@@ -96,7 +114,10 @@ TEST_F(PanelServiceTest, ALinkOpensItsPanelOnceAndEndsWhenThatIsLeft)
     for (const char* url : {"kestrova://panel_open/abc", "kestrova://panel_open/", "kestrova://other/1", "no link",
                             "https://example.test/a"})
         EXPECT_TRUE(follow(url).Succeeded()) << url;
+    // Default opens no panel, so there is nothing to wait for.
+    const Task<> toNothing = follow("kestrova://panel_open/0");
     Frames(2);
+    EXPECT_TRUE(toNothing.Succeeded());
     EXPECT_FALSE(Current());
     EXPECT_EQ(Logged("Panel id for open panel should be integer: /"), 2);
     EXPECT_EQ(Logged("No strategy found for authority: other"), 1);

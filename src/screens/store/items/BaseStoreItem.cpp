@@ -44,8 +44,7 @@ void BaseStoreItem::SetData(const DataProduct& product, kestrova::PackType packT
 
 void BaseStoreItem::SetBg(const QColor& color, const QImage& picture)
 {
-    if (background)
-        background->SetImage(picture);
+    background->SetImage(picture);
     SetBackgroundColor(color);
 }
 

@@ -18,8 +18,8 @@ class BaseStoreItem : public MyUI
     /// Acts as the buy button.
     OPTIONAL_FIELD(Button, btnToolTip)
     FIELD(Label, oldPrice)
-    /// An ItemGround assigns it.
-    OPTIONAL_FIELD(Picture, background)
+    /// The picture of the template's ItemGround.
+    FIELD(Picture, background)
     FIELD_LIST(StoreItemContent, contentSlots)
     STATE(QString, price, Price, QString())
     STATE(QString, buttonText, ButtonText, QString())

@@ -5,11 +5,12 @@ MonoStoreItem {
     btnBuy: body.buy
     btnToolTip: body.tooltip
     oldPrice: body.oldPrice
+    background: ground.picture
     contentSlots: [only]
     implicitWidth: 312
     implicitHeight: body.itemHeight
 
-    ItemGround {}
+    ItemGround { id: ground }
     PackItemBody {
         id: body
 

@@ -10,6 +10,7 @@ StandardJokerItem {
 
     btnBuy: price.button
     oldPrice: price.oldPrice
+    background: ground.picture
     contentSlots: root.triple ? [first, second, third] : [only]
     specialOfferTimer: timer
     implicitWidth: 816
@@ -17,7 +18,7 @@ StandardJokerItem {
     Layout.fillWidth: true
 
     SpecialOfferTimer { id: timer }
-    ItemGround {}
+    ItemGround { id: ground }
     ColumnLayout {
         id: body
         x: Theme.gap

@@ -5,11 +5,12 @@ StandardStoreItem {
     btnBuy: body.buy
     btnToolTip: body.tooltip
     oldPrice: body.oldPrice
+    background: ground.picture
     contentSlots: [first, second]
     implicitWidth: 480
     implicitHeight: body.itemHeight
 
-    ItemGround {}
+    ItemGround { id: ground }
     PackItemBody {
         id: body
 

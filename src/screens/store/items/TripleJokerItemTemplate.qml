@@ -5,10 +5,11 @@ TripleJokerItem {
     btnBuy: body.buy
     btnToolTip: body.tooltip
     oldPrice: body.oldPrice
+    background: ground.picture
     implicitWidth: 816
     implicitHeight: body.itemHeight
 
-    ItemGround {}
+    ItemGround { id: ground }
     PackItemBody {
         id: body
     }

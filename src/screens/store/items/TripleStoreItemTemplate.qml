@@ -5,11 +5,12 @@ TripleStoreItem {
     btnBuy: body.buy
     btnToolTip: body.tooltip
     oldPrice: body.oldPrice
+    background: ground.picture
     contentSlots: [first, second, third]
     implicitWidth: 984
     implicitHeight: body.itemHeight
 
-    ItemGround {}
+    ItemGround { id: ground }
     PackItemBody {
         id: body
 

@@ -22,11 +22,8 @@ Item {
     readonly property alias card: card
 
     anchors.fill: parent
-    Component.onCompleted: {
-        frame.dialog.addAnimations(fadeIn, fadeOut);
-        frame.dialog.addAnimations(grow, shrink);
-    }
 
+    FrameMotion { appear: [fadeIn, grow]; disappear: [fadeOut, shrink] }
     FadeAnimation { id: fadeIn; targetTransform: frame; duration: 0.14 }
     ScaleAnimation { id: grow; targetTransform: card; fromScale: 0.88; duration: 0.24; ease: Easing.OutBack }
     FadeAnimation { id: fadeOut; targetTransform: frame; fromOpacity: frame.opacity; toOpacity: 0; duration: 0.12 }

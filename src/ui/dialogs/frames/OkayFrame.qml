@@ -14,9 +14,5 @@ DialogFrame {
     closable: frame.okay.closable
     buttons: PrimaryButton { id: ok; text: frame.okay.btnText }
 
-    Component.onCompleted: {
-        frame.okay.btnOk = ok;
-        frame.okay.btnClosed = frame.closeButton;
-        frame.okay.btnBackdrop = frame.backdrop;
-    }
+    OkayParts { ok: ok; closed: frame.closeButton; backdrop: frame.backdrop }
 }

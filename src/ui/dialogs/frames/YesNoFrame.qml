@@ -21,9 +21,5 @@ DialogFrame {
         }
     ]
 
-    Component.onCompleted: {
-        frame.question.btnNo = no;
-        frame.question.btnYes = yes;
-        frame.question.closeButton = frame.closeButton;
-    }
+    YesNoParts { yes: yes; no: no; close: frame.closeButton }
 }

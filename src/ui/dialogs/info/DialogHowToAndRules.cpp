@@ -11,10 +11,18 @@ void DialogHowToAndRules::Initialize()
 void DialogHowToAndRules::Registration()
 {
     Dialog::Registration();
-    Require(btnHowToPlay, "btnHowToPlay").Clicked.Subscribe(this, [this] { BtnHowToPlayClicked.Raise(); });
-    Require(btnRules, "btnRules").Clicked.Subscribe(this, [this] { BtnRulesClicked.Raise(); });
+    btnHowToPlay->Clicked.Subscribe(this, [this] { BtnHowToPlayClicked.Raise(); });
+    btnRules->Clicked.Subscribe(this, [this] { BtnRulesClicked.Raise(); });
     for (Button* button : {btnHowToPlay, btnRules, btnClose})
-        Require(button, "btnClose").Clicked.Subscribe(this, &DialogHowToAndRules::DeActivate);
+        button->Clicked.Subscribe(this, &DialogHowToAndRules::DeActivate);
+}
+
+void HowToAndRulesParts::HandTo(Dialog& dialog)
+{
+    auto& chooser = As<DialogHowToAndRules>(dialog);
+    chooser.btnHowToPlay = howToPlay;
+    chooser.btnRules = rules;
+    chooser.btnClose = close;
 }
 
 } // namespace kestrova

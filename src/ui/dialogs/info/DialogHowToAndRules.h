@@ -12,14 +12,15 @@ enum class DialogHowToAndRulesType
     Joker
 };
 
-/// Lets the player choose between how to play and the rules. A subclass's template uses the HowToAndRulesFrame too.
+/// Lets the player choose between how to play and the rules. A HowToAndRulesFrame in the template (a subclass's too)
+/// hands it the buttons.
 class DialogHowToAndRules : public Dialog
 {
     Q_OBJECT
     QML_ELEMENT
-    OPTIONAL_FIELD(Button, btnHowToPlay)
-    OPTIONAL_FIELD(Button, btnRules)
-    OPTIONAL_FIELD(Button, btnClose)
+    FRAME_FIELD(Button, btnHowToPlay)
+    FRAME_FIELD(Button, btnRules)
+    FRAME_FIELD(Button, btnClose)
 
 public:
     using VariantType = DialogHowToAndRulesType;
@@ -30,6 +31,22 @@ public:
 protected:
     void Initialize() override;
     void Registration() override;
+
+private:
+    friend class HowToAndRulesParts;
+};
+
+/// What a HowToAndRulesFrame hands its DialogHowToAndRules.
+class HowToAndRulesParts : public DialogPart
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Button, howToPlay)
+    FIELD(Button, rules)
+    FIELD(Button, close)
+
+protected:
+    void HandTo(Dialog& dialog) override;
 };
 
 } // namespace kestrova

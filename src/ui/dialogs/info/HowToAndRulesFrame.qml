@@ -11,12 +11,7 @@ DialogFrame {
     title: heading.text
     closable: true
 
-    Component.onCompleted: {
-        frame.chooser.btnHowToPlay = howTo;
-        frame.chooser.btnRules = rules;
-        frame.chooser.btnClose = frame.closeButton;
-    }
-
+    HowToAndRulesParts { howToPlay: howTo; rules: rules; close: frame.closeButton }
     Label { id: heading; visible: false; textKey: "TXT_DIALOG_HOW_TO_TITLE" }
     MenuRow { id: howTo; icon: "sports_soccer"; textKey: "TXT_DIALOG_HOW_TO_PLAY" }
     MenuRow { id: rules; icon: "gavel"; textKey: "TXT_DIALOG_HOW_TO_RULES" }

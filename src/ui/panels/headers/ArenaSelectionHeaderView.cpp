@@ -5,23 +5,14 @@
 
 namespace kestrova {
 
-void ArenaSelectionHeaderView::Init(const Data& data)
+DropdownOptions ArenaSelectionHeaderView::Options(std::vector<ReceiveDataArena> arenas) const
 {
-    InitButtons(data.buttons);
-    ReplaceHandler(SelectedArenaChanged, data.selectedArenaChangedAction);
-    InitDropdown(data.type, HeaderViewUtil::GetArenaOption(data.arenas), data.selectedOption, data.title);
+    return HeaderViewUtil::GetArenaOption(std::move(arenas));
 }
 
-void ArenaSelectionHeaderView::SetSelectedArena(const ReceiveDataArena& arena)
+std::optional<ReceiveDataArena> ArenaSelectionHeaderView::Find(const Guid& id) const
 {
-    _selectedArena = arena;
-    SelectedArenaChanged.Raise(arena);
-}
-
-void ArenaSelectionHeaderView::OnIdSelected(const Guid& id)
-{
-    if (const auto arena = EnvironmentVariable::Instance()->GetArena(id))
-        SetSelectedArena(*arena);
+    return EnvironmentVariable::Instance()->GetArena(id);
 }
 
 } // namespace kestrova

@@ -1,42 +1,22 @@
 #pragma once
 
 #include "protocol/records/SeasonRecords.h"
-#include "ui/panels/headers/SelectionHeaderView.h"
+#include "ui/panels/headers/RecordSelection.h"
 
 namespace kestrova {
 
 /// A header bar that chooses an arena.
-class ArenaSelectionHeaderView : public SelectionHeaderView
+class ArenaSelectionHeaderView : public SelectionHeaderView, public RecordSelection<ReceiveDataArena>
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    struct Data
-    {
-        /// A language key.
-        QString title{};
-        std::vector<ReceiveDataArena> arenas{};
-        /// The id of the entry chosen at first, as text.
-        QString selectedOption{};
-        PanelDropdownType type{};
-        std::function<void(const ReceiveDataArena&)> selectedArenaChangedAction{};
-        HeaderViewData buttons{};
-    };
-
-    void Init(const Data& data);
-
-    const std::optional<ReceiveDataArena>& SelectedArena() const { return _selectedArena; }
-    /// Reports `arena` like a choice of the player's; the dropdown stays as it is.
-    void SetSelectedArena(const ReceiveDataArena& arena);
-
-    Event<ReceiveDataArena> SelectedArenaChanged;
+    ArenaSelectionHeaderView() : RecordSelection(static_cast<SelectionHeaderView&>(*this)) {}
 
 protected:
-    void OnIdSelected(const Guid& id) override;
-
-private:
-    std::optional<ReceiveDataArena> _selectedArena;
+    DropdownOptions Options(std::vector<ReceiveDataArena> arenas) const override;
+    std::optional<ReceiveDataArena> Find(const Guid& id) const override;
 };
 
 /// A screen that derives from this gets such a bar when it is opened.

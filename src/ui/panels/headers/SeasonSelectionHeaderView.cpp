@@ -5,23 +5,14 @@
 
 namespace kestrova {
 
-void SeasonSelectionHeaderView::Init(const Data& data)
+DropdownOptions SeasonSelectionHeaderView::Options(std::vector<ReceiveDataGeneralSeason> seasons) const
 {
-    InitButtons(data.buttons);
-    ReplaceHandler(SelectedSeasonChanged, data.selectedSeasonChangedAction);
-    InitDropdown(data.type, HeaderViewUtil::GetSeasonOption(data.seasons), data.selectedOption, data.title);
+    return HeaderViewUtil::GetSeasonOption(std::move(seasons));
 }
 
-void SeasonSelectionHeaderView::SetSelectedSeason(const ReceiveDataGeneralSeason& season)
+std::optional<ReceiveDataGeneralSeason> SeasonSelectionHeaderView::Find(const Guid& id) const
 {
-    _selectedSeason = season;
-    SelectedSeasonChanged.Raise(season);
-}
-
-void SeasonSelectionHeaderView::OnIdSelected(const Guid& id)
-{
-    if (const auto season = EnvironmentVariable::Instance()->GetgeneralSeason(id))
-        SetSelectedSeason(*season);
+    return EnvironmentVariable::Instance()->GetgeneralSeason(id);
 }
 
 } // namespace kestrova

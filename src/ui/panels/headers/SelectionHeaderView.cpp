@@ -1,5 +1,6 @@
 #include "ui/panels/headers/SelectionHeaderView.h"
 
+#include "core/Log.h"
 #include "foundation/language/Language.h"
 
 namespace kestrova {
@@ -29,6 +30,26 @@ void SelectionHeaderView::InitDropdown(PanelDropdownType type, DropdownOptions o
     viewDropdown->Select(selected);
     if (!title.isEmpty())
         viewDropdown->SetTxtLabel(Language::GetValue(title));
+}
+
+void SelectionHeaderView::InitSelection(const HeaderViewData& buttons, PanelDropdownType type, DropdownOptions options,
+                                        const QString& selected, const QString& title,
+                                        std::function<void(const Guid&)> chosen)
+{
+    InitButtons(buttons);
+    _chosen = std::move(chosen);
+    InitDropdown(type, std::move(options), selected, title);
+}
+
+void SelectionHeaderView::OnIdSelected(const Guid& id)
+{
+    if (_chosen)
+        _chosen(id);
+}
+
+void SelectionHeaderView::OnInvalidKey(const QString& key)
+{
+    Log::Error("{0}: {1} is no id", metaObject()->className(), key);
 }
 
 } // namespace kestrova

@@ -16,14 +16,19 @@ class SelectionHeaderView : public HeaderView
 public:
     ViewDropdown* Dropdown() const { return viewDropdown; }
 
+    /// Sets the buttons and the dropdown up, and from then on gives `chosen` every id chosen that OnIdSelected() does
+    /// not take itself. `title` is a language key; an empty one leaves the template's.
+    void InitSelection(const HeaderViewData& buttons, PanelDropdownType type, DropdownOptions options,
+                       const QString& selected, const QString& title, std::function<void(const Guid&)> chosen);
+
 protected:
     void OnShown() override;
     void OnHidden() override;
 
     /// `title` is a language key; an empty one leaves the template's.
     void InitDropdown(PanelDropdownType type, DropdownOptions options, const QString& selected, const QString& title);
-    virtual void OnIdSelected(const Guid& id) = 0;
-    virtual void OnInvalidKey(const QString& /*key*/) {}
+    virtual void OnIdSelected(const Guid& id);
+    virtual void OnInvalidKey(const QString& key);
 
     /// Makes `action` the only handler of `event`.
     template <class... Args, class Action>
@@ -33,6 +38,9 @@ protected:
         if (action)
             event.Subscribe(this, action);
     }
+
+private:
+    std::function<void(const Guid&)> _chosen;
 };
 
 } // namespace kestrova

@@ -1,33 +1,18 @@
 #include "ui/panels/headers/TournamentSelectionHeaderView.h"
 
-#include "core/Log.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "ui/panels/headers/HeaderViewUtil.h"
 
 namespace kestrova {
 
-void TournamentSelectionHeaderView::Init(const Data& data)
+DropdownOptions TournamentSelectionHeaderView::Options(std::vector<DataTournament> tournaments) const
 {
-    InitButtons(data.buttons);
-    ReplaceHandler(onSelectTournament, data.selectedTournamentChangedAction);
-    InitDropdown(data.type, HeaderViewUtil::GetTournamentOption(data.tournaments), data.selectedOption, {});
+    return HeaderViewUtil::GetTournamentOption(std::move(tournaments));
 }
 
-void TournamentSelectionHeaderView::SetSelectedTournament(const DataTournament& tournament)
+std::optional<DataTournament> TournamentSelectionHeaderView::Find(const Guid& id) const
 {
-    _selectedTournament = tournament;
-    onSelectTournament.Raise(tournament);
-}
-
-void TournamentSelectionHeaderView::OnIdSelected(const Guid& id)
-{
-    if (const auto tournament = EnvironmentVariable::Instance()->GetTournament(id))
-        SetSelectedTournament(*tournament);
-}
-
-void TournamentSelectionHeaderView::OnInvalidKey(const QString& key)
-{
-    Log::Error("Tournament Id : {0} is not valid", key);
+    return EnvironmentVariable::Instance()->GetTournament(id);
 }
 
 } // namespace kestrova

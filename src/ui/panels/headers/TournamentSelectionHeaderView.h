@@ -1,41 +1,22 @@
 #pragma once
 
 #include "protocol/records/TournamentRecords.h"
-#include "ui/panels/headers/SelectionHeaderView.h"
+#include "ui/panels/headers/RecordSelection.h"
 
 namespace kestrova {
 
 /// A header bar that chooses a tournament. It starts hidden, so its first choice is not reported.
-class TournamentSelectionHeaderView : public SelectionHeaderView
+class TournamentSelectionHeaderView : public SelectionHeaderView, public RecordSelection<DataTournament>
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    struct Data
-    {
-        std::vector<DataTournament> tournaments{};
-        /// The id of the entry chosen at first, as text.
-        QString selectedOption{};
-        PanelDropdownType type{};
-        std::function<void(const DataTournament&)> selectedTournamentChangedAction{};
-        HeaderViewData buttons{};
-    };
-
-    void Init(const Data& data);
-
-    const std::optional<DataTournament>& SelectedTournament() const { return _selectedTournament; }
-    /// Reports `tournament` like a choice of the player's; the dropdown stays as it is.
-    void SetSelectedTournament(const DataTournament& tournament);
-
-    Event<DataTournament> onSelectTournament;
+    TournamentSelectionHeaderView() : RecordSelection(static_cast<SelectionHeaderView&>(*this)) {}
 
 protected:
-    void OnIdSelected(const Guid& id) override;
-    void OnInvalidKey(const QString& key) override;
-
-private:
-    std::optional<DataTournament> _selectedTournament;
+    DropdownOptions Options(std::vector<DataTournament> tournaments) const override;
+    std::optional<DataTournament> Find(const Guid& id) const override;
 };
 
 /// A screen that derives from this gets such a bar when it is opened.

@@ -25,6 +25,8 @@ Task<> PanelOpenDeepLinkHandleStrategy::HandleDeepLink(QUrl uri) const
 Task<> PanelOpenDeepLinkHandleStrategy::OpenUntilLeft(PanelTypes type)
 {
     MyUI* panel = co_await PanelService::OpenPanel(type);
+    if (!panel)
+        co_return;
     MyUI* around = qobject_cast<StandalonePanel*>(panel) ? nullptr : FindAbove<StandalonePanel>(panel);
     MyUI* screen = around ? around : panel;
     co_await NextRaise(screen, screen->DeActivated);

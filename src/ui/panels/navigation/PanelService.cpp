@@ -129,7 +129,10 @@ PanelTask PanelService::RunProvider(PanelTypes type, PanelData data)
 void PanelService::RegisterPanelEvents(PanelTypes type, MyUI* panel, const PanelData& data)
 {
     PanelActivated.Raise(type, panel, data);
-    Require(panel, "The panel").DeActivated.SubscribeOnce(this, [this, type, panel, data] {
+    // Default's provider completes with no panel, and there is then nothing to follow.
+    if (!panel)
+        return;
+    panel->DeActivated.SubscribeOnce(this, [this, type, panel, data] {
         _panelOperationCache.erase(type);
         PanelDeactivated.Raise(type, panel, data);
     });

@@ -15,7 +15,7 @@ namespace kestrova {
 
 class Dialog;
 
-/// An open under way. It gives the panel, which is never null at that moment, or fails.
+/// An open under way. It gives the panel, which is never null at that moment except for Default's, or fails.
 using PanelTask = Task<QPointer<MyUI>>;
 
 /// How one panel number comes up; an operation left empty fails as not implemented. Providers.h fills these in.

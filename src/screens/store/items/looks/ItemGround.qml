@@ -8,13 +8,13 @@ Card {
     id: ground
 
     readonly property BaseStoreItem item: ground.parent as BaseStoreItem
+    /// For the item's `background`.
+    readonly property alias picture: picture
 
     anchors.fill: parent
     color: ground.item.backgroundColor.a > 0 ? ground.item.backgroundColor : Theme.surface
     border.width: ground.item.highlighted ? Theme.stroke : 0
     border.color: Theme.gold
-
-    Component.onCompleted: ground.item.background = picture
 
     Picture { id: picture; anchors.fill: parent; fit: Picture.Cover; radius: ground.radius }
     Card { visible: ground.item.highlighted; anchors.fill: parent; color: Theme.alpha(Theme.gold, 0.12) }

@@ -1,0 +1,50 @@
+#include "devserver/front/AccountControls.h"
+
+#include "devserver/accounts/Credentials.h"
+#include "devserver/front/ServerCore.h"
+#include "devserver/handlers/Pushes.h"
+
+namespace kestrova::devserver {
+
+Player AccountControls::DemoPlayer()
+{
+    return Core().PlayerOf(Core().AccountOf(Core().demoId));
+}
+
+Player AccountControls::NewPlayer()
+{
+    return Core().PlayerOf(Core().world.accounts.Create(RegistrationTypes::Guest));
+}
+
+Player AccountControls::NewEmailPlayer(const QString& email, const QString& password, bool confirmed)
+{
+    AccountStore& accounts = Core().world.accounts;
+    if (!LooksLikeEmail(email) || accounts.WithEmail(email))
+        throw std::runtime_error("the e-mail address is malformed or taken");
+    Account& account = accounts.Create(RegistrationTypes::EmailPassword);
+    account.email = email;
+    account.passwordHash = HashPassword(password);
+    account.emailVerified = confirmed;
+    return Core().PlayerOf(account);
+}
+
+void AccountControls::ConfirmEmail(const QString& email)
+{
+    if (Account* account = Core().world.accounts.WithEmail(email))
+        account->emailVerified = true;
+    Core().world.accounts.Save();
+}
+
+QString AccountControls::LastCode() const
+{
+    return Core().world.codes.Last();
+}
+
+void AccountControls::SignIn(const Guid& userId)
+{
+    for (const Caller& caller : Core().Callers())
+        OpenSession(caller, Core().AccountOf(userId));
+    Core().world.accounts.Save();
+}
+
+} // namespace kestrova::devserver

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "devserver/front/Controls.h"
+#include "protocol/Catalogue.h"
+
+namespace kestrova::devserver {
+
+// An account, with a session token that signs in to it.
+struct Player
+{
+    Guid id;
+    QString token;
+};
+
+// Accounts, their codes and their sessions.
+class AccountControls : public Controls
+{
+public:
+    // Has played most past weeks, holds two jokers and has no squad for the open week yet.
+    Player DemoPlayer();
+    Player NewPlayer();
+    Player NewEmailPlayer(const QString& email, const QString& password, bool confirmed);
+    void ConfirmEmail(const QString& email);
+    QString LastCode() const;
+    // Signs the open connections in without a request; they receive what follows an authentication.
+    void SignIn(const Guid& userId);
+
+protected:
+    using Controls::Controls;
+};
+
+} // namespace kestrova::devserver

@@ -1,0 +1,44 @@
+#include "devserver/front/FaultControls.h"
+
+#include "devserver/front/ServerCore.h"
+#include "devserver/web/WebServer.h"
+
+namespace kestrova::devserver {
+
+void FaultControls::Replace(Opcodes opcode, std::optional<AnswerFrame> substitute, Times times)
+{
+    Core().faults.Replace(opcode, std::move(substitute), times);
+}
+
+void FaultControls::SetDelay(std::chrono::milliseconds delay)
+{
+    Core().faults.SetDelay(delay);
+}
+
+void FaultControls::SetDelay(Opcodes opcode, std::chrono::milliseconds delay)
+{
+    Core().faults.SetDelay(opcode, delay);
+}
+
+void FaultControls::Restore(Opcodes opcode)
+{
+    Core().faults.Restore(opcode);
+}
+
+void FaultControls::RestoreAll()
+{
+    Core().faults.RestoreAll();
+    Core().web->RestoreAll();
+}
+
+void FaultControls::FailWeb(const QString& pathPrefix, int status)
+{
+    Core().web->Replace(pathPrefix, {status});
+}
+
+void FaultControls::OverrideWeb(const QString& pathPrefix, const QByteArray& body)
+{
+    Core().web->Replace(pathPrefix, {200, body, "application/octet-stream"});
+}
+
+} // namespace kestrova::devserver

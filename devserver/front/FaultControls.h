@@ -1,0 +1,38 @@
+#pragma once
+
+#include "devserver/front/Controls.h"
+#include "devserver/link/Faults.h"
+#include "protocol/Catalogue.h"
+
+namespace kestrova::devserver {
+
+// Faults. They hold for answers, whose request then changes nothing, and for the server's own pushes alike.
+class FaultControls : public Controls
+{
+public:
+    void Fail(Opcodes opcode, int code, Times times = Times::Always)
+    {
+        Replace(opcode, ErrorFrame(opcode, code), times);
+    }
+    void Silence(Opcodes opcode, Times times = Times::Always) { Replace(opcode, std::nullopt, times); }
+    template <Opcodes Opcode>
+    void Override(const AnswerOf<Opcode>& answer, Times times = Times::Always)
+    {
+        Replace(Opcode, AnswerFrame{Opcode, false, Encode(answer)}, times);
+    }
+    void Replace(Opcodes opcode, std::optional<AnswerFrame> substitute, Times times);
+    void SetDelay(std::chrono::milliseconds delay);
+    void SetDelay(Opcodes opcode, std::chrono::milliseconds delay);
+    void Restore(Opcodes opcode);
+    // Also the web side's faults; the general delay stays.
+    void RestoreAll();
+
+    // Every web request whose path starts so gets this status, or this body.
+    void FailWeb(const QString& pathPrefix, int status = 503);
+    void OverrideWeb(const QString& pathPrefix, const QByteArray& body);
+
+protected:
+    using Controls::Controls;
+};
+
+} // namespace kestrova::devserver
