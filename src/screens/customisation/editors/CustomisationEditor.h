@@ -41,13 +41,14 @@ protected:
     /// Gives both colour strips the palette, centres the stored colours and then shows the strips.
     Task<> LoadColors(QString color1, QString color2);
     void FadeIn();
-    /// Loads the picture of each part into `target`, in the order in which the loads end; failed ones are left out.
+    /// Loads the picture of each part into `target`, a member, in the order in which the loads end; failed ones are
+    /// left out.
     template <class Part>
-    Task<> LoadImages(const std::vector<Part>& parts, std::vector<SpriteData>& target)
+    Task<> LoadImages(std::vector<Part> parts, std::vector<SpriteData>* target)
     {
         std::vector<Task<>> loads;
         for (const Part& part : parts)
-            loads.push_back(LoadInto(Text(part.ImageUrl), part.Id, &target));
+            loads.push_back(LoadInto(Text(part.ImageUrl), part.Id, target));
         for (Task<>& load : loads)
             co_await load;
     }

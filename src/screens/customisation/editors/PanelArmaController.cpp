@@ -91,8 +91,8 @@ Task<> PanelArmaController::LoadImages()
     m_panelArmaBack.clear();
     selectedArmaInfo.armaID = StoredPart(_armaData.Icons);
     selectedArmaInfo.maskID = StoredPart(_armaData.Backgrounds);
-    const Task<> icons = CustomisationEditor::LoadImages(Items(_armaData.Icons), m_panelArmaFront);
-    const Task<> backgrounds = CustomisationEditor::LoadImages(Items(_armaData.Backgrounds), m_panelArmaBack);
+    const Task<> icons = CustomisationEditor::LoadImages(Items(_armaData.Icons), &m_panelArmaFront);
+    const Task<> backgrounds = CustomisationEditor::LoadImages(Items(_armaData.Backgrounds), &m_panelArmaBack);
     co_await icons;
     co_await backgrounds;
 }

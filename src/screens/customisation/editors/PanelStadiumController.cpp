@@ -84,9 +84,9 @@ Task<> PanelStadiumController::LoadImages()
     selectedStadiumInfo.maskID = StoredImage(_panelStadiumData.MaskOne);
     selectedStadiumInfo.mask2ID = StoredImage(_panelStadiumData.MaskTwo);
     StadiumOutputData& output = m_panelStadiumOutput;
-    const Task<> logos = CustomisationEditor::LoadImages(Items(_panelStadiumData.Logos), output.StadiumOutput);
-    const Task<> ones = CustomisationEditor::LoadImages(Items(_panelStadiumData.MaskOne), output.MaskOneOutput);
-    const Task<> twos = CustomisationEditor::LoadImages(Items(_panelStadiumData.MaskTwo), output.MaskTwoOutput);
+    const Task<> logos = CustomisationEditor::LoadImages(Items(_panelStadiumData.Logos), &output.StadiumOutput);
+    const Task<> ones = CustomisationEditor::LoadImages(Items(_panelStadiumData.MaskOne), &output.MaskOneOutput);
+    const Task<> twos = CustomisationEditor::LoadImages(Items(_panelStadiumData.MaskTwo), &output.MaskTwoOutput);
     co_await logos;
     co_await ones;
     co_await twos;

@@ -46,9 +46,11 @@ void CustomizationColorController::FillColorData(CustomizationPanelType type, QP
 {
     if (type != _customizationPanelType)
         return;
+    // The marks pass the colours on as taps do; with the pair stored first, a colour that matches no cell is not
+    // replaced by the one that was there before.
+    _savedColorData = pair;
     MarkOnly(_selectableUIFrontList, pair.x());
     MarkOnly(_selectableUIBackList, pair.y());
-    _savedColorData = pair;
 }
 
 void CustomizationColorController::OnClickedFrontSelectableUI(SelectableUI* cell)
