@@ -2,6 +2,7 @@
 
 #include "foundation/language/Language.h"
 
+#include "screens/customisation/crowd/PanelStadiumCrowd.h"
 #include "screens/customisation/levels/DialogLevelJourney.h"
 #include "screens/customisation/wizard/PanelProfileCustomize.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -57,6 +58,11 @@ void CustomisationShowcase::OpenLevelJourney()
     user.SetLevelJourneyData(std::make_shared<LevelJourneyData>(*user.LevelProgressData()));
     if (auto* journey = PanelService::CreateDialog<DialogLevelJourney>(0))
         journey->SetData(user.LevelJourneyData());
+}
+
+void CustomisationShowcase::OpenStadiumCrowd()
+{
+    Providers::Create<PanelStadiumCrowd>();
 }
 
 } // namespace kestrova

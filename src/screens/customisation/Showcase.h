@@ -6,5 +6,6 @@ namespace kestrova::CustomisationShowcase {
 void OpenProfileCustomize();
 /// Gives the session a sample level ladder, which nothing else fills, and opens its journey.
 void OpenLevelJourney();
+void OpenStadiumCrowd();
 
 } // namespace kestrova::CustomisationShowcase

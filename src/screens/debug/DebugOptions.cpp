@@ -99,7 +99,8 @@ DebugCategory ShowcaseOptions()
             {{"Crest editor", opening(PanelTypes::Jersey)},
              {"Stadium editor", opening(PanelTypes::Stadium)},
              {"Profile customisation", running(CustomisationShowcase::OpenProfileCustomize)},
-             {"Level journey", running(CustomisationShowcase::OpenLevelJourney)}}};
+             {"Level journey", running(CustomisationShowcase::OpenLevelJourney)},
+             {"Stadium crowd", running(CustomisationShowcase::OpenStadiumCrowd)}}};
 }
 
 DebugCategory SaveOptions()
