@@ -32,6 +32,7 @@ void EnsureNavbar()
 void RegisterHomeFeature(ServiceStack& services)
 {
     Providers::Custom(PanelTypes::Home, OpenHome);
+    Providers::QueueTarget(PanelTypes::Home, TargetPanel::Home);
     AuthenticationManager::Authenticated.Subscribe(&services.Add<QObject>(), EnsureNavbar);
 }
 

@@ -53,6 +53,7 @@ void RegisterSquadFeature(ServiceStack& services)
     Providers::CustomWithData<Data>(PanelTypes::CreateTeam, OpenSquadScreen);
     Providers::Refill<PanelCreateTeam, Data>(PanelTypes::CreateTeam, &PanelCreateTeam::SetData);
     Providers::DefaultData(PanelTypes::CreateTeam, [] { return Data{}; });
+    Providers::QueueTarget(PanelTypes::CreateTeam, TargetPanel::CreateTeam);
 
     PopupAfterSaveSquad::Instance()->SetPopups({
         .weeklyPoint = ShowWeeklyPointPopup,

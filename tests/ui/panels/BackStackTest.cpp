@@ -95,6 +95,29 @@ TEST_F(BackStackTest, AnOverlayShieldsHomeAndHoldsItsQueueUntilItCloses)
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(BackStackTest, AQueuedPopupWaitsForAScreenWhoseFeatureDeclaredItsTarget)
+{
+    Providers::QueueTarget(PanelTypes::Leagues, TargetPanel::Leagues);
+    QStringList ran;
+    for (const TargetPanel target : {TargetPanel::Missions, TargetPanel::Leagues}) {
+        const auto action = [&ran, target] {
+            ran << EnumName(target);
+            return Completed();
+        };
+        ActionQueueService::Instance()->Enqueue({"Popup", &owner, action, target, {}}, Priority::Default);
+    }
+    // Nothing declared a target for the missions screen.
+    Open(PanelTypes::Missions);
+    ActionQueueService::Instance()->TryInvokeNextAction();
+    Advance(1s);
+    EXPECT_TRUE(ran.isEmpty());
+
+    Open(PanelTypes::Leagues);
+    ActionQueueService::Instance()->TryInvokeNextAction();
+    Advance(1s);
+    EXPECT_EQ(ran, QStringList{"Leagues"});
+}
+
 TEST_F(BackStackTest, TheSignInScreenDestroysOtherPanelsAndANewHomeClosesDialogs)
 {
     Open(PanelTypes::Home);

@@ -73,6 +73,7 @@ PanelRig::PanelRig()
             home = PanelService::CreatePanel<SampleScreen>(SampleScreen::Home);
         return home;
     });
+    Providers::QueueTarget(Home, TargetPanel::Home);
 }
 
 SampleScreen* PanelRig::Open(PanelTypes type, const QString& note)

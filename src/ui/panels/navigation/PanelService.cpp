@@ -60,7 +60,17 @@ PanelTask PanelService::OpenPanel(PanelTypes type, PanelData data, Caller caller
 
 bool PanelService::IsRegistered(PanelTypes type)
 {
-    return type != PanelTypes::Default && Instance()->_panelProviders.contains(type);
+    const auto& providers = Instance()->_panelProviders;
+    const auto provider = providers.find(type);
+    return type != PanelTypes::Default && provider != providers.end() &&
+           (provider->second.open || provider->second.openWithData);
+}
+
+TargetPanel PanelService::QueueTargetOf(PanelTypes type)
+{
+    const auto& providers = Instance()->_panelProviders;
+    const auto provider = providers.find(type);
+    return provider == providers.end() ? TargetPanel::Any : provider->second.queueTarget;
 }
 
 bool PanelService::IsOpening(PanelTypes type)

@@ -3,6 +3,7 @@
 #include "core/Async.h"
 #include "core/Service.h"
 #include "engine/scene/Stage.h"
+#include "foundation/queue/QueueItem.h"
 #include "foundation/views/Factory.h"
 #include "protocol/PanelTypes.h"
 #include "ui/panels/base/InnerPanel.h"
@@ -25,6 +26,8 @@ struct PanelProvider
     std::function<PanelTask(const PanelData&)> openWithData;
     /// Hands a record to the panel of an open that the caller joined.
     std::function<void(MyUI&, const PanelData&)> setData;
+    /// The queued popups that may show while this is the screen in front.
+    TargetPanel queueTarget = TargetPanel::Any;
 };
 
 /// A variant of the class T: a number, or a value of the enumeration that T names as its `VariantType`.
@@ -66,6 +69,8 @@ public:
 
     /// Whether a feature has given the number a provider.
     static bool IsRegistered(PanelTypes type);
+    /// What its feature declared with Providers::QueueTarget(); Any if nothing did.
+    static TargetPanel QueueTargetOf(PanelTypes type);
     static bool IsOpening(PanelTypes type);
     static PanelProvider& ProviderOf(PanelTypes type);
 

@@ -10,6 +10,7 @@
 //     Providers::WithData<PanelOnset, PanelOnsetProvider::Data>(PanelTypes::Onset, &PanelOnset::SetData);
 //     Providers::Fetching<PanelX, Opcodes::GetX>(PanelTypes::X, &PanelX::Init);   // asks the server first
 //     Providers::Custom(PanelTypes::Home, OpenHome);
+//     Providers::QueueTarget(PanelTypes::Home, TargetPanel::Home);   // the queued popups that may show on it
 //
 // `fill` is a member function of the panel, or a lambda that takes the panel first. It runs after the panel's
 // Initialize, Registration and shown steps, and before its header is made and its AfterInitialize runs.
@@ -106,6 +107,13 @@ PanelTask WaitThenCreate(std::function<bool()> condition, Fill fill, Placement p
 }
 
 } // namespace detail
+
+/// Declares which queued popups may show while the screen of `type` is in front. Without it, only those for any
+/// screen do.
+inline void QueueTarget(PanelTypes type, TargetPanel target)
+{
+    PanelService::ProviderOf(type).queueTarget = target;
+}
 
 /// Any other open without data. `open()` gives the panel, or is a coroutine that returns PanelTask.
 template <class Open>

@@ -7,49 +7,10 @@
 
 namespace kestrova {
 
-namespace {
-
-TargetPanel QueueTargetOf(PanelTypes type)
-{
-    switch (type) {
-    case PanelTypes::Home:
-        return TargetPanel::Home;
-    case PanelTypes::CreateTeam:
-        return TargetPanel::CreateTeam;
-    case PanelTypes::Joker:
-    case PanelTypes::Legend:
-    case PanelTypes::TripleJoker:
-    case PanelTypes::FreeJoker:
-    case PanelTypes::ScrollStore:
-        return TargetPanel::Store;
-    case PanelTypes::Missions:
-        return TargetPanel::Missions;
-    case PanelTypes::Leagues:
-        return TargetPanel::Leagues;
-    case PanelTypes::FanLeague:
-        return TargetPanel::FanLeague;
-    case PanelTypes::FootballSeerMan:
-        return TargetPanel::SeerMan;
-    case PanelTypes::FootballSeerWoman:
-        return TargetPanel::SeerWoman;
-    case PanelTypes::Quiz:
-        return TargetPanel::Quiz;
-    case PanelTypes::Fixtures:
-    case PanelTypes::LiveMatch:
-    case PanelTypes::LeagueTable:
-        return TargetPanel::MatchCenter;
-    case PanelTypes::Tournament:
-        return TargetPanel::Tournament;
-    default:
-        return TargetPanel::Any;
-    }
-}
-
-} // namespace
-
 StandalonePanelService::StandalonePanelService()
 {
-    ActionQueueService::Instance()->SetShownTarget(this, [] { return QueueTargetOf(CurrentPanelType()); });
+    ActionQueueService::Instance()->SetShownTarget(this,
+                                                   [] { return PanelService::QueueTargetOf(CurrentPanelType()); });
     AnalyticsContext::Instance()->CurrentScreen.Provide(this, [] { return CurrentStandalonePanel(); });
     PanelService::PanelActivated.Subscribe(this, &StandalonePanelService::OnPanelActivated);
     PanelService::PanelDeactivated.Subscribe(
