@@ -37,6 +37,14 @@ void ListStadiums(const Call<Opcodes::GetStadiums>& call)
     call.Answer(StadiumList(call.world, call.User(), call.connection.language));
 }
 
+// The earlier stadium message, which carries nothing back: it only says whether the user is known.
+void CheckStadiumOwner(const Call<Opcodes::GetStadiumByUserId>& call)
+{
+    if (!Whose(call, call.request))
+        return call.Refuse(StadiumErrorCodes::GetStadiumByUserId);
+    call.Answer(NoData{});
+}
+
 void ListStadiumParts(const Call<Opcodes::GetStadiumData>& call)
 {
     call.Answer(StadiumOffer(call.world, call.User()));
@@ -81,6 +89,7 @@ void AddCustomisationHandlers(Router& router)
     router.Add(SetEmblem);
     router.Add(GetEmblem);
     router.Add(ListStadiums);
+    router.Add(CheckStadiumOwner);
     router.Add(ListStadiumParts);
     router.Add(SetStadium);
     router.Add(GetStadium);

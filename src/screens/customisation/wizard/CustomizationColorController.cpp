@@ -55,20 +55,23 @@ void CustomizationColorController::FillColorData(CustomizationPanelType type, QP
 
 void CustomizationColorController::OnClickedFrontSelectableUI(SelectableUI* cell)
 {
-    for (SelectableUI* other : _selectableUIFrontList)
-        if (other->Index != cell->Index)
-            other->DeSelect();
+    Choose(_selectableUIFrontList, *cell);
     _savedColorData.setX(cell->Index);
     OnColorUpdated(cell->CustomizationPanelType);
 }
 
 void CustomizationColorController::OnClickedBackSelectableUI(SelectableUI* cell)
 {
-    for (SelectableUI* other : _selectableUIBackList)
-        if (other->Index != cell->Index)
-            other->DeSelect();
+    Choose(_selectableUIBackList, *cell);
     _savedColorData.setY(cell->Index);
     OnColorUpdated(cell->CustomizationPanelType);
+}
+
+void CustomizationColorController::Choose(const std::vector<SelectableUI*>& cells, const SelectableUI& chosen)
+{
+    for (SelectableUI* other : cells)
+        if (other->Index != chosen.Index)
+            other->DeSelect();
 }
 
 void CustomizationColorController::OnColorUpdated(CustomizationPanelType type)

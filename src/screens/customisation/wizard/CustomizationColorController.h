@@ -32,6 +32,8 @@ private:
     static void MarkOnly(const std::vector<SelectableUI*>& cells, int index);
     void OnClickedFrontSelectableUI(SelectableUI* cell);
     void OnClickedBackSelectableUI(SelectableUI* cell);
+    /// Takes the mark from the other cells of the list.
+    static void Choose(const std::vector<SelectableUI*>& cells, const SelectableUI& chosen);
 
     std::vector<SelectableUI*> _selectableUIFrontList;
     std::vector<SelectableUI*> _selectableUIBackList;
