@@ -19,5 +19,6 @@ if(KESTROVA_TESTS)
     # The coroutine checks that .clang-tidy names, over src; a test, so that every test run has them.
     add_test(NAME CoroutineChecks
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check-coroutines ${PROJECT_BINARY_DIR} --jobs 4)
-    set_tests_properties(CoroutineChecks PROPERTIES PROCESSORS 4)
+    # It runs first, on four cores, rather than alone at the end.
+    set_tests_properties(CoroutineChecks PROPERTIES PROCESSORS 4 COST 1000)
 endif()

@@ -24,6 +24,7 @@ DevServer::DevServer(Options options)
     State().webAddress = QString("http://127.0.0.1:%1").arg(HttpPort());
     _owned->demoId = SeedDemoAccount(State()).id;
     State().accounts.Save();
+    _owned->PlayOpenWeekAtDeadline();
 }
 
 DevServer::~DevServer() = default;

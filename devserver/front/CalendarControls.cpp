@@ -17,6 +17,8 @@ QDateTime CalendarControls::Deadline() const
 void CalendarControls::SetDeadline(const QDateTime& deadline)
 {
     Core().world.season.SetDeadline(deadline);
+    Core().TellDeadline();
+    Core().PlayOpenWeekAtDeadline();
 }
 
 void CalendarControls::EndWeek()

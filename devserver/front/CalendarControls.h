@@ -5,14 +5,15 @@
 
 namespace kestrova::devserver {
 
-// The calendar. A week also ends by itself once its deadline has passed.
+// The calendar. A week ends by itself at its deadline, and pushes WeekEnded.
 class CalendarControls : public Controls
 {
 public:
     int CurrentWeek() const;
     QDateTime Deadline() const;
+    // Moves the open week's deadline, and tells the signed-in clients with a new initial data.
     void SetDeadline(const QDateTime& deadline);
-    // Plays the open week and pushes WeekEnded.
+    // Plays the open week now and pushes WeekEnded, whatever deadline the clients were given.
     void EndWeek();
 
 protected:

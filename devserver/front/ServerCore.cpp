@@ -4,6 +4,8 @@
 #include "devserver/handlers/Pushes.h"
 #include "devserver/web/WebServer.h"
 
+#include <algorithm>
+
 namespace kestrova::devserver {
 
 namespace {
@@ -27,8 +29,7 @@ void ServerCore::Receive(Connection& connection, const RequestFrame& request)
         requests.erase(requests.begin(), requests.begin() + MaxRememberedRequests / 2);
     requests.push_back(request);
 
-    if (!world.season.IsOver() && Now() >= world.season.Deadline(world.season.CurrentWeek()))
-        PlayOpenWeek();
+    PlayOpenWeekIfDue();
     if (faults.Replaces(request.opcode))
         connection.Send({request.opcode});
     else
@@ -44,6 +45,27 @@ void ServerCore::PlayOpenWeek()
     for (const Caller& caller : Callers()) {
         if (caller.connection.account)
             PushSample(caller, Opcodes::WeekEnded);
+    }
+    PlayOpenWeekAtDeadline();
+}
+
+void ServerCore::PlayOpenWeekIfDue()
+{
+    if (!world.season.IsOver() && Now() >= world.season.Deadline(world.season.CurrentWeek()))
+        PlayOpenWeek();
+}
+
+void ServerCore::PlayOpenWeekAtDeadline()
+{
+    const auto left = std::chrono::milliseconds(Now().msecsTo(world.season.Deadline(world.season.CurrentWeek())));
+    After(std::max(left, std::chrono::milliseconds(0)), &calendar, [this] { PlayOpenWeekIfDue(); });
+}
+
+void ServerCore::TellDeadline()
+{
+    for (const Caller& caller : Callers()) {
+        if (caller.connection.account)
+            PushSample(caller, Opcodes::GetInitialData);
     }
 }
 

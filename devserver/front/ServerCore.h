@@ -6,6 +6,8 @@
 #include "devserver/link/Faults.h"
 #include "devserver/link/Listener.h"
 
+#include <QObject>
+
 #include <memory>
 
 namespace kestrova::devserver {
@@ -23,6 +25,11 @@ struct ServerCore
     void Receive(Connection& connection, const RequestFrame& request);
     // Plays the open week and pushes WeekEnded.
     void PlayOpenWeek();
+    void PlayOpenWeekIfDue();
+    // A week ends at its deadline, whether or not a request comes then.
+    void PlayOpenWeekAtDeadline();
+    // A client learns the deadline with the initial data, so that is how a moved one reaches it.
+    void TellDeadline();
 
     // Throws for an unknown player.
     Account& AccountOf(const Guid& userId);
@@ -37,6 +44,7 @@ struct ServerCore
     Guid demoId;
     Listener listener;
     std::unique_ptr<WebServer> web;
+    QObject calendar; // the owner of the waits for a deadline
 };
 
 } // namespace kestrova::devserver

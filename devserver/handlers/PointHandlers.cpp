@@ -113,7 +113,7 @@ void SummariseWeeks(const Call<Opcodes::GetUserTeamSummaryWeeklyPointDetails>& c
     auto& rows = summary.UserTeamSummaryWeeklyPointDetails.emplace();
     for (int week = 1; week <= season.PlayedWeeks(); ++week) {
         const SquadScore score = ScoreWeek(account, season, week);
-        const int points = score.Total() + score.BadgePoints();
+        const int points = score.Total();
         summary.TotalPoint += points;
         (HalfOf(week) == 1 ? summary.FirstSeasonTotalPoint : summary.SecondSeasonTotalPoint) += points;
         rows.push_back({.userId = account.id,

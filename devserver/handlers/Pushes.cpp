@@ -5,6 +5,8 @@
 #include "devserver/views/PopupViews.h"
 #include "devserver/views/SeasonViews.h"
 
+#include <algorithm>
+
 namespace kestrova::devserver {
 
 namespace {
@@ -18,11 +20,20 @@ bool HasNewResult(const Caller& caller)
     return caller.User().FindSquad(week, 0) && caller.User().SeeFirst(QString("result %1").arg(week));
 }
 
+bool HasPlayed(const Caller& caller)
+{
+    const Season& season = caller.world.season;
+    return std::ranges::any_of(caller.User().squads, [&](const Squad& squad) { return season.IsPlayed(squad.week); });
+}
+
 void PushUnseenAnnouncements(const Caller& caller)
 {
-    // Of the eight categories, those that are plain dialogs; the welcome comes first.
+    // Of the eight categories, those that are plain dialogs; the welcome comes first, to those who are new.
+    constexpr int Welcome = 3;
     std::vector<AnnouncementData> unseen;
-    for (const int category : {3, 0, 2, 1, 4}) {
+    for (const int category : {Welcome, 0, 2, 1, 4}) {
+        if (category == Welcome && HasPlayed(caller))
+            continue;
         AnnouncementData announcement = Announcement(caller, category);
         if (unseen.size() < AnnouncementsPerSession && !caller.User().seen.contains(announcement.Id.ToString()))
             unseen.push_back(std::move(announcement));

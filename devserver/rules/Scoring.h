@@ -26,6 +26,7 @@ struct SquadScore
     std::map<int, int> substitutions; // by slot: -1 taken out, 1 brought in
     std::vector<Badge> badges;
 
+    // A week's points, as every screen shows them. Badges bring points of their own, which are not among them.
     int Total() const { return members + captains + saved + noCards; }
     int BadgePoints() const;
 };
@@ -36,7 +37,7 @@ int ProtectedPoints(const Tally& tally);
 SquadScore ScoreSquad(const Account& account, const Season& season, int week, int index);
 // The better of the week's two squads.
 SquadScore ScoreWeek(const Account& account, const Season& season, int week);
-// Squad and badge points over these weeks.
+// The weeks' points added up.
 int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek);
 
 // The place that so many points over so many weeks earn among an imagined field of players; 0 without points.

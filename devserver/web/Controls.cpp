@@ -75,6 +75,9 @@ void AcceptAgain(DevServer& server, const Parameters&)
 
 using In = const Parameters&;
 
+// A week that is ended by hand ends as at its deadline: the clients' countdowns run out a moment later.
+constexpr int WeekEndLead = 5;
+
 constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"push", PushMessage},
     {"announce", [](DevServer& server, In in) { server.Announce({in.Number("category")}); }},
@@ -88,7 +91,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"drop", [](DevServer& server, In) { server.DropConnections(); }},
     {"refuse", [](DevServer& server, In) { server.RefuseConnections(); }},
     {"accept", AcceptAgain},
-    {"end-week", [](DevServer& server, In) { server.EndWeek(); }},
+    {"end-week", [](DevServer& server, In) { server.SetDeadline(Now().addSecs(WeekEndLead)); }},
     {"deadline", [](DevServer& server, In in) { server.SetDeadline(Now().addSecs(in.Number("seconds"))); }},
     {"budget", [](DevServer& server, In in) { server.GrantBudget(in.User(server), in.Number("amount")); }},
     {"joker", [](DevServer& server, In in) { server.GrantJoker(in.User(server), in.Value<JokerRewardTypes>("kind")); }},

@@ -9,7 +9,8 @@ namespace kestrova {
 ///     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetCityList>(countryId);
 ///
 /// The protocol has no request identifiers, so the answer is the next message of that type, whoever asked for it.
-/// There is no time-out. Without a connection, or when it drops, the task is cancelled.
+/// Without a connection, or when it drops, the task is cancelled. An answer that the loading state waits for is given
+/// as long as the health check's time-out, after which the connection counts as lost (ConnectionController).
 class ServerFetchHelper : public Service<ServerFetchHelper>
 {
 public:

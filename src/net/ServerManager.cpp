@@ -94,13 +94,21 @@ Subscription ServerManager::RegisterFrameHandler(Opcodes opcode, const QObject* 
 
 void ServerManager::SimulatePending(Opcodes opcode)
 {
-    _pendingOpcodes.push_back(opcode);
+    AddPending(opcode);
     LoadingStateChanged.Raise(true);
+}
+
+std::optional<Seconds> ServerManager::AwaitedSince() const
+{
+    // Kept in the order of sending.
+    if (_pendingSince.empty())
+        return std::nullopt;
+    return _pendingSince.front();
 }
 
 void ServerManager::OnConnected()
 {
-    _pendingOpcodes.clear();
+    ClearPending();
     Log::Info("Chat TCP client connected a new session with Id {0}", _socket->Id());
     Post([] { Connected.Raise(); });
     Send<Opcodes::Empty>({.showLoading = false});
@@ -108,8 +116,10 @@ void ServerManager::OnConnected()
 
 void ServerManager::OnReceived(const AnswerFrame& frame)
 {
-    if (const auto awaited = std::ranges::find(_pendingOpcodes, frame.opcode); awaited != _pendingOpcodes.end())
+    if (const auto awaited = std::ranges::find(_pendingOpcodes, frame.opcode); awaited != _pendingOpcodes.end()) {
+        _pendingSince.erase(_pendingSince.begin() + (awaited - _pendingOpcodes.begin()));
         _pendingOpcodes.erase(awaited);
+    }
     if (!IsNamed(frame.opcode))
         return Log::Info("Opcode Yok!");
     Post([this] { LoadingStateChanged.Raise(!_pendingOpcodes.empty()); });
@@ -141,14 +151,27 @@ void ServerManager::AwaitAnswers(Opcodes opcode, const SendOptions& options)
 {
     if (!ConnectionState() || !options.showLoading || IsNeverAwaited(opcode))
         return;
-    std::ranges::copy(options.extraOpcodes, std::back_inserter(_pendingOpcodes));
-    _pendingOpcodes.push_back(opcode);
+    for (const Opcodes extra : options.extraOpcodes)
+        AddPending(extra);
+    AddPending(opcode);
     Post([] { LoadingStateChanged.Raise(true); });
+}
+
+void ServerManager::AddPending(Opcodes opcode)
+{
+    _pendingOpcodes.push_back(opcode);
+    _pendingSince.push_back(FrameLoop::Instance()->Time());
+}
+
+void ServerManager::ClearPending()
+{
+    _pendingOpcodes.clear();
+    _pendingSince.clear();
 }
 
 void ServerManager::AbandonRequests()
 {
-    _pendingOpcodes.clear();
+    ClearPending();
     // Posted, so that the answers that did arrive are delivered first.
     Post([this] { RequestsAbandoned.Raise(); });
 }

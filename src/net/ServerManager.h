@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/Event.h"
 #include "core/Service.h"
 #include "core/Task.h"
@@ -90,6 +91,8 @@ public:
 
     /// The answers that the loading state waits for, in the order of sending.
     const std::vector<Opcodes>& PendingOpcodes() const { return _pendingOpcodes; }
+    /// The frame time at which the longest-awaited of them was asked for; none while nothing is awaited.
+    std::optional<Seconds> AwaitedSince() const;
     /// Waits for an answer that nothing has asked for.
     void SimulatePending(Opcodes opcode);
 
@@ -126,6 +129,8 @@ private:
                                       void OnLost(bool wasConnected);
                                       void OnDisconnected();
                                       void AwaitAnswers(Opcodes opcode, const SendOptions& options);
+                                      void AddPending(Opcodes opcode);
+                                      void ClearPending();
                                       void AbandonRequests();
                                       void Post(std::function<void()> call);
 
@@ -133,6 +138,8 @@ private:
                                       std::unique_ptr<SendGate> _gate;
                                       std::unique_ptr<ServerSocket> _socket;
                                       std::vector<Opcodes> _pendingOpcodes;
+                                      // When each of them was asked for.
+                                      std::vector<Seconds> _pendingSince;
 };
 
 } // namespace kestrova

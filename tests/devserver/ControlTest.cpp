@@ -88,10 +88,18 @@ TEST_F(ControlTest, AWeekEndsAtItsDeadlineAndTheSeasonAfterTheLast)
     const Player player = server->NewPlayer();
     server->SaveSquad(player.id);
     SignIn(player);
-    server->SetDeadline(clock.UtcNow().addSecs(5));
+    server->SetDeadline(clock.UtcNow().addSecs(30));
+    EXPECT_EQ(Receive<Opcodes::GetInitialData>()->CurrentWeek->EndDate.ToUnixSeconds(),
+              server->Deadline().toSecsSinceEpoch());
+
+    // Ended by hand, a week ends as at its deadline, which the clients are told first.
+    EXPECT_EQ(Http("POST", "/control/end-week").first, 200);
+    const auto told = Receive<Opcodes::GetInitialData>();
+    EXPECT_EQ(told->CurrentWeek->No, 18);
+    EXPECT_NEAR(told->CurrentWeek->EndDate.ToUnixSeconds(), clock.UtcNow().addSecs(5).toSecsSinceEpoch(), 1);
+    EXPECT_FALSE(Next(Opcodes::WeekEnded));
     Step(6s);
-    Send<Opcodes::HealthCheck>();
-    const auto week = Receive<Opcodes::WeekEnded>();
+    const auto week = Receive<Opcodes::WeekEnded>(); // at the deadline, unasked
     EXPECT_EQ(week->No, 19);
     EXPECT_GT(week->EndDate.ToQDateTime(), clock.UtcNow());
 

@@ -3,7 +3,9 @@
 #include "protocol/ErrorCodes.h"
 #include "protocol/MessageJson.h"
 #include "protocol/records/BudgetRecords.h"
+#include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/PointRecords.h"
+#include "protocol/records/SeasonRecords.h"
 #include "protocol/records/SquadRecords.h"
 #include "protocol/records/StoreRecords.h"
 
@@ -99,7 +101,23 @@ TEST_F(GameTest, ThePointsOfAPastWeekAgreeInEveryMessage)
         EXPECT_EQ(points->Point, counted);
         EXPECT_EQ(points->Point + points->SavePoint + points->NoCardPoint + points->CaptainPoint,
                   week.weeklyTotalPoint);
+        EXPECT_EQ(squad->WeeklySquadTotalPoint, week.weeklyTotalPoint);
+        if (week.squadBudget != 0)
+            EXPECT_GT(points->BadgePoint, 0); // which the week's points leave out
     }
+
+    // The week's result, Home's figures and the season's total say the same.
+    server->PushSample(Opcodes::WeeklyRankingInfo);
+    server->PushSample(Opcodes::GetInitialData);
+    const auto result = Receive<Opcodes::WeeklyRankingInfo>();
+    const auto initial = Receive<Opcodes::GetInitialData>();
+    EXPECT_EQ(result->Week, 17);
+    EXPECT_EQ(result->WeeklyPoint, weeks.back().weeklyTotalPoint);
+    EXPECT_EQ(initial->weeklyUserPoint, weeks.back().weeklyTotalPoint);
+    int season = 0;
+    for (const auto& week : weeks)
+        season += week.weeklyTotalPoint;
+    EXPECT_EQ(initial->generalUserPoint, season);
 }
 
 TEST_F(GameTest, TheListPagesSortsAndFilters)

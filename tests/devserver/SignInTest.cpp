@@ -12,6 +12,8 @@ namespace kestrova::devserver {
 
 namespace {
 
+constexpr int Welcome = 3; // the category of the newcomers' announcement
+
 using SignInTest = ServerRig;
 
 TEST_F(SignInTest, APhoneSignUpSurvivesARestartWithNoSecretInTheClear)
@@ -84,13 +86,24 @@ TEST_F(SignInTest, GreetingsComeOnceAndAnnouncementsUntilTheyAreSeen)
     EXPECT_TRUE(Next(Opcodes::NewBadges) && Next(Opcodes::InitialRewardPopups));
 
     SignIn(demo);
-    const Guid first = Receive<Opcodes::ShowAnnouncement>()->front().Id;
+    const AnnouncementData announcement = Receive<Opcodes::ShowAnnouncement>()->front();
+    EXPECT_NE(announcement.Category, Welcome) << "one who has played is no newcomer";
+    const Guid first = announcement.Id;
     SignIn(demo);
     EXPECT_EQ(Receive<Opcodes::ShowAnnouncement>()->front().Id, first);
     Ask<Opcodes::MarkAnnouncementAsShown>(first);
     SignIn(demo);
     EXPECT_NE(Receive<Opcodes::ShowAnnouncement>()->front().Id, first);
     EXPECT_FALSE(Next(Opcodes::WeeklyRankingInfo));
+
+    const Player newcomer = server->NewPlayer();
+    SignIn(newcomer);
+    const AnnouncementData greeting = Receive<Opcodes::ShowAnnouncement>()->front();
+    EXPECT_EQ(greeting.Category, Welcome);
+    const Guid welcome = greeting.Id;
+    Ask<Opcodes::MarkAnnouncementAsShown>(welcome);
+    SignIn(newcomer);
+    EXPECT_NE(Receive<Opcodes::ShowAnnouncement>()->front().Id, welcome);
 }
 
 } // namespace

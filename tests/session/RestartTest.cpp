@@ -121,6 +121,34 @@ TEST_F(Session, TheDeadlineShowsItsDialogOnceAndTheRestartLeavesNothingBehind)
     EXPECT_FALSE(queuedActionRan);
 }
 
+TEST_F(Session, AMovedDeadlineReachesTheClientAndItsPassingStartsTheNewWeek)
+{
+    LaunchSignedIn();
+    UserManager& user = *UserManager::Instance();
+    const int week = user.GetCurrentWeek()->No;
+    EXPECT_EQ(TextOf("txtWeek"), QString::number(week - 1) + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
+
+    // What the server's `deadline?seconds=40` does; its `end-week` is the same with 5 s.
+    server.SetDeadline(loop.UtcNow().addSecs(40));
+    const std::int64_t deadline = server.Deadline().toSecsSinceEpoch();
+    Expect([&] { return user.EndPeriodOfSetSquad()->ToUnixSeconds() == deadline; }, "the moved deadline");
+    Advance(30s);
+    EXPECT_FALSE(Find<DialogOkay>());
+    Expect([this] { return Find<DialogOkay>() != nullptr; }, "the week's end", 15s);
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::WeekChange);
+    EXPECT_EQ(deadline - *TimerCheck::ServerTime(), 1);
+    Shot("week-end", 2s);
+    Advance(2s);
+    EXPECT_EQ(server.CurrentWeek(), week + 1) << "the server's week ends at the same deadline";
+
+    TapAndWaitForTheNextSession();
+    EXPECT_EQ(user.GetCurrentWeek()->No, week + 1);
+    EXPECT_EQ(user.EndPeriodOfSetSquad()->ToUnixSeconds(), server.Deadline().toSecsSinceEpoch());
+    EXPECT_GT(server.Deadline().toSecsSinceEpoch(), deadline);
+    EXPECT_EQ(TextOf("txtWeek"), QString::number(week) + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
+    EXPECT_FALSE(Find<DialogOkay>());
+}
+
 TEST_F(Session, ADeadlineThatPassesBetweenTwoSessionsBringsNoDialog)
 {
     server.SetDeadline(loop.UtcNow().addSecs(20));
@@ -129,7 +157,9 @@ TEST_F(Session, ADeadlineThatPassesBetweenTwoSessionsBringsNoDialog)
     server.SetDelay(Opcodes::Authentication, 25s);
     Await(GameManager::RestartGame());
     Advance(22s);
-    EXPECT_FALSE(Find<DialogOkay>());
+    // The late answers bring the no-connection dialog, but no week's end.
+    for (const DialogOkay* dialog : FindAll<DialogOkay>())
+        EXPECT_NE(dialog->Type(), DialogOkayType::WeekChange);
 }
 
 TEST_F(Session, RefusedWeeksOfferARestartAboveTheCurtain)

@@ -2,6 +2,7 @@
 
 #include "core/Async.h"
 #include "net/ServerManager.h"
+#include "screens/popups/queue/InitialPanelReferrer.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 
@@ -17,7 +18,11 @@ Task<> OpenButtonTarget(PanelTypes type, QString url)
 
 void MarkAnnouncementAsShown(const std::optional<Guid>& id)
 {
-    ServerManager::Instance()->Send<Opcodes::MarkAnnouncementAsShown>(id);
+    ServerManager& server = *ServerManager::Instance();
+    // Only a report that leaves counts: without a connection the announcement stays unseen on both sides.
+    if (id && server.ConnectionState())
+        InitialPanelReferrer::Instance()->NoteShown(*id);
+    server.Send<Opcodes::MarkAnnouncementAsShown>(id);
 }
 
 Task<bool> TryShowPicture(Picture* picture, std::optional<QString> url, PictureLifetime ttl)

@@ -1,6 +1,7 @@
 #include "session/boot/ConnectionController.h"
 
 #include "core/Async.h"
+#include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "foundation/views/UIManager.h"
 #include "net/ServerManager.h"
@@ -16,6 +17,10 @@ ConnectionController::ConnectionController()
     ServerManager::Connected.Subscribe(this, [this] {
         _hasConnected = true;
         StartPeriodicHealthCheck();
+    });
+    ServerManager::LoadingStateChanged.Subscribe(this, [this](bool loading) {
+        if (loading)
+            WatchAwaitedAnswers();
     });
     ServerManager::ConnectFailed.Subscribe(this, &ConnectionController::OnConnectionLost);
     ServerManager::ErrorAction.Subscribe(this, [this](const SocketError& error) {
@@ -60,6 +65,25 @@ Task<> ConnectionController::StartHealthCheck(CancellationToken token)
     } catch (const TimeoutError& timeout) {
         Log::Warning("HealthCheck timeout: {0}", timeout);
         OnConnectionLost();
+    }
+}
+
+Task<> ConnectionController::WatchAwaitedAnswers()
+{
+    const CancellationToken token = _answerWatch.Renew();
+    const ServerManager& server = *ServerManager::Instance();
+    try {
+        while (const std::optional<Seconds> since = server.AwaitedSince()) {
+            const Seconds left = *since + _connectionTimeout - FrameLoop::Instance()->Time();
+            if (left <= 0s) {
+                Log::Warning("No answer to opcode {0} within the time-out: the connection counts as lost.",
+                             server.PendingOpcodes().front());
+                OnConnectionLost();
+                co_return;
+            }
+            co_await Delay(left, token);
+        }
+    } catch (const OperationCanceled&) {
     }
 }
 

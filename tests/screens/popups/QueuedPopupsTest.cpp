@@ -143,6 +143,23 @@ TEST_F(QueuedPopups, AnnouncementsComeOnceASession)
     EXPECT_FALSE(Find<Dialog>());
 }
 
+TEST_F(QueuedPopups, AnAnnouncementReportedAsShownDoesNotReturnThoughTheServerMissedIt)
+{
+    LaunchSignedIn();
+    server.Fail(Opcodes::MarkAnnouncementAsShown, 1);
+    server.Announce({0});
+    RunQueue();
+    Next<DialogPublicNotice>();
+    CloseByCross();
+    EXPECT_EQ(Marked().size(), 1u);
+
+    Restart();
+    server.Announce({0, 2});
+    RunQueue();
+    // Category 0 is a plain notice, category 2 one of the styled ones.
+    EXPECT_TRUE(qobject_cast<DialogOctopusAnnouncement*>(Next<DialogPublicNotice>()));
+}
+
 TEST_F(QueuedPopups, SomeAnnouncementsShowNothingOnHome)
 {
     LaunchSignedIn();

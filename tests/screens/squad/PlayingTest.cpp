@@ -17,6 +17,7 @@
 #include "screens/squad/weeks/InnerPanelWeeklyPoint.h"
 #include "screens/store/dialogs/DialogStandardInfo.h"
 #include "screens/store/items/StandardJokerItem.h"
+#include "session/GameManager.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -230,6 +231,32 @@ TEST_F(Playing, ThePartnersPopupsFollowTheAssistantAndTheSave)
     Tap(Field("btnOk", league));
     WaitUntilGone<Dialog>();
     EXPECT_TRUE(CanSave());
+}
+
+TEST_F(Playing, ASaveThatIsNeverAnsweredEndsInTheNoConnectionDialogAndItsRestart)
+{
+    SignInAndOpen(Saved);
+    RemoveSubstitute();
+    server.Silence(Opcodes::SetSquad);
+    TapSave();
+    Expect([this] { return server.Count(Opcodes::SetSquad) == 1; }, "the save");
+    Advance(8s);
+    EXPECT_TRUE(IsBusy());
+    EXPECT_FALSE(Find<DialogOkay>());
+
+    Advance(3s);
+    EXPECT_FALSE(ServerManager::Instance()->ConnectionState());
+    auto* dialog = WaitFor<DialogOkay>();
+    EXPECT_EQ(dialog->Type(), DialogOkayType::NoConnection);
+    Snap("save-unanswered");
+
+    server.RestoreAll();
+    const Task<> restart = NextRaise(&owner, GameManager::GameRestartAction);
+    Tap(dialog->BtnOk());
+    Await(restart);
+    WaitUntilSignedIn(); // with the overlay gone
+    EXPECT_FALSE(Find<DialogOkay>());
+    EXPECT_EQ(server.Count(Opcodes::SetSquad), 1);
 }
 
 TEST_F(Playing, AWeekThatEndsOnScreenBecomesAPastWeek)

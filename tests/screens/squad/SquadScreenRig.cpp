@@ -35,7 +35,7 @@ void SquadScreenRig::RemoveSubstitute(int slot)
     ASSERT_TRUE(Screen().HasUnsavedEdits());
 }
 
-void SquadScreenRig::Save(const char* button)
+void SquadScreenRig::TapSave(const char* button)
 {
     TapField(button);
     while (const QPointer question = Find<DialogYesNo>()) {
@@ -43,6 +43,11 @@ void SquadScreenRig::Save(const char* button)
             break;
         Tap(question->BtnYes());
     }
+}
+
+void SquadScreenRig::Save(const char* button)
+{
+    TapSave(button);
     Settle();
 }
 

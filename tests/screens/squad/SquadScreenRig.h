@@ -28,6 +28,8 @@ public:
     /// Takes a substitute out through his card, which leaves a squad that can be saved.
     void RemoveSubstitute(int slot = 14);
     /// Taps Save, here or in the question about unsaved edits, and says yes to whatever the save asks.
+    void TapSave(const char* button = "btnSaveFormation");
+    /// The same, and waits for the answers.
     void Save(const char* button = "btnSaveFormation");
     /// Confirms the week's point popup.
     void ConfirmPoints();

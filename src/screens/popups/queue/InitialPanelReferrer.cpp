@@ -2,6 +2,7 @@
 
 #include "analytics/EventsConstants.h"
 #include "core/Async.h"
+#include "core/Log.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/reference/EnvironmentBuilder.h"
 #include "foundation/reference/EnvironmentVariable.h"
@@ -41,10 +42,7 @@ InitialPanelReferrer::InitialPanelReferrer()
       _legendGiftSequence({std::make_shared<GiftStep<LegendRewardDialog>>()})
 {
     GameManager::GameRestartAction.Subscribe(this, &InitialPanelReferrer::OnRestart);
-    GameManager::InitialDataReceivedAction.Subscribe(this, [] {
-        if (!UserManager::Instance()->IsSeasonFinished())
-            ServerManager::Instance()->Send<Opcodes::GetDailyLogin>({.showLoading = false});
-    });
+    GameManager::InitialDataReceivedAction.Subscribe(this, &InitialPanelReferrer::OnInitialData);
 
     ServerManager* server = ServerManager::Instance();
     server->RegisterHandler<Opcodes::GetDailyLoginPopup>(this, &InitialPanelReferrer::ShowDailyLoginPopup);
@@ -65,6 +63,14 @@ void InitialPanelReferrer::OnRestart()
     _session.Renew();
     _protectionSequence.Cancel();
     _legendGiftSequence.Cancel();
+}
+
+void InitialPanelReferrer::OnInitialData(const ReceiveDataInitial& data)
+{
+    if (std::exchange(_shownBy, data.userId) != data.userId)
+        _shown.clear();
+    if (!UserManager::Instance()->IsSeasonFinished())
+        ServerManager::Instance()->Send<Opcodes::GetDailyLogin>({.showLoading = false});
 }
 
 void InitialPanelReferrer::ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup)
@@ -110,7 +116,9 @@ Task<> InitialPanelReferrer::OnShowAnnouncementResponse(OptionalList<Announcemen
         co_return;
     std::ranges::stable_sort(*announcements, {}, &AnnouncementData::Order);
     for (const AnnouncementData& announcement : *announcements) {
-        if (announcement.TagType == TagType::NewUsers && announcement.ExtraBudget) {
+        if (_shown.contains(announcement.Id)) {
+            Log::Info("[InitialPanelReferrer] Announcement {0} has been shown already.", announcement.Id.ToString());
+        } else if (announcement.TagType == TagType::NewUsers && announcement.ExtraBudget) {
             NewUserAnnouncement::Instance()->Budget = *announcement.ExtraBudget;
             NewUserAnnouncement::Instance()->Id = announcement.Id;
         } else {

@@ -8,7 +8,10 @@
 #include "protocol/records/AnnouncementRecords.h"
 #include "protocol/records/BadgeRecords.h"
 #include "protocol/records/DailyLoginRecords.h"
+#include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/SeasonRecords.h"
+
+#include <set>
 
 namespace kestrova {
 
@@ -22,8 +25,12 @@ public:
     /// Whether this session has had its announcements. A restart clears it, and so must a sign-out.
     bool isPublicNoticeDialog = false;
 
+    /// An announcement reported as shown does not come again in this run, even if the server never heard of it.
+    void NoteShown(const Guid& id) { _shown.insert(id); }
+
 private:
     void OnRestart();
+    void OnInitialData(const ReceiveDataInitial& data);
     void ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup);
     void OnWeeklyRankingInfo(const std::optional<ReceiveFirstThreeData>& result, ErrorByte error);
     void OnNewBadges(const OptionalList<ReceiveDataDialogBadge>& badges, ErrorByte error);
@@ -41,6 +48,8 @@ private:
     Sequence _protectionSequence;
     Sequence _legendGiftSequence;
     CancellationSource _session;
+    std::set<Guid> _shown;
+    std::optional<Guid> _shownBy; // the user whose announcements those are
 };
 
 } // namespace kestrova
