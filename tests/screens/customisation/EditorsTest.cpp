@@ -1,7 +1,9 @@
 #include "devserver/views/CustomisationViews.h"
+#include "screens/customisation/editors/EditorDialogs.h"
 #include "screens/customisation/editors/PanelArmaController.h"
 #include "screens/customisation/editors/PanelStadiumController.h"
 #include "screens/home/PanelHome.h"
+#include "session/GameManager.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -170,6 +172,39 @@ TEST_F(Editors, JumpsWrapIntoTheStrip)
         EXPECT_EQ(colours.CurrentCellIndex(), cell) << jump;
         EXPECT_EQ(colours.CurrentSelectedData()->Color.id, QString::number(cell));
     }
+}
+
+TEST_F(Editors, InTheTutorialTheDialogsCloseOnceTheirEditorHasSaved)
+{
+    LaunchSignedIn();
+    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    auto* crest = PanelService::CreateDialog<DialogSetArma>(0);
+    std::optional<DataSetUserEmblem> chosen;
+    crest->ArmaSelected.Subscribe(crest, [&](const DataSetUserEmblem& emblem) { chosen = emblem; });
+    Expect([&] { return Field("stripParent", crest)->opacity() == 1; }, "the crest's strips");
+    const QPointer<Button> save = qobject_cast<Button*>(crest->GetButton());
+    Shot("tutorial-crest");
+    save->Click();
+    EXPECT_FALSE(save->Interactable());
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::SetArmaData), 1);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(server.Requests<Opcodes::SetArmaData>().back(), *chosen);
+    EXPECT_EQ(Find<DialogSetArma>(), nullptr);
+    EXPECT_EQ(Find<DialogOkay>(), nullptr);
+
+    auto* stadium = PanelService::CreateDialog<DialogSetStadium>(0);
+    int completed = 0;
+    DialogSetStadium::MainTutorialCompleted.Subscribe(stadium, [&] { ++completed; });
+    Expect([&] { return Field("stripParent", stadium)->opacity() == 1; }, "the stadium's strips");
+    EXPECT_EQ(completed, 0);
+    Advance(600ms);
+    Tap(stadium->GetButton());
+    Settle();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(server.Count(Opcodes::SetStadiumData), 1);
+    EXPECT_EQ(Find<DialogSetStadium>(), nullptr);
+    EXPECT_EQ(Find<DialogOkay>(), nullptr);
 }
 
 } // namespace
