@@ -29,10 +29,14 @@ PanelArmaController {
             spacing: Theme.gap
             enabled: content.opacity > 0.99
 
+            // The preview gives way on a short screen.
             Card {
+                id: preview
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 380
-                Layout.preferredHeight: 380
+                Layout.fillHeight: true
+                Layout.minimumHeight: 240
+                Layout.maximumHeight: 380
+                Layout.preferredWidth: preview.height
                 color: Theme.surface
                 radius: Theme.radiusLarge
 
@@ -49,7 +53,6 @@ PanelArmaController {
                 enabled: strips.opacity > 0
                 spacing: Theme.step
                 Layout.fillWidth: true
-                Layout.fillHeight: true
 
                 EditorStripRow { textKey: "TXT_CREST_ICON"; SpriteScrollerTemplate { id: icons; Layout.fillWidth: true } }
                 EditorStripRow { textKey: "TXT_CREST_SHAPE"; SpriteScrollerTemplate { id: shapes; Layout.fillWidth: true } }

@@ -32,14 +32,16 @@ PanelStadiumController {
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.edge
                 Layout.rightMargin: Theme.edge
-                Layout.preferredHeight: preview.height + 2 * Theme.padding
+                Layout.fillHeight: true
+                Layout.minimumHeight: 300
+                Layout.maximumHeight: (content.width - 2 * Theme.edge - 2 * Theme.padding) * 0.6 + 2 * Theme.padding
                 color: Theme.surface
                 radius: Theme.radiusLarge
 
                 Item {
                     id: preview
                     anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.padding
+                    width: Math.min(parent.width - 2 * Theme.padding, (parent.height - 2 * Theme.padding) / 0.6)
                     height: preview.width * 0.6
                     Picture { id: stadium; anchors.fill: parent }
                     Picture { id: stands; anchors.fill: parent }
@@ -52,7 +54,6 @@ PanelStadiumController {
                 enabled: strips.opacity > 0
                 spacing: Theme.gap
                 Layout.fillWidth: true
-                Layout.fillHeight: true
 
                 EditorStripRow {
                     textKey: "TXT_STADIUM_CHOICE"

@@ -10,5 +10,5 @@ StadiumScroller {
     cellViewSize: cell
     implicitHeight: strip.implicitHeight
 
-    StripLook { id: strip; anchors.fill: parent; cellSize: root.cell }
+    StripLook { id: strip; anchors.fill: parent; cellSize: root.cell; cellHeight: 220 }
 }

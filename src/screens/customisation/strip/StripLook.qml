@@ -10,13 +10,14 @@ Item {
     property alias previous: back
     property alias next: forward
     property real cellSize: 180
+    property real cellHeight: strip.cellSize
 
-    implicitHeight: strip.cellSize
+    implicitHeight: strip.cellHeight
 
     Rectangle {
         anchors.centerIn: cells
         width: strip.cellSize
-        height: strip.cellSize
+        height: strip.cellHeight
         radius: Theme.radius
         color: Theme.raised
         border.color: Theme.action
