@@ -84,6 +84,14 @@ struct Account
     std::set<QString> tokenHashes;
 
     QString preferences;
+    // The contact consents and the squad assistant, as the player last saved them.
+    bool notificationsAllowed = true;
+    bool smsAllowed = false;
+    bool emailAllowed = false;
+    bool assistantOn = false;
+    bool verificationGiftGiven = false;
+    // A deleted account keeps its team for others to see, and can no longer sign in.
+    bool deleted = false;
     QByteArray profile;     // the account form as last saved, encoded
     std::set<QString> seen; // popups that need not come again
 

@@ -47,8 +47,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Looks, icon, background, iconCol
 // With defaults, so that a file from before a member was added still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, renamed, registration, registeredAt,
                                                 email, passwordHash, emailVerified, phone, phoneCountry, phoneVerified,
-                                                gameServicesId, guestDevice, tokenHashes, preferences, profile, seen,
-                                                squads, ledger, jokers, legendWeeks, legendTypes, looks)
+                                                gameServicesId, guestDevice, tokenHashes, preferences,
+                                                notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
+                                                verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
+                                                legendWeeks, legendTypes, looks)
 
 namespace {
 
