@@ -12,7 +12,6 @@
 #include "session/GameManager.h"
 #include "session/SceneService.h"
 #include "session/config/FirebaseRemoteConfigService.h"
-#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -88,17 +87,12 @@ DebugCategory TimeOptions()
     return {"====== 1- Time Settings======", {{"IncreaseDayCount", Action{increaseDay}}}};
 }
 
-/// Screens that no other screen opens yet, so that they can be seen.
+/// Screens that no other screen opens, so that they can be seen.
 DebugCategory ShowcaseOptions()
 {
-    const auto opening = [](PanelTypes type) {
-        return Action{.run = [type] { PanelService::OpenPanel(type); }, .closesPage = true};
-    };
     const auto running = [](void (*open)()) { return Action{.run = open, .closesPage = true}; };
     return {"Customisation",
-            {{"Crest editor", opening(PanelTypes::Jersey)},
-             {"Stadium editor", opening(PanelTypes::Stadium)},
-             {"Profile customisation", running(CustomisationShowcase::OpenProfileCustomize)},
+            {{"Profile customisation", running(CustomisationShowcase::OpenProfileCustomize)},
              {"Level journey", running(CustomisationShowcase::OpenLevelJourney)},
              {"Stadium crowd", running(CustomisationShowcase::OpenStadiumCrowd)}}};
 }
