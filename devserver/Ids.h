@@ -26,7 +26,8 @@ enum class IdKind
     Question,
     Answer,
     Rival,
-    RankedTeam
+    RankedTeam,
+    Stadium
 };
 
 // The things of the invented world are numbered; their identifiers spell kind and number.

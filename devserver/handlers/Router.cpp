@@ -4,10 +4,11 @@ namespace kestrova::devserver {
 
 Router::Router(World& world) : _world(world)
 {
-    for (const auto add : {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLeagueHandlers,
-                           AddLookupHandlers, AddMatchCentreHandlers, AddPointHandlers, AddPopupHandlers,
-                           AddProfileHandlers, AddRankingHandlers, AddRecapHandlers, AddReferenceHandlers,
-                           AddSignInHandlers, AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+    for (const auto add :
+         {AddAccountHandlers, AddBudgetHandlers, AddCustomisationHandlers, AddFootballerHandlers, AddLeagueHandlers,
+          AddLookupHandlers, AddMatchCentreHandlers, AddPointHandlers, AddPopupHandlers, AddProfileHandlers,
+          AddRankingHandlers, AddRecapHandlers, AddReferenceHandlers, AddSignInHandlers, AddSquadHandlers,
+          AddStoreHandlers, AddSystemHandlers})
         add(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/views/AccountViews.h"
 
 #include "devserver/rules/Scoring.h"
+#include "devserver/views/CustomisationViews.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/PanelTypes.h"
 
@@ -60,15 +61,6 @@ OrderedMap<Guid, VipStates> LegendWeeks(const Account& account)
     for (const int week : account.legendWeeks)
         weeks[WeekId(week)] = VipStates::WorldClass;
     return weeks;
-}
-
-DataGetUserEmblem EmblemRecord(const World& world, const Account& account)
-{
-    const bool isGuest = account.registration == RegistrationTypes::Guest;
-    return {.Background = world.Picture("emblems/shield"),
-            .Icon = world.Picture(isGuest ? "emblems/ball" : "emblems/bolt"),
-            .BackgroundColor = "1",
-            .IconColor = "0"};
 }
 
 ReceiveDataInitial InitialData(const World& world, const Account& account, AvailableLanguages language)
