@@ -49,9 +49,11 @@ private:
 void AddAccountHandlers(Router& router);
 void AddBudgetHandlers(Router& router);
 void AddFootballerHandlers(Router& router);
+void AddLinkHandlers(Router& router);
 void AddLookupHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
+void AddPromotionHandlers(Router& router);
 void AddReferenceHandlers(Router& router);
 void AddSignInHandlers(Router& router);
 void AddSquadHandlers(Router& router);
