@@ -45,8 +45,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LedgerEntry, week, source, amount, unixTime)
 // With defaults, so that a file from before a member was added still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, renamed, registration, registeredAt,
                                                 email, passwordHash, emailVerified, phone, phoneCountry, phoneVerified,
-                                                gameServicesId, guestDevice, tokenHashes, preferences, profile, seen,
-                                                squads, ledger, jokers, legendWeeks, legendTypes)
+                                                gameServicesId, guestDevice, tokenHashes, preferences,
+                                                notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
+                                                verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
+                                                legendWeeks, legendTypes)
 
 namespace {
 
@@ -76,7 +78,7 @@ Account& AccountStore::Create(RegistrationTypes registration)
     Account& account = _accounts.emplace_back();
     account.id = Guid::NewGuid();
     account.number = RandomDigits(16);
-    account.teamName = QString("Takım %1").arg(1000 + _accounts.size());
+    account.teamName = Account::DefaultTeamName(1000 + int(_accounts.size()));
     account.registration = registration;
     account.registeredAt = Now().toSecsSinceEpoch();
     return account;

@@ -53,6 +53,7 @@ Account& SeedDemoAccount(World& world)
     account->phone = world.options.demoPhone;
     account->phoneCountry = IdOf(IdKind::Country, 0);
     account->phoneVerified = true;
+    account->deleted = false;
     return *account;
 }
 

@@ -2,18 +2,15 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/views/Countries.h"
 #include "protocol/ErrorCodes.h"
-#include "protocol/records/AccountRecords.h"
 #include "protocol/records/SignInRecords.h"
 
-// Keeping a guest account by a phone number or the game-services identity, and verifying the phone number or the
-// e-mail address of the account form by a code.
+// Keeping a guest account by linking it to a phone number.
 namespace kestrova::devserver {
 
 namespace {
 
 // A little longer than the client counts, so that a code sent in its last second still arrives in time.
-constexpr std::chrono::seconds PhoneCodeLifetime{125};
-constexpr std::chrono::seconds MailCodeLifetime{305};
+constexpr std::chrono::seconds LinkCodeLifetime{125};
 constexpr std::int64_t LinkGift = 1'000'000;
 
 QString CodeRecipient(const char* purpose, const Account& account)
@@ -64,7 +61,7 @@ void LinkGuestPhone(const Call<Opcodes::LinkGuestAccountToSms>& call)
     account.phone = number;
     account.phoneCountry = call.request.CountryId;
     account.phoneVerified = false;
-    SendContactCode(call, "link:", "SMS", number, PhoneCodeLifetime);
+    SendContactCode(call, "link:", "SMS", number, LinkCodeLifetime);
     call.Answer(true);
 }
 
@@ -77,7 +74,7 @@ void ResendLinkCode(const Call<Opcodes::LinkGuestAccountToSmsResendVerificationS
     if (account.phone.isEmpty() || account.phone != Text(call.request.Number) ||
         account.phoneCountry != call.request.CountryId)
         return call.Refuse(NoUserWithGivenCredentials);
-    SendContactCode(call, "link:", "SMS", account.phone, PhoneCodeLifetime);
+    SendContactCode(call, "link:", "SMS", account.phone, LinkCodeLifetime);
     call.Answer(true);
 }
 
@@ -104,62 +101,6 @@ void ConfirmLinkCode(const Call<Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber>
     call.Answer(DataLinkGuest{true, GiveLinkGift(call, account)});
 }
 
-void LinkGameServices(const Call<Opcodes::LinkGuestAccountToGoogle>& call)
-{
-    using enum LinkGuestAccountErrorCodes;
-    Account& account = call.User();
-    const QString id = Text(call.request.GoogleId);
-    if (id.isEmpty())
-        return call.Refuse(CannotBeEmpty);
-    if (!call.request.Tos)
-        return call.Refuse(TosMustBeAccepted);
-    if (call.world.accounts.Find([&](const Account& other) { return other.gameServicesId == id; }))
-        return call.Refuse(GoogleIdAlreadyExists);
-    account.gameServicesId = id;
-    account.registration = RegistrationTypes::Google;
-    call.Answer(DataLinkGuest{true, GiveLinkGift(call, account)});
-}
-
-void SendAccountPhoneCode(const Call<Opcodes::SendGsmOtp>& call)
-{
-    if (call.User().phone.isEmpty() || call.User().phoneVerified)
-        return call.Refuse(CannotServe);
-    SendContactCode(call, "gsm:", "SMS", call.User().phone, PhoneCodeLifetime);
-    call.Answer(true);
-}
-
-void SendAccountMailCode(const Call<Opcodes::SendEmailOtp>& call)
-{
-    if (call.User().email.isEmpty() || call.User().emailVerified)
-        return call.Refuse(CannotServe);
-    SendContactCode(call, "mail:", "E-mail", call.User().email, MailCodeLifetime);
-    call.Answer(true);
-}
-
-// The first verification of an account brings a gift.
-template <Opcodes Opcode>
-void CheckContactCode(const Call<Opcode>& call, const char* purpose, bool& verified)
-{
-    Account& account = call.User();
-    if (call.world.codes.Check(CodeRecipient(purpose, account), Text(call.request)) != CodeVerdict::Accepted)
-        return call.Refuse(CannotServe);
-    verified = true;
-    const bool gift = account.SeeFirst(QString("gift:") + purpose);
-    if (gift)
-        account.ledger.push_back({call.CurrentWeek(), BudgetSource::Gift, LinkGift, Now().toSecsSinceEpoch()});
-    call.Answer(DataProfileUpdate{.UpdatedProfile = true, .ProfileUpdateGift = gift});
-}
-
-void VerifyAccountPhone(const Call<Opcodes::VerifyGsmOtp>& call)
-{
-    CheckContactCode(call, "gsm:", call.User().phoneVerified);
-}
-
-void VerifyAccountMail(const Call<Opcodes::VerifyEmailOtp>& call)
-{
-    CheckContactCode(call, "mail:", call.User().emailVerified);
-}
-
 } // namespace
 
 void AddLinkHandlers(Router& router)
@@ -167,11 +108,6 @@ void AddLinkHandlers(Router& router)
     router.Add(LinkGuestPhone);
     router.Add(ResendLinkCode);
     router.Add(ConfirmLinkCode);
-    router.Add(LinkGameServices);
-    router.Add(SendAccountPhoneCode);
-    router.Add(SendAccountMailCode);
-    router.Add(VerifyAccountPhone);
-    router.Add(VerifyAccountMail);
 }
 
 } // namespace kestrova::devserver

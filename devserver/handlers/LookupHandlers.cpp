@@ -21,9 +21,8 @@ std::vector<Entry> NumberedEntries(IdKind kind, int firstNumber, const QStringLi
 
 void ListGenders(const Call<Opcodes::GetGenderList>& call)
 {
-    call.Answer(std::vector<ReceiveDataGender>{{1, call.Say("Kadın", "Female")},
-                                               {2, call.Say("Erkek", "Male")},
-                                               {3, call.Say("Belirtmek istemiyorum", "Prefer not to say")}});
+    // The names are keys of the client's texts.
+    call.Answer(std::vector<ReceiveDataGender>{{1, "Female"}, {2, "Male"}, {3, "Unspecified"}});
 }
 
 void ListSupportableClubs(const Call<Opcodes::GetSupportableTeamList>& call)

@@ -6,8 +6,8 @@ Router::Router(World& world) : _world(world)
 {
     for (const auto add :
          {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLinkHandlers, AddLookupHandlers,
-          AddPointHandlers, AddPopupHandlers, AddPromotionHandlers, AddReferenceHandlers, AddSignInHandlers,
-          AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+          AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddPromotionHandlers, AddReferenceHandlers,
+          AddSignInHandlers, AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
         add(*this);
 }
 

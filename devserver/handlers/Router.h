@@ -53,6 +53,7 @@ void AddLinkHandlers(Router& router);
 void AddLookupHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
+void AddProfileHandlers(Router& router);
 void AddPromotionHandlers(Router& router);
 void AddReferenceHandlers(Router& router);
 void AddSignInHandlers(Router& router);

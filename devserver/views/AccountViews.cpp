@@ -77,7 +77,7 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     const int week = season.CurrentWeek();
     ReceiveDataInitial data;
     data.userId = account.id;
-    data.username = account.teamName;
+    data.username = account.TeamName(language);
     data.isUsernameChanged = account.renamed;
     data.AccountNumber = account.number;
     data.RegistrationType = account.registration;

@@ -1,5 +1,8 @@
 #include "ServerRig.h"
 
+#include "devserver/World.h"
+#include "devserver/rules/SquadRules.h"
+#include "devserver/views/MemberViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/MessageJson.h"
 #include "protocol/records/BudgetRecords.h"
@@ -60,12 +63,39 @@ TEST_F(GameTest, ASquadIsCheckedThenStored)
         {NotHaveGoldenPlayer, [](auto& squad) { squad.players->at(13).formationPresetIndex = 15; }},
         {PlayerPositionProblems, [](auto& squad) { squad.players->at(14).formationPresetIndex = 15; }},
         {NotVip, [](auto& squad) { squad.index = 1; }},
+        {CaptainNotExists,
+         [](auto& squad) {
+             for (auto& pick : *squad.players)
+                 pick.isCaptain = pick.formationPresetIndex == FirstBenchSlot;
+         }},
     };
     for (const auto& [code, spoil] : faults) {
         SendDataSetSquad squad = legal;
         spoil(squad);
         EXPECT_EQ(ErrorFor<Opcodes::SetSquad>(squad), int(code));
     }
+    // Five of one club, each in a place of his role: one more than the limit without the joker.
+    SendDataSetSquad crowded = legal;
+    const std::vector<Member>& members = server->State().season.Members();
+    const int club = members.front().club;
+    std::set<Guid> picked;
+    for (const auto& pick : *crowded.players)
+        picked.insert(*pick.id);
+    int fromClub = 0;
+    for (auto& pick : *crowded.players) {
+        const Role role = RoleOfSlot(*crowded.formationPresetId, pick.formationPresetIndex);
+        const auto other = std::ranges::find_if(members, [&](const Member& member) {
+            return member.club == club && member.role == role && !picked.contains(MemberId(member.index));
+        });
+        if (fromClub < 5 && other != members.end()) {
+            pick.id = MemberId(other->index);
+            picked.insert(*pick.id);
+            ++fromClub;
+        }
+    }
+    ASSERT_EQ(fromClub, 5);
+    EXPECT_EQ(ErrorFor<Opcodes::SetSquad>(crowded), int(TooManyPlayersFromSameTeam));
+
     server->GrantBudget(player.id, -30'000'000);
     EXPECT_EQ(Receive<Opcodes::TotalBudget>(), 70'000'000u);
     EXPECT_EQ(ErrorFor<Opcodes::SetSquad>(legal), int(InsufficientBudget));

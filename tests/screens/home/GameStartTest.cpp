@@ -155,6 +155,7 @@ TEST_F(GameStartTest, ALinkRestartsTheGameAndOneThatLeadsNowhereBlocksNothing)
 {
     LaunchSignedIn();
     PanelHome::QueueingTutorials.Subscribe(&owner, [this] { QueuePopup(); });
+    PanelService::ProviderOf(PanelTypes::CardGame) = {};
 
     AppLinks::Instance()->LinkReceived.Raise("kestrova://panel_open/33");
 

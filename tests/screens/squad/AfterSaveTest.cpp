@@ -127,6 +127,7 @@ TEST_F(AfterSaveTest, SaveComesBackWhenTheStoreOffersNothingOrThePointPopupLeads
     Save();
     Expect([this] { return WaitFor<TutorialPointRewardDialog>()->Revealed(); }, "the points");
     TapField("panelButton");
+    LeaveScreen(PanelTypes::Missions);
     Expect([this] { return CanSave(); }, "the save button");
 
     // The first save has chosen a joker.

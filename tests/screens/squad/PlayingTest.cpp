@@ -230,6 +230,7 @@ TEST_F(Playing, ThePartnersPopupsFollowTheAssistantAndTheSave)
     EXPECT_FALSE(CanSave());
     Tap(Field("btnOk", league));
     WaitUntilGone<Dialog>();
+    LeaveScreen(PanelTypes::LeagueDetail);
     EXPECT_TRUE(CanSave());
 }
 

@@ -6,7 +6,11 @@
 #include "net/ServerManager.h"
 #include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
+#include "support/journey/StandInScreen.h"
 #include "ui/loading/PanelLoading.h"
+#include "ui/panels/base/Canvases.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -30,7 +34,34 @@ void Journey::Assemble()
         if (addFakes)
             addFakes(platform);
     });
+    // A screen that comes later then changes nothing for the journeys that lead to it.
+    for (const PanelTypes type : EnumValues<PanelTypes>())
+        if (type != PanelTypes::Default && !PanelService::IsRegistered(type))
+            StandInScreen::Provide(type);
     OpenWindow();
+}
+
+void Journey::LeaveScreen(PanelTypes type)
+{
+    Expect([type] { return StandalonePanelService::CurrentPanelType() == type; }, ToText(type));
+    StandalonePanelService::CurrentStandalonePanel()->DeActivate();
+    Settle();
+}
+
+void StandInScreen::Provide(PanelTypes type, Traits traits)
+{
+    const auto open = [traits] {
+        auto* screen = new StandInScreen;
+        screen->traits = traits;
+        screen->setParent(BaseCanvas::Instance());
+        screen->setParentItem(BaseCanvas::Instance());
+        SceneObject::BeginTree(screen);
+        return Completed(QPointer<MyUI>(screen));
+    };
+    PanelProvider& provider = PanelService::ProviderOf(type);
+    provider.open = open;
+    provider.openWithData = [open](const PanelData&) { return open(); };
+    provider.setData = {};
 }
 
 void Journey::Launch()

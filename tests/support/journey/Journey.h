@@ -33,6 +33,9 @@ public:
     void Restart();
     /// Runs until the client has awaited no answer, and sent no request, for a few frames.
     void Settle();
+    /// Runs until the screen of `type` is in front, a stand-in or the real one, closes it as the back button does and
+    /// settles on the screen below.
+    void LeaveScreen(PanelTypes type);
 
     /// The text of `key` in the client's language, so that a journey reads the same in both.
     static QString Tr(const QString& key);

@@ -3,6 +3,7 @@ import Kestrova.Engine
 import Kestrova.Ui
 import Kestrova.Screens.Home
 import Kestrova.Screens.Pitch
+import Kestrova.Screens.Profile
 
 // The squad on a small pitch, between its title with the deadline and the button that leads to this week's squad.
 OuterLayerInnerPanelCreateTeam {
@@ -27,10 +28,21 @@ OuterLayerInnerPanelCreateTeam {
 
         Heading {
             x: Theme.padding
-            width: deadline.x - Theme.padding - Theme.gap
+            width: weekPoint.x - Theme.padding - Theme.gap
             height: title.height
             text: title.text
             shrink: true
+        }
+        // This week's point, which shows the provisional total while last week is being calculated.
+        Row {
+            id: weekPoint
+            anchors.right: deadline.visible ? deadline.left : parent.right
+            anchors.rightMargin: deadline.visible ? Theme.step : Theme.padding
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.step
+
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "star"; size: 48; color: Theme.gold }
+            PointCalculationControllerTemplate { width: 150; height: 64 }
         }
         Pill {
             id: deadline

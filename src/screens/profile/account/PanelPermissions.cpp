@@ -1,0 +1,125 @@
+#include "screens/profile/account/PanelPermissions.h"
+
+#include "analytics/EventPublisher.h"
+#include "analytics/stream/KinesisEventsObject.h"
+#include "core/AppLifecycle.h"
+#include "foundation/language/Language.h"
+#include "game/squad/JokerService.h"
+#include "net/ServerManager.h"
+#include "session/notifications/NotificationHelper.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace kestrova {
+
+bool PanelPermissions::IsGranted()
+{
+    return NotificationHelper::IsNotificationPermissionGranted();
+}
+
+void PanelPermissions::Registration()
+{
+    StandalonePanel::Registration();
+    hasJoker = JokerService::Instance()->HasJoker(JokerRewardTypes::AssistantAutoFill);
+    btnBackToProfilePanel->Clicked.Subscribe(this, &PanelPermissions::DeActivate);
+    ServerManager& server = *ServerManager::Instance();
+    if (hasJoker) {
+        toggleIsAssistanAllowed->ValueChanged.Subscribe(
+            this, [](bool on) { EventPublisher::NotifyObservers(QString("assistan_toogle_") + (on ? "on" : "off")); });
+        server.RegisterHandler<Opcodes::GetAssistantConfig>(this, [this](bool on, ErrorByte error) {
+            if (!error)
+                toggleIsAssistanAllowed->SetIsOn(on);
+        });
+        server.RegisterHandler<Opcodes::SetAssistantConfig>(this, [] {});
+    } else {
+        layoutAssistant->setVisible(false);
+    }
+    btnSave->Clicked.Subscribe(this, &PanelPermissions::OnBtnSaveClicked);
+    server.RegisterHandler<Opcodes::SetPermissions>(this, &PanelPermissions::OnSetPermissionsResponse);
+    server.RegisterHandler<Opcodes::GetPermissions>(this, &PanelPermissions::OnGetPermissionsResponse);
+    AppLifecycle::Instance()->PauseChanged.Subscribe(this, &PanelPermissions::OnPause);
+}
+
+void PanelPermissions::AfterInitialize()
+{
+    StandalonePanel::AfterInitialize();
+    ServerManager& server = *ServerManager::Instance();
+    server.Send<Opcodes::GetPermissions>();
+    server.Send<Opcodes::GetAssistantConfig>();
+}
+
+void PanelPermissions::OnGetPermissionsResponse(const std::optional<ReceiveDataPermissions>& data, ErrorByte error)
+{
+    if (error) {
+        Log::Warning("Error Message: {0}", int(*error));
+        return;
+    }
+    if (!data)
+        return;
+    // The phone's own permission decides the push choice, not what the server kept.
+    toggleIsNotificationAllowed->SetIsOn(IsGranted());
+    toggleIsSmsAllowed->SetIsOn(data->isSmsAllowed);
+    toggleIsEMailAllowed->SetIsOn(data->isEmailAlowed);
+    _notificationInitialStatus = toggleIsNotificationAllowed->IsOn();
+}
+
+void PanelPermissions::OnBtnSaveClicked()
+{
+    const bool push = toggleIsNotificationAllowed->IsOn();
+    if (push && !IsGranted()) {
+        NotificationHelper::ForcePromptPermission("notification_settings_open");
+    } else if (!push && IsGranted()) {
+        // Coming back from the settings tells whether the user switched notifications off there.
+        OnPauseStatusChange.Subscribe(this, [this](bool paused) {
+            if (paused)
+                return;
+            OnPauseStatusChange.Unsubscribe(this);
+            if (!IsGranted())
+                EventPublisher::NotifyObservers("notification_settings_deny");
+        });
+        NotificationHelper::OpenNotificationSettings();
+    }
+    isSaved = true;
+    ServerManager& server = *ServerManager::Instance();
+    server.Send<Opcodes::SetPermissions>(
+        ReceiveDataPermissions{push, toggleIsSmsAllowed->IsOn(), toggleIsEMailAllowed->IsOn()});
+    server.Send<Opcodes::SetAssistantConfig>(toggleIsAssistanAllowed->IsOn() ? 1 : 0);
+    if (push != _notificationInitialStatus) {
+        _notificationInitialStatus = push;
+        KinesisEventsObject::Instance()->SendConsentEvent("att_status", QString("settings"));
+    }
+}
+
+void PanelPermissions::OnPause(bool paused)
+{
+    toggleIsNotificationAllowed->SetIsOn(IsGranted());
+    if (!paused && isSaved) {
+        isSaved = false;
+        CreateDialog();
+    }
+    OnPauseStatusChange.Raise(paused);
+}
+
+// While the prompt or the settings are still open, the dialog waits for the return to the game.
+void PanelPermissions::OnSetPermissionsResponse(const std::optional<bool>&, ErrorByte error)
+{
+    // A refused save has nothing to announce at the next return to the game.
+    if (error) {
+        Log::Warning("Error Message: {0}", int(*error));
+        isSaved = false;
+        return;
+    }
+    if (toggleIsNotificationAllowed->IsOn() == IsGranted() && !dialogCreated) {
+        CreateDialog();
+        isSaved = false;
+    }
+}
+
+void PanelPermissions::CreateDialog()
+{
+    dialogCreated = true;
+    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                                       Language::GetValue("TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL"));
+    dialog.Destroyed.Subscribe(this, [this] { dialogCreated = false; });
+}
+
+} // namespace kestrova

@@ -1,0 +1,44 @@
+#include "screens/profile/team/InnerPanelUserTeamSummaryDetailUniform.h"
+
+#include "net/ServerManager.h"
+#include "screens/profile/PanelProfile.h"
+#include "screens/profile/header/ProfileEmblem.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+void InnerPanelUserTeamSummaryDetailUniform::Registration()
+{
+    ProfileDetailsCard::Registration();
+    ServerManager::Instance()->RegisterHandler<Opcodes::GetUserEmblemByUserId>(
+        this, &InnerPanelUserTeamSummaryDetailUniform::OnEmblem);
+}
+
+void InnerPanelUserTeamSummaryDetailUniform::OnBtnDetailsClicked()
+{
+    PanelService::OpenPanel(PanelTypes::Jersey);
+}
+
+void InnerPanelUserTeamSummaryDetailUniform::AfterInitialize()
+{
+    ProfileDetailsCard::AfterInitialize();
+    const bool mine = Profile().IsMine();
+    SetLeadsOn(mine);
+    if (mine)
+        emblem->ShowStored(UserManager::Instance()->ArmaDataDetails());
+}
+
+void InnerPanelUserTeamSummaryDetailUniform::UpdatePanel()
+{
+    const Guid userId = Profile().IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
+    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId);
+}
+
+void InnerPanelUserTeamSummaryDetailUniform::OnEmblem(const std::optional<DataGetUserEmblem>& answer, ErrorByte error)
+{
+    if (!error)
+        emblem->Show(answer);
+}
+
+} // namespace kestrova

@@ -1,0 +1,118 @@
+#include "ProfileJourney.h"
+#include "devserver/World.h"
+#include "protocol/ErrorCodes.h"
+#include "screens/profile/account/PanelAccountInfo.h"
+#include "screens/profile/account/PanelCalendar.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/dialogs/DialogYesNo.h"
+
+namespace kestrova {
+namespace {
+
+class AccountForm : public ProfileJourney
+{
+public:
+    PanelAccountInfo* OpenForm()
+    {
+        OpenOwnProfileTab();
+        TapField("btnGetAccountInfoPanel");
+        auto* form = WaitFor<PanelAccountInfo>();
+        Settle();
+        return form;
+    }
+
+    void SetField(const char* field, const QString& text)
+    {
+        TapField(field);
+        qobject_cast<InputField*>(Field(field))->SetText(QString());
+        Type(text);
+        PressKey(Qt::Key_Return);
+        Settle();
+    }
+
+    void CloseDialog()
+    {
+        WaitFor<DialogOkay>()->DeActivate();
+        Settle();
+    }
+};
+
+TEST_F(AccountForm, ShowsTheStoredAccountAndRefusesAnEmptyAddress)
+{
+    LaunchSignedIn();
+    PanelAccountInfo* form = OpenForm();
+    Shot("profile-account-form");
+    EXPECT_EQ(TextOf("iFeMail"), server.Settings().demoEmail);
+    EXPECT_FALSE(Field("iFeMail")->property("interactable").toBool()) << "a verified address of an e-mail account";
+    EXPECT_TRUE(form->MailMarkVerified());
+
+    qobject_cast<InputField*>(Field("iFeMail"))->SetInteractable(true);
+    SetField("iFeMail", "");
+    // Leaving the field empty brings the stored address back.
+    EXPECT_EQ(TextOf("iFeMail"), server.Settings().demoEmail);
+    qobject_cast<InputField*>(Field("iFeMail"))->SetTextWithoutNotify(QString());
+    server.ClearRequests();
+    TapField("btnAccountUpdate");
+    Settle();
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_EMAIL_ADDRESS_FOR_UPDATE")));
+    EXPECT_EQ(server.Count(Opcodes::SetAccountInfo), 0);
+}
+
+TEST_F(AccountForm, SavesTheChosenBirthDateWithOneSuccessDialogAndReadsTheAccountAgain)
+{
+    LaunchSignedIn();
+    OpenForm();
+    SetField("iFName", "Deniz");
+    TapField("btnCalendar");
+    auto* calendar = WaitFor<PanelCalendar>();
+    Settle();
+    Shot("profile-calendar");
+    // This month ends today, and there is no month after it.
+    const QDate today = PanelCalendar::Today();
+    const auto days = [this] { return std::ranges::count(FindAll<ViewDay>(), false, &ViewDay::Blank); };
+    EXPECT_EQ(days(), today.day());
+    TapField("btnNextMonth");
+    TapField("btnNextYear");
+    EXPECT_EQ(calendar->CurrentDate(), QDate(today.year(), today.month(), 1));
+    TapField("btnPreviousYear");
+    EXPECT_EQ(days(), calendar->CurrentDate().daysInMonth());
+    const QDate shown = calendar->CurrentDate();
+    Tap(FindAll<ViewDay>().at(FindAll<ViewDay>().size() - 3));
+    const QDate chosen = calendar->CurrentDate();
+    EXPECT_EQ(chosen.month(), shown.month());
+    TapField("btnOk");
+    Settle();
+    EXPECT_FALSE(Find<PanelCalendar>());
+    EXPECT_EQ(TextOf("iFDateOfBirth"), chosen.toString("dd.MM.yyyy"));
+
+    server.ClearRequests();
+    TapField("btnAccountUpdate");
+    Settle();
+    ASSERT_EQ(server.Requests<Opcodes::SetAccountInfo>().size(), 1);
+    const auto sent = server.Requests<Opcodes::SetAccountInfo>().back();
+    EXPECT_EQ(sent.birthDate, DateTime::FromUtc(chosen.year(), chosen.month(), chosen.day()));
+    EXPECT_EQ(Text(sent.firstName), "Deniz");
+    EXPECT_EQ(sent.VerifiedEmail, true);
+    EXPECT_EQ(FindAll<DialogOkay>().size(), 1);
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_INFORMATION_UPDATED_SUCCESSFULLY")));
+    EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 1);
+}
+
+TEST_F(AccountForm, ARefusedCodeIsSaidAndOpensNoCodeScreen)
+{
+    const devserver::Player player = server.DemoPlayer();
+    server.State().accounts.WithId(player.id)->emailVerified = false;
+    LaunchSignedIn(player);
+    PanelAccountInfo* form = OpenForm();
+    EXPECT_FALSE(form->MailMarkVerified());
+    server.Fail(Opcodes::SendEmailOtp, int(LinkGuestAccountErrorCodes::TooMuchRequests), devserver::Times::Once);
+    TapField("btnMailVerify");
+    Tap(WaitFor<DialogYesNo>()->BtnYes());
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::SendEmailOtp), 1);
+    EXPECT_TRUE(Shows(Tr("ErrLinkYourGSMTooMuchRequests")));
+    EXPECT_EQ(WaitFor<DialogOkay>()->Type(), DialogOkayType::Warning);
+}
+
+} // namespace
+} // namespace kestrova
