@@ -1,6 +1,10 @@
 #include "SettingsJourney.h"
+#include "devserver/World.h"
 #include "net/ServerManager.h"
+#include "screens/profile/PanelProfile.h"
+#include "screens/profile/account/PanelAccountInfo.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
+#include "ui/dialogs/DialogYesNo.h"
 #include "ui/widgets/verification/CodeEntry.h"
 
 namespace kestrova {
@@ -35,26 +39,38 @@ public:
 
 } // namespace
 
-TEST_F(VerificationTest, AnEmailCodeCountsFiveMinutesAndVerifiesTheAddress)
+TEST_F(VerificationTest, TheAccountFormsAddressIsVerifiedByAFiveMinuteCode)
 {
-    LaunchSignedIn(server.NewEmailPlayer("oyuncu@example.com", "Parola123!", false));
-    bool verified = false;
-    OpenForMail([&verified](bool value) { verified = value; });
-    EXPECT_TRUE(Shows("oyuncu@example.com"));
+    const devserver::Player player = server.DemoPlayer();
+    server.State().accounts.WithId(player.id)->emailVerified = false;
+    LaunchSignedIn(player);
+    TapField("buttonProfile");
+    WaitFor<PanelProfile>();
+    Settle();
+    TapField("btnGetAccountInfoPanel");
+    PanelAccountInfo* form = WaitFor<PanelAccountInfo>();
+    Settle();
+    EXPECT_FALSE(form->MailMarkVerified());
+    TapField("btnMailVerify");
+    Tap(WaitFor<DialogYesNo>()->BtnYes());
+    WaitFor<PanelGSMVerifyOTP>();
+    Settle();
     EXPECT_EQ(PanelGSMVerifyOTP::Instance(), Find<PanelGSMVerifyOTP>());
+    EXPECT_EQ(PanelGSMVerifyOTP::Instance()->Type(), OtpType::OtpMail);
+    EXPECT_TRUE(Shows(server.Settings().demoEmail));
     Shot("verify-mail");
 
     Advance(150s);
     EXPECT_NEAR(Find<CodeEntry>()->Fill(), 0.5, 0.02);
     Send(server.LastCode() == "0000" ? "1111" : "0000");
     Answer("TXT_ACCOUNT_EMAIL_GSM_NOT_VERIFY");
-    EXPECT_FALSE(verified);
 
     Send(server.LastCode());
     WaitUntilGone<PanelGSMVerifyOTP>();
-    EXPECT_TRUE(verified);
     EXPECT_TRUE(Reported("mail_verify"));
     EXPECT_FALSE(PanelGSMVerifyOTP::Instance());
+    EXPECT_TRUE(form->MailMarkVerified());
+    Shot("verify-mail-done");
 }
 
 TEST_F(VerificationTest, AnExpiredCodeEmptiesTheRingAndUnlocksANewOne)

@@ -348,15 +348,15 @@ void PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool isMail)
             emit form->phoneMarkVerifiedChanged();
         }
     };
-    PanelService::OpenPanel(PanelTypes::GsmVerifiedOtp,
-                            PanelGsmVerifiedOtpProvider::Data{
-                                .type = isMail ? OtpType::OtpMail : OtpType::OtpGsm,
-                                .countryId = Guid::Parse(dropdownCountryForPhone->Value()).value_or(Guid()),
-                                .countryCode = PhoneCodeOf(dropdownCountryForPhone->Value()),
-                                .phoneNo = iFPhoneNumber->Text(),
-                                .mail = iFeMail->Text().trimmed(),
-                                .onPhoneVerified = verified,
-                                .onMailVerified = verified});
+    PanelService::OpenPanel(
+        PanelTypes::GsmVerifiedOtp,
+        PanelGsmVerifiedOtpProvider::Data{.type = isMail ? OtpType::OtpMail : OtpType::OtpGsm,
+                                          .countryId = Guid::Parse(dropdownCountryForPhone->Value()).value_or(Guid()),
+                                          .countryCode = PhoneCodeOf(dropdownCountryForPhone->Value()),
+                                          .phoneNo = iFPhoneNumber->Text(),
+                                          .mail = iFeMail->Text().trimmed(),
+                                          .onPhoneVerified = verified,
+                                          .onMailVerified = verified});
 }
 
 ReceiveSendDataSetAccountInfo PanelAccountInfo::BuildRecord() const
