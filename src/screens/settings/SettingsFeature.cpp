@@ -6,7 +6,7 @@
 #include "screens/settings/linking/PanelGSMLinkYourAccount.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/menu/PanelSideBar.h"
-#include "screens/settings/pages/InformationPage.h"
+#include "screens/settings/pages/InformationPages.h"
 #include "screens/settings/preferences/PanelSettings.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
 #include "ui/panels/navigation/Providers.h"

@@ -1,5 +1,5 @@
 #include "SettingsJourney.h"
-#include "screens/settings/pages/InformationPage.h"
+#include "screens/settings/pages/InformationPages.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
