@@ -4,11 +4,30 @@ namespace kestrova::devserver {
 
 Router::Router(World& world) : _world(world)
 {
-    for (const auto add :
-         {AddAccountHandlers, AddBudgetHandlers, AddCustomisationHandlers, AddFootballerHandlers, AddLeagueHandlers,
-          AddLookupHandlers, AddMatchCentreHandlers, AddPointHandlers, AddPopupHandlers, AddProfileHandlers,
-          AddRankingHandlers, AddRecapHandlers, AddReferenceHandlers, AddSignInHandlers, AddSquadHandlers,
-          AddStoreHandlers, AddSystemHandlers})
+    // One line each, so that features adding their handlers do not meet in one line.
+    // clang-format off
+    for (const auto add : {
+             AddAccountHandlers,
+             AddBudgetHandlers,
+             AddCustomisationHandlers,
+             AddFootballerHandlers,
+             AddLeagueHandlers,
+             AddLinkHandlers,
+             AddLookupHandlers,
+             AddMatchCentreHandlers,
+             AddPointHandlers,
+             AddPopupHandlers,
+             AddProfileHandlers,
+             AddPromotionHandlers,
+             AddRankingHandlers,
+             AddRecapHandlers,
+             AddReferenceHandlers,
+             AddSignInHandlers,
+             AddSquadHandlers,
+             AddStoreHandlers,
+             AddSystemHandlers,
+         })
+    // clang-format on
         add(*this);
 }
 

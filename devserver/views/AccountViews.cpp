@@ -96,6 +96,10 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.AdditionalConfigs.emplace();
     data.IsOpenLiveMatch = true;
     data.IsArenaActive = true;
+    data.ShowPromoCodeArea = true;
+    // There is no help desk to send anyone to.
+    data.ShowHelpDeskArea = false;
+    data.IsSeasonSummary = season.PlayedWeeks() > 0;
     data.IsWLOracleClaimed = false;
     data.GetSquadPointInPrePointCalculationInterval = 30;
     return data;
