@@ -2,32 +2,36 @@
 
 namespace kestrova::devserver {
 
+namespace {
+// One line each, so that features adding their handlers do not meet in one line.
+// clang-format off
+constexpr void (*AddFeatureHandlers[])(Router&) = {
+    AddAccountHandlers,
+    AddBudgetHandlers,
+    AddCustomisationHandlers,
+    AddFootballerHandlers,
+    AddLeagueHandlers,
+    AddLinkHandlers,
+    AddLookupHandlers,
+    AddMatchCentreHandlers,
+    AddPointHandlers,
+    AddPopupHandlers,
+    AddProfileHandlers,
+    AddPromotionHandlers,
+    AddRankingHandlers,
+    AddRecapHandlers,
+    AddReferenceHandlers,
+    AddSignInHandlers,
+    AddSquadHandlers,
+    AddStoreHandlers,
+    AddSystemHandlers,
+};
+// clang-format on
+} // namespace
+
 Router::Router(World& world) : _world(world)
 {
-    // One line each, so that features adding their handlers do not meet in one line.
-    // clang-format off
-    for (const auto add : {
-             AddAccountHandlers,
-             AddBudgetHandlers,
-             AddCustomisationHandlers,
-             AddFootballerHandlers,
-             AddLeagueHandlers,
-             AddLinkHandlers,
-             AddLookupHandlers,
-             AddMatchCentreHandlers,
-             AddPointHandlers,
-             AddPopupHandlers,
-             AddProfileHandlers,
-             AddPromotionHandlers,
-             AddRankingHandlers,
-             AddRecapHandlers,
-             AddReferenceHandlers,
-             AddSignInHandlers,
-             AddSquadHandlers,
-             AddStoreHandlers,
-             AddSystemHandlers,
-         })
-    // clang-format on
+    for (const auto add : AddFeatureHandlers)
         add(*this);
 }
 
