@@ -7,7 +7,7 @@ Item {
     readonly property alias front: shape
     readonly property alias icon: symbol
 
-    Picture { id: plate; anchors.fill: parent; art: "home-crest-plate" }
+    Picture { id: plate; anchors.fill: parent; art: "crest-plate" }
     Picture { id: shape; anchors.fill: parent; art: "home-crest-shape" }
     Picture { id: symbol; anchors { fill: parent; margins: parent.width / 5 } }
 }
