@@ -24,7 +24,9 @@ enum class IdKind
     League,
     Emblem,
     Question,
-    Answer
+    Answer,
+    Tribune,
+    Fan
 };
 
 // The things of the invented world are numbered; their identifiers spell kind and number.

@@ -88,6 +88,9 @@ struct Account
     std::map<int, Jokers> jokers; // by week
     std::set<int> legendWeeks;
     std::set<LegendTypes> legendTypes;
+    // The club whose tribune the player supports (-1: none yet), and how often the player has changed it.
+    int tribune = -1;
+    int tribuneChanges = 0;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

@@ -1,5 +1,6 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
+#include "devserver/rules/Tribunes.h"
 #include "devserver/views/AccountViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/AccountRecords.h"
@@ -23,6 +24,15 @@ const Account& AccountOf(const Caller& caller, const std::optional<Guid>& id)
 
 void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
 {
+    // The invented fans of the tribunes have a team too, which anyone may look at.
+    if (const auto fan = CrowdFanOf(call.world, call.request)) {
+        return call.Answer(DataUserTeamDetails{.userId = *call.request,
+                                               .teamName = fan->name,
+                                               .registrationDate = DateTime::FromUnixSeconds(
+                                                   call.world.season.Deadline(1).addDays(-10).toSecsSinceEpoch()),
+                                               .totalPoint = fan->seasonPoints,
+                                               .Jersey = DataJersey{}});
+    }
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;
     call.Answer(DataUserTeamDetails{.userId = account.id,

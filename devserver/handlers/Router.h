@@ -48,6 +48,7 @@ private:
 // One for each file of this folder.
 void AddAccountHandlers(Router& router);
 void AddBudgetHandlers(Router& router);
+void AddFanLeagueHandlers(Router& router);
 void AddFootballerHandlers(Router& router);
 void AddLookupHandlers(Router& router);
 void AddPointHandlers(Router& router);
