@@ -47,6 +47,13 @@ TEST_F(FanLeagueTest, ANewPlayerHasTheEmptyTribuneAndJoinsWithinTheChangeLimit)
     Ask<Opcodes::FanLeagueTribuneJoin>({Club(5)});
     EXPECT_EQ(Receive<Opcodes::FanLeagueGetFanOfTribune>()->CurrentChangeCount, 2);
     EXPECT_EQ(ErrorFor<Opcodes::FanLeagueTribuneJoin>({Club(6)}), int(TribuneChangeLimitExceeded));
+
+    // Over HTTP the player leaves the tribune and is told so; the changes start again.
+    EXPECT_EQ(Http("POST", QString("/control/tribune?user=%1").arg(player.id.ToString())).first, 200);
+    EXPECT_TRUE(Receive<Opcodes::GetInitialData>()->tribuneId->IsEmpty());
+    Ask<Opcodes::FanLeagueTribuneJoin>({Club(6)});
+    EXPECT_EQ(Receive<Opcodes::FanLeagueGetFanOfTribune>()->CurrentChangeCount, 0);
+    EXPECT_EQ(Http("POST", "/control/tribune?club=19").first, 400);
 }
 
 TEST_F(FanLeagueTest, TribunesAreRankedForAWeekOrTheSeasonAndUnknownWeeksAreRefused)
