@@ -21,10 +21,10 @@ struct Caller
     {
         return QString::fromUtf8(IsEnglish() ? english : turkish);
     }
-    // Money in a text, written as the client writes it in the player's language: "€1M".
+    // Money in a text, written as the client writes it in the player's language: "€1.00M".
     QString Money(qint64 amount) const
     {
-        return Culture::Money(amount, true, true, QLocale(IsEnglish() ? "en-US" : "tr-TR"));
+        return Culture::Money(amount, true, false, QLocale(IsEnglish() ? "en-US" : "tr-TR"));
     }
     bool IsEnglish() const { return connection.language == AvailableLanguages::English; }
 };

@@ -135,7 +135,7 @@ DataServerByVersion MaintenanceNotice()
 ReceiveFirstThreeData WeeklyResult(const Caller& caller)
 {
     const int week = caller.world.season.PlayedWeeks();
-    const int points = PointsBetween(caller.User(), caller.world.season, week, week);
+    const int points = week > 0 ? ScoreWeek(caller.User(), caller.world.season, week).Total() : 0;
     return {std::uint8_t(week), points, RankingFor(points, 1)};
 }
 

@@ -121,8 +121,8 @@ TEST_F(SignInTest, TheServersTextsFollowThePlayersLanguage)
         }
         return texts;
     };
-    EXPECT_EQ(greeting(AvailableLanguages::Turkish), QStringList({"Takım", "Her hafta €100M bütçe"}));
-    EXPECT_EQ(greeting(AvailableLanguages::English), QStringList({"Team", "You get €100M every"}));
+    EXPECT_EQ(greeting(AvailableLanguages::Turkish), QStringList({"Takım", "Her hafta €100,00M bütçe"}));
+    EXPECT_EQ(greeting(AvailableLanguages::English), QStringList({"Team", "You get €100.00M every"}));
 }
 
 } // namespace
