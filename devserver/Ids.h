@@ -25,6 +25,8 @@ enum class IdKind
     Emblem,
     Question,
     Answer,
+    Rival,
+    RankedTeam,
     Tribune,
     Fan
 };

@@ -26,7 +26,7 @@ void RankTribunesOfWeek(const Call<Opcodes::FanLeagueTribuneGetTribunes>& call)
     PushStanding(call, *week);
 }
 
-void Join(const Call<Opcodes::FanLeagueTribuneJoin>& call)
+void JoinTribune(const Call<Opcodes::FanLeagueTribuneJoin>& call)
 {
     using enum FanLeagueErrorCodes;
     Account& account = call.User();
@@ -68,7 +68,7 @@ void ListFans(const Call<Opcodes::FanLeagueTribuneGetFansOfTribune>& call)
 void AddFanLeagueHandlers(Router& router)
 {
     router.Add(RankTribunesOfWeek);
-    router.Add(Join);
+    router.Add(JoinTribune);
     router.Add(ListFans);
 }
 

@@ -2,6 +2,7 @@
 #include "devserver/rules/Scoring.h"
 #include "devserver/rules/Tribunes.h"
 #include "devserver/views/AccountViews.h"
+#include "devserver/views/RankingViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/PointRecords.h"
@@ -33,6 +34,8 @@ void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
                                                .totalPoint = fan->seasonPoints,
                                                .Jersey = DataJersey{}});
     }
+    if (const auto invented = InventedTeamDetails(call.world, call.request))
+        return call.Answer(invented);
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;
     call.Answer(DataUserTeamDetails{.userId = account.id,

@@ -5,9 +5,10 @@ namespace kestrova::devserver {
 Router::Router(World& world) : _world(world)
 {
     for (const auto add :
-         {AddAccountHandlers, AddBudgetHandlers, AddFanLeagueHandlers, AddFootballerHandlers, AddLookupHandlers,
-          AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddReferenceHandlers, AddSignInHandlers,
-          AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+         {AddAccountHandlers, AddBudgetHandlers, AddFanLeagueHandlers, AddFootballerHandlers, AddLeagueHandlers,
+          AddLookupHandlers, AddMatchCentreHandlers, AddPointHandlers, AddPopupHandlers, AddProfileHandlers,
+          AddRankingHandlers, AddRecapHandlers, AddReferenceHandlers, AddSignInHandlers, AddSquadHandlers,
+          AddStoreHandlers, AddSystemHandlers})
         add(*this);
 }
 

@@ -106,6 +106,7 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.AdSource = AdSource::IronSource;
     data.AdditionalConfigs.emplace();
     data.IsOpenLiveMatch = true;
+    data.IsArenaActive = true;
     data.IsWLOracleClaimed = false;
     data.GetSquadPointInPrePointCalculationInterval = 30;
     return data;
