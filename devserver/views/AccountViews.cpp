@@ -1,8 +1,8 @@
 #include "devserver/views/AccountViews.h"
 
 #include "devserver/rules/Scoring.h"
-#include "devserver/views/CustomisationViews.h"
 #include "devserver/rules/Tribunes.h"
+#include "devserver/views/CustomisationViews.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/PanelTypes.h"
 
