@@ -27,7 +27,9 @@ enum class IdKind
     Answer,
     Rival,
     RankedTeam,
-    Stadium
+    Stadium,
+    Tribune,
+    Fan
 };
 
 // The things of the invented world are numbered; their identifiers spell kind and number.

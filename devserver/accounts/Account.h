@@ -103,6 +103,9 @@ struct Account
     std::set<int> legendWeeks;
     std::set<LegendTypes> legendTypes;
     Looks looks;
+    // The club whose tribune the player supports (-1: none yet), and how often the player has changed it.
+    int tribune = -1;
+    int tribuneChanges = 0;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

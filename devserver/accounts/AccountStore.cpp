@@ -18,7 +18,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, r
                                                 gameServicesId, guestDevice, tokenHashes, preferences,
                                                 notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
-                                                legendWeeks, legendTypes, looks)
+                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges)
 
 namespace {
 
@@ -70,6 +70,12 @@ Account* AccountStore::Find(const std::function<bool(const Account&)>& matches)
 {
     const auto found = std::ranges::find_if(_accounts, matches);
     return found == _accounts.end() ? nullptr : &*found;
+}
+
+void AccountStore::ForEach(const std::function<void(const Account&)>& visit) const
+{
+    for (const Account& account : _accounts)
+        visit(account);
 }
 
 Account* AccountStore::WithId(const Guid& id)

@@ -21,6 +21,7 @@ public:
 
     Account* Find(const std::function<bool(const Account&)>& matches);
     Account* WithId(const Guid& id);
+    void ForEach(const std::function<void(const Account&)>& visit) const;
     Account* WithToken(const QString& token);
     Account* WithEmail(const QString& email);
 

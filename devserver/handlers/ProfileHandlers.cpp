@@ -1,5 +1,6 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
+#include "devserver/rules/Tribunes.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/RankingViews.h"
 #include "protocol/ErrorCodes.h"
@@ -24,6 +25,15 @@ const Account& AccountOf(const Caller& caller, const std::optional<Guid>& id)
 
 void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
 {
+    // The invented fans of the tribunes have a team too, which anyone may look at.
+    if (const auto fan = CrowdFanOf(call.world, call.request)) {
+        return call.Answer(DataUserTeamDetails{.userId = *call.request,
+                                               .teamName = fan->name,
+                                               .registrationDate = DateTime::FromUnixSeconds(
+                                                   call.world.season.Deadline(1).addDays(-10).toSecsSinceEpoch()),
+                                               .totalPoint = fan->seasonPoints,
+                                               .Jersey = DataJersey{}});
+    }
     if (const auto invented = InventedTeamDetails(call.world, call.request))
         return call.Answer(invented);
     const Account& account = AccountOf(call, call.request);

@@ -9,6 +9,7 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddAccountHandlers,
     AddBudgetHandlers,
     AddCustomisationHandlers,
+    AddFanLeagueHandlers,
     AddFootballerHandlers,
     AddLeagueHandlers,
     AddLinkHandlers,

@@ -1,6 +1,7 @@
 #include "devserver/views/AccountViews.h"
 
 #include "devserver/rules/Scoring.h"
+#include "devserver/rules/Tribunes.h"
 #include "devserver/views/CustomisationViews.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/PanelTypes.h"
@@ -88,6 +89,8 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.DataJokerUsages.emplace();
     data.vipWeeks = LegendWeeks(account);
     data.BoughtLegendTypes.emplace(account.legendTypes.begin(), account.legendTypes.end());
+    // A player without a tribune has the empty id, which sends the fan league to its club chooser.
+    data.tribuneId = account.tribune >= 0 ? TribuneId(account.tribune) : Guid();
 
     // The client has no tutorials to run, so every one of them counts as finished.
     data.Tutorials = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};

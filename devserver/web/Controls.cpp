@@ -1,6 +1,7 @@
 #include "devserver/web/Controls.h"
 
 #include "devserver/Time.h"
+#include "devserver/front/FanLeagueControls.h"
 #include "protocol/MessageJson.h"
 
 namespace kestrova::devserver {
@@ -95,6 +96,11 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"deadline", [](DevServer& server, In in) { server.SetDeadline(Now().addSecs(in.Number("seconds"))); }},
     {"budget", [](DevServer& server, In in) { server.GrantBudget(in.User(server), in.Number("amount")); }},
     {"joker", [](DevServer& server, In in) { server.GrantJoker(in.User(server), in.Value<JokerRewardTypes>("kind")); }},
+    {"tribune",
+     [](DevServer& server, In in) {
+         FanLeagueControls(server).SetTribune(in.User(server),
+                                              in.Has("club") ? std::optional(in.Number("club")) : std::nullopt);
+     }},
     {"account",
      [](DevServer& server, In in) { server.NewEmailPlayer(in.String("email"), in.String("password"), false); }},
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "devserver/World.h"
+#include "protocol/records/TribuneRecords.h"
+
+namespace kestrova::devserver {
+
+// Every club has a tribune. Beside the players who join it, each tribune has a crowd of invented fans, so that its
+// rankings and pages are worth reading: the first club's crowd is 120 strong, which fills two pages of 50 and a third
+// of 20.
+inline constexpr int PageOfFans = 50;
+inline constexpr int TribuneChangesAllowed = 2;
+
+Guid TribuneId(int club);
+std::optional<int> ClubOfTribune(const std::optional<Guid>& id);
+int CrowdOf(int club);
+
+// The week of a fan-league request: nothing for the whole season (the empty id); the current week for none.
+struct TribuneWeek
+{
+    std::optional<int> week;
+};
+std::optional<TribuneWeek> TribuneWeekOf(const Season& season, const std::optional<Guid>& id);
+
+// The fans of one tribune for a week or the season, ranked, best first.
+std::vector<DataTribuneFan> FansOf(const World& world, int club, TribuneWeek week);
+std::vector<DataTribuneRanking> RankTribunes(const World& world, TribuneWeek week);
+// The player as a fan of the tribune, nothing without one.
+std::optional<DataTribuneSelfData> SelfOf(const World& world, const Account& account, TribuneWeek week);
+
+// An invented fan, by his user id: his name and his points so far.
+struct CrowdFan
+{
+    int club = 0;
+    int index = 0;
+    QString name;
+    int seasonPoints = 0;
+};
+std::optional<CrowdFan> CrowdFanOf(const World& world, const std::optional<Guid>& userId);
+
+} // namespace kestrova::devserver
