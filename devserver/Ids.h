@@ -24,7 +24,8 @@ enum class IdKind
     League,
     Emblem,
     Question,
-    Answer
+    Answer,
+    Mission
 };
 
 // The things of the invented world are numbered; their identifiers spell kind and number.

@@ -4,9 +4,10 @@ namespace kestrova::devserver {
 
 Router::Router(World& world) : _world(world)
 {
-    for (const auto add : {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers,
-                           AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddReferenceHandlers,
-                           AddSignInHandlers, AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+    for (const auto add :
+         {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers, AddMissionHandlers,
+          AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddReferenceHandlers, AddSignInHandlers,
+          AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
         add(*this);
 }
 

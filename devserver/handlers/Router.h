@@ -50,6 +50,7 @@ void AddAccountHandlers(Router& router);
 void AddBudgetHandlers(Router& router);
 void AddFootballerHandlers(Router& router);
 void AddLookupHandlers(Router& router);
+void AddMissionHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
 void AddProfileHandlers(Router& router);

@@ -41,6 +41,18 @@ DialogWatchAndWin& DialogWatchAndWin::Open(const QString& source, AdScreenName s
     return host;
 }
 
+Task<> DialogWatchAndWin::OpenFromButton(const QString& source, AdScreenName screen, Button& button, Label& title)
+{
+    const QPointer dialog = &Open(source, screen);
+    const QPointer<Button> guard = &button;
+    button.SetInteractable(false);
+    if (!PurchaseManager::Instance()->IsProductExist(ProductRefType::KPass))
+        title.SetText(Language::GetValue("TXT_WATCH_NOT_READY_ADS"));
+    co_await WaitUntil(&button, [dialog] { return !dialog || !dialog->isVisible() || dialog->AdLoaded(); });
+    if (guard)
+        guard->SetInteractable(true);
+}
+
 void DialogWatchAndWin::Registration()
 {
     Dialog::Registration();
