@@ -23,6 +23,24 @@ Jokers Account::JokersOf(int week) const
     return found == jokers.end() ? Jokers() : found->second;
 }
 
+namespace {
+
+const QString DefaultNamePrefix = "Takım ";
+
+} // namespace
+
+QString Account::DefaultTeamName(int number)
+{
+    return DefaultNamePrefix + QString::number(number);
+}
+
+QString Account::TeamName(AvailableLanguages language) const
+{
+    if (renamed || language != AvailableLanguages::English || !teamName.startsWith(DefaultNamePrefix))
+        return teamName;
+    return "Team " + teamName.mid(DefaultNamePrefix.size());
+}
+
 std::int64_t Account::Budget(int week) const
 {
     std::int64_t budget = BaseBudget;

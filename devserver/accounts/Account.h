@@ -52,10 +52,12 @@ using Jokers = std::set<JokerRewardTypes>;
 struct Account
 {
     static constexpr std::int64_t BaseBudget = 100'000'000;
+    // What a player who also played last week finds in this week's budget.
+    static constexpr std::int64_t StreakGift = 1'000'000;
 
     Guid id;
-    QString number; // doubles as the referral number
-    QString teamName;
+    QString number;   // doubles as the referral number
+    QString teamName; // until renamed, the default name in Turkish
     bool renamed = false;
     RegistrationTypes registration = RegistrationTypes::Guest;
     std::int64_t registeredAt = 0;
@@ -94,6 +96,9 @@ struct Account
     Jokers JokersOf(int week) const;
     bool Holds(JokerRewardTypes joker, int week) const { return JokersOf(week).contains(joker); }
 
+    // A team that its player has not named yet is "Takım 1002" in Turkish and "Team 1002" in English.
+    static QString DefaultTeamName(int number);
+    QString TeamName(AvailableLanguages language) const;
     std::int64_t Budget(int week) const;
     std::int64_t Earned(int week, BudgetSource source) const;
 

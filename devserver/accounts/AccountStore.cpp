@@ -78,7 +78,7 @@ Account& AccountStore::Create(RegistrationTypes registration)
     Account& account = _accounts.emplace_back();
     account.id = Guid::NewGuid();
     account.number = RandomDigits(16);
-    account.teamName = QString("Takım %1").arg(1000 + _accounts.size());
+    account.teamName = Account::DefaultTeamName(1000 + int(_accounts.size()));
     account.registration = registration;
     account.registeredAt = Now().toSecsSinceEpoch();
     return account;

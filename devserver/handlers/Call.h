@@ -3,6 +3,9 @@
 #include "devserver/World.h"
 #include "devserver/link/Connection.h"
 
+#include "core/Culture.h"
+#include "core/Format.h"
+
 namespace kestrova::devserver {
 
 // Whom the server is talking to.
@@ -16,8 +19,14 @@ struct Caller
     int CurrentWeek() const { return world.season.CurrentWeek(); }
     QString Say(const char* turkish, const char* english) const
     {
-        return QString::fromUtf8(connection.language == AvailableLanguages::English ? english : turkish);
+        return QString::fromUtf8(IsEnglish() ? english : turkish);
     }
+    // Money in a text, written as the client writes it in the player's language: "€1.00M".
+    QString Money(qint64 amount) const
+    {
+        return Culture::Money(amount, true, false, QLocale(IsEnglish() ? "en-US" : "tr-TR"));
+    }
+    bool IsEnglish() const { return connection.language == AvailableLanguages::English; }
 };
 
 // One decoded request, which its handler must answer or refuse.

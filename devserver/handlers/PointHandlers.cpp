@@ -113,13 +113,13 @@ void SummariseWeeks(const Call<Opcodes::GetUserTeamSummaryWeeklyPointDetails>& c
     auto& rows = summary.UserTeamSummaryWeeklyPointDetails.emplace();
     for (int week = 1; week <= season.PlayedWeeks(); ++week) {
         const SquadScore score = ScoreWeek(account, season, week);
-        const int points = score.Total();
+        const int points = score.Total() + score.BadgePoints();
         summary.TotalPoint += points;
         (HalfOf(week) == 1 ? summary.FirstSeasonTotalPoint : summary.SecondSeasonTotalPoint) += points;
         rows.push_back({.userId = account.id,
                         .weekId = WeekId(week),
                         .Week = WeekRecord(season, week),
-                        .weeklyRanking = RankingFor(points, 1),
+                        .weeklyRanking = RankingFor(score.Total(), 1),
                         .weeklyTotalBadgePoint = score.BadgePoints(),
                         .weeklyOverallRanking = RankingFor(summary.TotalPoint, week),
                         .weeklyTotalPoint = score.Total(),

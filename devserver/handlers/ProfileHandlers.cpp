@@ -26,7 +26,7 @@ void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;
     call.Answer(DataUserTeamDetails{.userId = account.id,
-                                    .teamName = account.teamName,
+                                    .teamName = account.TeamName(call.connection.language),
                                     .registrationDate = DateTime::FromUnixSeconds(account.registeredAt),
                                     .totalPoint = PointsBetween(account, season, 1, season.PlayedWeeks()),
                                     .isLegend = account.legendWeeks.contains(season.CurrentWeek()),

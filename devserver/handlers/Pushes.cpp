@@ -71,7 +71,8 @@ void OpenSession(const Caller& caller, Account& account)
     const bool greets = caller.world.options.popups;
     const bool hasResult = greets && HasNewResult(caller);
     if (hasResult)
-        account.ledger.push_back({caller.CurrentWeek(), BudgetSource::Gift, 1'000'000, Now().toSecsSinceEpoch()});
+        account.ledger.push_back(
+            {caller.CurrentWeek(), BudgetSource::Gift, Account::StreakGift, Now().toSecsSinceEpoch()});
 
     caller.connection.Send<Opcodes::Authentication>(true);
     PushSample(caller, Opcodes::GetInitialData);

@@ -111,8 +111,10 @@ SquadScore ScoreWeek(const Account& account, const Season& season, int week)
 int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek)
 {
     int points = 0;
-    for (int week = firstWeek; week <= lastWeek; ++week)
-        points += ScoreWeek(account, season, week).Total();
+    for (int week = firstWeek; week <= lastWeek; ++week) {
+        const SquadScore score = ScoreWeek(account, season, week);
+        points += score.Total() + score.BadgePoints();
+    }
     return points;
 }
 

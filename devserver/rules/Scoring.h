@@ -37,7 +37,7 @@ int ProtectedPoints(const Tally& tally);
 SquadScore ScoreSquad(const Account& account, const Season& season, int week, int index);
 // The better of the week's two squads.
 SquadScore ScoreWeek(const Account& account, const Season& season, int week);
-// The weeks' points added up.
+// The weeks' points and the points of the badges won in them: what a season's totals and ranks count.
 int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek);
 
 // The place that so many points over so many weeks earn among an imagined field of players; 0 without points.

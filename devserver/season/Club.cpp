@@ -23,7 +23,7 @@ std::span<const Club, ClubCount> Clubs()
         {"Mercanköy", "MER", "#FF7A90", "#17324D", Band, "fish", 3},
         {"Taçkapı", "TAÇ", "#B01E2E", "#FFC247", Halves, "crown", 3},
         {"Irmakboyu", "IRM", "#12B5A6", "#FFFFFF", Stripes, "drop", 2},
-        {"Zeytinkoy", "ZEY", "#6B7F23", "#FFF3C4", Sleeves, "leaf", 2},
+        {"Zeytinköy", "ZEY", "#6B7F23", "#FFF3C4", Sleeves, "leaf", 2},
         {"Elmastaş", "ELM", "#20242E", "#7FE7F0", Hoops, "gem", 1},
     };
     return All;

@@ -30,7 +30,7 @@ void FillStandings(ReceiveDataInitial& data, const Season& season, const Account
 {
     const int played = season.PlayedWeeks();
     const int halfStart = (HalfOf(season.CurrentWeek()) - 1) * HalfSeason + 1;
-    data.weeklyUserPoint = std::int16_t(PointsBetween(account, season, played, played));
+    data.weeklyUserPoint = std::int16_t(played > 0 ? ScoreWeek(account, season, played).Total() : 0);
     data.generalUserPoint = std::int16_t(PointsBetween(account, season, 1, played));
     data.weeklyUserRanking = RankingFor(data.weeklyUserPoint, 1);
     data.generalyUserRanking = RankingFor(data.generalUserPoint, played);
@@ -77,7 +77,7 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     const int week = season.CurrentWeek();
     ReceiveDataInitial data;
     data.userId = account.id;
-    data.username = account.teamName;
+    data.username = account.TeamName(language);
     data.isUsernameChanged = account.renamed;
     data.AccountNumber = account.number;
     data.RegistrationType = account.registration;

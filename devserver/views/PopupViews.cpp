@@ -39,8 +39,8 @@ constexpr AnnouncementText AnnouncementTexts[AnnouncementCategoryCount] = {
     {"gift-sky",
      PanelTypes::Default,
      {"Aramıza hoş geldin", "Welcome aboard"},
-     {"Her hafta 100 M bütçe senin. On birini kur, kaptanını seç, puanları topla.",
-      "You get 100 M every week. Pick your eleven, name a captain and collect the points."},
+     {"Her hafta {0} bütçe senin. On birini kur, kaptanını seç, puanları topla.",
+      "You get {0} every week. Pick your eleven, name a captain and collect the points."},
      {"Başlayalım", "Let's start"}},
     {"crown-gold",
      PanelTypes::Default,
@@ -76,7 +76,7 @@ AnnouncementData Announcement(const Caller& caller, int category)
     const QString art = text.art;
     return {.Id = IdOf(IdKind::Announcement, category),
             .Title = caller.Say(text.title[0], text.title[1]),
-            .Description = caller.Say(text.body[0], text.body[1]),
+            .Description = Format(caller.Say(text.body[0], text.body[1]), caller.Money(Account::BaseBudget)),
             .FirstBtnText = caller.Say(text.button[0], text.button[1]),
             .SecondBtnText = caller.Say("Sonra", "Later"),
             .BGColor = "#1C2B47FF",
@@ -116,8 +116,9 @@ InitialRewardPopupData WeeklyGiftPopup(const Caller& caller)
     return {.backgroundUrl = caller.world.Picture("backdrops/gift-gold"),
             .headerText = caller.Say("Seri ödülün hazır", "Your streak reward is here"),
             .headerTextLogo = caller.world.Picture("icons/gift-gold"),
-            .descriptionText = caller.Say("Geçen hafta da sahadaydın. Bu haftaki bütçene 1 M ekledik.",
-                                          "You played last week too, so we added 1 M to this week's budget."),
+            .descriptionText = Format(caller.Say("Geçen hafta da sahadaydın. Bu haftaki bütçene {0} ekledik.",
+                                                 "You played last week too, so we added {0} to this week's budget."),
+                                      caller.Money(Account::StreakGift)),
             .buttonText = caller.Say("Kadronu kur", "Pick your squad"),
             .buttonAction = EnumNumber(PanelTypes::CreateTeam)};
 }
@@ -134,7 +135,7 @@ DataServerByVersion MaintenanceNotice()
 ReceiveFirstThreeData WeeklyResult(const Caller& caller)
 {
     const int week = caller.world.season.PlayedWeeks();
-    const int points = PointsBetween(caller.User(), caller.world.season, week, week);
+    const int points = week > 0 ? ScoreWeek(caller.User(), caller.world.season, week).Total() : 0;
     return {std::uint8_t(week), points, RankingFor(points, 1)};
 }
 

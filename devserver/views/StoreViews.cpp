@@ -135,7 +135,8 @@ DataBuyStoreProduct Receipt(const Caller& caller, const Product& product)
         receipt.DataCustomPopup = DataCustomPopupPartnerShip{
             .ImageUrl = caller.world.Picture("products/joker-pass"),
             .Title = caller.Say("K-Pass senin", "The K-Pass is yours"),
-            .Description = caller.Say("Bu haftaki bütçene 5 M ekledik.", "We added 5 M to this week's budget."),
+            .Description = Format(caller.Say("Bu haftaki bütçene {0} ekledik.", "We added {0} to this week's budget."),
+                                  caller.Money(AdvertsInPass * AdvertReward)),
             .ButtonText = caller.Say("Kadroma git", "Go to my squad")};
     }
     return receipt;

@@ -1,5 +1,7 @@
 #include "core/Culture.h"
 
+#include "core/Format.h"
+
 #include <QCollator>
 #include <QDateTime>
 #include <QLocale>
@@ -18,9 +20,9 @@ double RoundedToDecimals(double value, int decimals)
     return rounded == 0 ? 0 : rounded;
 }
 
-QString NumberText(double value, int decimals, int shownDecimals, QLocale::NumberOptions options)
+QString NumberText(double value, int decimals, int shownDecimals, QLocale::NumberOptions options,
+                   QLocale locale = QLocale())
 {
-    QLocale locale;
     locale.setNumberOptions(options);
     return locale.toString(RoundedToDecimals(value, decimals), 'f', shownDecimals);
 }
@@ -45,6 +47,27 @@ QString Culture::Fixed(double value, int decimals)
 QString Culture::Number(double value, int maxDecimals)
 {
     return NumberText(value, maxDecimals, QLocale::FloatingPointShortest, QLocale::OmitGroupSeparator);
+}
+
+QString Culture::Money(qint64 amount, bool euro, bool simplifyDecimals, const QLocale& locale)
+{
+    const auto value = static_cast<float>(amount);
+    const auto inUnitsOf = [&](float unit) {
+        const double units = ToText(value / unit).toDouble();
+        const bool whole = simplifyDecimals && units == std::trunc(units);
+        return whole ? NumberText(units, 0, 0, QLocale::OmitGroupSeparator, locale)
+                     : NumberText(units, 2, 2, QLocale::DefaultNumberOptions, locale);
+    };
+    QString text;
+    if (std::abs(value) >= 1e9f)
+        text = inUnitsOf(1e9f) + "B";
+    else if (std::abs(value) >= 1e6f)
+        text = inUnitsOf(1e6f) + "M";
+    else if (std::abs(value) >= 1e4f)
+        text = NumberText(value / 1e3, 0, 0, QLocale::OmitGroupSeparator, locale) + "K";
+    else
+        text = NumberText(value, 0, 0, QLocale::DefaultNumberOptions, locale);
+    return (euro ? "€" : "") + text;
 }
 
 QString Culture::Date(const QDateTime& time, const QString& pattern)

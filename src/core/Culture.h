@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QDateTime;
@@ -16,6 +17,11 @@ QString Grouped(double value, int decimals = 0);
 QString Fixed(double value, int decimals);
 /// With the decimals it needs, at most `maxDecimals`: "12,5" and "100".
 QString Number(double value, int maxDecimals = 6);
+
+/// Money: "€9.999", "€12K", "€1,25M", "€2,00B" in Turkish; `simplifyDecimals` writes whole millions as "€5M". It
+/// works in single precision, so that 999,999,999 already reads as a billion. `locale` is for a text in a language
+/// other than the process's own.
+QString Money(qint64 amount, bool euro = true, bool simplifyDecimals = false, const QLocale& locale = QLocale());
 
 /// `time` by a pattern such as "dd MMMM ddd". A "/" stands for the culture's date separator.
 QString Date(const QDateTime& time, const QString& pattern);

@@ -146,7 +146,7 @@ TEST_F(GameTest, ThePointsOfAPastWeekAgreeInEveryMessage)
     EXPECT_EQ(initial->weeklyUserPoint, weeks.back().weeklyTotalPoint);
     int season = 0;
     for (const auto& week : weeks)
-        season += week.weeklyTotalPoint;
+        season += week.weeklyTotalPoint + week.weeklyTotalBadgePoint; // a season's totals count the badges too
     EXPECT_EQ(initial->generalUserPoint, season);
 }
 

@@ -106,6 +106,25 @@ TEST_F(SignInTest, GreetingsComeOnceAndAnnouncementsUntilTheyAreSeen)
     EXPECT_NE(Receive<Opcodes::ShowAnnouncement>()->front().Id, welcome);
 }
 
+TEST_F(SignInTest, TheServersTextsFollowThePlayersLanguage)
+{
+    server->SetPopups(true);
+    const Player player = server->NewPlayer();
+    const auto greeting = [&](AvailableLanguages language) {
+        Ask<Opcodes::ChangeLanguage>(language);
+        Ask<Opcodes::Authentication>({.udId = "device", .token = player.token});
+        QStringList texts{Text(Receive<Opcodes::GetInitialData>()->username).section(' ', 0, 0)};
+        const auto announcements = Receive<Opcodes::ShowAnnouncement>();
+        for (const auto& announcement : announcements.value()) {
+            if (Text(announcement.Description).contains("€"))
+                texts.append(Text(announcement.Description).section(' ', 0, 3));
+        }
+        return texts;
+    };
+    EXPECT_EQ(greeting(AvailableLanguages::Turkish), QStringList({"Takım", "Her hafta €100,00M bütçe"}));
+    EXPECT_EQ(greeting(AvailableLanguages::English), QStringList({"Team", "You get €100.00M every"}));
+}
+
 } // namespace
 
 } // namespace kestrova::devserver

@@ -24,6 +24,10 @@ TEST_F(FormattingTest, Prices)
         EXPECT_EQ(FormatPrice(price), text);
     EXPECT_EQ(FormatPrice(5'000'000, false, true), "5M");
     EXPECT_EQ(FormatPrice(1'250'000, true, true), "€1,25M");
+    // The development server writes money in the player's language, whatever its own.
+    EXPECT_EQ(Culture::Money(100'000'000, true, true, QLocale("en-US")), "€100M");
+    EXPECT_EQ(Culture::Money(1'250'000, true, false, QLocale("en-US")), "€1.25M");
+    EXPECT_EQ(Culture::Money(9'999, true, false, QLocale("en-US")), "€9,999");
 }
 
 TEST_F(FormattingTest, Countdowns)

@@ -80,6 +80,8 @@ TEST_F(LanguageTest, ASwitchReachesSubscribersAndLabelsWithTheNewTexts)
     EXPECT_TRUE(Language::GetValue(SetSquadErrorCodes::MustBe11Players).contains("coach"));
 
     EXPECT_EQ(Language::GetValue("Nothing {0}", 7), "Nothing 7");
+    // A key without a text of its own for one serves every count.
+    EXPECT_EQ(Language::GetCount("TXT_YES", 1), "Yes");
     EXPECT_EQ(Logged("Key not exists!! Key : Nothing {0}"), 1);
 }
 

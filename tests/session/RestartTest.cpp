@@ -151,15 +151,14 @@ TEST_F(Session, AMovedDeadlineReachesTheClientAndItsPassingStartsTheNewWeek)
 
 TEST_F(Session, ADeadlineThatPassesBetweenTwoSessionsBringsNoDialog)
 {
-    server.SetDeadline(loop.UtcNow().addSecs(20));
+    server.SetDeadline(loop.UtcNow().addSecs(5));
     LaunchSignedIn();
-    server.SetDelay(Opcodes::GetInitialData, 25s);
-    server.SetDelay(Opcodes::Authentication, 25s);
+    // Answers slow enough for the deadline to pass unseen, and quick enough not to count as a lost connection.
+    server.SetDelay(Opcodes::GetInitialData, 8s);
+    server.SetDelay(Opcodes::Authentication, 8s);
     Await(GameManager::RestartGame());
-    Advance(22s);
-    // The late answers bring the no-connection dialog, but no week's end.
-    for (const DialogOkay* dialog : FindAll<DialogOkay>())
-        EXPECT_NE(dialog->Type(), DialogOkayType::WeekChange);
+    Advance(20s);
+    EXPECT_FALSE(Find<DialogOkay>());
 }
 
 TEST_F(Session, RefusedWeeksOfferARestartAboveTheCurtain)

@@ -75,7 +75,8 @@ void Label::Restyle()
         _glyphs->setMaximumLineCount(_maximumLineCount);
         _glyphs->setLineHeight(_lineHeight);
         _glyphs->setTopPadding(_topPadding);
-        _glyphs->setMinimumPixelSize(std::max(1, int(_font.pixelSize() * SmallestShrink)));
+        _glyphs->setMinimumPixelSize(
+            std::min(_font.pixelSize(), std::max({1, _smallestSize, int(_font.pixelSize() * SmallestShrink)})));
         _glyphs->setFontSizeMode(_shrink ? QQuickText::HorizontalFit : QQuickText::FixedSize);
         // Qt must never read a plain text as HTML, not even between these calls.
         if (!_rich)

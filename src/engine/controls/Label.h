@@ -41,6 +41,9 @@ public:
     void SetTextKey(const QString& key);
     void SetActive(bool active) { setVisible(active); }
 
+    /// A text that may `shrink` stops at this size, or at its own if that is smaller, and elides beyond it.
+    static void SetSmallestSize(int pixels) { _smallestSize = pixels; }
+
 signals:
     void textChanged();
 
@@ -49,6 +52,8 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    static inline int _smallestSize = 1;
+
     void Show(const QString& text);
     void Restyle();
     void Fit();

@@ -50,28 +50,11 @@ QString TimerUnitLine(float fontSize)
                   Language::GetValue("TXT_COUNTDOWN_SECOND_STORE"));
 }
 
-QString ShortAmount(qint64 price, bool simplifyDecimals)
-{
-    // In single precision, so that 999,999,999 already reads as a billion.
-    const auto value = static_cast<float>(price);
-    const auto inUnitsOf = [&](float unit) {
-        const double units = ToText(value / unit).toDouble();
-        return simplifyDecimals && units == std::trunc(units) ? Culture::Fixed(units, 0) : Culture::Grouped(units, 2);
-    };
-    if (std::abs(value) >= 1e9f)
-        return inUnitsOf(1e9f) + "B";
-    if (std::abs(value) >= 1e6f)
-        return inUnitsOf(1e6f) + "M";
-    if (std::abs(value) >= 1e4f)
-        return Culture::Fixed(value / 1e3, 0) + "K";
-    return Culture::Grouped(value);
-}
-
 } // namespace
 
 QString FormatPrice(qint64 price, bool euro, bool simplifyDecimals)
 {
-    return (euro ? "€" : "") + ShortAmount(price, simplifyDecimals);
+    return Culture::Money(price, euro, simplifyDecimals);
 }
 
 QString GetOrdinal(int number)

@@ -75,6 +75,12 @@ QString Language::GetValue(const QString& key)
     return key;
 }
 
+QString Language::GetCount(const QString& key, qint64 count)
+{
+    const QString one = key + "_ONE";
+    return GetValue(std::abs(count) == 1 && HasKey(one) ? one : key, count);
+}
+
 bool Language::HasKey(const QString& key)
 {
     return Instance() && Instance()->_langTexts.contains(key);

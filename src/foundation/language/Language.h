@@ -37,6 +37,10 @@ public:
         return Format(GetValue(key), first, rest...);
     }
 
+    /// The text of `key` with `count` as its "{0}". A count of one takes the text of `key` + "_ONE" where the language
+    /// has one: "1 pt" beside "2 pts".
+    static QString GetCount(const QString& key, qint64 count);
+
     /// The text whose key is the name of `code`.
     template <NamedEnum Code, class... Args>
     static QString GetValue(Code code, const Args&... args)

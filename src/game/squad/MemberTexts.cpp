@@ -20,13 +20,18 @@ bool HasBye(const SquadPlayer& member)
     return match && (Text(match->homeTeamName) == Bye || Text(match->awayTeamName) == Bye);
 }
 
+QString ClubCode(const QString& abbreviation)
+{
+    return abbreviation == Bye ? Language::GetValue("TXT_FIXTURE_BYE") : abbreviation;
+}
+
 QString Fixture(const SquadPlayer& member)
 {
     if (!member.MatchData)
         return {};
     const MatchData& match = *member.MatchData;
-    const QString home = Text(match.homeTeamNameAbrv);
-    const QString away = Text(match.awayTeamNameAbrv);
+    const QString home = ClubCode(Text(match.homeTeamNameAbrv));
+    const QString away = ClubCode(Text(match.awayTeamNameAbrv));
     if (member.TeamName == Text(match.homeTeamName))
         return Format("<b>{0}</b>  -  {1}", home, away);
     if (member.TeamName == Text(match.awayTeamName))

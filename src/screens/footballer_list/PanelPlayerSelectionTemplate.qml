@@ -61,6 +61,8 @@ PanelPlayerSelection {
         }
         ListBox {
             id: list
+            // Its pages are awaited under the connection's loading overlay.
+            spins: false
             endPadding: Theme.edge
             emptyIcon: root.failed ? "cloud_off" : "person_search"
             emptyKey: root.failed ? "ServerError" : "TXT_PLAYER_SELECTION_EMPTY"

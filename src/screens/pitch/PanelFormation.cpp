@@ -114,7 +114,8 @@ void PanelFormation::DrawJokers()
     if (_type == Outer || jokers.isEmpty())
         return;
     const auto& store = PurchaseManager::Instance()->DataStore();
-    jokers.first()->SetActive(!_squadMissing && store && !Items(store->ListCategories).empty());
+    // Jokers are bought for the week being edited, not for one that is only looked at.
+    jokers.first()->SetActive(_type != Viewer && !_squadMissing && store && !Items(store->ListCategories).empty());
     for (JokerButton* joker : std::as_const(jokers))
         joker->Draw(_currentSquadData->WeeklyJokers);
 }

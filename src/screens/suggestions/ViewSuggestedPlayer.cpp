@@ -22,8 +22,8 @@ void ViewSuggestedPlayer::SetData(const DataPlayerSuggestion& data)
     scrollingPlayerTextController->UpdateData(_member.Name);
     playerPositionAndTeamText->SetText(Format("{0} ({1})", position, _member.TeamName));
     playerPriceText->SetText(FormatPrice(_member.Price));
-    playerTotalPointsText->SetText(Language::GetValue("TXT_PLAYER_SUGGESTION_TOTALPOINT", _member.TotalPoint));
-    playerWeeklyPointsText->SetText(Language::GetValue("TXT_PLAYER_SUGGESTION_WEEKLYPOINT", _member.WeeklyPoints));
+    playerTotalPointsText->SetText(Language::GetCount("TXT_PLAYER_SUGGESTION_TOTALPOINT", _member.TotalPoint));
+    playerWeeklyPointsText->SetText(Language::GetCount("TXT_PLAYER_SUGGESTION_WEEKLYPOINT", _member.WeeklyPoints));
     SetHasMatch(data.DataMatchForSuggestion.has_value());
     if (HasMatch())
         ShowMatch(*data.DataMatchForSuggestion);

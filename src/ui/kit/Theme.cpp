@@ -1,5 +1,7 @@
 #include "ui/kit/Theme.h"
 
+#include "engine/controls/Label.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QResource>
@@ -18,6 +20,8 @@ bool IsBright(QColor color)
 Theme::Theme(QObject* parent) : QObject(parent)
 {
     LoadFonts();
+    // No text of the kit's looks is smaller than its smallest type.
+    Label::SetSmallestSize(SmallSize);
 }
 
 void Theme::LoadFonts()

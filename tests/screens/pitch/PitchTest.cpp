@@ -1,3 +1,4 @@
+#include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "screens/pitch/PitchRig.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -131,6 +132,14 @@ TEST_F(PitchTest, APastWeekShowsPointsOrThatThereWasNoSquad)
     Shot("pitch-compact");
     Tap(compact->CardAt(4));
     EXPECT_EQ(ViewPlayer::SelectedPlayer(), nullptr);
+
+    // In English a single point is "1 pt", more are "pts".
+    Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
+    SquadData scored = played;
+    scored.PlayerAt(4)->weeklyPoint = 1;
+    scored.PlayerAt(5)->weeklyPoint = 2;
+    compact->SetCurrentSquadData(scored);
+    EXPECT_TRUE(Shows("1 pt", compact->CardAt(4)) && Shows("2 pts", compact->CardAt(5)));
 }
 
 TEST_F(PitchTest, ProtectionIsRevealedOnceAWeek)

@@ -1,3 +1,4 @@
+#include "foundation/language/Language.h"
 #include "screens/pitch/PitchRig.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "ui/panels/data/SquadPanelData.h"
@@ -102,6 +103,9 @@ TEST_F(PlayerPopupTest, ShowsHisClubsSideOfTheFixtureAndClosesWithTheWeek)
         WeekChanged.Raise(1);
         WaitUntilGone<DialogPlayerDetails>();
     }
+    // The server's mark of a bye is Turkish; the player reads it in his own language.
+    Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
+    EXPECT_EQ(TextOf("txtFixtureInfo", OpenFor(Card(1))), "BYE");
 }
 
 } // namespace kestrova

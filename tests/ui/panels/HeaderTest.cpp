@@ -78,7 +78,7 @@ TEST_F(HeaderTest, ShownSelectionHeadersReportTheirFirstAndEveryLaterChoice)
     EXPECT_EQ(chosen, std::vector{0});
 }
 
-TEST_F(HeaderTest, EachKindOfRecordHeaderReportsTheRecordOfAChosenIdAndNothingElse)
+TEST_F(HeaderTest, EachKindOfRecordHeaderReportsTheRecordOfAChosenIdAndNothingElseAndOnlyTournamentsKeepTheirLabel)
 {
     SignIn();
     auto& builder = *EnvironmentVariable::Construction();
@@ -96,10 +96,16 @@ TEST_F(HeaderTest, EachKindOfRecordHeaderReportsTheRecordOfAChosenIdAndNothingEl
         ASSERT_FALSE(records.empty());
         auto* header = Templates::Instance()->Create<Header>(BaseCanvas::Instance());
         QStringList reports;
-        header->Init({.records = records,
+        const QString templateLabel = header->Dropdown()->TxtLabel();
+        header->Init({.title = "TXT_YES",
+                      .records = records,
                       .selectedOption = ToText(records.back().Id),
                       .selectedChangedAction = [&](const auto& record) { reports << ToText(record.Id); }});
         ViewDropdown& dropdown = *header->Dropdown();
+        if constexpr (std::is_same_v<Header, TournamentSelectionHeaderView>)
+            EXPECT_EQ(dropdown.TxtLabel(), templateLabel);
+        else
+            EXPECT_EQ(dropdown.TxtLabel(), Language::GetValue("TXT_YES"));
         // One option for each, the highest number first.
         const auto number = [](const auto& record) {
             if constexpr (requires { record.No; })

@@ -53,9 +53,10 @@ void ViewPlayerWeeklyPointSelection::SetSummaryData(ISquadMemberSummaryWeeksPoin
     const int weekNo = _summaryData.WeekNo;
     const int points = _summaryData.TotalPoint;
     txtWeek->SetText(Language::GetValue("TXT_WEEKLY_POINT_SELECTION_DROPDOWN_LABEL", weekNo));
-    txtTotalPoint->SetText(QString::number(points));
-    SetFillAmount(points > 0 ? double(points) / max : 0);
     SetPlayed(WeekRules::IsPlayed(weekNo));
+    // A week still to come has no points yet, rather than none.
+    txtTotalPoint->SetText(Played() ? QString::number(points) : QStringLiteral("–"));
+    SetFillAmount(points > 0 ? double(points) / max : 0);
     SetHasOpponent(!_summaryData.OpponentId.IsEmpty());
     if (HasOpponent() && !Played())
         ShowRemotePicture(imgOpponentTeamIcon, _summaryData.TeamImageUrl, Days(90));

@@ -68,9 +68,12 @@ FilterBar {
                     Behavior on rotation { NumberAnimation { duration: Theme.quick } }
                 }
             }
+            // The chips scroll on to the edge of the screen, where they are cut, rather than at the margin.
             ScrollView {
                 horizontal: true
+                endPadding: Theme.edge
                 Layout.fillWidth: true
+                Layout.rightMargin: -Theme.edge
                 Layout.preferredHeight: Theme.chipHeight
 
                 Row { id: chips; spacing: Theme.step }
@@ -99,7 +102,8 @@ FilterBar {
                     Strong { textKey: "TXT_PLAYER_SELECTION_FILTERS"; Layout.fillWidth: true }
                     TextButton { id: clear; textKey: "TXT_PLAYER_SELECTION_CLEAR"; textSize: Theme.captionSize; padding: Theme.step; Layout.preferredHeight: Theme.chipHeight }
                 }
-                Choices { id: teams; columns: 5 }
+                // Four to a row, so that every club's name fits in the kit's smallest type.
+                Choices { id: teams; columns: 4 }
                 SectionName { textKey: "TXT_PLAYER_SELECTION_ORDER_PRICE" }
                 Choices { id: prices; columns: 4 }
                 SectionName { textKey: "TXT_PLAYER_SELECTION_SPECIAL" }

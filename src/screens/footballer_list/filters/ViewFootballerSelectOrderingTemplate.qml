@@ -8,7 +8,7 @@ ViewFootballerSelectOrdering {
 
     optionButton: card
     implicitWidth: Theme.touch
-    implicitHeight: 108
+    implicitHeight: Theme.chipHeight
     Layout.fillWidth: true
 
     CardButton {
@@ -19,12 +19,10 @@ ViewFootballerSelectOrdering {
 
         Behavior on color { ColorAnimation { duration: 200 } }
 
-        Small {
+        Caption {
             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: root.hasDirection ? 72 : Theme.gap }
-            shrink: true
             text: card.text
             color: card.selected ? Theme.text : Theme.muted
-            font.pixelSize: Theme.captionSize
         }
         Column {
             anchors { right: parent.right; rightMargin: Theme.step; verticalCenter: parent.verticalCenter }

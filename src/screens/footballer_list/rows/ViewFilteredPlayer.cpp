@@ -3,6 +3,7 @@
 #include "core/Culture.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "game/squad/MemberTexts.h"
 #include "game/squad/SquadService.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
 
@@ -43,8 +44,8 @@ void ViewFilteredPlayer::SetFixtureInfo()
     const bool atHome = hasMatch && match->homeTeamName == _data.TeamName;
     if (!atHome && !(hasMatch && match->awayTeamName == _data.TeamName))
         return SetFixtureSide(NoMatch);
-    txtHomeTeam->SetText(Text(match->homeTeamNameAbrv));
-    txtAwayTeam->SetText(Text(match->awayTeamNameAbrv));
+    txtHomeTeam->SetText(MemberTexts::ClubCode(Text(match->homeTeamNameAbrv)));
+    txtAwayTeam->SetText(MemberTexts::ClubCode(Text(match->awayTeamNameAbrv)));
     SetFixtureSide(atHome ? Home : Away);
 }
 

@@ -39,6 +39,12 @@ ColumnLayout {
     Figure { id: title; wrap: true; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
     DialogText { id: line }
     ColumnLayout { id: content; spacing: Theme.gap; Layout.topMargin: Theme.gap; Layout.fillHeight: false }
-    PageDots { count: 3; current: step.number - 1; Layout.alignment: Qt.AlignHCenter; Layout.margins: Theme.gap }
+    // The steps are taken with the button, so they are counted rather than shown as pages to swipe.
+    Caption {
+        textKey: "TXT_FIRST_RUN_STEP_" + step.number
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+        Layout.margins: Theme.gap
+    }
     PrimaryButton { id: advance }
 }

@@ -28,7 +28,7 @@ void ViewCoach::SetCurrentData(std::optional<ReceiveDataGetCoach> coach)
     if (_currentData) {
         DrawFilled(Member());
         txtTotalPoint->SetText(
-            Language::GetValue("TXT_PANEL_INNER_FOOTBALLER_DETAIL_BOTTOM_POINT", _currentData->WeeklyPoint));
+            Language::GetCount("TXT_PANEL_INNER_FOOTBALLER_DETAIL_BOTTOM_POINT", _currentData->WeeklyPoint));
     } else {
         DrawEmpty("TXT_VIEW_PLAYER_Manager", true);
     }

@@ -90,7 +90,7 @@ void ViewPlayer::SetView()
 void ViewPlayer::SetTotalPoint(bool protectedPoint)
 {
     const auto player = _currentData.value_or(ReceiveDataGetSquadPlayer());
-    txtTotalPoint->SetText(Language::GetValue("TXT_PANEL_INNER_SEASON_FOOTBALLER_DETAIL_BOTTOM_POINT",
+    txtTotalPoint->SetText(Language::GetCount("TXT_PANEL_INNER_SEASON_FOOTBALLER_DETAIL_BOTTOM_POINT",
                                               protectedPoint ? player.ProtectedWeeklyPoint : player.weeklyPoint));
 }
 

@@ -24,6 +24,7 @@ Item {
     readonly property alias rate: rate
 
     readonly property int plateHeight: 42
+    readonly property int rateHeight: Theme.smallSize + 6
     readonly property bool refuses: root.card.look === SquadMember.InvalidDrop
     readonly property bool warns: root.card.look === SquadMember.Warning
 
@@ -65,15 +66,9 @@ Item {
                 x: Theme.step / 2
                 width: plate.width - Theme.step
                 height: root.plateHeight
-                still: root.card.still
-                // A name shrinks a little before it has to scroll.
-                font.pixelSize: Math.max(Theme.smallSize * 0.74, Math.min(Theme.smallSize - 2, Math.floor(
-                    Theme.smallSize * (marquee.width - 2) / Math.max(1, fullSize.advanceWidth))))
-            }
-            TextMetrics {
-                id: fullSize
-                text: root.card.filled ? root.card.accessibleName : ""
-                font { family: Theme.textFamily; pixelSize: Theme.smallSize; weight: Font.DemiBold }
+                // In the kit's smallest type a long name is cut short, so that a settled pitch draws nothing.
+                still: true
+                font.pixelSize: Theme.smallSize
             }
             Rectangle {
                 y: root.plateHeight
@@ -92,11 +87,10 @@ Item {
             id: rate
             y: plate.y + plate.height
             width: root.width
-            height: 28
+            height: root.rateHeight
             visible: !root.card.showsPoints
             horizontalAlignment: Text.AlignHCenter
             color: Theme.alpha(Theme.text, 0.8)
-            font.pixelSize: Theme.smallSize * 0.8
         }
     }
 

@@ -52,7 +52,7 @@ DragArea {
                 height: 52
                 ground: isCaptain ? Theme.gold : Theme.silver
                 textKey: isCaptain ? "TXT_PITCH_CAPTAIN_MARK" : "TXT_PITCH_SECOND_CAPTAIN_MARK"
-                font.pixelSize: isCaptain ? Theme.smallSize : Theme.smallSize * 0.85
+                font.pixelSize: Theme.smallSize
             }
         }
     }

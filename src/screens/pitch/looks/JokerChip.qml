@@ -25,6 +25,6 @@ JokerButton {
         spacing: Theme.step / 2
 
         Icon { height: root.height; name: root.icon; size: 44; color: root.ink }
-        Small { height: root.height; visible: root.captioned; text: root.text; color: root.ink; font.pixelSize: Theme.smallSize - 2 }
+        Small { height: root.height; visible: root.captioned; text: root.text; color: root.ink }
     }
 }

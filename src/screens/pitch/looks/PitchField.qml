@@ -11,7 +11,7 @@ Rectangle {
     property real rowWidth: root.width
     readonly property real inset: 18
     readonly property real rowHeight: (root.height - Theme.padding) / 4
-    readonly property real cardHeight: root.pitch.showsPoints ? 196 : 224
+    readonly property real cardHeight: root.pitch.showsPoints ? 196 : 232
 
     component Marking: Rectangle {
         color: Theme.clear

@@ -67,7 +67,7 @@ void DialogPlayerDetails::SetSelectedMember(const SquadMember& card)
     SetIsCoach(!_selectedMember.IsPlayer());
     txtPlayerName->SetText(_selectedMember.Name);
     txtTeamName->SetText(_selectedMember.TeamName);
-    txtFixtureInfo->SetText(MemberTexts::HasBye(_selectedMember) ? MemberTexts::Bye
+    txtFixtureInfo->SetText(MemberTexts::HasBye(_selectedMember) ? MemberTexts::ClubCode(MemberTexts::Bye)
                                                                  : MemberTexts::Fixture(_selectedMember));
     ShowRemotePicture(imgPlayer, _selectedMember.ImageUrl, Days(90));
     SetUpButtons();

@@ -2,7 +2,6 @@
 
 #include "analytics/EventPublisher.h"
 #include "analytics/EventsConstants.h"
-#include "core/Culture.h"
 #include "foundation/language/Language.h"
 
 namespace kestrova {
@@ -39,8 +38,9 @@ void DialogFirstThree::SetData(const ReceiveFirstThreeData& result)
     SetRanked(&tier != &Unranked);
     txtTitle->SetTextKey(tier.title);
     txtDescription->SetTextKey(tier.description);
-    txtSubtitle->SetText(Language::GetValue("TXT_PANEL_FIRST_NORMAL_TITLE", int(result.Week), result.WeeklyPoint,
-                                            Culture::Grouped(result.WeeklyRanking)));
+    // A place is written as a plain number, as Home writes it.
+    txtSubtitle->SetText(
+        Language::GetValue("TXT_PANEL_FIRST_NORMAL_TITLE", int(result.Week), result.WeeklyPoint, result.WeeklyRanking));
     EventPublisher::NotifyObservers(EventsConstants::WEEKLY_PRIZE, {{"ranking", result.WeeklyRanking}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/formatting/HtmlColor.h"
 #include "screens/popups/PopupActions.h"
+#include "ui/kit/Theme.h"
 
 namespace kestrova {
 
@@ -19,7 +20,7 @@ void NoticeDialog::SetDescriptionColor(const QString& html)
 void NoticeDialog::SetInfo()
 {
     if (txtMain)
-        txtMain->SetText("<b><size=40>" + Title() + "</size></b>\n\n" + Description());
+        txtMain->SetText(Format("<b><size={0}>{1}</size></b>\n\n{2}", Theme::HeadingSize, Title(), Description()));
     btnFirst->SetText(FirstButtonText());
     if (btnSecond)
         btnSecond->SetText(SecondButtonText());

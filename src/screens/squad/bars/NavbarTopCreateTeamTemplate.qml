@@ -88,6 +88,8 @@ NavbarTopCreateTeam {
         anchors { right: budget.right; rightMargin: Theme.gap; verticalCenter: budget.verticalCenter }
         width: Theme.chipHeight
         height: Theme.chipHeight
+        // A past week's budget cannot grow.
+        visible: !root.viewing
         icon: "add"
         iconSize: Theme.headingSize
         textKey: "TXT_CREATE_TEAM_INCREASE_BUDGET"

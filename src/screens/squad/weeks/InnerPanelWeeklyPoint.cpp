@@ -12,7 +12,7 @@ namespace {
 
 QString PointsText(int points)
 {
-    return Language::GetValue("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAİL_TOTAL_POINT", points);
+    return Language::GetCount("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAİL_TOTAL_POINT", points);
 }
 
 QString BonusText(int points)

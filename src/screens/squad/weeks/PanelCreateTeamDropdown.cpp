@@ -12,8 +12,8 @@ namespace kestrova {
 namespace {
 
 // The widths of the selection border; a cell is wider by the room around it.
-constexpr double WeekWidth = 150;
-constexpr double BuildSquadWidth = 200;
+constexpr double WeekWidth = 156;
+constexpr double BuildSquadWidth = 216;
 constexpr double CellRoom = 20;
 
 } // namespace
@@ -66,10 +66,12 @@ void PanelCreateTeamDropdown::CreateCell(int index)
 
 void PanelCreateTeamDropdown::ShowPoints()
 {
-    const QString unit = Language::GetValue("TXT_CREATE_TEAM_DROPDOWN_PTS");
-    for (int index = 0; index + 1 < CellCount(); ++index)
-        _cells[index].view->SetPointText(QString::number(WeekSummary::Of(_cells[index].week.Id).weeklyTotalPoint) +
-                                         unit);
+    for (int index = 0; index + 1 < CellCount(); ++index) {
+        const int points = WeekSummary::Of(_cells[index].week.Id).weeklyTotalPoint;
+        _cells[index].view->SetPointText(QString::number(points) +
+                                         Language::GetValue(std::abs(points) == 1 ? "TXT_CREATE_TEAM_DROPDOWN_PTS_ONE"
+                                                                                  : "TXT_CREATE_TEAM_DROPDOWN_PTS"));
+    }
 }
 
 void PanelCreateTeamDropdown::ShowSelected(const std::optional<Guid>& weekId)

@@ -9,12 +9,14 @@ RecyclingList {
 
     property alias emptyKey: empty.textKey
     property alias emptyIcon: empty.icon
+    // Off where the connection's overlay already spins while the list waits for its rows.
+    property bool spins: true
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     spacing: 16
     loading: true
 
-    Spinner { anchors.centerIn: parent; visible: root.loading && root.count === 0 }
+    Spinner { anchors.centerIn: parent; visible: root.spins && root.loading && root.count === 0 }
     EmptyState { id: empty; anchors.centerIn: parent; visible: !root.loading && root.count === 0 }
 }

@@ -14,6 +14,10 @@ class ArenaSelectionHeaderView : public SelectionHeaderView, public RecordSelect
 public:
     ArenaSelectionHeaderView() : RecordSelection(static_cast<SelectionHeaderView&>(*this)) {}
 
+    const std::optional<ReceiveDataArena>& SelectedArena() const { return Selected(); }
+    void SetSelectedArena(const ReceiveDataArena& arena) { SetSelected(arena); }
+    Event<ReceiveDataArena>& SelectedArenaChanged = SelectedChanged;
+
 protected:
     DropdownOptions Options(std::vector<ReceiveDataArena> arenas) const override;
     std::optional<ReceiveDataArena> Find(const Guid& id) const override;

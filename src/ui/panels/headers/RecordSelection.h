@@ -33,8 +33,8 @@ public:
         SelectedChanged.Clear();
         if (data.selectedChangedAction)
             SelectedChanged.Subscribe(&_header, data.selectedChangedAction);
-        _header.InitSelection(data.buttons, data.type, Options(data.records), data.selectedOption, data.title,
-                              [this](const Guid& id) {
+        _header.InitSelection(data.buttons, data.type, Options(data.records), data.selectedOption,
+                              LabelsItsDropdown() ? data.title : QString(), [this](const Guid& id) {
                                   if (std::optional<Record> record = Find(id))
                                       SetSelected(*record);
                               });
@@ -54,6 +54,8 @@ protected:
     ~RecordSelection() = default;
 
     virtual DropdownOptions Options(std::vector<Record> records) const = 0;
+    /// Whether the data's title becomes the dropdown's label.
+    virtual bool LabelsItsDropdown() const { return true; }
     /// The record of that id among those that the reference data holds.
     virtual std::optional<Record> Find(const Guid& id) const = 0;
 

@@ -14,6 +14,10 @@ class SeasonSelectionHeaderView : public SelectionHeaderView, public RecordSelec
 public:
     SeasonSelectionHeaderView() : RecordSelection(static_cast<SelectionHeaderView&>(*this)) {}
 
+    const std::optional<ReceiveDataGeneralSeason>& SelectedSeason() const { return Selected(); }
+    void SetSelectedSeason(const ReceiveDataGeneralSeason& season) { SetSelected(season); }
+    Event<ReceiveDataGeneralSeason>& SelectedSeasonChanged = SelectedChanged;
+
 protected:
     DropdownOptions Options(std::vector<ReceiveDataGeneralSeason> seasons) const override;
     std::optional<ReceiveDataGeneralSeason> Find(const Guid& id) const override;

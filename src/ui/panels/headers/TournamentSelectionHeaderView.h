@@ -14,9 +14,16 @@ class TournamentSelectionHeaderView : public SelectionHeaderView, public RecordS
 public:
     TournamentSelectionHeaderView() : RecordSelection(static_cast<SelectionHeaderView&>(*this)) {}
 
+    const std::optional<DataTournament>& SelectedTournament() const { return Selected(); }
+    void SetSelectedTournament(const DataTournament& tournament) { SetSelected(tournament); }
+    Event<DataTournament>& onSelectTournament = SelectedChanged;
+
 protected:
     DropdownOptions Options(std::vector<DataTournament> tournaments) const override;
     std::optional<DataTournament> Find(const Guid& id) const override;
+    /// The tournament's dropdown keeps the label of its template.
+    bool LabelsItsDropdown() const override { return false; }
+    void OnInvalidKey(const QString& key) override;
 };
 
 /// A screen that derives from this gets such a bar when it is opened.

@@ -24,7 +24,7 @@ ViewDropdownCreateTeamOption {
 
             Column {
                 anchors.centerIn: parent
-                width: face.width - Theme.gap
+                width: face.width - Theme.step
 
                 Small {
                     width: parent.width
