@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Kestrova.Ui
 import Kestrova.Screens.Budget
 
 // Adverts for budget: its button starts one.

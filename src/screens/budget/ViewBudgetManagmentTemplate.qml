@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Kestrova.Ui
 import Kestrova.Screens.Budget
 
 // A way of earning budget that leads to its own screen.

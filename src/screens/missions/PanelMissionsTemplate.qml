@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kestrova.Ui
 import Kestrova.Screens.Missions
 

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Kestrova.Ui
 import Kestrova.Screens.Missions
 
 // A mission card of the missions screen.
