@@ -77,8 +77,13 @@ QString Language::GetValue(const QString& key)
 
 QString Language::GetCount(const QString& key, qint64 count)
 {
+    return GetValue(CountedKey(key, count), count);
+}
+
+QString Language::CountedKey(const QString& key, qint64 count)
+{
     const QString one = key + "_ONE";
-    return GetValue(std::abs(count) == 1 && HasKey(one) ? one : key, count);
+    return std::abs(count) == 1 && HasKey(one) ? one : key;
 }
 
 bool Language::HasKey(const QString& key)

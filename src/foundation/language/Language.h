@@ -40,6 +40,14 @@ public:
     /// The text of `key` with `count` as its "{0}". A count of one takes the text of `key` + "_ONE" where the language
     /// has one: "1 pt" beside "2 pts".
     static QString GetCount(const QString& key, qint64 count);
+    /// `key`, or `key` + "_ONE" for a count of one where the language has that text.
+    static QString CountedKey(const QString& key, qint64 count);
+    /// The same choice of text by `count`, with `args` filled in.
+    template <class... Args>
+    static QString GetCounted(const QString& key, qint64 count, const Args&... args)
+    {
+        return GetValue(CountedKey(key, count), args...);
+    }
 
     /// The text whose key is the name of `code`.
     template <NamedEnum Code, class... Args>

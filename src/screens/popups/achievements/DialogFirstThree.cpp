@@ -39,8 +39,8 @@ void DialogFirstThree::SetData(const ReceiveFirstThreeData& result)
     txtTitle->SetTextKey(tier.title);
     txtDescription->SetTextKey(tier.description);
     // A place is written as a plain number, as Home writes it.
-    txtSubtitle->SetText(
-        Language::GetValue("TXT_PANEL_FIRST_NORMAL_TITLE", int(result.Week), result.WeeklyPoint, result.WeeklyRanking));
+    txtSubtitle->SetText(Language::GetCounted("TXT_PANEL_FIRST_NORMAL_TITLE", result.WeeklyPoint, int(result.Week),
+                                              result.WeeklyPoint, result.WeeklyRanking));
     EventPublisher::NotifyObservers(EventsConstants::WEEKLY_PRIZE, {{"ranking", result.WeeklyRanking}});
 }
 
