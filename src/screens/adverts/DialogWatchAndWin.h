@@ -21,7 +21,7 @@ public:
     /// Open() from a button, which stays off until the advert has started or failed or the flow has closed. Meanwhile
     /// `title` says that the advert is coming, unless the pass is offered first; the caller then puts its own text
     /// back.
-    static Task<> OpenFromButton(const QString& source, AdScreenName screen, Button& button, Label& title);
+    static Task<> OpenFromButton(QString source, AdScreenName screen, QPointer<Button> button, QPointer<Label> title);
 
     PROPERTY(QString, AdSource)
     /// Whether the advert that was asked for has started or failed.

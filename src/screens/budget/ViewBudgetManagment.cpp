@@ -22,16 +22,28 @@ using Budget = DataUserTeamDetailBudget;
 
 // The rows in the order of their mission actions.
 const BudgetEarnKind Kinds[] = {
-    {PanelTypes::FanLeague, &Budget::FanLeague, "budget_management/tribune.png", "FAN_LEAGUE"},
-    {PanelTypes::FootballSeerMan, &Budget::FootballSeer, "budget_management/oracle.png", "SEER"},
-    {PanelTypes::FootballSeerWoman, &Budget::WomenLeague, "budget_management/oracle.png", "WOMAN_SEER"},
-    {PanelTypes::ViRivo, &Budget::ViRivo, "budget_management/virivo.png", "FUEL", true, {"partner_card_open"}},
-    {PanelTypes::WeeklyAds, &Budget::WatchAd, "budget_management/ads.png?v=1", "WATCH_EARN"},
-    {PanelTypes::Quiz, nullptr, "budget_management/quiz.png", "QUIZ"},
+    {PanelTypes::FanLeague, &Budget::FanLeague, "budget_management/tribune.png",
+     "TXT_PANEL_BUDGET_MANAGEMENT_FAN_LEAGUE_TITLE", "TXT_PANEL_BUDGET_MANAGEMENT_FAN_LEAGUE_DESCRIPTION"},
+    {PanelTypes::FootballSeerMan, &Budget::FootballSeer, "budget_management/oracle.png",
+     "TXT_PANEL_BUDGET_MANAGEMENT_SEER_TITLE", "TXT_PANEL_BUDGET_MANAGEMENT_SEER_DESCRIPTION"},
+    {PanelTypes::FootballSeerWoman, &Budget::WomenLeague, "budget_management/oracle.png",
+     "TXT_PANEL_BUDGET_MANAGEMENT_WOMAN_SEER_TITLE", "TXT_PANEL_BUDGET_MANAGEMENT_WOMAN_SEER_DESCRIPTION"},
+    {PanelTypes::ViRivo,
+     &Budget::ViRivo,
+     "budget_management/virivo.png",
+     "TXT_PANEL_BUDGET_MANAGEMENT_FUEL_TITLE",
+     "TXT_PANEL_BUDGET_MANAGEMENT_FUEL_DESCRIPTION",
+     true,
+     {"partner_card_open"}},
+    {PanelTypes::WeeklyAds, &Budget::WatchAd, "budget_management/ads.png?v=1",
+     "TXT_PANEL_BUDGET_MANAGEMENT_WATCH_EARN_TITLE", "TXT_PANEL_BUDGET_MANAGEMENT_WATCH_EARN_DESCRIPTION"},
+    {PanelTypes::Quiz, nullptr, "budget_management/quiz.png", "TXT_PANEL_BUDGET_MANAGEMENT_QUIZ_TITLE",
+     "TXT_PANEL_BUDGET_MANAGEMENT_QUIZ_DESCRIPTION"},
     {PanelTypes::FreeKick,
      nullptr,
      "budget_management/cup_marathon.png",
-     "CUP_MARATHON",
+     "TXT_PANEL_BUDGET_MANAGEMENT_CUP_MARATHON_TITLE",
+     "TXT_PANEL_BUDGET_MANAGEMENT_CUP_MARATHON_DESCRIPTION",
      false,
      {"fk_join", "fk_join_budget_managment"}},
 };
@@ -74,9 +86,8 @@ void ViewBudgetManagment::Registration()
 void ViewBudgetManagment::SetKind(const BudgetEarnKind& kind)
 {
     _kind = &kind;
-    const QString name = QString::fromUtf8(kind.name);
-    txtTitle->SetTextKey("TXT_PANEL_BUDGET_MANAGEMENT_" + name + "_TITLE");
-    txtDesc->SetTextKey("TXT_PANEL_BUDGET_MANAGEMENT_" + name + "_DESCRIPTION");
+    txtTitle->SetTextKey(QString::fromUtf8(kind.titleKey));
+    txtDesc->SetTextKey(QString::fromUtf8(kind.descriptionKey));
     ShowRemotePicture(imgIcon, ContentUrl(kind.picture), Days(180));
 }
 
@@ -155,8 +166,8 @@ void ViewBudgetManagementWatchEarn::OnBtnWonBudgetClicked()
 Task<> ViewBudgetManagementWatchEarn::WatchAdvert()
 {
     const QString title = txtTitle->Text();
-    co_await DialogWatchAndWin::OpenFromButton("FromBudgetManagement", AdScreenName::BudgetManagement, *btnWonBudget,
-                                               *txtTitle);
+    co_await DialogWatchAndWin::OpenFromButton("FromBudgetManagement", AdScreenName::BudgetManagement, btnWonBudget,
+                                               txtTitle);
     txtTitle->SetText(title);
     btnWonBudget->SetInteractable(!SeasonFinished());
 }

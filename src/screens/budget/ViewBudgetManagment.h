@@ -17,7 +17,8 @@ struct BudgetEarnKind
     /// None for a row whose look does not follow the budget.
     std::uint32_t DataUserTeamDetailBudget::*amount;
     const char* picture;
-    const char* name;
+    const char* titleKey;
+    const char* descriptionKey;
     /// A done row moves to the bottom, unless it keeps its place.
     bool keepsPlace = false;
     std::vector<const char*> events{};

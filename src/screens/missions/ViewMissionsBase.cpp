@@ -98,7 +98,7 @@ void ViewMissionsWatchEarn::OnBtnGoMissionClicked()
 Task<> ViewMissionsWatchEarn::WatchAdvert()
 {
     const QString title = txtViewName->Text();
-    co_await DialogWatchAndWin::OpenFromButton("FromMissions", AdScreenName::Missions, *btnGoMission, *txtViewName);
+    co_await DialogWatchAndWin::OpenFromButton("FromMissions", AdScreenName::Missions, btnGoMission, txtViewName);
     txtViewName->SetText(title);
 }
 

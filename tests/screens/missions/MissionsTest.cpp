@@ -155,7 +155,7 @@ TEST_F(MissionsTest, TheAdvertMissionWatchesAnAdvertForBudget)
 TEST_F(MissionsTest, TheSquadScreenLeadsHereAndAnAdvertRaisesTheBudget)
 {
     PurchaseManager::Instance()->DataStore().reset();
-    Await(PanelService::OpenPanel(PanelTypes::CreateTeam, PanelCreateTeamProvider::Data{.isFromHome = true}));
+    Await(PanelService::OpenPanel(PanelTypes::CreateTeam, PanelCreateTeamProvider::Data{.isFromHome = false}));
     Settle();
     const qint64 budget = BudgetService::Instance()->GetMaxBudget();
     TapField("btnIncreaseBudget");

@@ -141,7 +141,7 @@ void NavbarTopCreateTeam::OnBtnJokerAddClicked()
 
 Task<> NavbarTopCreateTeam::OnBtnWatchWin()
 {
-    co_await DialogWatchAndWin::OpenFromButton("FromSquad", AdScreenName::CreateTeam, *btnWatchWin, *txtWatchWinTitle);
+    co_await DialogWatchAndWin::OpenFromButton("FromSquad", AdScreenName::CreateTeam, btnWatchWin, txtWatchWinTitle);
     txtWatchWinTitle->SetText(WatchWinTitle());
 }
 
