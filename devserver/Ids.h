@@ -25,6 +25,9 @@ enum class IdKind
     Emblem,
     Question,
     Answer,
+    Rival,
+    RankedTeam,
+    Stadium,
     Mission
 };
 

@@ -7,7 +7,8 @@
 namespace kestrova::devserver {
 
 World::World(Options settings)
-    : options(std::move(settings)), accounts(options.dataDir), season(options.seed, accounts.PlayedWeeks(), Now())
+    : options(std::move(settings)), accounts(options.dataDir), leagues(options.dataDir, options.seed),
+      season(options.seed, accounts.PlayedWeeks(), Now())
 {}
 
 void World::Print(const QString& line) const

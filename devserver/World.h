@@ -3,6 +3,7 @@
 #include "devserver/Options.h"
 #include "devserver/accounts/AccountStore.h"
 #include "devserver/accounts/OneTimeCodes.h"
+#include "devserver/leagues/LeagueStore.h"
 #include "devserver/season/Season.h"
 
 namespace kestrova::devserver {
@@ -19,6 +20,7 @@ struct World
 
     Options options;
     AccountStore accounts;
+    LeagueStore leagues;
     Season season;
     OneTimeCodes codes;
     QString webAddress;

@@ -48,6 +48,20 @@ struct LedgerEntry
 
 using Jokers = std::set<JokerRewardTypes>;
 
+// The emblem and stadium that a player chose in the editors, as places in the server's offer (-1: the one every
+// account starts with) and palette ids; and the profile wizard's choice as the client sent it.
+struct Looks
+{
+    int icon = -1;
+    int background = -1;
+    QString iconColor;
+    QString backgroundColor;
+    int stadium = -1;
+    QString stadiumColorOne;
+    QString stadiumColorTwo;
+    QByteArray wizard;
+};
+
 // Everything the server remembers of one player.
 struct Account
 {
@@ -89,6 +103,7 @@ struct Account
     std::map<int, Jokers> jokers; // by week
     std::set<int> legendWeeks;
     std::set<LegendTypes> legendTypes;
+    Looks looks;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

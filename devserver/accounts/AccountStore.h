@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/accounts/Account.h"
+#include "devserver/accounts/JsonFile.h"
 
 #include <functional>
 #include <list>
@@ -30,10 +31,7 @@ public:
     void Save();
 
 private:
-    void Load();
-
-    QString _path;
-    QByteArray _saved;
+    JsonFile _file;
     std::list<Account> _accounts;
     int _playedWeeks;
 };

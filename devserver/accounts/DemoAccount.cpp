@@ -46,6 +46,10 @@ Account& SeedDemoAccount(World& world)
         account->registeredAt = world.season.Deadline(1).addDays(-3).toSecsSinceEpoch();
         account->jokers[world.season.CurrentWeek()] = {JokerRewardTypes::SecondCaptain, JokerRewardTypes::SecondSquad};
         PlayPastWeeks(*account, world.season);
+        // The partner's league, a locked one and an open one, so that the leagues list has rows.
+        for (const int number : {1, 5, 12})
+            if (League* league = world.leagues.Find(IdOf(IdKind::League, number)))
+                league->members.push_back(id);
     }
     account->email = world.options.demoEmail;
     account->passwordHash = HashPassword(world.options.demoPassword);

@@ -35,6 +35,7 @@ void ServerCore::Receive(Connection& connection, const RequestFrame& request)
     else
         router.Dispatch(connection, request);
     world.accounts.Save();
+    world.leagues.Save();
 }
 
 void ServerCore::PlayOpenWeek()

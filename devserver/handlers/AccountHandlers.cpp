@@ -1,9 +1,8 @@
-#include "devserver/Ids.h"
 #include "devserver/accounts/Credentials.h"
 #include "devserver/handlers/Router.h"
-#include "devserver/views/AccountViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/AccountRecords.h"
+#include "protocol/records/InitialDataRecords.h"
 
 #include <QRegularExpression>
 
@@ -66,22 +65,6 @@ void FinishTutorial(const Call<Opcodes::TutorialIsOver>& call)
     call.Answer(DataTutorialResponse{call.request, true});
 }
 
-// The client preloads these two lists at start; there is no editor yet for which to offer more than what is worn.
-void ListEmblemParts(const Call<Opcodes::GetArmaData>& call)
-{
-    const DataGetUserEmblem emblem = EmblemRecord(call.world, call.User());
-    call.Answer(DataEmblemListNew{
-        std::vector<DataEmblemList>{{IdOf(IdKind::Emblem, 1), EmblemType::Icon, emblem.Icon, true}},
-        std::vector<DataEmblemList>{{IdOf(IdKind::Emblem, 2), EmblemType::Background, emblem.Background, true}},
-        emblem.IconColor, emblem.BackgroundColor});
-}
-
-void ListStadiumParts(const Call<Opcodes::GetStadiumData>& call)
-{
-    const std::vector<DataStadiumLogo> none;
-    call.Answer(DataStadiumLogoList{none, none, none, "0", "1"});
-}
-
 } // namespace
 
 void AddAccountHandlers(Router& router)
@@ -90,8 +73,6 @@ void AddAccountHandlers(Router& router)
     router.Add(SetAccountInfo);
     router.Add(Rename);
     router.Add(FinishTutorial);
-    router.Add(ListEmblemParts);
-    router.Add(ListStadiumParts);
 }
 
 } // namespace kestrova::devserver

@@ -72,17 +72,23 @@ void DescribeLeague(const Call<Opcodes::GetSpecificLeague>& call)
     call.Answer(league);
 }
 
+// Every week that a player's first squad has played brings the partner's coupon.
 void ListCoupons(const Call<Opcodes::FreeKickGetCoupons>& call)
 {
     DataFreeKickCoupons coupons;
-    // Whoever has played a week holds the partner's coupon.
-    if (!call.User().squads.empty() && call.world.season.IsPlayed(call.User().squads.front().week)) {
+    for (const Squad& squad : call.User().squads) {
+        if (squad.index != 0 || !call.world.season.IsPlayed(squad.week))
+            continue;
         coupons.Coupons->push_back(
-            {.Code = "PINAR-" + call.User().number.right(4),
-             .FreeKickTitle = call.Say("Pınarbaşı'ndan bir şişe maden suyu", "A bottle of Pınarbaşı mineral water"),
-             .ClaimedAt = DateTime::FromUnixSeconds(call.User().registeredAt),
+            {.Code = QString("PINAR-%1-%2").arg(squad.week, 2, 10, QChar('0')).arg(call.User().number.right(4)),
+             .FreeKickTitle = call.Say("Pınarbaşı'ndan bir koli maden suyu", "A case of Pınarbaşı mineral water"),
+             .ClaimedAt = DateTime::FromQDateTime(call.world.season.Deadline(squad.week)),
+             .TermsAndConditionsLink = call.world.webAddress + "/pages/partner",
              .ClaimButtonText = call.Say("Kodu kopyala", "Copy the code"),
-             .ClaimUrl = call.world.webAddress + "/pages/partner"});
+             .BackgroundColor = "#F4F7FCFF",
+             .BackgroundImage = call.world.Picture("cards/ball-sky"),
+             .ClaimUrl = call.world.webAddress + "/pages/partner",
+             .TermsAndConditionsText = call.Say("Kullanım koşulları", "Terms and conditions")});
     }
     call.Answer(coupons);
 }

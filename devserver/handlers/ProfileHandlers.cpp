@@ -1,6 +1,7 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
 #include "devserver/views/AccountViews.h"
+#include "devserver/views/RankingViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/PointRecords.h"
@@ -23,6 +24,8 @@ const Account& AccountOf(const Caller& caller, const std::optional<Guid>& id)
 
 void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
 {
+    if (const auto invented = InventedTeamDetails(call.world, call.request))
+        return call.Answer(invented);
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;
     call.Answer(DataUserTeamDetails{.userId = account.id,

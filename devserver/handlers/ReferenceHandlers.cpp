@@ -81,18 +81,27 @@ void ListSeasons(const Call<Opcodes::GetSeasonList>& call)
     call.Answer(ReceiveDataGeneralSeasonList{halves});
 }
 
+// Newest first. The running arena is locked to those who have not joined it; of the finished ones, every other was
+// joined, and a finished one shows its ranking to all.
 void ListArenas(const Call<Opcodes::GetArena>& call)
 {
     std::vector<ReceiveDataArena> arenas;
     for (const Stretch& stretch : StretchesUpTo(call.CurrentWeek())) {
-        arenas.push_back({.Id = IdOf(IdKind::Arena, stretch.number),
-                          .Name = call.Say("%1. Arena", "Arena %1").arg(stretch.number),
-                          .No = stretch.number,
-                          .StartNumber = stretch.firstWeek,
-                          .EndNumber = stretch.lastWeek,
-                          .BannerImage = call.world.Picture("cards/trophy-gold"),
-                          .PopupImage = call.world.Picture("posters/trophy-gold"),
-                          .IsPlayerJoined = true});
+        const bool running = stretch.lastWeek >= call.CurrentWeek();
+        ReceiveDataArena arena{.Id = IdOf(IdKind::Arena, stretch.number),
+                               .Name = call.Say("%1. Arena", "Arena %1").arg(stretch.number),
+                               .No = stretch.number,
+                               .StartNumber = stretch.firstWeek,
+                               .EndNumber = stretch.lastWeek,
+                               .BannerImage = call.world.Picture("cards/trophy-gold"),
+                               .PopupImage = call.world.Picture("posters/trophy-gold"),
+                               .IsPlayerJoined = !running && stretch.number % 2 == 1};
+        if (running) {
+            arena.LockText = call.Say("Bu arena partner kartı olanlara açık. Kartını bağla, arenaya katıl.",
+                                      "This arena is open to partner card holders. Link your card to join.");
+            arena.LockUrl = call.world.Picture("posters/shield-sky");
+        }
+        arenas.insert(arenas.begin(), std::move(arena));
     }
     call.Answer(arenas);
 }

@@ -2,12 +2,37 @@
 
 namespace kestrova::devserver {
 
+namespace {
+// One line each, so that features adding their handlers do not meet in one line.
+// clang-format off
+constexpr void (*AddFeatureHandlers[])(Router&) = {
+    AddAccountHandlers,
+    AddBudgetHandlers,
+    AddCustomisationHandlers,
+    AddFootballerHandlers,
+    AddLeagueHandlers,
+    AddLinkHandlers,
+    AddLookupHandlers,
+    AddMatchCentreHandlers,
+    AddMissionHandlers,
+    AddPointHandlers,
+    AddPopupHandlers,
+    AddProfileHandlers,
+    AddPromotionHandlers,
+    AddRankingHandlers,
+    AddRecapHandlers,
+    AddReferenceHandlers,
+    AddSignInHandlers,
+    AddSquadHandlers,
+    AddStoreHandlers,
+    AddSystemHandlers,
+};
+// clang-format on
+} // namespace
+
 Router::Router(World& world) : _world(world)
 {
-    for (const auto add :
-         {AddAccountHandlers, AddBudgetHandlers, AddFootballerHandlers, AddLookupHandlers, AddMissionHandlers,
-          AddPointHandlers, AddPopupHandlers, AddProfileHandlers, AddReferenceHandlers, AddSignInHandlers,
-          AddSquadHandlers, AddStoreHandlers, AddSystemHandlers})
+    for (const auto add : AddFeatureHandlers)
         add(*this);
 }
 

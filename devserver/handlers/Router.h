@@ -48,12 +48,19 @@ private:
 // One for each file of this folder.
 void AddAccountHandlers(Router& router);
 void AddBudgetHandlers(Router& router);
+void AddCustomisationHandlers(Router& router);
 void AddFootballerHandlers(Router& router);
+void AddLeagueHandlers(Router& router);
+void AddLinkHandlers(Router& router);
 void AddLookupHandlers(Router& router);
+void AddMatchCentreHandlers(Router& router);
 void AddMissionHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
 void AddProfileHandlers(Router& router);
+void AddRankingHandlers(Router& router);
+void AddRecapHandlers(Router& router);
+void AddPromotionHandlers(Router& router);
 void AddReferenceHandlers(Router& router);
 void AddSignInHandlers(Router& router);
 void AddSquadHandlers(Router& router);

@@ -105,9 +105,4 @@ QString DrawCrest(int club)
                            DrawMotif(kit.motif, kit.secondary, 50, 47, 46));
 }
 
-QString DrawEmblemShield()
-{
-    return SvgDocument(100, 100, 3, SvgShape(ShieldOutline, "#FFFFFF", 0.18) + SvgLine(ShieldOutline, "#FFFFFF", 6));
-}
-
 } // namespace kestrova::devserver

@@ -10,7 +10,4 @@ QString DrawKeeperShirt(int club);
 QString DrawCoach(int club);
 QString DrawCrest(int club);
 
-// A plain white shield, which the client tints as the ground of a player's own emblem.
-QString DrawEmblemShield();
-
 } // namespace kestrova::devserver

@@ -1,6 +1,7 @@
 #include "devserver/pictures/Pictures.h"
 
 #include "devserver/pictures/ClubPictures.h"
+#include "devserver/pictures/LookPictures.h"
 #include "devserver/pictures/Motif.h"
 #include "devserver/pictures/Svg.h"
 #include "devserver/season/Club.h"
@@ -168,8 +169,12 @@ std::optional<QString> DrawPicture(const QString& path)
         QFile art(":/devserver/" + path);
         return art.open(QFile::ReadOnly) ? std::optional(QString::fromUtf8(art.readAll())) : std::nullopt;
     }
-    if (kind == "emblems" && name == "shield")
-        return DrawEmblemShield();
+    if (kind == "emblems") {
+        if (auto shape = DrawEmblemBackground(name))
+            return shape;
+    }
+    if (kind == "stadiums")
+        return DrawStadium(name);
 
     const QString motif = name.section('-', 0, 0);
     const QString emblem = DrawMotif(motif, "#F4F7FC", 50, 47, 44);

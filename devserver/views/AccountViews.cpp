@@ -1,6 +1,7 @@
 #include "devserver/views/AccountViews.h"
 
 #include "devserver/rules/Scoring.h"
+#include "devserver/views/CustomisationViews.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/PanelTypes.h"
 
@@ -62,15 +63,6 @@ OrderedMap<Guid, VipStates> LegendWeeks(const Account& account)
     return weeks;
 }
 
-DataGetUserEmblem EmblemRecord(const World& world, const Account& account)
-{
-    const bool isGuest = account.registration == RegistrationTypes::Guest;
-    return {.Background = world.Picture("emblems/shield"),
-            .Icon = world.Picture(isGuest ? "emblems/ball" : "emblems/bolt"),
-            .BackgroundColor = "1",
-            .IconColor = "0"};
-}
-
 ReceiveDataInitial InitialData(const World& world, const Account& account, AvailableLanguages language)
 {
     const Season& season = world.season;
@@ -103,6 +95,11 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.AdSource = AdSource::IronSource;
     data.AdditionalConfigs.emplace();
     data.IsOpenLiveMatch = true;
+    data.IsArenaActive = true;
+    data.ShowPromoCodeArea = true;
+    // There is no help desk to send anyone to.
+    data.ShowHelpDeskArea = false;
+    data.IsSeasonSummary = season.PlayedWeeks() > 0;
     data.IsWLOracleClaimed = false;
     data.GetSquadPointInPrePointCalculationInterval = 30;
     return data;

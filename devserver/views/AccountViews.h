@@ -7,7 +7,6 @@ namespace kestrova::devserver {
 
 DataOwnedJokers JokerRecord(const Account& account, int week);
 OrderedMap<Guid, VipStates> LegendWeeks(const Account& account);
-DataGetUserEmblem EmblemRecord(const World& world, const Account& account);
 ReceiveDataInitial InitialData(const World& world, const Account& account, AvailableLanguages language);
 
 } // namespace kestrova::devserver

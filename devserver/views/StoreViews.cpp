@@ -85,7 +85,7 @@ DataStore Catalogue(const Caller& caller)
         }
         categories.push_back({pack.type, caller.Say(pack.title[0], pack.title[1]),
                               Explain(caller, perks, pack.type == PackType::Legend), int(categories.size()), id, true,
-                              false});
+                              pack.type == PackType::Triple});
     }
     return store;
 }

@@ -5,6 +5,7 @@
 #include "devserver/pictures/Pictures.h"
 #include "devserver/rules/Products.h"
 #include "devserver/web/Guides.h"
+#include "devserver/web/LiveMatchWidget.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,6 +118,8 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
         return ServeBudgetPicture(request.path.section('/', 2).section('.', 0, 0));
     if (service == "guides")
         return ServeGuide(request.path.section('/', 3), request.path.section('/', 2, 2) == "tr");
+    if (request.path.startsWith("/client/LiveMatchWidget"))
+        return ServeLiveMatchWidget(server.State(), request.path, query);
     if (service == "geo")
         return JsonAnswer({{"ip", "203.0.113.7"}, {"country", "TR"}, {"city", "Istanbul"}});
     if (service == "ip" && query.queryItemValue("format") == "json")
@@ -137,6 +140,9 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
         return FollowMailLink(server.State(), service, query);
     if (request.path == "/store" || request.path == "/json-viewer")
         return {200, service == "store" ? StorePage : JsonViewerPage, "text/html; charset=utf-8"};
+    if (request.path == "/pages/recap")
+        return ServePage("cards/trophy-gold", "Kestrova", "Sezonun bitti, yenisi başlıyor. Kadronu kur!",
+                         "The season is over and the next one starts. Build your squad!");
     if (request.path == "/pages/partner")
         return ServePage("cards/drop-sky", "Pınarbaşı", "Doksan dakika ferahlık.", "Fresh for all ninety minutes.");
     return WebAnswer::NotFound();

@@ -24,4 +24,11 @@ DataFolder::DataFolder(const QString& path) : _path(QDir(path.isEmpty() ? UsualD
         QFile::setPermissions(_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QString DataFolder::TemporaryCache()
+{
+    const QString folder = File("temporary");
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace kestrova

@@ -14,6 +14,8 @@ public:
     /// Absolute, without a closing slash.
     static QString Path() { return Instance()->_path; }
     static QString File(const QString& name) { return Path() + '/' + name; }
+    /// A folder for files that are needed only for a moment, such as a picture to share. It is created if missing.
+    static QString TemporaryCache();
 
 private:
     QString _path;

@@ -10,12 +10,15 @@
 #include "platform/desktop/DesktopNotificationPermission.h"
 #include "platform/desktop/DesktopPushMessaging.h"
 #include "platform/desktop/DesktopScreenAwake.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/desktop/DesktopWebViews.h"
 #include "platform/desktop/KeychainKeyStore.h"
 #include "platform/desktop/LinuxSystem.h"
 #include "platform/desktop/analytics/DesktopAnalytics.h"
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace kestrova {
 
@@ -27,6 +30,11 @@ void AddDesktopPlatform(ServiceStack& services, const PlatformOptions& options)
     services.Add<DesktopDevice>();
     services.Add<DesktopUrlOpener>();
     services.Add<DesktopClipboard>();
+    services.Add<DesktopWebViews>();
+    // A client with a folder of its own, as in a test, keeps what it shares there too.
+    services.Add<DesktopShareSheet>(
+        options.dataFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Kestrova"
+                                     : DataFolder::File("Shared"));
     services.Add<DesktopScreenAwake>();
     services.Add<DesktopMemoryMonitor>();
     // A client that nobody sees, as in a test, is not heard either.

@@ -1,34 +1,10 @@
 #include "game/coupons/CouponManager.h"
 
-#include "core/Log.h"
-#include "foundation/http/CalvrethHttpClient.h"
+#include "game/coupons/CouponHistory.h"
 #include "net/ServerManager.h"
-#include "platform/Files.h"
 #include "user/UserManager.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-
 namespace kestrova {
-
-namespace {
-
-/// The codes that the coupon history has shown. A file that cannot be read counts as absent.
-QJsonArray SeenCodes()
-{
-    const QString path = CalvrethHttpClient::FilePath() + UserManager::Instance()->UserId().ToString() + ".json";
-    if (!QFile::exists(path))
-        return {};
-    try {
-        return ParseJson(Files::Read(path))["list"].toArray();
-    } catch (const Error& error) {
-        Log::Warning("[CouponManager] The seen codes cannot be read: {0}", error.what());
-        return {};
-    }
-}
-
-} // namespace
 
 void CouponManager::Initialize()
 {
@@ -44,9 +20,11 @@ void CouponManager::OnCoupons(const std::optional<DataFreeKickCoupons>& answer, 
         return;
     Cleanup();
 
-    const QJsonArray seen = SeenCodes();
+    const QJsonArray seen = CouponHistory::Read(UserManager::Instance()->UserId());
     const auto isNew = [&seen](const DataFreeKickCoupon& coupon) { return !seen.contains(Text(coupon.Code)); };
-    OnNewCouponAvailable.Raise(answer && std::ranges::any_of(Items(answer->Coupons), isNew));
+    const bool hasNew = answer && std::ranges::any_of(Items(answer->Coupons), isNew);
+    UserManager::Instance()->SetIsNewCoupon(hasNew);
+    OnNewCouponAvailable.Raise(hasNew);
 }
 
 } // namespace kestrova

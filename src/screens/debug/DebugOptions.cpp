@@ -7,6 +7,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/Clipboard.h"
 #include "platform/commerce/AdvertService.h"
+#include "screens/customisation/Showcase.h"
 #include "screens/debug/DebugConsole.h"
 #include "session/GameManager.h"
 #include "session/SceneService.h"
@@ -86,6 +87,16 @@ DebugCategory TimeOptions()
     return {"====== 1- Time Settings======", {{"IncreaseDayCount", Action{increaseDay}}}};
 }
 
+/// Screens that no other screen opens, so that they can be seen.
+DebugCategory ShowcaseOptions()
+{
+    const auto running = [](void (*open)()) { return Action{.run = open, .closesPage = true}; };
+    return {"Customisation",
+            {{"Profile customisation", running(CustomisationShowcase::OpenProfileCustomize)},
+             {"Level journey", running(CustomisationShowcase::OpenLevelJourney)},
+             {"Stadium crowd", running(CustomisationShowcase::OpenStadiumCrowd)}}};
+}
+
 DebugCategory SaveOptions()
 {
     // Preferences are written at every change, so nothing is left to save.
@@ -107,8 +118,9 @@ bool IsCustomServer()
 DebugOptions::DebugOptions()
 {
     SceneService::Instance()->OnSceneLoaded.Subscribe(this, [this](const QString& scene) { _scene = scene; });
-    for (const DebugCategory& category : {AdvertOptions(), RemoteConfigOptions(), LocalPrefsOptions(), GameOptions(),
-                                          UserOptions(), ServerOptions(), TimeOptions(), SaveOptions()})
+    for (const DebugCategory& category :
+         {ShowcaseOptions(), AdvertOptions(), RemoteConfigOptions(), LocalPrefsOptions(), GameOptions(), UserOptions(),
+          ServerOptions(), TimeOptions(), SaveOptions()})
         DebugConsole::Instance()->Add(category);
 }
 

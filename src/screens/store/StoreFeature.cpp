@@ -1,7 +1,10 @@
 #include "game/store/StoreViews.h"
+#include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogLegendInfo.h"
 #include "screens/store/dialogs/DialogStandardInfo.h"
+#include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/Providers.h"
 
 namespace kestrova {
 
@@ -36,6 +39,15 @@ class StoreDialogs : public StorePopups
 void RegisterStoreFeature(ServiceStack& services)
 {
     services.Add<StoreDialogs>();
+
+    // Every way into the store opens one screen; some then scroll it to a pack.
+    Providers::Plain<PanelStore>(PanelTypes::Joker);
+    Providers::Plain<PanelStore>(PanelTypes::TripleJoker,
+                                 [](PanelStore& store) { store.ScrollToPackWhenBuilt(ProductRefType::JokerTriple); });
+    Providers::WithData<PanelStore, PanelScrollStoreProvider::Data>(
+        PanelTypes::ScrollStore, [](PanelStore& store, const PanelScrollStoreProvider::Data& data) {
+            store.ScrollToPackWhenBuilt(data.ProductTypeToScroll);
+        });
 }
 
 } // namespace kestrova

@@ -31,6 +31,7 @@ void Journey::Assemble()
     _client.emplace(options, WindowSize, [this](ServiceStack& platform) {
         platform.Add<FakeDevice>().language = phoneLanguage;
         urlOpener = &platform.Add<FakeUrlOpener>();
+        webViews = &platform.Add<FakeWebViews>();
         if (addFakes)
             addFakes(platform);
     });

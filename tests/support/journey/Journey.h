@@ -55,6 +55,8 @@ public:
     std::function<void()> beforeStart;
     /// The running client's; it notes the addresses that were opened.
     FakeUrlOpener* urlOpener = nullptr;
+    /// The running client's; it notes what its web views loaded.
+    FakeWebViews* webViews = nullptr;
 
 protected:
     /// Builds the client without loading its first scene.

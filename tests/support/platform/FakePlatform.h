@@ -2,6 +2,9 @@
 
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
+#include "platform/WebViews.h"
+
+#include <QQuickItem>
 
 #include <QUrl>
 
@@ -20,6 +23,46 @@ private:
         opened.append(url.toString());
         return true;
     }
+};
+
+/// Web views that note what they were asked to do, for the web engine cannot run under the sanitizers.
+class FakeWebViews : public WebViews
+{
+public:
+    /// "load ADDRESS", "show", "hide", "reload" and "stop", in order, of every view.
+    const QStringList& Calls() const { return *_calls; }
+    void Clear() { _calls->clear(); }
+
+    std::unique_ptr<WebView> Add(QQuickItem* area) override { return std::make_unique<View>(area, _calls); }
+
+    QStringList Loaded() const
+    {
+        QStringList loaded;
+        for (const QString& call : *_calls)
+            if (call.startsWith("load "))
+                loaded.append(call.mid(5));
+        return loaded;
+    }
+
+private:
+    class View : public WebView
+    {
+    public:
+        View(QQuickItem* area, std::shared_ptr<QStringList> calls) : _item(new QQuickItem(area)), _calls(calls) {}
+
+        QQuickItem* Item() const override { return _item; }
+        void Load(const QString& url) override { _calls->append("load " + url); }
+        void Show() override { _calls->append("show"); }
+        void Hide() override { _calls->append("hide"); }
+        void Reload() override { _calls->append("reload"); }
+        void StopLoading() override { _calls->append("stop"); }
+
+    private:
+        QPointer<QQuickItem> _item;
+        std::shared_ptr<QStringList> _calls;
+    };
+
+    std::shared_ptr<QStringList> _calls = std::make_shared<QStringList>();
 };
 
 /// A Turkish phone, until the test says otherwise.

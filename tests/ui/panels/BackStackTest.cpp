@@ -27,6 +27,20 @@ TEST_F(BackStackTest, EachScreenComesBackWithItsDataAndHomeStaysTheSame)
     EXPECT_EQ(FindAll<TitleHeaderView>().size(), 1);
 }
 
+TEST_F(BackStackTest, ADroppedNumberIsPassedOverOnTheWayBack)
+{
+    Open(PanelTypes::Home);
+    Open(PanelTypes::Leagues, "Leagues");
+    Open(PanelTypes::LeagueDetail, "Standings");
+    Open(PanelTypes::Missions, "Settings");
+    StandalonePanelService::DropFromStack(PanelTypes::LeagueDetail);
+    StandalonePanelService::DropFromStack(PanelTypes::Missions);
+    EXPECT_TRUE(Shows("Settings")) << "the top entry stays";
+
+    EXPECT_EQ(Back()->note, "Leagues");
+    EXPECT_EQ(Back(), home);
+}
+
 TEST_F(BackStackTest, TournamentAndFixturesHaveTheirOwnWaysBack)
 {
     Open(PanelTypes::Home);

@@ -38,7 +38,7 @@ NavbarTopHome {
         textKey: "TXT_PANEL_HOME_HEADER_BTN_PROFILE"
         scale: crest.pressed ? 0.94 : 1
 
-        Picture { id: plate; anchors.fill: parent; art: "home-crest-plate"; visible: false }
+        Picture { id: plate; anchors.fill: parent; art: "crest-plate"; visible: false }
         Picture { id: shape; anchors.fill: parent; art: "home-crest-shape" }
         Picture { id: emblem; anchors.fill: parent }
         Picture { x: 92; y: 96; width: 60; height: 60; art: "home-legend"; visible: root.legend }

@@ -19,13 +19,8 @@ namespace {
 
 void OpenOwnProfile(PanelTypes type, ProfileState state, const char* event)
 {
-    UserManager& user = *UserManager::Instance();
-    const DataUserTeamDetails team{.userId = user.UserId(),
-                                   .teamName = user.AccountDetails().Username(),
-                                   .registrationDate = user.AccountDetails().RegistrationDate(),
-                                   .totalPoint = user.RankingDetails().TotalPoint()};
     EventPublisher::NotifyObservers(event);
-    PanelService::OpenPanel(type, PanelProfileProvider::Data{team, state});
+    PanelService::OpenPanel(type, PanelProfileProvider::Data{PanelProfileProvider::OwnTeamDetails(), state});
 }
 
 void OpenSquadScreen(bool isFromHome)

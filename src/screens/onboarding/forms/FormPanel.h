@@ -5,7 +5,8 @@
 
 namespace kestrova {
 
-/// A screen on the way to signing in: no navigation bar, and a back button. Its template is a FormPage.
+/// A full screen without the navigation bar, whose back button closes it: a step on the way to signing in (its
+/// template is a FormPage), or a page of text.
 class FormPanel : public StandalonePanel
 {
     Q_OBJECT

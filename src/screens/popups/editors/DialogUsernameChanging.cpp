@@ -2,9 +2,9 @@
 
 #include "foundation/language/Language.h"
 #include "protocol/ErrorCodes.h"
-#include "screens/popups/editors/ReplaceOthers.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/ReplaceOthers.h"
 
 namespace kestrova {
 

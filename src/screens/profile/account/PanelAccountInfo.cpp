@@ -8,6 +8,7 @@
 #include "protocol/ErrorCodes.h"
 #include "screens/profile/account/PanelCalendar.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/AccountInfoService.h"
 #include "user/UserManager.h"
@@ -324,7 +325,7 @@ Task<> PanelAccountInfo::OnBtnPhoneNumberVerifyClicked()
 }
 
 // A refused code is said, and no code screen opens for it.
-void PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool)
+void PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool isMail)
 {
     if (error) {
         const auto code = ErrorAs<LinkGuestAccountErrorCodes>(error);
@@ -332,7 +333,30 @@ void PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool)
                       Language::GetValue("ErrLinkYourGSM" + (code ? EnumName(*code) : QString::number(*error))));
         return;
     }
-    PanelService::OpenPanel(PanelTypes::GsmVerifiedOtp);
+    // The code screen marks the contact verified here once it is.
+    const QPointer<PanelAccountInfo> form = this;
+    const auto verified = [form, isMail](bool yes) {
+        if (!form || !yes)
+            return;
+        if (isMail) {
+            form->verifiedMail = true;
+            form->ShowMark(true, true, form->btnMailVerify, form->btnMailText, form->_mailMarkVerified);
+            emit form->mailMarkVerifiedChanged();
+        } else {
+            form->verifiedPhoneumber = true;
+            form->ShowMark(true, true, form->btnPhoneNumberVerify, form->btnGSMText, form->_phoneMarkVerified);
+            emit form->phoneMarkVerifiedChanged();
+        }
+    };
+    PanelService::OpenPanel(
+        PanelTypes::GsmVerifiedOtp,
+        PanelGsmVerifiedOtpProvider::Data{.type = isMail ? OtpType::OtpMail : OtpType::OtpGsm,
+                                          .countryId = Guid::Parse(dropdownCountryForPhone->Value()).value_or(Guid()),
+                                          .countryCode = PhoneCodeOf(dropdownCountryForPhone->Value()),
+                                          .phoneNo = iFPhoneNumber->Text(),
+                                          .mail = iFeMail->Text().trimmed(),
+                                          .onPhoneVerified = verified,
+                                          .onMailVerified = verified});
 }
 
 ReceiveSendDataSetAccountInfo PanelAccountInfo::BuildRecord() const

@@ -13,7 +13,7 @@ ProfileEmblem {
 
     Behavior on opacity { NumberAnimation { duration: 200 } }
 
-    Picture { id: plate; anchors.fill: parent; art: "home-crest-plate" }
+    Picture { id: plate; anchors.fill: parent; art: "crest-plate" }
     Picture { id: shape; anchors.fill: parent; art: "home-crest-shape" }
     Picture { id: icon; anchors.fill: parent }
 }

@@ -98,4 +98,12 @@ Task<> BaseStoreItem::WaitForUser()
     return WaitUntil(this, [] { return UserManager::Instance()->IsInitialized(); });
 }
 
+Task<> BaseStoreItem::FollowTutorial()
+{
+    SetButtonBuyInteractable(false);
+    co_await WaitForUser();
+    if (UserManager::Instance()->IsPanelStoreTutorial())
+        TutorialFinished();
+}
+
 } // namespace kestrova

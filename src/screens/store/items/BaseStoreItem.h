@@ -56,6 +56,8 @@ protected:
     /// Fills the slots in order. Contents beyond them are not shown.
     void SetContentViews();
     Task<> WaitForUser();
+    /// Keeps the buttons off until the user is known, and then until the store's tutorial is over.
+    Task<> FollowTutorial();
 
 private:
     DataProduct _product;

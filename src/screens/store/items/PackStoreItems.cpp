@@ -1,5 +1,12 @@
 #include "screens/store/items/PackStoreItems.h"
 
+#include "game/store/PurchaseManager.h"
+
+#include "core/Async.h"
+#include "engine/tween/Tween.h"
+#include "foundation/language/Language.h"
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -11,12 +18,112 @@ void PackStoreItem::SetView()
     FollowTutorial();
 }
 
-Task<> PackStoreItem::FollowTutorial()
+void LegendStoreItem::SetView()
 {
-    SetButtonBuyInteractable(false);
-    co_await WaitForUser();
-    if (UserManager::Instance()->IsPanelStoreTutorial())
-        TutorialFinished();
+    BaseStoreItem::SetView();
+    SetLegendView();
+}
+
+QString LegendStoreItem::Name() const
+{
+    const auto& contents = Items(Product().Contents);
+    return contents.empty() ? QString() : Text(contents.front().Title);
+}
+
+Task<> LegendStoreItem::SetLegendView()
+{
+    legendTitle->SetText(Name());
+    co_await FollowTutorial();
+    const DataProduct& product = Product();
+    if (!product.StoreBundle || !product.IsPurchaseActive) {
+        specialOfferTimer->SetActive(false);
+        co_return;
+    }
+    specialOfferTimer->StartTimer(product.StoreBundle->EndDate, [this] { StopAnimation(); });
+    _animationCancellationTokenSource.emplace();
+    co_await LoopChangeProductNameAnimation(_animationCancellationTokenSource->Token());
+}
+
+Task<> LegendStoreItem::LoopChangeProductNameAnimation(CancellationToken token)
+{
+    const QString name = Name();
+    try {
+        while (!token.IsCancelled()) {
+            const QString left = specialOfferTimer->GetFormattedTimerText();
+            if (left.isEmpty())
+                break;
+            co_await AnimateTextChange(left, token);
+            co_await Delay(1s, token);
+            co_await AnimateTextChange(name, token);
+            co_await Delay(1s, token);
+        }
+    } catch (const OperationCanceled&) {
+    }
+    legendTitle->SetText(name);
+    SetFlip(1);
+}
+
+Task<> LegendStoreItem::AnimateTextChange(QString text, CancellationToken token)
+{
+    const auto turn = [this](double value) { SetFlip(value); };
+    co_await Tween::Value(this, Flip(), 0, 500ms, turn).SetEase(QEasingCurve::InQuad).Finished(token);
+    legendTitle->SetText(text);
+    co_await Tween::Value(this, 0, 1, 500ms, turn).SetEase(QEasingCurve::OutQuad).Finished(token);
+}
+
+void LegendStoreItem::StopAnimation()
+{
+    if (_animationCancellationTokenSource)
+        _animationCancellationTokenSource->Cancel();
+    legendTitle->SetText(Name());
+    PurchaseManager::Instance()->RefreshPurchaseManager();
+}
+
+void KPassStoreItem::SetData(const DataProduct& product, kestrova::PackType packType)
+{
+    BaseStoreItem::SetData(product, packType);
+    const auto& contents = Items(product.Contents);
+    if (!contents.empty())
+        UserManager::Instance()->SetKPassAmount(contents.front().Due);
+    if (UserManager::Instance()->TicketCount() > 0)
+        SetPrice(Language::GetValue("TXT_REMAINING_RIGHT_JOKER_USE"));
+}
+
+void KPassStoreItem::Registration()
+{
+    BaseStoreItem::Registration();
+    _buys = UserManager::Instance()->TicketCount() < 1;
+    ServerManager::Instance()->RegisterHandler<Opcodes::SetUserDue>(this, &KPassStoreItem::OnUserDue);
+}
+
+void KPassStoreItem::SetView()
+{
+    BaseStoreItem::SetView();
+    SetContentViews();
+    FollowTutorial();
+}
+
+void KPassStoreItem::OnButtonBuyClicked()
+{
+    if (_buys)
+        BaseStoreItem::OnButtonBuyClicked();
+}
+
+void KPassStoreItem::OnUserDue(const std::optional<DataUserDue>& due, std::optional<std::uint8_t> error)
+{
+    SetButtonBuyInteractable(true);
+    if (error == EnumNumber(UserDueErrorCodes::NotBought)) {
+        UserManager::Instance()->SetTicketAvailable(false);
+        _buys = true;
+        // The pass can be bought again, so the label says what it costs.
+        SetPrice(PurchaseManager::PriceText(Product().Id));
+        return;
+    }
+    if (!due || due->DueType != EnumNumber(DueConfigTypes::AD_TICKET))
+        return;
+    SetPrice(Language::GetValue("TXT_REMAINING_RIGHT_JOKER_USE"));
+    if (due->DueCount != 0)
+        _buys = false;
 }
 
 } // namespace kestrova

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Cancellation.h"
+#include "protocol/records/BudgetRecords.h"
 #include "screens/store/items/BaseStoreItem.h"
+#include "screens/store/items/SpecialOfferTimer.h"
 
 namespace kestrova {
 
@@ -12,9 +15,6 @@ class PackStoreItem : public BaseStoreItem
 
 protected:
     void SetView() override;
-
-private:
-    Task<> FollowTutorial();
 };
 
 /// For single and double packs: up to two contents.
@@ -36,6 +36,53 @@ class TripleStoreItem : public PackStoreItem
 {
     Q_OBJECT
     QML_ELEMENT
+};
+
+/// A legend membership. While it is on a running bundle its title flips between its name and the time left.
+class LegendStoreItem : public BaseStoreItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Label, legendTitle)
+    FIELD(SpecialOfferTimer, specialOfferTimer)
+    /// How far the title has turned towards its edge: 1 faces the user, 0 is edge on.
+    STATE(double, flip, Flip, 1)
+
+public:
+    /// The end of the bundle's countdown: the name stays and the catalogue is asked for anew.
+    void StopAnimation();
+
+protected:
+    void SetView() override;
+
+private:
+    Task<> SetLegendView();
+    Task<> LoopChangeProductNameAnimation(CancellationToken token);
+    Task<> AnimateTextChange(QString text, CancellationToken token);
+    QString Name() const;
+
+    std::optional<CancellationSource> _animationCancellationTokenSource;
+};
+
+/// Sells the pass; while the user holds advert tickets it shows the remaining rights in place of a price.
+class KPassStoreItem : public BaseStoreItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void SetData(const DataProduct& product, kestrova::PackType packType) override;
+
+protected:
+    void Registration() override;
+    void SetView() override;
+    void OnButtonBuyClicked() override;
+
+private:
+    void OnUserDue(const std::optional<DataUserDue>& due, std::optional<std::uint8_t> error);
+
+    /// While the user holds tickets the button opens nothing: it only buys once the server says the pass is not held.
+    bool _buys = true;
 };
 
 } // namespace kestrova

@@ -2,6 +2,8 @@
 
 #include "core/Guid.h"
 
+#include <functional>
+
 // What the sign-in and code-entry screens open with.
 namespace kestrova {
 
@@ -15,6 +17,13 @@ enum class GsmState
 {
     GsmSignIn,
     GsmSignUp
+};
+
+/// Which contact of the account a code verifies.
+enum class OtpType
+{
+    OtpGsm,
+    OtpMail
 };
 
 enum class CardAddRemoveState
@@ -48,6 +57,21 @@ struct Data
     QString phoneNumber{};
 };
 } // namespace PanelGsmLinkYourAccountOtpProvider
+
+/// The account form's request to verify its phone number or e-mail address, once the server has sent the code.
+namespace PanelGsmVerifiedOtpProvider {
+struct Data
+{
+    OtpType type{};
+    Guid countryId{};
+    QString countryCode{}; // without the plus sign
+    QString phoneNo{};
+    QString mail{};
+    /// With true once the contact is verified.
+    std::function<void(bool)> onPhoneVerified{};
+    std::function<void(bool)> onMailVerified{};
+};
+} // namespace PanelGsmVerifiedOtpProvider
 
 namespace PanelPartnerCardOtpProvider {
 struct Data

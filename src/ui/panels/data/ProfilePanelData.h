@@ -17,6 +17,9 @@ struct Data
     DataUserTeamDetails dataUserTeamDetails{};
     ProfileState state{};
 };
+
+/// The signed-in user's own team, as the profile opens with it.
+DataUserTeamDetails OwnTeamDetails();
 } // namespace PanelProfileProvider
 
 namespace PanelTeamDetailsProvider {

@@ -128,6 +128,20 @@ Task<> StandalonePanelService::Trim(std::optional<PanelTypes> spared)
     _panelStack.erase(std::remove_if(_panelStack.begin(), top, dropped), top);
 }
 
+void StandalonePanelService::Drop(PanelTypes type)
+{
+    if (_panelStack.empty())
+        return;
+    const auto top = _panelStack.end() - 1;
+    const auto dropped = [type](const StackData& entry) { return entry.panelType == type; };
+    QList<QPointer<StandalonePanel>> covered;
+    for (auto entry = _panelStack.begin(); entry != top; ++entry)
+        if (dropped(*entry))
+            covered.append(entry->replaced);
+    _panelStack.erase(std::remove_if(_panelStack.begin(), top, dropped), top);
+    Close(covered);
+}
+
 Task<> StandalonePanelService::CloseAllButTop()
 {
     co_await Trim(std::nullopt);

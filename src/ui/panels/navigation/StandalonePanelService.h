@@ -32,6 +32,8 @@ public:
     static Task<> ClearPanelStack() { return Instance()->Trim(std::nullopt); }
     /// The same, but spares the entries of `spared` and those that ask to be.
     static Task<> ClearPanelStack(PanelTypes spared) { return Instance()->Trim(spared); }
+    /// Forgets the entries of that number below the top one, so that going back passes over them.
+    static void DropFromStack(PanelTypes type) { Instance()->Drop(type); }
     /// ClearPanelStack(), then closes every open full screen but the top entry's.
     static Task<> ClearActivePanels() { return Instance()->CloseAllButTop(); }
 
@@ -57,6 +59,7 @@ private:
     StandalonePanel* TopPanel() const { return _panelStack.empty() ? nullptr : _panelStack.back().panel; }
     StandalonePanel* FindPanel(const QMetaObject& type) const;
     Task<> Trim(std::optional<PanelTypes> spared);
+    void Drop(PanelTypes type);
     Task<> CloseAllButTop();
 
     std::vector<StackData> _panelStack;

@@ -27,6 +27,8 @@ public:
     PhoneNumber Value() const;
     /// Whether a country is chosen and the number has ten digits or more, not all of them zero.
     bool IsValid() const;
+    /// Empties the number, which is then judged again.
+    void Clear() { iFgsmNo->SetText({}); }
 
     /// After each change of the country or the number, and the end of its editing, with IsValid().
     Event<bool> Judged;

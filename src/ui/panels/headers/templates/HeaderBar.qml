@@ -9,6 +9,7 @@ RowLayout {
     default property alias items: trailing.data
     property alias title: heading.text
     property alias titleKey: heading.textKey
+    readonly property alias titleLabel: heading
     readonly property alias backButton: back
     readonly property alias infoButton: info
 

@@ -1,12 +1,12 @@
-#include "screens/popups/editors/EditorDialogs.h"
+#include "screens/customisation/editors/EditorDialogs.h"
 
-#include "screens/popups/editors/ReplaceOthers.h"
+#include "ui/dialogs/ReplaceOthers.h"
 
 namespace kestrova {
 
 QQuickItem* EditorDialog::GetButton()
 {
-    Button* save = editor->SaveButton();
+    Button* save = Editor().GetSaveButton();
     save->Clicked.Subscribe(this, [save] { save->SetInteractable(false); });
     return save;
 }

@@ -1,38 +1,25 @@
 #pragma once
 
 #include "core/Service.h"
-#include "engine/controls/Controls.h"
-#include "protocol/records/CustomisationRecords.h"
+#include "screens/customisation/editors/PanelArmaController.h"
+#include "screens/customisation/editors/PanelStadiumController.h"
 #include "ui/dialogs/Dialog.h"
 
-// The dialogs in which the main tutorial shows the crest editor and the stadium editor. Their templates come with the
-// editors, which they embed.
+// The dialogs in which the main tutorial shows the crest editor and the stadium editor.
 namespace kestrova {
-
-/// What a dialog needs of the editor inside it. During the tutorial an editor reports the selection that it has sent.
-class TutorialEditor : public MyUI
-{
-    Q_OBJECT
-    QML_ELEMENT
-    FIELD(Button, btnSave)
-
-public:
-    Button* SaveButton() const { return btnSave; }
-
-    Event<DataSetUserEmblem> TutorialArmaColorSelected;
-    Event<DataSetUserStadium> TutorialStadiumSelect;
-};
 
 /// A dialog around an editor.
 class EditorDialog : public Dialog
 {
     Q_OBJECT
     QML_ELEMENT
-    FIELD(TutorialEditor, editor)
 
 public:
     /// The save button, for the tutorial to point at. From now on it takes one tap only.
     QQuickItem* GetButton();
+
+protected:
+    virtual CustomisationEditor& Editor() const = 0;
 };
 
 /// Closes once a crest has been chosen.
@@ -40,11 +27,13 @@ class DialogSetArma : public EditorDialog, public Findable<DialogSetArma>
 {
     Q_OBJECT
     QML_ELEMENT
+    FIELD(PanelArmaController, editor)
 
 public:
     Event<DataSetUserEmblem> ArmaSelected;
 
 protected:
+    CustomisationEditor& Editor() const override { return *editor; }
     void Registration() override;
 };
 
@@ -53,6 +42,7 @@ class DialogSetStadium : public EditorDialog, public Findable<DialogSetStadium>
 {
     Q_OBJECT
     QML_ELEMENT
+    FIELD(PanelStadiumController, editor)
 
 public:
     Event<DataSetUserStadium> StadiumSelected;
@@ -60,6 +50,7 @@ public:
     static inline Event<> MainTutorialCompleted;
 
 protected:
+    CustomisationEditor& Editor() const override { return *editor; }
     void Registration() override;
 };
 

@@ -1,0 +1,47 @@
+#include "devserver/accounts/JsonFile.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace kestrova::devserver {
+
+JsonFile::JsonFile(const QString& dataDir, const QString& name)
+{
+    if (dataDir.isEmpty())
+        return;
+    if (!QDir().mkpath(dataDir))
+        throw std::runtime_error("cannot create the folder " + dataDir.toStdString());
+    _path = QDir(dataDir).filePath(name);
+}
+
+std::optional<nlohmann::json> JsonFile::Read()
+{
+    if (_path.isEmpty() || !QFile::exists(_path))
+        return std::nullopt;
+    try {
+        QFile file(_path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(file.errorString().toStdString());
+        _saved = file.readAll();
+        return nlohmann::json::parse(_saved.toStdString());
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot read " + _path.toStdString() + ": " + error.what());
+    }
+}
+
+void JsonFile::Write(const nlohmann::json& document)
+{
+    if (_path.isEmpty())
+        return;
+    const QByteArray content = QByteArray::fromStdString(document.dump());
+    if (content == _saved)
+        return;
+
+    QSaveFile file(_path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        _saved = content;
+    else
+        qWarning("[DevServer] Cannot write %s: %s", qPrintable(_path), qPrintable(file.errorString()));
+}
+
+} // namespace kestrova::devserver

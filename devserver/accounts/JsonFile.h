@@ -1,0 +1,25 @@
+#pragma once
+
+#include "devserver/accounts/JsonTypes.h"
+
+#include <optional>
+
+namespace kestrova::devserver {
+
+// One JSON document of the data folder, written only when its content changes.
+class JsonFile
+{
+public:
+    // Without a folder nothing is read or written.
+    JsonFile(const QString& dataDir, const QString& name);
+
+    // Nothing when there is no file; throws when one exists but cannot be read.
+    std::optional<nlohmann::json> Read();
+    void Write(const nlohmann::json& document);
+
+private:
+    QString _path;
+    QByteArray _saved;
+};
+
+} // namespace kestrova::devserver

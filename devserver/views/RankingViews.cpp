@@ -1,0 +1,97 @@
+#include "devserver/views/RankingViews.h"
+
+#include "devserver/rules/Scoring.h"
+#include "devserver/views/AccountViews.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+constexpr const char* TeamNames[] = {
+    "Kuzey Yıldızları", "Boğaziçi Kartalları", "Anadolu Aslanı", "Ege Rüzgarı",   "Karadeniz Fırtınası",
+    "İstanbul United",  "Çınar Altı FK",       "Yıldız Tozu",    "Dorukspor",     "Gece Yarısı 11",
+    "Ilgaz Kurtları",   "Mavi Şimşek",         "Taş Duvar",      "Son Dakika FK", "Kırmızı Şeytanlar",
+    "Deniz Feneri",     "Altın Kramponlar",    "Sarı Kanarya",   "Şahin Pençesi", "Kuyruklu Yıldız",
+    "Ovada Koşanlar",   "İkinci Yarı",         "Poyraz Gençlik", "Dağ Keçileri",  "Ofsayt Tuzağı",
+};
+constexpr int TeamCount = int(std::size(TeamNames));
+constexpr const char* Motifs[] = {"bolt", "star", "crown", "flame", "leaf", "anchor", "waves", "tower"};
+
+DataGetUserEmblem InventedEmblem(const World& world, int team)
+{
+    return {.Background = world.Picture("emblems/shield"),
+            .Icon = world.Picture("emblems/" + QString(Motifs[team % std::size(Motifs)])),
+            .BackgroundColor = QString::number((team * 5 + 2) % 16),
+            .IconColor = QString::number((team * 3) % 16)};
+}
+
+// A team's place in a list of its span turns over from one span to the next, so that the lists differ.
+int TeamAt(const RankingSpan& span, int place)
+{
+    return (place * 7 + span.firstWeek * 3 + span.lastWeek) % TeamCount;
+}
+
+// The points that earn a place at the top: the first has about twice a typical week's, falling away.
+int PointsAt(const RankingSpan& span, int place)
+{
+    return span.Weeks() * 72 - (place - 1) * (2 + span.Weeks());
+}
+
+} // namespace
+
+std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span)
+{
+    std::vector<ReceiveDataUserRankingDetails> rows;
+    // Fewer places than teams, so that each list leaves a few of them out.
+    for (int place = 1; place <= TeamCount - 5; ++place) {
+        const int team = TeamAt(span, place);
+        rows.push_back({.userId = IdOf(IdKind::RankedTeam, team + 1),
+                        .userRanking = place,
+                        .teamName = TeamNames[team],
+                        .userPoint = PointsAt(span, place),
+                        .isLegend = team % 4 == 0,
+                        .EmblemInfo = InventedEmblem(world, team)});
+    }
+    return rows;
+}
+
+ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span)
+{
+    const int points =
+        PointsBetween(account, world.season, span.firstWeek, std::min(span.lastWeek, world.season.PlayedWeeks()));
+    return {.userId = account.id,
+            .userRanking = RankingFor(points, span.Weeks()),
+            .teamName = account.teamName,
+            .userPoint = points,
+            .isLegend = !account.legendTypes.empty(),
+            .EmblemInfo = EmblemRecord(world, account)};
+}
+
+void EnsureRankedTeams(World& world)
+{
+    for (int team = 0; team < TeamCount; ++team) {
+        const Guid id = IdOf(IdKind::RankedTeam, team + 1);
+        if (world.accounts.WithId(id))
+            continue;
+        Account& account = world.accounts.Create(RegistrationTypes::Guest);
+        account.id = id;
+        account.teamName = TeamNames[team];
+        account.registeredAt = 1'700'000'000 + (team + 1) * 86'400;
+    }
+}
+
+std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId)
+{
+    const auto team = NumberOf(IdKind::RankedTeam, userId, 1, TeamCount);
+    if (!team)
+        return std::nullopt;
+    const RankingSpan season{1, world.season.PlayedWeeks()};
+    return DataUserTeamDetails{.userId = userId,
+                               .teamName = TeamNames[*team - 1],
+                               .registrationDate = DateTime::FromUnixSeconds(1'700'000'000 + *team * 86'400),
+                               .totalPoint = PointsAt(season, *team),
+                               .isLegend = (*team - 1) % 4 == 0,
+                               .Jersey = DataJersey{}};
+}
+
+} // namespace kestrova::devserver

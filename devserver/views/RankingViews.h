@@ -1,0 +1,27 @@
+#pragma once
+
+#include "devserver/World.h"
+#include "protocol/records/PointRecords.h"
+#include "protocol/records/RankingRecords.h"
+
+namespace kestrova::devserver {
+
+// Which ranking a list is of: the weeks that it counts.
+struct RankingSpan
+{
+    int firstWeek = 1;
+    int lastWeek = 1;
+    int Weeks() const { return std::max(1, lastWeek - firstWeek + 1); }
+};
+
+// The top of the imagined field for those weeks, in place order. The teams are invented; each has an identifier that
+// GetUserTeamDetails knows.
+std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span);
+// The account's own row over those weeks.
+ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span);
+// Gives each team of the invented field an account of its own, so that its profile can be shown like anyone's.
+void EnsureRankedTeams(World& world);
+// Of a team of the rankings' invented field; none for an identifier of none.
+std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
+
+} // namespace kestrova::devserver

@@ -1,0 +1,169 @@
+#include "screens/customisation/editors/PanelArmaController.h"
+
+#include "core/Log.h"
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
+#include "screens/customisation/editors/EditorOutcome.h"
+#include "session/GameManager.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+std::shared_ptr<SpriteCellData> FindPart(const SpriteScroller& strip, const Guid& id)
+{
+    for (const auto& cell : strip.Cells())
+        if (cell->SpriteData.Guid == id)
+            return cell;
+    return nullptr;
+}
+
+void FillStrip(SpriteScroller& strip, const std::vector<SpriteData>& parts, const Guid& stored)
+{
+    std::vector<std::shared_ptr<SpriteCellData>> cells;
+    for (const SpriteData& part : parts) {
+        cells.push_back(std::make_shared<SpriteCellData>());
+        cells.back()->SpriteData = part;
+    }
+    strip.GenerateData(cells);
+    if (const auto storedCell = FindPart(strip, stored))
+        strip.CheckInitialJump(storedCell);
+}
+
+/// The id of the last part that is marked, else of the first part.
+Guid StoredPart(const OptionalList<DataEmblemList>& parts)
+{
+    Guid stored;
+    for (const DataEmblemList& part : Items(parts))
+        if (part.IsSelected)
+            stored = part.Id;
+    if (stored.IsEmpty() && !Items(parts).empty())
+        stored = Items(parts).front().Id;
+    return stored;
+}
+
+} // namespace
+
+bool PanelArmaController::NavbarEnabled() const
+{
+    return !GameManager::IsInTutorial();
+}
+
+void PanelArmaController::Registration()
+{
+    CustomisationEditor::Registration();
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::GetArmaData>(this, &PanelArmaController::OnGetArmaData);
+    server.RegisterHandler<Opcodes::SetArmaData>(this, &PanelArmaController::OnSetArmaData);
+    spriteScroller->OnSelection.Subscribe(this, &PanelArmaController::OnSpriteSelection);
+    spriteBackScroller->OnSelection.Subscribe(this, &PanelArmaController::OnSelectionBack);
+    colorScroller1->OnSelection.Subscribe(this, &PanelArmaController::OnColor1Selection);
+    colorScroller2->OnSelection.Subscribe(this, &PanelArmaController::OnColor2Selection);
+}
+
+void PanelArmaController::AfterInitialize()
+{
+    CustomisationEditor::AfterInitialize();
+    ServerManager::Instance()->Send<Opcodes::GetArmaData>();
+}
+
+void PanelArmaController::OnGetArmaData(const std::optional<DataEmblemListNew>& answer, ErrorByte error)
+{
+    if (!error && answer)
+        Fill(*answer);
+}
+
+Task<> PanelArmaController::Fill(DataEmblemListNew answer)
+{
+    _armaData = std::move(answer);
+    selectedArmaInfo.color1 = ColourIdOr(_armaData.IconColor, 0);
+    selectedArmaInfo.color2 = ColourIdOr(_armaData.BackgroundColor, 1);
+    co_await LoadImages();
+    FadeIn();
+    LoadColors(selectedArmaInfo.color1, selectedArmaInfo.color2);
+    LoadArma();
+}
+
+Task<> PanelArmaController::LoadImages()
+{
+    m_panelArmaFront.clear();
+    m_panelArmaBack.clear();
+    selectedArmaInfo.armaID = StoredPart(_armaData.Icons);
+    selectedArmaInfo.maskID = StoredPart(_armaData.Backgrounds);
+    const Task<> icons = CustomisationEditor::LoadImages(Items(_armaData.Icons), &m_panelArmaFront);
+    const Task<> backgrounds = CustomisationEditor::LoadImages(Items(_armaData.Backgrounds), &m_panelArmaBack);
+    co_await icons;
+    co_await backgrounds;
+}
+
+void PanelArmaController::LoadArma()
+{
+    FillStrip(*spriteScroller, m_panelArmaFront, selectedArmaInfo.armaID);
+    FillStrip(*spriteBackScroller, m_panelArmaBack, selectedArmaInfo.maskID);
+}
+
+void PanelArmaController::OnSpriteSelection(const SpriteCellData& data)
+{
+    _armaSelectionData.IconId = data.SpriteData.Guid;
+    m_mainIcon->SetImage(data.SpriteData.Sprite);
+}
+
+void PanelArmaController::OnSelectionBack(const SpriteCellData& data)
+{
+    _armaSelectionData.BackgroundId = data.SpriteData.Guid;
+    m_mainArma->SetImage(data.SpriteData.Sprite);
+}
+
+void PanelArmaController::OnColor1Selection(const ColorCellData& data)
+{
+    _armaSelectionData.IconColor = data.Color.id;
+    m_mainArma->SetTint(data.Color.color);
+}
+
+void PanelArmaController::OnColor2Selection(const ColorCellData& data)
+{
+    _armaSelectionData.BackgroundColor = data.Color.id;
+    m_mainArmaBackground->SetTint(data.Color.color);
+}
+
+void PanelArmaController::SaveButtonClicked()
+{
+    if (_armaSelectionData.BackgroundId.IsEmpty() && !m_panelArmaBack.empty())
+        _armaSelectionData.BackgroundId = m_panelArmaBack.front().Guid;
+    if (_armaSelectionData.IconId.IsEmpty() && !m_panelArmaFront.empty())
+        _armaSelectionData.IconId = m_panelArmaFront.front().Guid;
+    if (_armaSelectionData.IconId.IsEmpty() || _armaSelectionData.BackgroundId.IsEmpty())
+        return Log::Warning("The crest editor has no parts to save.");
+    if (Text(_armaSelectionData.IconColor).isEmpty())
+        _armaSelectionData.IconColor = "0";
+    if (Text(_armaSelectionData.BackgroundColor).isEmpty())
+        _armaSelectionData.BackgroundColor = "1";
+
+    UserManager& user = *UserManager::Instance();
+    _beforeSave = user.ArmaDataDetails();
+    user.SetArmaDataDetails(ArmaData{.IconSprite = m_mainIcon->Image(),
+                                     .MaskSprite = m_mainArma->Image(),
+                                     .ColorOne = m_mainArma->Tint(),
+                                     .ColorTwo = m_mainArmaBackground->Tint()});
+    ServerManager::Instance()->Send<Opcodes::SetArmaData>(_armaSelectionData);
+    if (GameManager::IsInTutorial())
+        TutorialArmaColorSelected.Raise(_armaSelectionData);
+}
+
+void PanelArmaController::OnSetArmaData(bool saved, ErrorByte error)
+{
+    if (!error && saved) {
+        _beforeSave.reset();
+        if (tutorialVariant)
+            return DeActivate();
+        return ShowEditorOutcome(EditorOutcome::CrestSaved);
+    }
+    // The crest went up at once; one that the server refused must not stay.
+    if (_beforeSave)
+        UserManager::Instance()->SetArmaDataDetails(*std::exchange(_beforeSave, std::nullopt));
+    const bool refused = ErrorAs<JerseyErrorCodes>(error) == JerseyErrorCodes::SetJersey;
+    ShowEditorOutcome(refused ? EditorOutcome::CrestRefused : EditorOutcome::CrestFailed);
+}
+
+} // namespace kestrova

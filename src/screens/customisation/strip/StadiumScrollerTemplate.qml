@@ -1,0 +1,14 @@
+import QtQuick
+import Kestrova.Screens.Customisation
+
+StadiumScroller {
+    id: root
+    scroller: strip.list
+    nextButton: strip.next
+    previousButton: strip.previous
+    readonly property real cell: 330
+    cellViewSize: cell
+    implicitHeight: strip.implicitHeight
+
+    StripLook { id: strip; anchors.fill: parent; cellSize: root.cell; cellHeight: 220 }
+}

@@ -1,0 +1,173 @@
+#include "screens/leagues/create/PanelCreateLeague.h"
+
+#include "foundation/language/Language.h"
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
+#include "ui/dialogs/Dialogs.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+/// The message of a creation error, or nothing for a code that has none.
+QString CreationErrorText(std::uint8_t code)
+{
+    static const std::map<LeagueErrorCodes, const char*> keys = {
+        {LeagueErrorCodes::NotExists, "NotExists"},
+        {LeagueErrorCodes::UserAlreadyJoinedToSpecifiedLeague, "UserAlreadyJoinedToSpecifiedLeague"},
+        {LeagueErrorCodes::NotALegend, "NotALegend"},
+        {LeagueErrorCodes::AlreadyHasALeague, "AlreadyHasALeague"},
+        {LeagueErrorCodes::MissingData, "MissingData"},
+        {LeagueErrorCodes::PasswordsNotMatch, "PasswordsNotMatch"},
+        {LeagueErrorCodes::LeagueNameAlreadyExist, "ThereIsALeagueWithGivenName"},
+        {LeagueErrorCodes::ServerError, "LeagueServerError"},
+        {LeagueErrorCodes::ExclusiveLeagueExitError, "ExclusiveLeagueExitError"}};
+    const auto found = keys.find(LeagueErrorCodes(code));
+    return found == keys.end() ? QString() : Language::GetValue(found->second);
+}
+
+DataLeagueFilter JoinedLeaguesFilter()
+{
+    return {.IsLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass, .Page = 1};
+}
+
+} // namespace
+
+void PanelCreateLeague::SetData(const ReceiveDataCreateLeague& data)
+{
+    _data = data;
+    btnCreateLeague->SetActive(!data.IsUpdateOrCreate);
+    btnUpdateLeague->SetActive(data.IsUpdateOrCreate);
+    btnDeleteLeague->SetActive(data.IsUpdateOrCreate);
+    txtSettingsOrCreateLeague->SetTextKey(
+        QString("TXT_PANEL_") + (data.IsUpdateOrCreate ? "LEAGUE_SETTINGS" : "CREATE_LEAGUE") + "_HEADER_TITLE");
+    _currentLeagueId = data.Id;
+}
+
+void PanelCreateLeague::Open(const PanelCreateLeagueProvider::Data& data)
+{
+    SetData(data.receiveDataCreateLeague.value_or(ReceiveDataCreateLeague{}));
+    _currentLeagueName = data.currentLeagueName;
+    _currentLeagueDetail = data.currentLeagueDetail;
+}
+
+void PanelCreateLeague::Registration()
+{
+    StandalonePanel::Registration();
+    ifLeagueName->Changed.Subscribe(this, &PanelCreateLeague::OnNameChanged);
+    btnCreateLeague->Clicked.Subscribe(this, &PanelCreateLeague::CreateLeague);
+    btnUpdateLeague->Clicked.Subscribe(this, &PanelCreateLeague::UpdateLeague);
+    btnDeleteLeague->Clicked.Subscribe(this, &PanelCreateLeague::DeleteLeague);
+    btnBack->Clicked.Subscribe(this, &PanelCreateLeague::GoBack);
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::CreateLeague>(this, &PanelCreateLeague::OnCreated);
+    server.RegisterHandler<Opcodes::UpdateLeague>(this, &PanelCreateLeague::OnUpdated);
+    server.RegisterHandler<Opcodes::DeleteLeague>(this, &PanelCreateLeague::OnDeleted);
+}
+
+void PanelCreateLeague::OnStart()
+{
+    StandalonePanel::OnStart();
+    if (btnCreateLeague->isVisible())
+        btnCreateLeague->SetInteractable(false);
+    ifLeagueName->SetTextWithoutNotify(_currentLeagueName);
+    ifLeagueDetail->SetTextWithoutNotify(_currentLeagueDetail);
+}
+
+void PanelCreateLeague::OnNameChanged(const QString& name)
+{
+    btnCreateLeague->SetInteractable(btnCreateLeague->isVisible() && btnCreateLeague->isEnabled() && name.size() > 1);
+}
+
+void PanelCreateLeague::CreateLeague()
+{
+    const QString name = ifLeagueName->Text().trimmed();
+    if (name.isEmpty()) {
+        Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
+                      Language::GetValue("TXT_PANEL_DIALOG_LEAGUE_CREATE_NOT_NAME"));
+        return;
+    }
+    if (!ifPassword->Text().isEmpty() && ifPassword->Text() != ifPasswordRepeat->Text()) {
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      Language::GetValue("TXT_PANEL_DIALOG_LEAGUE_CREATE_NOT_PASSWORD"));
+        return;
+    }
+    ServerManager::Instance()->Send<Opcodes::CreateLeague>({.LeagueName = name,
+                                                            .LeagueDetail = ifLeagueDetail->Text(),
+                                                            .IsLegend = State() == LeagueState::Legend,
+                                                            .LeaguePassword = ifPassword->Text()});
+    btnCreateLeague->SetInteractable(false);
+}
+
+void PanelCreateLeague::OnCreated(const std::optional<Guid>& id, std::optional<std::uint8_t> error)
+{
+    if (error) {
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"), CreationErrorText(*error));
+        return;
+    }
+    ReceiveDataMyLeagues league;
+    league.Id = id.value_or(Guid());
+    league.LeagueName = ifLeagueName->Text();
+    league.LeagueState = State() == LeagueState::Legend;
+    league.NumberOfTeamInLeague = 1;
+    league.AveragePoint = 0;
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_CREATED_TITLE"),
+                  Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_CREATED_DESCRIPTION"))
+        .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { GoBack(); });
+    btnCreateLeague->SetInteractable(true);
+    Created.Raise(league);
+}
+
+void PanelCreateLeague::UpdateLeague()
+{
+    if (ifPassword->Text() != ifPasswordRepeat->Text())
+        return;
+    const QString name = ifLeagueName->Text();
+    const QString slogan = ifLeagueDetail->Text();
+    ServerManager::Instance()->Send<Opcodes::UpdateLeague>({.Id = _currentLeagueId,
+                                                            .Name = name.isEmpty() ? _currentLeagueName : name,
+                                                            .Slogan = slogan.isEmpty() ? _currentLeagueDetail : slogan,
+                                                            .Password = ifPassword->Text()});
+}
+
+void PanelCreateLeague::OnUpdated(const std::optional<bool>& /*answer*/, std::optional<std::uint8_t> error)
+{
+    if (error) {
+        Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
+                      Language::GetValue(QString(LEAGUE_ERROR_DESC).replace("{0}", QString::number(*error))));
+        return;
+    }
+    IsLeagueUpdated.Raise(true);
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_UPDATED_TITLE"),
+                  Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_UPDATED_DESCRIPTION"))
+        .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { DeActivate(); });
+}
+
+Task<> PanelCreateLeague::DeleteLeague()
+{
+    const bool sure = co_await Dialogs::Ask(DialogYesNoType::Leaguedelete,
+                                            Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_DELETED_TITLE"),
+                                            Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_DELETED_DESCRIPTION"));
+    if (sure)
+        ServerManager::Instance()->Send<Opcodes::DeleteLeague>(_currentLeagueId);
+}
+
+void PanelCreateLeague::OnDeleted(const std::optional<bool>& /*answer*/, std::optional<std::uint8_t> error)
+{
+    if (error)
+        return;
+    IsLeagueUpdated.Raise(true);
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                  Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION"))
+        .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { DeActivate(); });
+    ServerManager::Instance()->Send<Opcodes::GetJoinedLeagueList>(JoinedLeaguesFilter());
+}
+
+void PanelCreateLeague::GoBack()
+{
+    IsLeagueUpdated.Raise(false);
+    DeActivate();
+}
+
+} // namespace kestrova

@@ -1,0 +1,68 @@
+#include "screens/leagues/join/ViewJoinLeague.h"
+
+#include "analytics/EventsConstants.h"
+#include "net/ServerFetchHelper.h"
+#include "net/ServerManager.h"
+#include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
+#include "session/notifications/NotificationHelper.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+void ViewJoinLeague::SetData(const ReceiveDataJoinLeagueView& league)
+{
+    _data = league;
+    ChangeButtonActiveStatus(league.IsUserInLeague);
+    ShowLeague(league);
+}
+
+void ViewJoinLeague::ChangeButtonActiveStatus(bool status)
+{
+    _data.IsUserInLeague = status;
+    _userRanking = _data.NumberOfTeamInLeague;
+    btnJoinLeague->setVisible(!status);
+    btnJoinedLeague->setVisible(status);
+}
+
+void ViewJoinLeague::Registration()
+{
+    LeagueRow::Registration();
+    btnDetails->Clicked.Subscribe(this, &ViewJoinLeague::OpenStandings);
+    btnJoinLeague->Clicked.Subscribe(this, &ViewJoinLeague::StartJoin);
+}
+
+void ViewJoinLeague::OpenStandings()
+{
+    LeagueRow::OpenStandings(_data, _data.IsUserInLeague, static_cast<int>(_userRanking), _data.HasPassword);
+}
+
+void ViewJoinLeague::StartJoin()
+{
+    if (!_data.HasPassword) {
+        Join(QString());
+        return;
+    }
+    auto* prompt = PanelService::CreatePanel<InnerPanelPasswordJoinLeague>();
+    Require(prompt, "The password prompt").PasswordEntered.Subscribe(this, &ViewJoinLeague::Join);
+}
+
+Task<> ViewJoinLeague::Join(QString password)
+{
+    const Guid leagueId = _data.Id;
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::JoinLeague>(
+        SendDataPasswordJoinLeague{.LeagueId = leagueId, .LeaguePassword = password});
+    if (answer.HasError() || !answer.data || !answer.data->isJoined)
+        co_return;
+    NotificationHelper::TryDialogPromptNotificationPermission(
+        [] { return NotificationHelper::ForcePromptPermission(EventsConstants::NOTIFICATION_LEAGUE_ALLOW); });
+    ServerManager::Instance()->Send<Opcodes::GetJoinedLeagueList>(
+        {.IsLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass, .Page = 1});
+    if (_data.Id != leagueId)
+        co_return; // the cell shows another league by now
+    _data.IsUserInLeague = true;
+    SetData(_data);
+    Joined.Raise(leagueId);
+}
+
+} // namespace kestrova

@@ -1,0 +1,111 @@
+#include "screens/match_centre/PanelMatchCenter.h"
+
+#include "core/Async.h"
+#include "foundation/language/Language.h"
+#include "foundation/queue/ActionQueueService.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/views/Factory.h"
+#include "net/ServerManager.h"
+#include "screens/footballer_details/table/InnerPanelLeagueTable.h"
+#include "screens/match_centre/fixtures/InnerPanelFixture.h"
+#include "screens/match_centre/live/InnerPanelLiveMatch.h"
+
+namespace kestrova {
+
+void PanelMatchCenter::SetState(MatchCenterState value)
+{
+    RunSetState(value);
+}
+
+void PanelMatchCenter::SetData(const PanelFixturesProvider::Data& data)
+{
+    SetState(MatchCenterState::Fixture);
+    _selectedWeek = data.selectedWeek;
+}
+
+Task<> PanelMatchCenter::RunSetState(MatchCenterState value)
+{
+    SoundManager::MainSoundAction(true, false, true);
+    if (_state == value)
+        co_return;
+    const MatchCenterState previous = _state;
+    if (previous == MatchCenterState::None)
+        co_await WaitUntil(this, [this] { return TitleHeader() && WeekHeader(); });
+
+    switch (value) {
+    case MatchCenterState::Fixture:
+        SetActiveInnerPanel(Factory::GetObject<InnerPanelFixture>(contentPanel));
+        TitleHeader()->SetActive(false);
+        navbarTopPanelMatchCenter->FixtureButtonAnim();
+        break;
+    case MatchCenterState::LiveMatch:
+        SetUpTitleHeader("TXT_FIXTURE_HEADER_BTN_LIVE_MATCH");
+        SetActiveInnerPanel(Factory::GetObject<InnerPanelLiveMatch>(contentPanel));
+        navbarTopPanelMatchCenter->LiveMatchButtonAnim();
+        break;
+    case MatchCenterState::LeagueTable:
+        SetUpTitleHeader("TXT_FIXTURE_HEADER_BTN_LEAUGE_TABLE");
+        SetActiveInnerPanel(Factory::GetObject<InnerPanelLeagueTable>(contentPanel));
+        navbarTopPanelMatchCenter->LeagueTableButtonAnim();
+        break;
+    case MatchCenterState::None:
+        break;
+    }
+    if (previous != MatchCenterState::None && value == MatchCenterState::Fixture) {
+        WeekHeader()->SetActive(true);
+        WeekHeader()->Dropdown()->Select(_selectedWeek);
+    }
+    _state = value;
+}
+
+void PanelMatchCenter::SetUpTitleHeader(const char* key)
+{
+    WeekHeader()->SetActive(false);
+    TitleHeader()->SetActive(true);
+    TitleHeader()->Init({.title = Language::GetValue(key)});
+}
+
+void PanelMatchCenter::SetActiveInnerPanel(InnerPanel* panel)
+{
+    if (_activeInnerPanel && _activeInnerPanel != panel)
+        _activeInnerPanel->DeActivate();
+    _activeInnerPanel = panel;
+}
+
+WeekSelectionHeaderView::Data PanelMatchCenter::WeekHeaderData()
+{
+    // Forced: the list and the bar both choose a week as the tab comes back, and the later choice must win.
+    const auto send = [](const std::optional<ReceiveDataWeek>& week) {
+        if (week && week->Id)
+            ServerManager::Instance()->Send<Opcodes::GetWeeklyFixtures>(*week->Id, {.force = true});
+    };
+    return {.title = "TXT_PANEL_FIXTURE_HEADER_DROPDOWN_SAFF",
+            .weeks = EnvironmentVariable::Instance()->Weeks(),
+            .selectedOption = _selectedWeek,
+            .type = PanelDropdownType::Tournament,
+            .selectedWeekChangedAction = send};
+}
+
+void PanelMatchCenter::AfterInitialize()
+{
+    StandalonePanel::AfterInitialize();
+    CheckWeek();
+    ActionQueueService::Instance()->TryInvokeNextAction();
+}
+
+void PanelMatchCenter::CheckWeek()
+{
+    const EnvironmentVariable& reference = *EnvironmentVariable::Instance();
+    if (_selectedWeek.isEmpty() && reference.GetWeekCount() > 0)
+        _selectedWeek = ToText(reference.TryGetPenultimateWeek().Id);
+}
+
+void PanelMatchCenter::OnHidden()
+{
+    StandalonePanel::OnHidden();
+    if (SoundManager::Instance())
+        SoundManager::MainSoundAction(true, true, false);
+}
+
+} // namespace kestrova

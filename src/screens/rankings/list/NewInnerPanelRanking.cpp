@@ -1,0 +1,294 @@
+#include "screens/rankings/list/NewInnerPanelRanking.h"
+
+#include "core/TextChecks.h"
+#include "foundation/language/Language.h"
+#include "foundation/pictures/RemotePicture.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
+#include "screens/banners/ViewBannerSource.h"
+#include "ui/dialogs/info/DialogArenaInfo.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+void LogArenaError(std::uint8_t error)
+{
+    Log::Error("Error: {0}", EnumName(static_cast<ArenaErrorCodes>(error)));
+}
+
+/// The own row of a user whom the server has not ranked.
+ReceiveDataUserRankingDetails UnrankedSelf()
+{
+    const UserManager& user = *UserManager::Instance();
+    return {.userId = user.UserId(),
+            .teamName = UserManager::Instance()->AccountDetails().Username(),
+            .isLegend = UserManager::Instance()->IsLegend()};
+}
+
+void ShowArenaPicture(Picture* picture, const QString& url)
+{
+    if (url.isEmpty() || !picture) {
+        Log::Warning("Invalid image URL or Image component is null.");
+        return;
+    }
+    ShowRemotePicture(picture, url, Days(30));
+}
+
+} // namespace
+
+void NewInnerPanelRanking::Initialize()
+{
+    BasePanel::Initialize();
+    _canAddFirstBanner = CheckBannerStatus(BANNER_PREDEFINED_INDEX);
+    _canAddSecondBanner = CheckBannerStatus(BANNER_PREDEFINED_INDEX_2);
+    scroller->AddCells<ViewUserRankingDetail>([this](ViewUserRankingDetail& row, int index) {
+        row.SetData(std::get<ReceiveDataUserRankingDetails>(_datas.at(index)));
+    });
+    scroller
+        ->AddCells<ViewBannerSource>([this](ViewBannerSource& banner, int index) {
+            banner.SetBannerTypes(std::get<BannerTypes>(_datas.at(index)));
+            banner.Init();
+        })
+        .When([this](int index) { return std::holds_alternative<BannerTypes>(_datas.at(index)); });
+}
+
+void NewInnerPanelRanking::Registration()
+{
+    BasePanel::Registration();
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::GetUserRankingDetails>(this, &NewInnerPanelRanking::OnGetUserRankingDetails);
+    server.RegisterHandler<Opcodes::UserRankingSummary>(
+        this, [this](const auto& row, std::optional<std::uint8_t> error) {
+            HandleUserRankingData(row, error, false, AnswerKey(Opcodes::UserRankingSummary));
+        });
+    server.RegisterHandler<Opcodes::GetArenaUserDetail>(
+        this, [this](const auto& row, std::optional<std::uint8_t> error) {
+            HandleUserRankingData(row, error, true, AnswerKey(Opcodes::GetArenaUserDetail));
+        });
+    server.RegisterHandler<Opcodes::GetArenaById>(this, &NewInnerPanelRanking::OnGetUserRankingArenaDetails);
+    arenaInfoButton->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::ViRivo); });
+    iFSearchUsername->EditEnded.Subscribe(this, &NewInnerPanelRanking::OnIFSearchUsernameValueChanged);
+}
+
+QString NewInnerPanelRanking::ActiveCacheKey() const
+{
+    const Guid& selection = _state == PanelRankingStates::Weekly    ? _selectedWeekId
+                            : _state == PanelRankingStates::General ? _selectedSeasonId
+                                                                    : _selectedArenaId;
+    return EnumName(_state) + selection.ToString();
+}
+
+void NewInnerPanelRanking::OnWeekChanged(const Guid& id)
+{
+    OnTabSelection(PanelRankingStates::Weekly, _selectedWeekId, id);
+}
+
+void NewInnerPanelRanking::OnSeasonChanged(const Guid& id)
+{
+    OnTabSelection(PanelRankingStates::General, _selectedSeasonId, id);
+}
+
+void NewInnerPanelRanking::OnTabSelection(PanelRankingStates tab, Guid& selection, const Guid& id)
+{
+    if (_state != tab)
+        return;
+    selection = id;
+    const QString key = ActiveCacheKey();
+    if (const auto cached = _dataCache.find(key); cached != _dataCache.end() && cached->second.ListData) {
+        ShowList(cached->second.ListData);
+        ShowOwnRow(cached->second.SelfData.value_or(UnrankedSelf()));
+        return;
+    }
+    StandardLayoutActive();
+    const ReceiveDataRankingDetails request{.WeekId = id, .RankingType = tab == PanelRankingStates::Weekly ? 3 : 1};
+    Ask(Opcodes::GetUserRankingDetails, key,
+        [request] { ServerManager::Instance()->Send<Opcodes::GetUserRankingDetails>(request, {.force = true}); });
+}
+
+void NewInnerPanelRanking::OnArenaChanged(const Guid& id)
+{
+    if (_state != PanelRankingStates::Arena)
+        return;
+    _selectedArenaId = id;
+    _selectedArena = EnvironmentVariable::Instance()->GetArena(id);
+    if (!_selectedArena) {
+        Log::Error("Arena with ID {0} not found.", id.ToString());
+        return;
+    }
+    const std::optional<ReceiveDataWeek>& week = UserManager::Instance()->GetCurrentWeek();
+    if ((week && week->No > _selectedArena->EndNumber) || _selectedArena->IsPlayerJoined) {
+        Ask(Opcodes::GetArenaById, ActiveCacheKey(),
+            [id] { ServerManager::Instance()->Send<Opcodes::GetArenaById>(id, {.force = true}); });
+        StandardLayoutActive();
+        return;
+    }
+    ShowArenaPicture(arenaInfoImage, Text(_selectedArena->BannerImage));
+    _selectedArenaPopupUrl = Text(_selectedArena->PopupImage);
+    lockedText->SetText(Text(_selectedArena->LockText));
+    _selectedArenalockUrl = Text(_selectedArena->LockUrl);
+    LockLayoutActive();
+}
+
+void NewInnerPanelRanking::Ask(Opcodes opcode, const QString& key, const std::function<void()>& send)
+{
+    std::deque<QString>& asked = _asked[opcode];
+    // The header and the tab may both choose the same thing in one step; one answer serves both.
+    if (std::ranges::find(asked, key) != asked.end())
+        return;
+    asked.push_back(key);
+    send();
+}
+
+QString NewInnerPanelRanking::AnswerKey(Opcodes opcode)
+{
+    // An own row follows the list that it goes with.
+    if (opcode == Opcodes::UserRankingSummary || opcode == Opcodes::GetArenaUserDetail) {
+        const Opcodes list =
+            opcode == Opcodes::UserRankingSummary ? Opcodes::GetUserRankingDetails : Opcodes::GetArenaById;
+        const auto answered = _answered.find(list);
+        return answered != _answered.end() ? answered->second : ActiveCacheKey();
+    }
+    std::deque<QString>& asked = _asked[opcode];
+    const QString key = asked.empty() ? ActiveCacheKey() : asked.front();
+    if (!asked.empty())
+        asked.pop_front();
+    _answered[opcode] = key;
+    return key;
+}
+
+void NewInnerPanelRanking::OnGetUserRankingDetails(const OptionalList<ReceiveDataUserRankingDetails>& data,
+                                                   std::optional<std::uint8_t> error)
+{
+    const QString key = AnswerKey(Opcodes::GetUserRankingDetails);
+    if (error)
+        return;
+    Entry(key).ListData = Items(data);
+    if (key == ActiveCacheKey())
+        ShowList(Entry(key).ListData);
+}
+
+void NewInnerPanelRanking::OnGetUserRankingArenaDetails(const OptionalList<ReceiveDataUserRankingDetails>& data,
+                                                        std::optional<std::uint8_t> error)
+{
+    const QString key = AnswerKey(Opcodes::GetArenaById);
+    if (error)
+        return LogArenaError(*error);
+    if (!data || lockedLayout->isVisible())
+        return;
+    Entry(key).ListData = *data;
+    if (key == ActiveCacheKey())
+        ShowList(Entry(key).ListData);
+}
+
+void NewInnerPanelRanking::HandleUserRankingData(const std::optional<ReceiveDataUserRankingDetails>& data,
+                                                 std::optional<std::uint8_t> error, bool isArena, const QString& key)
+{
+    if (error)
+        return LogArenaError(*error);
+    const ReceiveDataUserRankingDetails row = data.value_or(UnrankedSelf());
+    Entry(key).SelfData = row;
+    if (key != ActiveCacheKey())
+        return;
+    ShowOwnRow(row);
+    if (isArena && _selectedArena && !_selectedArena->LockText)
+        StandardLayoutActive();
+}
+
+void NewInnerPanelRanking::ShowOwnRow(const ReceiveDataUserRankingDetails& row)
+{
+    myDetails->SetData(Text(row.teamName), row.userPoint, row.userRanking, row.isLegend);
+}
+
+void NewInnerPanelRanking::ShowList(const std::optional<std::vector<ReceiveDataUserRankingDetails>>& data)
+{
+    if (!data || data->empty())
+        ShowOwnRow(UnrankedSelf());
+    Fill(data.value_or(std::vector<ReceiveDataUserRankingDetails>{}));
+}
+
+void NewInnerPanelRanking::Fill(const std::vector<ReceiveDataUserRankingDetails>& rows)
+{
+    const bool withBanners = _state == PanelRankingStates::General || _state == PanelRankingStates::Weekly;
+    _datas.clear();
+    int count = 0;
+    for (const ReceiveDataUserRankingDetails& row : rows) {
+        _datas.emplace_back(row);
+        ++count;
+        if (withBanners && count == BANNER_PREDEFINED_INDEX && _canAddFirstBanner)
+            _datas.emplace_back(GetBannerType(BANNER_PREDEFINED_INDEX));
+        if (withBanners && count == BANNER_PREDEFINED_INDEX_2 && _canAddSecondBanner)
+            _datas.emplace_back(GetBannerType(BANNER_PREDEFINED_INDEX_2));
+    }
+    scroller->ReloadFromStart(std::ssize(_datas));
+}
+
+void NewInnerPanelRanking::OnIFSearchUsernameValueChanged(const QString& text)
+{
+    // Only the list of what is chosen now: earlier lists are of other weeks and tabs.
+    const auto cached = _dataCache.find(ActiveCacheKey());
+    std::vector<ReceiveDataUserRankingDetails> matches;
+    if (cached != _dataCache.end() && cached->second.ListData)
+        std::ranges::copy_if(
+            *cached->second.ListData, std::back_inserter(matches),
+            [&text](const ReceiveDataUserRankingDetails& row) { return row.teamName && Like(text, *row.teamName); });
+    Fill(matches);
+}
+
+void NewInnerPanelRanking::StandardLayoutActive()
+{
+    lockedLayout->setVisible(false);
+    standardLayout->setVisible(true);
+    if (_state != PanelRankingStates::Arena) {
+        playerInfo->setVisible(true);
+        return;
+    }
+    playerInfo->setVisible(_selectedArena && _selectedArena->IsPlayerJoined);
+    if (!_selectedArena)
+        return;
+    const QString week = Language::GetValue("TXT_INNER_PANEL_LEAGUE_START_WEEK_TXT_TITLE");
+    arenaStartDate->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_START_DATE") +
+                            QString::number(_selectedArena->StartNumber) + week);
+    arenaEndDate->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_END_DATE") +
+                          QString::number(_selectedArena->EndNumber) + week);
+}
+
+void NewInnerPanelRanking::LockLayoutActive()
+{
+    arenaInfoImage->setVisible(false);
+    lockedLayout->setVisible(true);
+    standardLayout->setVisible(false);
+    ShowArenaPicture(arenaLockedImage, _selectedArenalockUrl);
+    if (_selectedArenaPopupUrl.isEmpty())
+        return;
+    auto* dialog = PanelService::CreateDialog<DialogArenaInfo>();
+    if (!dialog)
+        return;
+    dialog->SetImage(_selectedArenaPopupUrl);
+    dialog->BtnOkClicked.Subscribe(this, [this](DialogOkay*) { arenaInfoImage->setVisible(true); });
+}
+
+bool NewInnerPanelRanking::CheckBannerStatus(int index) const
+{
+    const UserManager& user = *UserManager::Instance();
+    if (!user.IsCountryAllowed().value_or(false))
+        return false;
+    const BannerTypes type = GetBannerType(index);
+    for (const DataBannerSource& banner : user.DataBannerSource())
+        if (banner.BannerType == type)
+            return banner.ImageUrl.has_value();
+    return false;
+}
+
+BannerTypes NewInnerPanelRanking::GetBannerType(int count) const
+{
+    const bool weekly = _state == PanelRankingStates::Weekly;
+    if (count == BANNER_PREDEFINED_INDEX)
+        return weekly ? BannerTypes::WeeklyRankingFirstBanner : BannerTypes::GeneralRankingFirstBanner;
+    return weekly ? BannerTypes::WeeklyRankingSecondBanner : BannerTypes::GeneralRankingSecondBanner;
+}
+
+} // namespace kestrova

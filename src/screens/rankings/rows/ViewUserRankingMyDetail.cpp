@@ -1,0 +1,57 @@
+#include "screens/rankings/rows/ViewUserRankingMyDetail.h"
+
+#include "core/Culture.h"
+#include "ui/panels/data/ProfilePanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+Tween CountUp(QObject* owner, Label* label, int to)
+{
+    label->SetText(Culture::Grouped(0));
+    return Tween::Value(owner, 0, to, 1s,
+                        [label](double value) { label->SetText(Culture::Grouped(std::round(value))); })
+        .SetEase(Ease::OutBack);
+}
+
+} // namespace
+
+void ViewUserRankingMyDetail::SetData(const QString& /*teamName*/, int userPoint, int userRanking, bool isLegend)
+{
+    UserManager& user = *UserManager::Instance();
+    const QString name = user.AccountDetails().Username();
+    ViewUserRankingDetail::SetData({.userId = user.UserId(), .teamName = name, .isLegend = isLegend});
+    SetArma(user.ArmaDataDetails());
+    txtUserTeamName->SetText(name);
+    _pointCount.Kill();
+    _rankingCount.Kill();
+    _pointCount = CountUp(this, txtUserTeamPoint, userPoint);
+    _rankingCount = CountUp(this, txtUserTeamRanking, userRanking);
+    iconEndOfTheView->setVisible(true);
+}
+
+void ViewUserRankingMyDetail::SetArma(const std::optional<ArmaData>& arma)
+{
+    if (!arma || arma->IconSprite.isNull() || arma->MaskSprite.isNull())
+        return;
+    imgArma->SetImage(arma->IconSprite);
+    imgArmaFront->SetImage(arma->MaskSprite);
+    imgArmaFront->SetTint(arma->ColorOne);
+    imgArmaBack->SetTint(arma->ColorTwo);
+}
+
+void ViewUserRankingMyDetail::OnBtnClicked()
+{
+    UserManager& user = *UserManager::Instance();
+    DataUserTeamDetails details{.userId = user.UserId(),
+                                .teamName = user.AccountDetails().Username(),
+                                .registrationDate = user.AccountDetails().RegistrationDate(),
+                                .totalPoint = user.RankingDetails().TotalPoint()};
+    PanelService::OpenPanel(PanelTypes::TeamDetails,
+                            PanelTeamDetailsProvider::Data{std::move(details), ProfileState::TeamDetail});
+}
+
+} // namespace kestrova

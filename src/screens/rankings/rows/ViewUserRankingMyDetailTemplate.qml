@@ -1,0 +1,54 @@
+import QtQuick
+import Kestrova.Engine
+import Kestrova.Ui
+import Kestrova.Screens.Rankings
+
+// The own row: the team's name, then its points and place in figures.
+ViewUserRankingMyDetail {
+    id: root
+
+    txtUserRanking: hiddenPlace
+    txtTeamName: hiddenName
+    txtUserPoint: hiddenPoints
+    txtUserTeamName: name
+    txtUserTeamPoint: points.figure
+    txtUserTeamRanking: place.figure
+    imgArmaBack: emblem.back
+    imgArmaFront: emblem.front
+    imgArma: emblem.icon
+    iconEndOfTheView: chevron
+    userRankingButton: tap
+    implicitHeight: 216
+
+    Button {
+        id: tap
+        anchors.fill: parent
+        textKey: "TXT_RANKING_OPEN_MY_TEAM"
+        scale: tap.pressed ? 0.98 : 1
+
+        Card {
+            anchors.fill: parent
+            color: root.legend ? Theme.alpha(Theme.gold, 0.16) : Theme.raised
+            border { width: Theme.stroke / 2; color: Theme.action }
+        }
+        RankingEmblem { id: emblem; x: Theme.padding; y: (root.height - height) / 2; width: 132; height: 132 }
+        Caption { id: title; x: 204; y: Theme.gap; width: points.x - x - Theme.gap; textKey: "TXT_RANKING_MY_TEAM" }
+        Strong { id: name; x: title.x; y: title.y + title.height; width: title.width; height: 60; shrink: true }
+        RankingFigure { id: place; anchors.right: points.left; anchors.rightMargin: Theme.gap; titleKey: "TXT_RANKING_PLACE" }
+        RankingFigure { id: points; anchors.right: chevron.left; anchors.rightMargin: Theme.step; titleKey: "TXT_RANKING_POINTS"; ink: Theme.action }
+        Icon {
+            id: chevron
+            anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            name: "chevron_right"
+            color: Theme.muted
+            visible: false
+        }
+    }
+    // The base row's texts; the own row shows its figures instead.
+    Item {
+        visible: false
+        Label { id: hiddenPlace }
+        Label { id: hiddenName }
+        Label { id: hiddenPoints }
+    }
+}

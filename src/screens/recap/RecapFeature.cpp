@@ -1,0 +1,26 @@
+#include "screens/recap/PanelRecap.h"
+#include "ui/panels/navigation/Providers.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+/// The card-game flag comes with the recap, and the screen reads it as it is made.
+PanelTask OpenRecap()
+{
+    const DataSeasonEndRecap recap = co_await Providers::Fetch<Opcodes::GetRecapData>();
+    UserManager::Instance()->SetIsCardGameActive(recap.IsCardGameActive);
+    auto& screen = Providers::Create<PanelRecap>();
+    screen.SetData(recap);
+    co_return &screen;
+}
+
+} // namespace
+
+void RegisterRecapFeature(ServiceStack&)
+{
+    Providers::Custom(PanelTypes::Recap, OpenRecap);
+}
+
+} // namespace kestrova

@@ -1,0 +1,45 @@
+#include "screens/settings/coupons/DialogEnterPromoCode.h"
+
+#include "foundation/language/Language.h"
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/navigation/PanelService.h"
+
+namespace kestrova {
+
+DialogEnterPromoCode& DialogEnterPromoCode::Show()
+{
+    return Require(PanelService::CreateDialog<DialogEnterPromoCode>(DialogYesNoType::EnterPromoCode),
+                   "The promo-code dialog");
+}
+
+void DialogEnterPromoCode::Registration()
+{
+    DialogPrompt::Registration();
+    ServerManager::Instance()->RegisterHandler<Opcodes::SendPromotionCode>(
+        this, &DialogEnterPromoCode::OnPromotionCodeResponse);
+}
+
+void DialogEnterPromoCode::OnBtnYesClicked()
+{
+    if (IfText().trimmed().isEmpty())
+        return;
+    // As typed: the server decides what blanks mean.
+    ServerManager::Instance()->Send<Opcodes::SendPromotionCode>(DataSendPromotionCode{.Code = IfText()});
+}
+
+void DialogEnterPromoCode::OnPromotionCodeResponse(const std::optional<DataPromotionCodeResponse>& data,
+                                                   ErrorByte error)
+{
+    if (error) {
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      Language::GetValue("PROMOTION_" + EnumName(static_cast<PromotionErrorCodes>(*error))));
+        return;
+    }
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                  data ? Text(data->Message) : QString());
+    CloseIfAutomatic();
+}
+
+} // namespace kestrova

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/records/CouponRecords.h"
+#include "ui/panels/base/StandalonePanel.h"
+#include "ui/panels/headers/TitleHeaderView.h"
+
+namespace kestrova {
+
+/// The coupons that the player has won. Showing them also notes them on this device, so that none counts as new.
+class PanelPastMyCodes : public StandalonePanel, public ITitleHeader
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(QQuickItem, content)
+    FIELD(QQuickItem, emptyOBJ)
+
+public:
+    bool NavbarEnabled() const override { return true; }
+    TitleHeaderView::Data TitleHeaderData() override;
+
+    void CodesHistoryCreated(const DataFreeKickCoupons& coupons);
+
+protected:
+    void Initialize() override;
+
+private:
+    void UpdateJsonFile(const std::vector<OptionalText>& list);
+};
+
+} // namespace kestrova

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova.Ui
+import Kestrova.Screens.Settings
+
+PanelPastMyCodes {
+    content: cards
+    emptyOBJ: empty
+
+    Backdrop {}
+    ScreenBody {
+        sideMargin: 0
+
+        ScrollColumn {
+            anchors.fill: parent
+            sidePadding: Theme.edge
+            startPadding: Theme.gap
+            endPadding: Theme.edge
+            spacing: Theme.gap
+
+            ColumnLayout { id: cards; spacing: Theme.gap; Layout.fillWidth: true }
+            EmptyState { id: empty; icon: "confirmation_number"; textKey: "TXT_PAST_CODES_EMPTY"; visible: false; Layout.fillWidth: true; Layout.topMargin: Theme.headerHeight }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "screens/settings/linking/PanelGSMLinkYourAccount.h"
+
+#include "foundation/language/Language.h"
+#include "net/ServerManager.h"
+#include "screens/onboarding/forms/SignIn.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/data/AccountPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr auto TurkishPhoneCode = "90";
+
+void Warn(const QString& key)
+{
+    Dialogs::ShowWarning(Language::GetValue(key), Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
+}
+
+} // namespace
+
+void PanelGSMLinkYourAccount::Registration()
+{
+    FormPanel::Registration();
+    btnLinkYourAccount->SetInteractable(false);
+    btnLinkYourAccount->Clicked.Subscribe(this, &PanelGSMLinkYourAccount::OnBtnSignUpClicked);
+    phone->Judged.Subscribe(btnLinkYourAccount, &Button::SetInteractable);
+    phone->Submitted.Subscribe(btnLinkYourAccount, &Button::Click);
+
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::CheckIfPhoneNumberExists>(this,
+                                                              &PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse);
+    server.RegisterHandler<Opcodes::LinkGuestAccountToSms>(this, &PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS);
+}
+
+void PanelGSMLinkYourAccount::OnShown()
+{
+    FormPanel::OnShown();
+    ApplyNumberRule();
+}
+
+Task<> PanelGSMLinkYourAccount::OnBtnSignUpClicked()
+{
+    if (!phone->IsValid())
+        co_return;
+    btnLinkYourAccount->SetInteractable(false);
+    _asked = phone->Value();
+    const DataLoginWithSms form{.Number = _asked.number,
+                                .DeviceId = DeviceHelper::GetDeviceId(),
+                                .CountryId = _asked.countryId,
+                                .qualityTypes = DeviceHelper::GetQualityType(),
+                                .osType = OsTypes::Android};
+    ServerManager::Instance()->Send<Opcodes::CheckIfPhoneNumberExists>(co_await SignIn::WithCity(form));
+}
+
+void PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse(std::optional<bool> exists, ErrorByte error)
+{
+    if (error || !exists)
+        return;
+    if (_asked.phoneCode == TurkishPhoneCode && !_asked.number.startsWith('5'))
+        return Warn("TXT_DIALOG_CORRECT_GSM_FORMAT");
+    if (*exists) {
+        Warn("AlreadyVerified");
+        phone->Clear();
+        return ApplyNumberRule();
+    }
+    const UserManager& user = *UserManager::Instance();
+    ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToSms>(
+        DataLinkGuestAccountToSms{_asked.number, _asked.countryId, user.IsTermOfUseAccepted(), user.IsKvkkAccepted()});
+}
+
+void PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS(std::optional<bool>, ErrorByte error)
+{
+    if (error) {
+        Warn(EnumName(static_cast<RegisterErrorCodes>(*error)));
+        return ApplyNumberRule();
+    }
+    DeActivate();
+    PanelService::OpenPanel(PanelTypes::GsmLinkYourAccountOtp, PanelGsmLinkYourAccountOtpProvider::Data{
+                                                                   _asked.countryId, _asked.phoneCode, _asked.number});
+}
+
+} // namespace kestrova

@@ -1,0 +1,77 @@
+#include "screens/settings/verification/PanelGSMVerifyOTP.h"
+
+#include "analytics/EventPublisher.h"
+#include "analytics/EventsConstants.h"
+#include "foundation/language/Language.h"
+#include "net/ServerManager.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace kestrova {
+
+void PanelGSMVerifyOTP::Initialize()
+{
+    InnerPanel::Initialize();
+    _instance = this;
+}
+
+void PanelGSMVerifyOTP::Registration()
+{
+    InnerPanel::Registration();
+    btnBackToPrevPanel->Clicked.Subscribe(this, &PanelGSMVerifyOTP::DeActivate);
+    codeEntry->CodeSubmitted.Subscribe(this, &PanelGSMVerifyOTP::SendSmsToServer);
+    codeEntry->NewCodeRequested.Subscribe(this, &PanelGSMVerifyOTP::OnBtnSendAgainClicked);
+
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::VerifyGsmOtp>(this, &PanelGSMVerifyOTP::OnVerified);
+    server.RegisterHandler<Opcodes::VerifyEmailOtp>(this, &PanelGSMVerifyOTP::OnVerified);
+    // A new code needs no more than the code field's clearing, which the resend has done.
+    server.RegisterHandler<Opcodes::SendGsmOtp>(this, [](std::optional<bool>) {});
+    server.RegisterHandler<Opcodes::SendEmailOtp>(this, [](std::optional<bool>) {});
+}
+
+void PanelGSMVerifyOTP::AfterInitialize()
+{
+    InnerPanel::AfterInitialize();
+    if (_data.type == OtpType::OtpGsm) {
+        txtDescription->SetText(
+            Language::GetValue("TXT_ACCOUNT_GSMVERIFY_PANEL_DESC", _data.countryCode, _data.phoneNo));
+        codeEntry->StartWindow(GSM_SECOND);
+    } else {
+        txtDescription->SetText(Language::GetValue("TXT_ACCOUNT_EMAILVERIFY_PANEL_DESC", _data.mail));
+        codeEntry->StartWindow(MAIL_SECOND);
+    }
+}
+
+void PanelGSMVerifyOTP::SendSmsToServer(const QString& code)
+{
+    if (_data.type == OtpType::OtpGsm)
+        ServerManager::Instance()->Send<Opcodes::VerifyGsmOtp>(code);
+    else
+        ServerManager::Instance()->Send<Opcodes::VerifyEmailOtp>(code);
+}
+
+void PanelGSMVerifyOTP::OnBtnSendAgainClicked()
+{
+    if (_data.type == OtpType::OtpGsm)
+        ServerManager::Instance()->Send<Opcodes::SendGsmOtp>();
+    else
+        ServerManager::Instance()->Send<Opcodes::SendEmailOtp>();
+}
+
+void PanelGSMVerifyOTP::OnVerified(const std::optional<DataProfileUpdate>& data, ErrorByte error)
+{
+    const bool isPhone = _data.type == OtpType::OtpGsm;
+    if (!error && data && data->UpdatedProfile) {
+        EventPublisher::NotifyObservers(isPhone ? EventsConstants::PHONE_VERIFY : EventsConstants::MAIL_VERIFY);
+        if (const auto& verified = isPhone ? _data.onPhoneVerified : _data.onMailVerified)
+            verified(true);
+        return DeActivate();
+    }
+    QString text = Language::GetValue("TXT_ACCOUNT_EMAIL_GSM_NOT_VERIFY");
+    if (!error && data && data->ProfileUpdateGift)
+        text += Language::GetValue("TXT_DIALOG_GIFT_SUCCESSFULLY");
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), text);
+    codeEntry->Clear();
+}
+
+} // namespace kestrova

@@ -1,0 +1,255 @@
+#include "screens/store/PanelStore.h"
+
+#include "core/Async.h"
+#include "core/Log.h"
+#include "engine/scene/Templates.h"
+#include "foundation/language/Language.h"
+#include "game/store/PurchaseManager.h"
+#include "net/ServerManager.h"
+#include "platform/commerce/Billing.h"
+#include "screens/store/items/BaseStoreItem.h"
+#include "user/UserManager.h"
+
+#include <algorithm>
+
+namespace kestrova {
+
+namespace {
+
+using Packs = std::vector<std::pair<DataProductsCategory, std::vector<DataProduct>>>;
+
+const DataProductsCategory* VisibleCategory(const DataStore& store, const Guid& id)
+{
+    for (const DataProductsCategory& category : Items(store.ListCategories)) {
+        if (category.Id == id && category.IsVisible)
+            return &category;
+    }
+    return nullptr;
+}
+
+/// The shown categories with the products on sale, in display order. Products not on sale leave the catalogue.
+Packs ProcessStoreData(DataStore& store)
+{
+    if (!Billing::Instance()->IsReady())
+        throw Error("The products on sale are not known yet.");
+    Packs packs;
+    if (!store.ListProducts)
+        return packs;
+    std::vector<Guid> ids;
+    for (const auto& entry : *store.ListProducts)
+        ids.push_back(entry.first);
+    for (const Guid& id : ids) {
+        const DataProductsCategory* category = VisibleCategory(store, id);
+        auto* products = store.ListProducts->Find(id);
+        if (!category || !products->has_value())
+            continue;
+        std::erase_if(**products, [](const DataProduct& product) {
+            return !Billing::Instance()->IsOnSale(Text(product.Id)) ||
+                   (product.OriginalProductName && !Billing::Instance()->IsOnSale(*product.OriginalProductName));
+        });
+        if ((*products)->empty())
+            continue;
+        std::vector<DataProduct> sorted = **products;
+        std::ranges::stable_sort(sorted, {}, &DataProduct::Order);
+        packs.emplace_back(*category, std::move(sorted));
+    }
+    std::ranges::stable_sort(packs, {}, [](const auto& pack) { return pack.first.Order; });
+    return packs;
+}
+
+} // namespace
+
+TitleHeaderView::Data PanelStore::TitleHeaderData()
+{
+    return {.title = Language::GetValue("TXT_MARKET_HEADER_TITLE")};
+}
+
+void PanelStore::ScrollToPackWhenBuilt(ProductRefType packType)
+{
+    _pendingScroll.Cancel();
+    _pendingScroll = StoreDataReceived.SubscribeOnce(this, [this, packType] { ScrollToPack(packType); });
+}
+
+std::optional<QString> PanelStore::GetProduct(ProductRefType type)
+{
+    const std::optional<DataStore>& store = PurchaseManager::Instance()->DataStore();
+    if (!store || !store->ListProducts)
+        return std::nullopt;
+    for (const auto& [category, products] : *store->ListProducts) {
+        for (const DataProduct& product : Items(products)) {
+            if (product.Type == type)
+                return Text(product.Id);
+        }
+    }
+    return std::nullopt;
+}
+
+void PanelStore::Initialize()
+{
+    StandalonePanel::Initialize();
+    if (_instance) {
+        Log::Warning("A store screen is open already.");
+        Destroy();
+        return;
+    }
+    _instance = this;
+}
+
+void PanelStore::Registration()
+{
+    StandalonePanel::Registration();
+    PurchaseManager& purchases = *PurchaseManager::Instance();
+    purchases.OnStoreDataRefresh.Subscribe(this,
+                                           [this] { SetStoreProducts(PurchaseManager::Instance()->DataStore()); });
+    // Prices that arrive after the catalogue make the packs that could not be built before.
+    BaseStoreItem::StoreTutorialFinished.Subscribe(this, [this] {
+        if (_sliderView)
+            _sliderView->TutorialFinished();
+    });
+    Billing::Instance()->Ready.Subscribe(this, [this] { SetStoreProducts(PurchaseManager::Instance()->DataStore()); });
+}
+
+void PanelStore::OnShown()
+{
+    StandalonePanel::OnShown();
+    if (_instance != this)
+        return;
+    ServerManager::Instance()->Send<Opcodes::OpenPanel>(EnumNumber(PanelTypes::Joker), {.showLoading = false});
+    SetStoreProducts(PurchaseManager::Instance()->DataStore());
+}
+
+void PanelStore::UnRegistration()
+{
+    if (_instance == this)
+        _instance = nullptr;
+    StandalonePanel::UnRegistration();
+}
+
+void PanelStore::SetStoreProducts(std::optional<DataStore>& newData)
+{
+    if (!newData) {
+        Log::Error("Error while getting store products");
+        viewStoreEmpty->setVisible(true);
+        middleView->setVisible(false);
+        return;
+    }
+    try {
+        const Packs packs = ProcessStoreData(*newData);
+        ClearPreviousStoreProducts();
+        DisplayStoreProducts(packs);
+        ReorderStoreProducts();
+        viewStoreEmpty->setVisible(_storeProducts.empty());
+        middleView->setVisible(!_storeProducts.empty());
+        AnnounceBuilt();
+    } catch (const std::exception& error) {
+        Log::Error("[PanelStore] The packs were not built: {0}", error);
+    }
+}
+
+Task<> PanelStore::AnnounceBuilt()
+{
+    // The new packs lay themselves out before anyone scrolls to them.
+    co_await NextFrame();
+    FitSlider();
+    co_await NextFrame();
+    StoreDataReceived.Raise();
+}
+
+void PanelStore::FitSlider()
+{
+    if (!_sliderView)
+        return;
+    double tallest = 0;
+    double pageHeight = 0;
+    for (const SortedStoreView& entry : _storeProducts) {
+        if (entry.view && entry.view->parentItem() != contentView) {
+            tallest = std::max(tallest, entry.view->implicitHeight());
+            pageHeight = entry.view->height();
+        }
+    }
+    // A page whose texts wrap (a longer language) makes the slider taller rather than being cut off.
+    if (tallest > pageHeight)
+        _sliderView->setImplicitHeight(_sliderView->implicitHeight() + tallest - pageHeight);
+}
+
+void PanelStore::ClearPreviousStoreProducts()
+{
+    for (const SortedStoreView& entry : _storeProducts) {
+        if (auto* pack = qobject_cast<MyUI*>(entry.view.data()))
+            pack->Destroy();
+    }
+    _storeProducts.clear();
+    _storeItems.clear();
+    middleView->setVisible(true);
+}
+
+void PanelStore::DisplayStoreProducts(const Packs& packs)
+{
+    const bool countryAllowed = UserManager::Instance()->IsCountryAllowed().value_or(false);
+    if (countryAllowed && !_sliderView) {
+        _sliderView = Templates::Instance()->Create<SliderView>(contentView);
+        if (!_sliderView)
+            throw Error("The store's slider has no template.");
+    }
+    QList<QQuickItem*> pages;
+    int legendOfferIndex = 0;
+    for (const auto& [category, products] : packs) {
+        if (std::ranges::all_of(products, &StorePack::HasEnded))
+            continue;
+        if (!countryAllowed && category.PackId == PackType::LegendOffer)
+            continue;
+        std::unique_ptr<IPackViewStrategy> strategy;
+        try {
+            strategy = StorePackStrategyFactory::CreateStrategy(category);
+        } catch (const Error& error) {
+            // One category that this client cannot show must not cost the others.
+            Log::Error("[PanelStore] {0}", error);
+            continue;
+        }
+        auto* pack = Templates::Instance()->Create<StorePack>(contentView);
+        if (!pack)
+            throw Error("The store pack has no template.");
+        if (category.IsSlide && _sliderView) {
+            if (category.PackId == PackType::LegendOffer && legendOfferIndex == 0)
+                legendOfferIndex = int(pages.size());
+            pages.append(pack);
+        }
+        pack->SetStrategy(std::move(strategy));
+        pack->SetData(category);
+        pack->Display();
+        pack->SetProductListData(products, _storeItems);
+        QList<int> ids;
+        for (const DataProduct& product : products) {
+            for (const DataProductContent& content : Items(product.Contents))
+                ids.append(content.ProductContentType);
+        }
+        pack->SetScrollData(ids);
+        scrollBusController->AddScrollDataList(pack->GetScrollBusData());
+        _storeProducts.push_back({pack, category.Order});
+        if (category.PackId == PackType::Legend)
+            _legendCategory = category;
+    }
+    if (_sliderView) {
+        _sliderView->Init(pages, legendOfferIndex);
+        _sliderView->setVisible(!pages.empty());
+    }
+}
+
+void PanelStore::ReorderStoreProducts()
+{
+    std::vector<SortedStoreView> entries = _storeProducts;
+    std::ranges::stable_sort(entries, [](const SortedStoreView& a, const SortedStoreView& b) {
+        return !a.order ? b.order.has_value() : b.order && *a.order < *b.order;
+    });
+    for (const SortedStoreView& entry : entries) {
+        // The slider's pages keep the order in which it took them.
+        if (!entry.view || entry.view->parentItem() != contentView)
+            continue;
+        // Moving an item to the end of its parent's children moves it to the end of a layout.
+        QQuickItem* parent = entry.view->parentItem();
+        entry.view->setParentItem(nullptr);
+        entry.view->setParentItem(parent);
+    }
+}
+
+} // namespace kestrova

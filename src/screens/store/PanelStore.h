@@ -1,0 +1,70 @@
+#pragma once
+
+#include "screens/store/packs/StorePack.h"
+#include "ui/panels/base/NavbarElement.h"
+#include "ui/panels/base/StandalonePanel.h"
+#include "ui/panels/headers/TitleHeaderView.h"
+#include "ui/widgets/paging/SliderView.h"
+
+namespace kestrova {
+
+/// The store: the catalogue's categories as packs of items, in the order the server gives them.
+class PanelStore : public StandalonePanel, public ITitleHeader, public INavbarElement
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The parent of the packs.
+    FIELD(QQuickItem, contentView)
+    /// The area of the packs, hidden while the store is empty.
+    FIELD(QQuickItem, middleView)
+    FIELD(QQuickItem, viewStoreEmpty)
+    FIELD(ScrollBusController, scrollBusController)
+
+public:
+    /// The live store screen, or null.
+    static PanelStore* Instance() { return _instance; }
+
+    bool NavbarEnabled() const override { return true; }
+    kestrova::NavbarButtonType NavbarButtonType() const override { return kestrova::NavbarButtonType::Store; }
+    TitleHeaderView::Data TitleHeaderData() override;
+
+    /// Scrolls to the first pack that holds a content of that kind.
+    void ScrollToPack(ProductRefType packType) { scrollBusController->Redirect(EnumNumber(packType)); }
+    void ScrollToFreeJoker() { scrollBusController->Redirect(EnumNumber(PackType::FreeJoker)); }
+    /// Scrolls to that kind once the packs are built.
+    void ScrollToPackWhenBuilt(ProductRefType packType);
+    /// The store id of the catalogue's first product of that kind. It needs no live store.
+    static std::optional<QString> GetProduct(ProductRefType type);
+    QQuickItem* GetMiddleView() const { return middleView; }
+    SliderView* Slider() const { return _sliderView; }
+
+    const QList<QPointer<BaseStoreItem>>& StoreItems() const { return _storeItems; }
+    const std::vector<SortedStoreView>& StoreProducts() const { return _storeProducts; }
+
+    /// The packs are built from fresh catalogue data and laid out.
+    Event<> StoreDataReceived;
+
+protected:
+    void Initialize() override;
+    void Registration() override;
+    void OnShown() override;
+    void UnRegistration() override;
+
+private:
+    void SetStoreProducts(std::optional<DataStore>& newData);
+    Task<> AnnounceBuilt();
+    void FitSlider();
+    void ClearPreviousStoreProducts();
+    void DisplayStoreProducts(const std::vector<std::pair<DataProductsCategory, std::vector<DataProduct>>>& packs);
+    void ReorderStoreProducts();
+
+    static inline PanelStore* _instance = nullptr;
+    QList<QPointer<BaseStoreItem>> _storeItems;
+    std::vector<SortedStoreView> _storeProducts;
+    std::optional<DataProductsCategory> _legendCategory;
+    /// Made by the first build that needs it, and kept.
+    QPointer<SliderView> _sliderView;
+    Subscription _pendingScroll;
+};
+
+} // namespace kestrova

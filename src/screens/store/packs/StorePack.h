@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/controls/Button.h"
+#include "engine/controls/Label.h"
+#include "protocol/records/StoreRecords.h"
+#include "ui/panels/base/MyUI.h"
+#include "ui/widgets/utility/ScrollBusController.h"
+
+#include <memory>
+
+namespace kestrova {
+
+class BaseStoreItem;
+class StorePack;
+
+/// A view of the store's list and its place in the order of packs and offer cards; an absent order comes first.
+struct SortedStoreView
+{
+    QPointer<QQuickItem> view;
+    std::optional<int> order;
+};
+
+/// How a pack of one kind looks and which items it makes.
+class IPackViewStrategy
+{
+public:
+    virtual ~IPackViewStrategy() = default;
+
+    virtual void ApplyView(StorePack& pack);
+    virtual BaseStoreItem* GenerateStoreItem(const DataProduct& product) = 0;
+
+    StorePack* Pack() const { return _pack; }
+
+protected:
+    StorePack* _pack = nullptr;
+};
+
+/// Chooses the strategy of a category's pack.
+struct StorePackStrategyFactory
+{
+    /// Fails for a kind that has no layout.
+    static std::unique_ptr<IPackViewStrategy> CreateStrategy(const DataProductsCategory& category);
+};
+
+/// The block of the store that shows one category: its title, its information button and one item per product.
+class StorePack : public MyUI
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Button, btnInfo)
+    FIELD(Label, standartTitle)
+    /// The parent of the items.
+    FIELD(QQuickItem, standartContent)
+
+public:
+    void SetStrategy(std::unique_ptr<IPackViewStrategy> strategy) { _strategy = std::move(strategy); }
+    void SetData(const DataProductsCategory& data);
+    void Display() { _strategy->ApplyView(*this); }
+    /// Makes an item for each product whose bundle has not ended. They join `items`.
+    void SetProductListData(const std::vector<DataProduct>& products, QList<QPointer<BaseStoreItem>>& items);
+    void SetScrollData(QList<int> ids) { _scrollBusData = {this, std::move(ids)}; }
+
+    const DataProductsCategory& Category() const { return _dataCategory; }
+    kestrova::PackType StorePackType() const { return _dataCategory.PackId; }
+    const std::optional<DataStoreInfoPopup>& PopupInfo() const { return _popupInfo; }
+    const std::vector<DataProduct>& DataProducts() const { return _dataProducts; }
+    const ScrollBusData& GetScrollBusData() const { return _scrollBusData; }
+    Button* InfoButton() const { return btnInfo; }
+    QQuickItem* StandartContentItem() const { return standartContent; }
+    void SetTitle(const QString& title) { standartTitle->SetText(title); }
+
+    /// Whether the product belongs to a bundle that the server's clock says has ended.
+    static bool HasEnded(const DataProduct& product);
+
+protected:
+    void Registration() override;
+
+private:
+    void OnBtnInfoClicked();
+
+    std::unique_ptr<IPackViewStrategy> _strategy;
+    DataProductsCategory _dataCategory;
+    std::optional<DataStoreInfoPopup> _popupInfo;
+    std::vector<DataProduct> _dataProducts;
+    ScrollBusData _scrollBusData;
+};
+
+} // namespace kestrova

@@ -1,0 +1,46 @@
+#include "ServerRig.h"
+#include "devserver/Ids.h"
+#include "protocol/records/PointRecords.h"
+#include "protocol/records/RankingRecords.h"
+
+namespace kestrova::devserver {
+
+using RankingTest = ServerRig;
+
+TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
+{
+    const Player player = server->DemoPlayer();
+    SignIn(player);
+    const auto week = Ask<Opcodes::GetUserRankingDetails>(
+        ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Week, 17), .RankingType = 3});
+    ASSERT_GE(week->size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(*week, std::greater{}, &ReceiveDataUserRankingDetails::userPoint));
+    EXPECT_EQ(Receive<Opcodes::UserRankingSummary>()->userId, player.id);
+
+    const auto team = Ask<Opcodes::GetUserTeamDetails>(week->at(2).userId);
+    EXPECT_EQ(team->teamName, week->at(2).teamName);
+    EXPECT_EQ(Ask<Opcodes::GetUserTeamDetails>(player.id)->userId, player.id);
+    EXPECT_EQ(ErrorFor<Opcodes::GetUserTeamDetails>(Guid::NewGuid()), CannotServe);
+
+    const auto season = Ask<Opcodes::GetUserRankingDetails>(
+        ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Season, 1), .RankingType = 1});
+    EXPECT_NE(season->front().teamName, week->front().teamName);
+    Receive<Opcodes::UserRankingSummary>();
+}
+
+TEST_F(RankingTest, ArenasAreJoinedFinishedOrLocked)
+{
+    SignIn(server->DemoPlayer());
+    const auto arenas = Ask<Opcodes::GetArena>().value();
+    ASSERT_GE(arenas.size(), 3u);
+    const ReceiveDataArena& running = arenas.front();
+    EXPECT_FALSE(running.IsPlayerJoined);
+    EXPECT_TRUE(running.LockText.has_value());
+    EXPECT_TRUE(std::ranges::any_of(arenas, &ReceiveDataArena::IsPlayerJoined));
+
+    const auto finished = Ask<Opcodes::GetArenaById>(arenas.at(1).Id);
+    EXPECT_FALSE(finished->empty());
+    Receive<Opcodes::GetArenaUserDetail>();
+}
+
+} // namespace kestrova::devserver

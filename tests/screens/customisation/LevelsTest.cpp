@@ -1,0 +1,103 @@
+#include "engine/scene/Templates.h"
+#include "foundation/language/Language.h"
+#include "screens/customisation/Showcase.h"
+#include "screens/customisation/levels/DialogLevelJourney.h"
+#include "screens/customisation/levels/LevelSystemProgressBar.h"
+#include "screens/customisation/levels/ProfileLevelInfo.h"
+#include "support/journey/Journey.h"
+#include "ui/panels/base/Canvases.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+namespace {
+
+class Levels : public Journey
+{
+public:
+    Levels() { LaunchSignedIn(); }
+
+    static LevelProgressData Ladder(int points, std::vector<int> scores)
+    {
+        LevelProgressData progress{
+            .GiftScore = 40, .TotalPoint = points, .CurrentTagTr = "Usta", .CurrentTagEng = "Master"};
+        for (const int score : scores)
+            progress.LevelProgressBarScoreDatas->push_back(
+                {.Score = score, .TagTr = QString("Basamak %1").arg(score), .TagEng = QString("Step %1").arg(score)});
+        return progress;
+    }
+
+    /// The journey of `progress`; per item whether it is current and whether completed.
+    std::vector<std::pair<bool, bool>> MarksOf(const LevelProgressData& progress)
+    {
+        auto* journey = PanelService::CreateDialog<DialogLevelJourney>(0);
+        journey->SetData(std::make_shared<LevelJourneyData>(progress));
+        Settle();
+        std::vector<std::pair<bool, bool>> marks;
+        for (LevelJourneyItem* item : FindAll<LevelJourneyItem>())
+            if (item->isVisible())
+                marks.emplace_back(item->TitleShadow(), item->Completed());
+        journey->Destroy();
+        Settle();
+        return marks;
+    }
+};
+
+TEST_F(Levels, TheLastLevelReachedIsCurrentAndThoseBeforeItAreCompleted)
+{
+    using Marks = std::vector<std::pair<bool, bool>>;
+    EXPECT_EQ(MarksOf(Ladder(300, {100, 300, 600})), (Marks{{false, true}, {true, false}, {false, false}}));
+    EXPECT_EQ(MarksOf(Ladder(99, {100, 300})), (Marks{{false, false}, {false, false}}));
+    EXPECT_EQ(MarksOf(Ladder(9000, {100, 300})), (Marks{{false, true}, {true, false}}));
+}
+
+TEST_F(Levels, TheDebugOptionShowsASampleLadderInTheSessionsLanguage)
+{
+    CustomisationShowcase::OpenLevelJourney();
+    WaitFor<DialogLevelJourney>();
+    Settle();
+    Shot("level-journey");
+    ASSERT_TRUE(UserManager::Instance()->LevelJourneyData());
+    const auto items = FindAll<LevelJourneyItem>();
+    const LevelJourneyEntity& first = UserManager::Instance()->LevelJourneyData()->Entities().front();
+    EXPECT_TRUE(Shows(Language::IsTurkish() ? first.TagTr : first.TagEng, items.front()));
+    EXPECT_TRUE(Shows(QString::number(first.Score) + " P", items.front()));
+    TapField("infoButton");
+    EXPECT_NE(WaitFor<ProfileLevelInfo>(), nullptr);
+}
+
+TEST_F(Levels, AnEmptyTagLeavesTheTitleEmpty)
+{
+    LevelProgressData progress = Ladder(0, {0});
+    progress.LevelProgressBarScoreDatas->front().TagTr = "";
+    progress.LevelProgressBarScoreDatas->front().TagEng = "";
+    auto* journey = PanelService::CreateDialog<DialogLevelJourney>(0);
+    journey->SetData(std::make_shared<LevelJourneyData>(progress));
+    Settle();
+    EXPECT_EQ(TextOf("titleText", FindAll<LevelJourneyItem>().front()), "");
+}
+
+TEST_F(Levels, TheBarShowsPointsAgainstTheTopLevel)
+{
+    auto* bar = Templates::Instance()->Create<LevelSystemProgressBar>(DialogCanvas::Instance());
+    bar->setProperty("isMe", false);
+    bar->setWidth(984);
+    bar->SetProgress(Ladder(1500, {500, 1000, 2000}));
+    bar->FillData(true);
+    Advance(300ms);
+    EXPECT_EQ(TextOf("m_currentScoreLabel", bar), "1500P");
+    EXPECT_EQ(TextOf("m_maximumScoreLabel", bar), "2000P");
+    EXPECT_EQ(TextOf("m_giftLabel", bar), "40");
+    EXPECT_EQ(TextOf("m_currentScoreTagLabel", bar), Language::IsTurkish() ? "Usta" : "Master");
+    EXPECT_DOUBLE_EQ(qobject_cast<Progress*>(Field("slider", bar))->Value(), 0.75);
+
+    bar->SetProgress(Ladder(2600, {500, 2000}));
+    bar->FillData(true);
+    Advance(300ms);
+    EXPECT_DOUBLE_EQ(qobject_cast<Progress*>(Field("slider", bar))->Value(), 1);
+    TapField("m_infoButton");
+    EXPECT_NE(WaitFor<DialogLevelJourney>(), nullptr);
+}
+
+} // namespace
+} // namespace kestrova

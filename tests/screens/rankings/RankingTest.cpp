@@ -1,0 +1,253 @@
+#include "foundation/reference/EnvironmentVariable.h"
+#include "screens/home/PanelHome.h"
+#include "screens/rankings/PanelRanking.h"
+#include "support/journey/Journey.h"
+#include "ui/dialogs/info/DialogArenaInfo.h"
+#include "ui/panels/data/ProfilePanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+class RankingTest : public Journey
+{
+public:
+    RankingTest()
+    {
+        // The team details are another feature's screen, or the rig's stand-in for it.
+        PanelService::PanelActivated.Subscribe(&owner, [this](PanelTypes type, MyUI*, const PanelData& data) {
+            if (type == PanelTypes::TeamDetails)
+                teamsOpened.append(Require(data.As<PanelTeamDetailsProvider::Data>(), "the team").dataUserTeamDetails);
+        });
+    }
+
+    PanelRanking* Screen() { return Find<PanelRanking>(); }
+    NewInnerPanelRanking& List() { return Screen()->List(); }
+
+    void Open(PanelTypes type)
+    {
+        Await(PanelService::OpenPanel(type));
+        WaitFor<PanelRanking>();
+        Settle();
+        Advance(1s);
+        Settle();
+    }
+
+    /// The team names that the list shows, banners left out, and where the banners stand.
+    QStringList Shown()
+    {
+        QStringList shown;
+        for (const RankingEntry& entry : List().Entries())
+            shown.append(std::holds_alternative<BannerTypes>(entry)
+                             ? "banner"
+                             : Text(std::get<ReceiveDataUserRankingDetails>(entry).teamName));
+        return shown;
+    }
+
+    void ChooseWeek(int number)
+    {
+        Screen()->WeekHeader()->Dropdown()->Select(ToText(EnvironmentVariable::Instance()->GetWeek(number)->Id));
+        Settle();
+    }
+
+    static bool Visible(QQuickItem* item) { return item && item->isVisible(); }
+
+    QList<DataUserTeamDetails> teamsOpened;
+};
+
+TEST_F(RankingTest, AWeekIsAskedForOnceAndItsRowsOpenTheirTeams)
+{
+    LaunchSignedIn();
+    Open(PanelTypes::WeeklyRanking);
+    const auto asked = server.Requests<Opcodes::GetUserRankingDetails>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.back().RankingType, 3);
+    EXPECT_EQ(asked.back().WeekId, EnvironmentVariable::Instance()->TryGetPenultimateWeek().Id);
+
+    const QStringList shown = Shown();
+    ASSERT_GE(shown.size(), 12);
+    EXPECT_EQ(shown.indexOf("banner"), 3) << "after the third row";
+    EXPECT_EQ(shown.lastIndexOf("banner"), 8) << "and after the seventh";
+    EXPECT_TRUE(Visible(Field("txtUserTeamRanking")));
+    EXPECT_NE(TextOf("txtUserTeamName"), "");
+
+    ChooseWeek(3);
+    EXPECT_EQ(server.Count(Opcodes::GetUserRankingDetails), 2);
+    const QStringList third = Shown();
+    EXPECT_NE(third, shown);
+    server.ClearRequests();
+    ChooseWeek(EnvironmentVariable::Instance()->TryGetPenultimateWeek().No);
+    EXPECT_EQ(server.Count(Opcodes::GetUserRankingDetails), 0) << "a week seen before comes from the cache";
+    EXPECT_EQ(Shown(), shown);
+
+    // Another user's row asks for his team; the own row needs nobody.
+    const QList<ViewUserRankingDetail*> cells = FindAll<ViewUserRankingDetail>();
+    const auto first = std::ranges::find_if(cells, [](ViewUserRankingDetail* cell) {
+        return !qobject_cast<ViewUserRankingMyDetail*>(cell) && cell->Data().userRanking == 1;
+    });
+    ASSERT_NE(first, cells.end());
+    const std::optional<Guid> firstId = (*first)->Data().userId;
+    Tap(*first);
+    Settle();
+    ASSERT_EQ(server.Requests<Opcodes::GetUserTeamDetails>().size(), 1u);
+    EXPECT_EQ(server.Requests<Opcodes::GetUserTeamDetails>().back(), firstId);
+    ASSERT_EQ(teamsOpened.size(), 1);
+    EXPECT_EQ(teamsOpened.back().userId, firstId);
+
+    LeaveScreen(PanelTypes::TeamDetails);
+    WaitFor<PanelRanking>();
+    Advance(1s);
+    server.ClearRequests();
+    Tap(Field("userRankingButton", Find<ViewUserRankingMyDetail>()));
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::TeamDetails; }, "the own team");
+    EXPECT_EQ(server.Count(Opcodes::GetUserTeamDetails), 0);
+    ASSERT_EQ(teamsOpened.size(), 2);
+    EXPECT_EQ(teamsOpened.back().userId, UserManager::Instance()->UserId());
+}
+
+TEST_F(RankingTest, ALateAnswerBelongsToTheChoiceThatAskedAndTheSearchToWhatIsChosen)
+{
+    LaunchSignedIn();
+    Open(PanelTypes::WeeklyRanking);
+    ChooseWeek(3);
+    const QStringList third = Shown();
+
+    server.SetDelay(Opcodes::GetUserRankingDetails, 400ms);
+    ChooseWeek(5);
+    ChooseWeek(3);
+    Advance(1s);
+    Settle();
+    EXPECT_EQ(Shown(), third) << "week 5's answer came while week 3 was chosen";
+    server.SetDelay(Opcodes::GetUserRankingDetails, 0ms);
+    server.ClearRequests();
+    ChooseWeek(5);
+    EXPECT_EQ(server.Count(Opcodes::GetUserRankingDetails), 0) << "week 5's answer was kept for it";
+    const QStringList fifth = Shown();
+    EXPECT_NE(fifth, third);
+
+    // A name of week 3's top that week 5 does not list is not found in week 5.
+    QString onlyInThird;
+    for (const QString& name : third)
+        if (name != "banner" && !fifth.contains(name))
+            onlyInThird = name;
+    ASSERT_FALSE(onlyInThird.isEmpty());
+    auto* search = List().property("iFSearchUsername").value<InputField*>();
+    search->EditEnded.Raise(onlyInThird);
+    EXPECT_TRUE(Shown().isEmpty());
+    const QString inFifth = fifth.at(0);
+    search->EditEnded.Raise(inFifth);
+    EXPECT_EQ(Shown(), QStringList({inFifth}));
+    search->EditEnded.Raise("");
+    EXPECT_EQ(Shown(), fifth);
+}
+
+TEST_F(RankingTest, TheRunningArenaIsLockedAndTheTabsRestAfterASwitch)
+{
+    LaunchSignedIn();
+    Open(PanelTypes::OverallRanking);
+    EXPECT_EQ(server.Requests<Opcodes::GetUserRankingDetails>().back().RankingType, 1);
+    EXPECT_TRUE(Visible(Screen()->SeasonHeader()));
+    EXPECT_FALSE(Visible(Screen()->WeekHeader()));
+    EXPECT_FALSE(Visible(Screen()->ArenaHeader()));
+
+    TapField("btnArenaRanking");
+    Settle();
+    EXPECT_EQ(Screen()->State(), PanelRankingStates::Arena);
+    EXPECT_TRUE(Visible(Screen()->ArenaHeader()));
+    EXPECT_FALSE(Visible(Screen()->SeasonHeader()));
+    EXPECT_EQ(server.Count(Opcodes::GetArenaById), 0) << "the running arena is not joined";
+    EXPECT_TRUE(Visible(List().property("lockedLayout").value<QQuickItem*>()));
+    EXPECT_FALSE(Visible(List().property("standardLayout").value<QQuickItem*>()));
+    auto* poster = List().property("arenaInfoImage").value<QQuickItem*>();
+    EXPECT_FALSE(Visible(poster));
+    Tap(Field("btnOk", WaitFor<DialogArenaInfo>()));
+    WaitUntilGone<DialogArenaInfo>();
+    EXPECT_TRUE(Visible(poster)) << "the arena's banner comes after the poster";
+
+    Advance(1s);
+    TapField("btnGeneralRanking");
+    TapField("btnWeeklyRanking");
+    EXPECT_EQ(Screen()->State(), PanelRankingStates::General) << "the tabs rest for a second";
+    Advance(1s);
+    TapField("btnArenaRanking");
+    Settle();
+    Advance(1s);
+    if (DialogArenaInfo* dialog = Find<DialogArenaInfo>())
+        dialog->DeActivate();
+    Settle();
+
+    // A finished arena shows its ranking to all.
+    const auto& arenas = EnvironmentVariable::Instance()->ArenaList();
+    Screen()->ArenaHeader()->Dropdown()->Select(arenas.at(1).Id.ToString());
+    Settle();
+    ASSERT_EQ(server.Requests<Opcodes::GetArenaById>().size(), 1u);
+    EXPECT_EQ(server.Requests<Opcodes::GetArenaById>().back(), arenas.at(1).Id);
+    EXPECT_TRUE(Visible(List().property("standardLayout").value<QQuickItem*>()));
+    EXPECT_FALSE(Shown().contains("banner"));
+}
+
+TEST_F(RankingTest, WithoutArenasTheArenaTabIsGoneAndTheGeneralRankingShows)
+{
+    LaunchSignedIn();
+    const auto arenaTab = [this] { return Visible(Screen()->property("btnArenaRanking").value<QQuickItem*>()); };
+    UserManager::Instance()->SetIsArenaActive(false);
+    Open(PanelTypes::WeeklyRanking);
+    EXPECT_FALSE(arenaTab()) << "the session has no arenas";
+    Screen()->DeActivate();
+    Settle();
+
+    server.Override<Opcodes::GetArena>(std::vector<ReceiveDataArena>{});
+    Restart();
+    Open(PanelTypes::ArenaRanking);
+    EXPECT_EQ(Screen()->State(), PanelRankingStates::General);
+    EXPECT_FALSE(arenaTab());
+}
+
+TEST_F(RankingTest, AJourneyFromHomeThroughTheTabsTheSearchAndATeam)
+{
+    LaunchSignedIn();
+    TapField("btnGetWeeklyRankingPanel");
+    WaitFor<PanelRanking>();
+    Settle();
+    Advance(1s);
+    Shot("rankings-weekly");
+    for (const char* tab : {"btnGeneralRanking", "btnArenaRanking", "btnWeeklyRanking"}) {
+        TapField(tab);
+        Settle();
+        if (DialogArenaInfo* dialog = Find<DialogArenaInfo>()) {
+            Shot("rankings-arena-poster");
+            Tap(Field("btnOk", dialog));
+            WaitUntilGone<DialogArenaInfo>();
+            Shot("rankings-arena-locked");
+        }
+        Advance(1s);
+    }
+    EXPECT_EQ(Screen()->State(), PanelRankingStates::Weekly);
+
+    const QString wanted = Shown().at(1);
+    TapField("iFSearchUsername");
+    Type(wanted.left(6));
+    PressKey(Qt::Key_Return);
+    Settle();
+    Shot("rankings-search");
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_TRUE(Shown().contains(wanted));
+
+    const auto rows = FindAll<ViewUserRankingDetail>();
+    const auto row = std::ranges::find_if(rows, [&](ViewUserRankingDetail* cell) {
+        return !qobject_cast<ViewUserRankingMyDetail*>(cell) && cell->Data().teamName == wanted;
+    });
+    ASSERT_NE(row, rows.end());
+    Tap(*row);
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::TeamDetails; }, "the team");
+    ASSERT_FALSE(teamsOpened.isEmpty());
+    EXPECT_EQ(teamsOpened.back().teamName, wanted);
+    LeaveScreen(PanelTypes::TeamDetails);
+    WaitFor<PanelRanking>();
+    Tap(Field("btnBack", Screen()->WeekHeader()));
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::Home; }, "Home");
+    EXPECT_TRUE(Find<PanelHome>());
+}
+
+} // namespace kestrova

@@ -1,0 +1,98 @@
+#include "SettingsJourney.h"
+#include "game/coupons/CouponHistory.h"
+#include "platform/Clipboard.h"
+#include "platform/Files.h"
+#include "screens/settings/coupons/DialogEnterPromoCode.h"
+#include "screens/settings/coupons/PanelPastMyCodes.h"
+#include "screens/settings/coupons/PastCodeBase.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+using CouponsTest = SettingsJourney;
+
+QString HistoryOf(const Guid& user)
+{
+    return QString::fromUtf8(Files::Read(CouponHistory::Path(user)));
+}
+
+} // namespace
+
+TEST(CouponHistoryTest, IsWrittenInItsOwnIndentedForm)
+{
+    EXPECT_EQ(CouponHistory::Format({QString("A1"), QString("B2")}),
+              "{\n  \"list\": [\n    \"A1\",\n    \"B2\"\n  ]\n}");
+    EXPECT_EQ(CouponHistory::Format({std::nullopt, QString("Ş\"1")}),
+              "{\n  \"list\": [\n    null,\n    \"Ş\\\"1\"\n  ]\n}");
+}
+
+TEST_F(CouponsTest, TheHistoryShowsTheCouponsNotesThemAndClearsTheStar)
+{
+    const devserver::Player player = server.DemoPlayer();
+    LaunchSignedIn(player);
+    UserManager::Instance()->SetIsCountryAllowed(true);
+    Expect([] { return UserManager::Instance()->IsNewCoupon(); }, "a new coupon");
+    OpenMenu();
+    EXPECT_TRUE(PartShown("objNewCouponStar"));
+    TapField("btnEnterPromoCode");
+    WaitFor<PanelPastMyCodes>();
+    Settle();
+    Shot("coupons", 2s);
+
+    const QList<PastCodeBase*> cards = FindAll<PastCodeBase>();
+    ASSERT_FALSE(cards.isEmpty());
+    EXPECT_FALSE(UserManager::Instance()->IsNewCoupon());
+    const QString path = CouponHistory::Path(player.id);
+    EXPECT_TRUE(path.endsWith("/PlayerCodeData" + player.id.ToString() + ".json")) << path.toStdString();
+    const QString history = HistoryOf(player.id);
+    EXPECT_TRUE(history.startsWith("{\n  \"list\": [\n    \"PINAR-")) << history.toStdString();
+    EXPECT_EQ(history.count('\n'), cards.size() + 3);
+
+    Tap(Field("copyCodeButton", cards.first()));
+    Expect([this] { return Shows(Tr("TXT_PROFILE_ACCOUNT_NUMBER_COPY_TXT")); }, "the toast");
+    EXPECT_EQ(Clipboard::Instance()->Text(), TextOf("codeText", cards.first()));
+
+    TapField("btnBack");
+    WaitForScreen(PanelTypes::Home);
+    Settle();
+    OpenMenu();
+    EXPECT_FALSE(PartShown("objNewCouponStar"));
+}
+
+TEST_F(CouponsTest, WithoutCouponsNothingIsWritten)
+{
+    const devserver::Player player = server.NewPlayer();
+    LaunchSignedIn(player);
+    UserManager::Instance()->SetIsCountryAllowed(true);
+    OpenFromMenu("btnEnterPromoCode", PanelTypes::PromoCode);
+    EXPECT_TRUE(FindAll<PastCodeBase>().isEmpty());
+    EXPECT_TRUE(Shows(Tr("TXT_PAST_CODES_EMPTY")));
+    EXPECT_FALSE(QFile::exists(CouponHistory::Path(player.id)));
+}
+
+TEST_F(CouponsTest, APromoCodeIsSentAsTypedUnlessItIsBlank)
+{
+    LaunchSignedIn();
+    DialogEnterPromoCode::Show();
+    Settle();
+    TapField("iFPrompt");
+    Type("   ");
+    TapField("btnYes");
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::SendPromotionCode), 0);
+
+    Fill("iFPrompt", " nope ");
+    TapField("btnYes");
+    Answer("PROMOTION_CodeIsNotValidError");
+    EXPECT_EQ(Text(Last<Opcodes::SendPromotionCode>().Code), " nope ");
+    ASSERT_TRUE(Find<DialogEnterPromoCode>());
+
+    Fill("iFPrompt", "KESTROVA");
+    TapField("btnYes");
+    Expect([this] { return Shows(Tr("TXT_DIALOG_SUCCESSFUL_TITLE")); }, "the success");
+    Shot("promo-code-accepted");
+}
+
+} // namespace kestrova

@@ -1,0 +1,133 @@
+#include "SettingsJourney.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "screens/home/PanelHome.h"
+#include "screens/settings/linking/PanelGSMLinkYourAccount.h"
+#include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
+#include "screens/settings/preferences/PanelSettings.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+class SettingsTest : public SettingsJourney
+{
+public:
+    void OpenSettings() { OpenFromMenu("btnSettings", PanelTypes::Settings); }
+
+    bool IsOn(const char* toggle) { return static_cast<Toggle*>(Field(toggle))->IsOn(); }
+};
+
+} // namespace
+
+TEST_F(SettingsTest, TheSwitchesAreStoredAndKeptOverARelaunch)
+{
+    LaunchSignedIn();
+    OpenSettings();
+    Shot("settings");
+    EXPECT_TRUE(IsOn("toggleMusicSetting"));
+    EXPECT_TRUE(IsOn("toggleSoundSetting"));
+
+    int heard = 0;
+    PanelSettings::IsMainSoundActivited.Subscribe(&owner, [&heard] { ++heard; });
+    TapField("toggleMusicSetting");
+    EXPECT_EQ(LocalPrefs::GetString("MainMusicStatus"), "0");
+    EXPECT_EQ(heard, 1);
+    TapField("toggleSoundSetting");
+    EXPECT_EQ(LocalPrefs::GetString("SoundEffectStatus"), "0");
+
+    Relaunch();
+    WaitUntilSignedIn();
+    OpenSettings();
+    EXPECT_FALSE(IsOn("toggleMusicSetting"));
+    EXPECT_FALSE(IsOn("toggleSoundSetting"));
+    TapField("toggleSoundSetting");
+    EXPECT_EQ(LocalPrefs::GetString("SoundEffectStatus"), "1");
+}
+
+TEST_F(SettingsTest, ChoosingALanguageTellsTheServerAndRestartsInIt)
+{
+    LaunchSignedIn();
+    for (const auto language : {AvailableLanguages::English, AvailableLanguages::Turkish}) {
+        OpenSettings();
+        const int sent = server.Count(Opcodes::ChangeLanguage);
+        TapField("ddLanguage");
+        Settle();
+        Tap(Language::GetLanguages().at(language == AvailableLanguages::English ? 1 : 0).text);
+        WaitUntilSignedIn();
+        WaitFor<PanelHome>();
+        EXPECT_EQ(server.Count(Opcodes::ChangeLanguage), sent + 1);
+        EXPECT_EQ(server.Requests<Opcodes::ChangeLanguage>().back(), language);
+        EXPECT_EQ(Language::CurrentLanguages(), language);
+        EXPECT_EQ(LocalPrefs::GetString("CurrentLanguage"), EnumName(language));
+        EXPECT_FALSE(Find<PanelSettings>());
+        EXPECT_TRUE(Shows(Language::GetValue("TXT_PANEL_HOME_SQUAD_TITLE")));
+        Shot(QString("settings-home-%1").arg(EnumName(language)).toLower());
+    }
+}
+
+TEST_F(SettingsTest, AGuestLinksTheAccountToAPhoneNumber)
+{
+    LaunchSignedIn(server.NewPlayer());
+    OpenSettings();
+    ASSERT_TRUE(Field("btnGSMLinkYourAccount")->isVisible());
+    TapField("btnGSMLinkYourAccount");
+    WaitFor<PanelGSMLinkYourAccount>();
+    Settle();
+    EXPECT_FALSE(CanTap("btnLinkYourAccount"));
+
+    Fill("iFgsmNo", "4551234567");
+    TapField("btnLinkYourAccount");
+    Answer("TXT_DIALOG_CORRECT_GSM_FORMAT");
+    Fill("iFgsmNo", "5551234567");
+    Shot("link-number");
+    TapField("btnLinkYourAccount");
+    WaitFor<PanelGSMLinkYourAccountOTP>();
+    Settle();
+    EXPECT_FALSE(Find<PanelGSMLinkYourAccount>());
+    TapField("btnBoxes");
+    Type(server.LastCode());
+    Shot("link-code");
+    TapField("btnSend");
+    Answer("TXT_OTP_ACOOUNT_SETTINGS_VERIFY");
+
+    WaitForScreen(PanelTypes::Settings);
+    Settle();
+    EXPECT_FALSE(PartShown<PanelSettings>("btnGSMLinkYourAccount"));
+    EXPECT_EQ(UserManager::Instance()->RegistrationType(), RegistrationTypes::Phone);
+    EXPECT_TRUE(Reported("guest_phone_register"));
+    using enum Opcodes;
+    const std::vector expected{CheckIfPhoneNumberExists, CheckIfPhoneNumberExists, LinkGuestAccountToSms,
+                               LinkGuestAccountToSmsVerifyPhoneNumber};
+    auto sent = server.RequestOpcodes();
+    std::erase_if(sent, [&](Opcodes opcode) { return std::ranges::count(expected, opcode) == 0; });
+    EXPECT_EQ(sent, expected);
+}
+
+TEST_F(SettingsTest, AWrongLinkCodeIsNamedAndTheGameServicesLinkHidesTheGroup)
+{
+    LaunchSignedIn(server.NewPlayer());
+    OpenSettings();
+    TapField("btnGSMLinkYourAccount");
+    WaitFor<PanelGSMLinkYourAccount>();
+    Settle();
+    Fill("iFgsmNo", "5559876543");
+    TapField("btnLinkYourAccount");
+    WaitFor<PanelGSMLinkYourAccountOTP>();
+    Settle();
+    TapField("btnBoxes");
+    Type(server.LastCode() == "0000" ? "1111" : "0000");
+    TapField("btnSend");
+    Answer("ErrLinkYourGSMCodeIsNotValid");
+    TapField("btnBack");
+    WaitForScreen(PanelTypes::Settings);
+    Settle();
+
+    TapField("btnGoogleLinkYourAccount");
+    Answer("TXT_OTP_ACOOUNT_SETTINGS_VERIFY");
+    EXPECT_EQ(UserManager::Instance()->RegistrationType(), RegistrationTypes::Google);
+    EXPECT_FALSE(PartShown<PanelSettings>("btnGoogleLinkYourAccount"));
+    EXPECT_TRUE(Reported("guest_google_register"));
+}
+
+} // namespace kestrova

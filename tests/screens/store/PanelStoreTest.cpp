@@ -1,0 +1,136 @@
+#include "screens/store/PanelStore.h"
+#include "game/store/PurchaseManager.h"
+#include "protocol/ErrorCodes.h"
+#include "screens/store/dialogs/DialogStandardInfo.h"
+#include "screens/store/items/PackStoreItems.h"
+#include "support/journey/Journey.h"
+#include "ui/panels/data/RewardPanelData.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+struct PanelStoreTest : Journey
+{
+    PanelStoreTest() { LaunchSignedIn(server.NewPlayer()); }
+
+    PanelStore& OpenStore(PanelTypes type = PanelTypes::Joker)
+    {
+        Await(PanelService::OpenPanel(type));
+        return *WaitFor<PanelStore>();
+    }
+
+    static QList<PackType> ShownPacks(const PanelStore& store)
+    {
+        QList<std::pair<double, PackType>> packs;
+        for (const SortedStoreView& entry : store.StoreProducts())
+            packs.append(
+                {entry.view->mapToScene({}).y(), qobject_cast<StorePack*>(entry.view.data())->StorePackType()});
+        std::ranges::sort(packs, {}, &std::pair<double, PackType>::first);
+        QList<PackType> kinds;
+        for (const auto& pack : packs)
+            kinds.append(pack.second);
+        return kinds;
+    }
+
+    static DataStore& Catalogue() { return PurchaseManager::Instance()->DataStore().value(); }
+};
+
+TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    EXPECT_EQ(server.Requests<Opcodes::OpenPanel>().back(), EnumNumber(PanelTypes::Joker));
+    // The sliding category stands in the slider at the top.
+    EXPECT_EQ(ShownPacks(store),
+              QList<PackType>({PackType::Triple, PackType::Legend, PackType::Single, PackType::Mono, PackType::KPass}));
+    ASSERT_TRUE(store.Slider());
+    EXPECT_TRUE(store.Slider()->isVisible());
+    EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
+    Shot("store");
+
+    auto* captain = std::ranges::find_if(store.StoreItems(), [](const QPointer<BaseStoreItem>& item) {
+                        return item->Id() == PanelStore::GetProduct(ProductRefType::SecondCaptain);
+                    })->data();
+    Tap(captain->ButtonBuy());
+    WaitFor<DialogStandardInfo>();
+    EXPECT_TRUE(Shows(Tr("TXT_STORE_PURCHASE_DONE")));
+    EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 1);
+}
+
+TEST_F(PanelStoreTest, ACatalogueRebuildDropsWhatIsNotOnSaleAndReordersThePacks)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    const int before = store.StoreItems().size();
+    DataStore& catalogue = Catalogue();
+    for (DataProductsCategory& category : *catalogue.ListCategories) {
+        if (category.PackId == PackType::Mono)
+            category.Order = -1;
+    }
+    for (const auto& [id, products] : *catalogue.ListProducts) {
+        auto& listed = *catalogue.ListProducts->Find(id);
+        if (!listed->empty() && listed->front().Type == ProductRefType::SecondCaptain)
+            listed->front().OriginalProductName = "kestrova.not_on_sale";
+    }
+    PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
+    Settle();
+    EXPECT_EQ(ShownPacks(store),
+              QList<PackType>({PackType::Triple, PackType::Mono, PackType::Legend, PackType::Single, PackType::KPass}));
+    EXPECT_EQ(store.StoreItems().size(), before - 1);
+    EXPECT_FALSE(PurchaseManager::Instance()->GetProductFromStore(ProductRefType::SecondCaptain));
+    for (const QPointer<BaseStoreItem>& item : store.StoreItems())
+        EXPECT_TRUE(item);
+}
+
+TEST_F(PanelStoreTest, AnEmptyStoreIsShownAndHiddenAgainOnAGoodBuild)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    std::optional<DataStore> held = std::exchange(PurchaseManager::Instance()->DataStore(), std::nullopt);
+    PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
+    EXPECT_TRUE(Shows(Tr("TXT_STORE_EMPTY_TITLE")));
+    EXPECT_FALSE(store.GetMiddleView()->isVisible());
+    Shot("store-empty");
+
+    PurchaseManager::Instance()->DataStore() = std::move(held);
+    PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
+    EXPECT_FALSE(Shows(Tr("TXT_STORE_EMPTY_TITLE")));
+    EXPECT_TRUE(store.GetMiddleView()->isVisible());
+}
+
+TEST_F(PanelStoreTest, TheScrollingScreensOpenTheStoreAtTheirPack)
+{
+    Await(PanelService::OpenPanel(
+        PanelTypes::ScrollStore,
+        PanelScrollStoreProvider::Data{.ProductTypeToScroll = ProductRefType::AssistantAutoFill}));
+    PanelStore& store = *WaitFor<PanelStore>();
+    Settle();
+    EXPECT_GT(qobject_cast<ScrollView*>(store.GetMiddleView())->ScrollPosition(), 0);
+    EXPECT_EQ(PanelStore::Instance(), &store);
+}
+
+TEST_F(PanelStoreTest, ThePassShowsTheRightsLeftUntilTheServerSaysItIsNotHeld)
+{
+    UserManager::Instance()->SetTicketCount(2);
+    PanelStore& store = OpenStore();
+    Settle();
+    auto* pass = qobject_cast<KPassStoreItem*>(store.StoreItems().back().data());
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(pass->Price(), Tr("TXT_REMAINING_RIGHT_JOKER_USE"));
+    EXPECT_GT(UserManager::Instance()->KPassAmount(), 0);
+    Tap(pass->ButtonBuy());
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 0);
+
+    server.PushError(Opcodes::SetUserDue, EnumNumber(UserDueErrorCodes::NotBought));
+    Expect([pass] { return pass->Price() == PurchaseManager::PriceText(pass->Id()); }, "the price");
+    EXPECT_FALSE(UserManager::Instance()->TicketAvailable());
+    Tap(pass->ButtonBuy());
+    Expect([this] { return server.Count(Opcodes::GetBundlesWithProductId) == 1; }, "the pass ordered");
+}
+
+} // namespace
+
+} // namespace kestrova
