@@ -29,7 +29,8 @@ enum class IdKind
     RankedTeam,
     Stadium,
     Tribune,
-    Fan
+    Fan,
+    Mission,
 };
 
 // The things of the invented world are numbered; their identifiers spell kind and number.

@@ -33,7 +33,8 @@ enum class BudgetSource
 {
     Gift,
     Advert,
-    Pass
+    Pass,
+    WomenLeague
 };
 
 // Budget earned on top of a week's base amount.

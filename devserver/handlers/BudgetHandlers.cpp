@@ -25,7 +25,7 @@ DataUserDue AdvertDue(const Caller& caller, int week)
                     .DueType = EnumNumber(DueConfigTypes::WATCH_AND_WIN),
                     .RemainingTimeWeekly = int(caller.world.season.Deadline(week).toSecsSinceEpoch() - now)};
     for (const LedgerEntry& entry : caller.User().ledger) {
-        if (entry.source == BudgetSource::Gift)
+        if (entry.source != BudgetSource::Advert && entry.source != BudgetSource::Pass)
             continue;
         due.TotalEarnedAmount += entry.amount;
         if (entry.week != week)
@@ -77,13 +77,14 @@ void BreakDownBudget(const Call<Opcodes::GetWeeklyBudgetDetails>& call)
     if (!week)
         return call.Refuse(CannotServe);
     const DataUserDue adverts = AdvertDue(call, *week);
-    call.Answer(DataUserTeamDetailBudget{.WatchAd = adverts.EarnedAmount,
-                                         .TotalBudget = std::uint32_t(call.User().Budget(*week)),
-                                         .BaseBudget = Account::BaseBudget,
-                                         .GiftReward = std::uint32_t(call.User().Earned(*week, BudgetSource::Gift)),
-                                         .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
-                                         .ViRivoIntegrationBudgetDetail =
-                                             ViRivoIntegrationBudgetDetail{5'000'000, 500, 500'000}});
+    call.Answer(DataUserTeamDetailBudget{
+        .WatchAd = adverts.EarnedAmount,
+        .TotalBudget = std::uint32_t(call.User().Budget(*week)),
+        .BaseBudget = Account::BaseBudget,
+        .GiftReward = std::uint32_t(call.User().Earned(*week, BudgetSource::Gift)),
+        .WomenLeague = std::uint32_t(call.User().Earned(*week, BudgetSource::WomenLeague)),
+        .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
+        .ViRivoIntegrationBudgetDetail = ViRivoIntegrationBudgetDetail{5'000'000, 500, 500'000}});
 }
 
 } // namespace

@@ -15,6 +15,7 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddLinkHandlers,
     AddLookupHandlers,
     AddMatchCentreHandlers,
+    AddMissionHandlers,
     AddPointHandlers,
     AddPopupHandlers,
     AddProfileHandlers,

@@ -55,6 +55,7 @@ void AddLeagueHandlers(Router& router);
 void AddLinkHandlers(Router& router);
 void AddLookupHandlers(Router& router);
 void AddMatchCentreHandlers(Router& router);
+void AddMissionHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
 void AddProfileHandlers(Router& router);

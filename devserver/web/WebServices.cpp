@@ -84,6 +84,22 @@ WebAnswer FollowMailLink(World& world, const QString& purpose, const QUrlQuery& 
     return {200, "Done. You can sign in now.\n"};
 }
 
+// The pictures of the budget screen's rows, by the names that the client asks for.
+WebAnswer ServeBudgetPicture(const QString& name)
+{
+    static const QHash<QString, QString> motifs{{"tribune", "flame-gold"},
+                                                {"oracle", "star-sky"},
+                                                {"women_league", "crown-violet"},
+                                                {"virivo", "drop-coral"},
+                                                {"ads", "bolt-sky"},
+                                                {"quiz", "wand-violet"},
+                                                {"daily", "sun-gold"},
+                                                {"cup_marathon", "trophy-gold"},
+                                                {"dailyquestion", "check-sky"}};
+    const auto motif = motifs.constFind(name);
+    return motif == motifs.cend() ? WebAnswer::NotFound() : ServePicture("icons/" + *motif + ".svg");
+}
+
 } // namespace
 
 WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QUrlQuery& query)
@@ -98,6 +114,8 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
         return ServePicture(request.path.section('/', 2));
     if (request.path == "/EventImages/Quiz.png")
         return ServePicture("icons/star-gold.svg");
+    if (service == "budget_management")
+        return ServeBudgetPicture(request.path.section('/', 2).section('.', 0, 0));
     if (service == "guides")
         return ServeGuide(request.path.section('/', 3), request.path.section('/', 2, 2) == "tr");
     if (request.path.startsWith("/client/LiveMatchWidget"))

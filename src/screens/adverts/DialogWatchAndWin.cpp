@@ -41,6 +41,20 @@ DialogWatchAndWin& DialogWatchAndWin::Open(const QString& source, AdScreenName s
     return host;
 }
 
+Task<> DialogWatchAndWin::OpenFromButton(QString source, AdScreenName screen, QPointer<Button> button,
+                                         QPointer<Label> title)
+{
+    const QPointer dialog = &Open(source, screen);
+    if (!button || !title)
+        co_return;
+    button->SetInteractable(false);
+    if (!PurchaseManager::Instance()->IsProductExist(ProductRefType::KPass))
+        title->SetText(Language::GetValue("TXT_WATCH_NOT_READY_ADS"));
+    co_await WaitUntil(button, [dialog] { return !dialog || !dialog->isVisible() || dialog->AdLoaded(); });
+    if (button)
+        button->SetInteractable(true);
+}
+
 void DialogWatchAndWin::Registration()
 {
     Dialog::Registration();

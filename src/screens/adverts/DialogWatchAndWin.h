@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Property.h"
+#include "engine/controls/Controls.h"
 #include "game/adverts/IronSourceManager.h"
 #include "screens/adverts/DialogWatchAndWinView.h"
 
@@ -17,6 +18,10 @@ class DialogWatchAndWin : public Dialog
 public:
     /// `source` tells analytics where the flow began: "FromSquad", "FromBudgetManagement" or "FromMissions".
     static DialogWatchAndWin& Open(const QString& source, AdScreenName screen);
+    /// Open() from a button, which stays off until the advert has started or failed or the flow has closed. Meanwhile
+    /// `title` says that the advert is coming, unless the pass is offered first; the caller then puts its own text
+    /// back.
+    static Task<> OpenFromButton(QString source, AdScreenName screen, QPointer<Button> button, QPointer<Label> title);
 
     PROPERTY(QString, AdSource)
     /// Whether the advert that was asked for has started or failed.

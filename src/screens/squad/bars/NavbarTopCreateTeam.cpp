@@ -141,13 +141,8 @@ void NavbarTopCreateTeam::OnBtnJokerAddClicked()
 
 Task<> NavbarTopCreateTeam::OnBtnWatchWin()
 {
-    const QPointer dialog = &DialogWatchAndWin::Open("FromSquad", AdScreenName::CreateTeam);
-    btnWatchWin->SetInteractable(false);
-    if (!PurchaseManager::Instance()->IsProductExist(ProductRefType::KPass))
-        txtWatchWinTitle->SetText(Language::GetValue("TXT_WATCH_NOT_READY_ADS"));
-    co_await WaitUntil(this, [dialog] { return !dialog || dialog->AdLoaded(); });
+    co_await DialogWatchAndWin::OpenFromButton("FromSquad", AdScreenName::CreateTeam, btnWatchWin, txtWatchWinTitle);
     txtWatchWinTitle->SetText(WatchWinTitle());
-    btnWatchWin->SetInteractable(true);
 }
 
 void NavbarTopCreateTeam::CheckSecondSquadState()

@@ -1,0 +1,110 @@
+#include "devserver/Ids.h"
+#include "devserver/Time.h"
+#include "devserver/handlers/Router.h"
+#include "protocol/ErrorCodes.h"
+#include "protocol/records/BudgetRecords.h"
+#include "protocol/records/MissionRecords.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+constexpr std::int64_t WomenLeagueBudget = 2'000'000;
+
+struct Mission
+{
+    const char* name;
+    PanelTypes action;
+    int order;
+    const char* titleTr;
+    const char* titleEn;
+    const char* textTr;
+    const char* textEn;
+    const char* colour;
+    const char* logo;
+};
+
+// What a player can do for budget; the order of the list is not that of `order`, which only the budget screen uses.
+constexpr Mission Missions[] = {
+    {"watch", PanelTypes::WeeklyAds, 1, "İzle kazan", "Watch and win",
+     "Sonuna kadar izlediğin her reklam bütçene ekler.", "Every advert you watch to the end adds to your budget.",
+     "#2C4470", "bolt-sky"},
+    {"squad", PanelTypes::CreateTeam, 9, "Kadronu kur", "Pick your squad", "Haftanın kadrosunu süre dolmadan kaydet.",
+     "Save this week's squad before the deadline.", "#17803F", "shirt-lime"},
+    {"fan_league", PanelTypes::FanLeague, 2, "Taraftar ligi", "Fan league",
+     "Tuttuğun takımın tribününde puan topla, bütçe kazan.", "Score for your club's stand and earn budget.", "#8A5A12",
+     "flame-gold"},
+    {"seer_men", PanelTypes::FootballSeerMan, 3, "Kâhin", "Predictor", "Maç sonuçlarını bil, bütçeni büyüt.",
+     "Call the results and grow your budget.", "#1F4FB8", "star-sky"},
+    {"seer_women", PanelTypes::FootballSeerWoman, 4, "Kadınlar ligi kâhini", "Women's league predictor",
+     "Kadınlar liginin sonuçlarını bil, bütçeni al.", "Call the women's league results and claim your budget.",
+     "#5B34B0", "crown-violet"},
+    {"partner_card", PanelTypes::ViRivo, 5, "Yakıt kartı", "Fuel card", "Plakanı bağla, her alışverişte bütçe kazan.",
+     "Link your plate and earn budget with every purchase.", "#8F2442", "drop-coral"},
+    {"quiz", PanelTypes::Quiz, 6, "Bilgi yarışması", "Quiz", "Soruları bil, ödülleri topla.",
+     "Answer the questions and collect the prizes.", "#1C2B47", "wand-violet"},
+    {"free_kick", PanelTypes::FreeKick, 7, "Frikik kupası", "Free-kick cup", "Kupaya katıl, kuponları kap.",
+     "Join the cup and grab the coupons.", "#17803F", "trophy-gold"},
+    {"daily_login", PanelTypes::DailyLogin, 8, "Her gün gel", "Come every day", "Her gün giriş yap, ödülün büyüsün.",
+     "Sign in every day and watch your reward grow.", "#8A5A12", "sun-gold"},
+    {"survey", PanelTypes::Survey, 10, "Haftanın anketi", "Survey of the week", "Fikrini söyle, bütçe kazan.",
+     "Have your say and earn budget.", "#1F4FB8", "check-sky"},
+};
+
+bool IsDone(const Caller& caller, const Mission& mission)
+{
+    const Account& user = caller.User();
+    switch (mission.action) {
+    case PanelTypes::WeeklyAds:
+        return std::ranges::count_if(user.ledger, [&](const LedgerEntry& entry) {
+                   return entry.week == caller.CurrentWeek() && entry.source == BudgetSource::Advert;
+               }) >= 20;
+    case PanelTypes::FootballSeerWoman:
+        return user.Earned(caller.CurrentWeek(), BudgetSource::WomenLeague) > 0;
+    default:
+        return false;
+    }
+}
+
+void ListMissions(const Call<Opcodes::GetMissions>& call)
+{
+    std::vector<ReceiveDataMissions> missions;
+    int index = 0;
+    for (const Mission& mission : Missions) {
+        const bool done = IsDone(call, mission);
+        missions.push_back({.Id = IdOf(IdKind::Mission, ++index),
+                            .IsCompleted = done,
+                            .Title = call.Say(mission.titleTr, mission.titleEn),
+                            .Description = call.Say(mission.textTr, mission.textEn),
+                            .PeriodType = MissionPeriodType::Weekly,
+                            .Order = mission.order,
+                            .HasButton = false,
+                            .ButtonAction = mission.action,
+                            .LogoUrl = call.world.Picture(QString("icons/") + mission.logo),
+                            .Name = QString::fromUtf8(mission.name),
+                            .BackgroundColor = QString::fromUtf8(mission.colour),
+                            .IsClickable = !done});
+    }
+    call.Answer(missions);
+}
+
+void ClaimWomenLeagueBudget(const Call<Opcodes::ClaimWLOracleBudget>& call)
+{
+    if (call.world.season.IsOver())
+        return call.Refuse(ClaimWLOracleErrorCodes::NoActiveWeek);
+    Account& user = call.User();
+    if (user.Earned(call.CurrentWeek(), BudgetSource::WomenLeague) > 0)
+        return call.Refuse(ClaimWLOracleErrorCodes::WLOracleBudgetAlreadyClaimed);
+    user.ledger.push_back({call.CurrentWeek(), BudgetSource::WomenLeague, WomenLeagueBudget, Now().toSecsSinceEpoch()});
+    call.Answer(std::uint32_t(WomenLeagueBudget));
+}
+
+} // namespace
+
+void AddMissionHandlers(Router& router)
+{
+    router.Add(ListMissions);
+    router.Add(ClaimWomenLeagueBudget);
+}
+
+} // namespace kestrova::devserver

@@ -1,0 +1,134 @@
+#include "screens/budget/PanelBudgetManagment.h"
+
+#include "engine/scene/Items.h"
+#include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
+#include "foundation/views/Factory.h"
+#include "game/squad/BudgetService.h"
+#include "net/ServerManager.h"
+#include "screens/budget/ViewBudgetManagment.h"
+#include "screens/missions/SeasonEnd.h"
+#include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+const QMetaObject& RowClass(PanelTypes action)
+{
+    if (action == PanelTypes::WeeklyAds)
+        return ViewBudgetManagementWatchEarn::staticMetaObject;
+    if (action == PanelTypes::FootballSeerWoman)
+        return ViewBudgetManagementWomanSeerEarn::staticMetaObject;
+    return ViewBudgetManagment::staticMetaObject;
+}
+
+} // namespace
+
+void PanelBudgetManagment::Initialize()
+{
+    StandalonePanel::Initialize();
+    ShowTotal(BudgetService::Instance()->GetMaxBudget());
+}
+
+void PanelBudgetManagment::Registration()
+{
+    StandalonePanel::Registration();
+    btnBack->Clicked.Subscribe(this, &PanelBudgetManagment::DeActivate);
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::GetMissions>(this, [this](const OptionalList<ReceiveDataMissions>& missions) {
+        if (missions)
+            BuildRows(*missions);
+    });
+    server.RegisterHandler<Opcodes::GetWeeklyBudgetDetails>(
+        this, [this](const std::optional<DataUserTeamDetailBudget>& data, ErrorByte error) {
+            if (!error && data)
+                DataUserTeamDetailBudgetChanged.Raise(*data);
+        });
+    server.RegisterHandler<Opcodes::SetUserDue>(this, [this](const std::optional<DataUserDue>&, ErrorByte error) {
+        if (error)
+            return;
+        ShowTotal(BudgetService::Instance()->GetMaxBudget());
+        AskForBreakdown();
+    });
+    BudgetService::Instance()->onMaxBudgetChanged.Subscribe(this, &PanelBudgetManagment::ShowTotal);
+}
+
+void PanelBudgetManagment::OnShown()
+{
+    StandalonePanel::OnShown();
+    ServerManager& server = *ServerManager::Instance();
+    server.Send<Opcodes::OpenPanel>(int(PanelTypes::Budget), {.showLoading = false});
+    server.Send<Opcodes::GetMissions>();
+    _unregisterViRivoEarnedBudget =
+        server.RegisterHandler<Opcodes::GetEarnedPartnerCardBudget>(this, &PanelBudgetManagment::OnPartnerCardBudget);
+}
+
+void PanelBudgetManagment::OnHidden()
+{
+    std::exchange(_unregisterViRivoEarnedBudget, {}).Cancel();
+    StandalonePanel::OnHidden();
+}
+
+void PanelBudgetManagment::ShowTotal(qint64 budget)
+{
+    txtTotalBudget->SetText(FormatPrice(std::uint32_t(budget)));
+}
+
+void PanelBudgetManagment::AskForBreakdown()
+{
+    if (const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId())
+        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week);
+}
+
+// The old rows go at once, so that they no longer follow the breakdown when the new ones do.
+void PanelBudgetManagment::BuildRows(std::vector<ReceiveDataMissions> missions)
+{
+    std::ranges::stable_sort(missions, {}, &ReceiveDataMissions::Order);
+    for (QQuickItem* row : content->childItems()) {
+        DataUserTeamDetailBudgetChanged.Unsubscribe(row);
+        row->setParentItem(nullptr);
+        kestrova::Destroy(row);
+    }
+    const bool seasonFinished = UserManager::Instance()->IsSeasonFinished();
+    for (const ReceiveDataMissions& mission : missions) {
+        if (!mission.ButtonAction || SeasonEnd::IsIgnored(mission.ButtonAction, seasonFinished))
+            continue;
+        const BudgetEarnKind* kind = BudgetEarnKind::Of(*mission.ButtonAction);
+        if (!kind)
+            continue;
+        auto* row = qobject_cast<ViewBudgetManagment*>(Factory::GetObject(RowClass(kind->action), content, 0));
+        if (!row)
+            continue;
+        row->SetKind(*kind);
+        row->SetIsCompleted(mission.IsCompleted || SeasonEnd::IsDisabled(mission.ButtonAction, seasonFinished));
+    }
+    AskForBreakdown();
+}
+
+void PanelBudgetManagment::OnPartnerCardBudget(const std::optional<ViRivoEarnedBudget>& data, ErrorByte error)
+{
+    const bool failed = error || !data;
+    auto* dialog = PanelService::CreateDialog<NewDialogViRivoEarnedBudgetasas>(failed ? ViRivoType::Warning
+                                                                                      : ViRivoType::EarnedBudget);
+    if (!dialog)
+        return;
+    if (failed) {
+        dialog->SetTitle(Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
+        dialog->SetDescription(
+            Language::GetValue(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
+    } else {
+        dialog->SetTitle(Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"));
+        dialog->SetDescription(data->TotalPurchase != 0
+                                   ? Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION",
+                                                        data->TotalPurchase, FormatPrice(data->TotalPurchaseBudget))
+                                   : Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY"));
+        dialog->SetIntegration(data->IsIntegrationBudgetCreated);
+    }
+    dialog->SetExplosion(!failed);
+    dialog->BtnOkClicked.Subscribe(this, [](NewDialogViRivoEarnedBudgetasas* shown) { shown->DeActivate(); });
+}
+
+} // namespace kestrova

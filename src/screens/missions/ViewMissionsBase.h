@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/controls/Controls.h"
+#include "protocol/records/MissionRecords.h"
+#include "ui/panels/base/BaseView.h"
+
+namespace kestrova {
+
+/// A mission of the missions screen: its texts, logo and pictures, a normal or a done look, and the buttons that lead
+/// to the feature behind it. The kinds below change what the card shows or what its buttons do.
+class ViewMissionsBase : public BaseView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Picture, imgBG)
+    FIELD(Picture, imgInactive)
+    FIELD(Picture, imgViewLogo)
+    FIELD(Button, btnGoMission)
+    FIELD(Button, btnGoMissionFromInfo)
+    FIELD(Label, txtViewName)
+    FIELD(Label, txtViewDesc)
+    /// The done look: the card is dimmed and shows its inactive picture.
+    STATE(bool, completed, Completed, false)
+    STATE(bool, secondButtonShown, SecondButtonShown, false)
+
+public:
+    const ReceiveDataMissions& Data() const { return _data; }
+    void SetData(const ReceiveDataMissions& data)
+    {
+        _data = data;
+        Fill(_data);
+    }
+    void SetActivity(bool completed) { SetCompleted(completed); }
+    /// Lets a tutorial hand the main button back.
+    void ClosedTutorial() { btnGoMission->SetInteractable(true); }
+
+    Button* BtnFirst() const { return btnGoMission; }
+    Button* BtnGoMissionFromInfo() const { return btnGoMissionFromInfo; }
+    Label* TxtViewName() const { return txtViewName; }
+    Label* TxtViewDesc() const { return txtViewDesc; }
+
+    /// The colour of a mission's pictures, or none for a missing or malformed text.
+    static std::optional<QColor> ParseColour(const OptionalText& text);
+
+protected:
+    void Registration() override;
+    virtual void Fill(const ReceiveDataMissions& data);
+    virtual void OnBtnGoMissionClicked();
+    /// Whether the missions tutorial lets the buttons act yet.
+    static bool TutorialAllows();
+
+private:
+    Task<> LoadPictures();
+
+    ReceiveDataMissions _data;
+};
+
+/// The women's-league predictions: a budget mark until the user has claimed that budget.
+class ViewMissionBaseWomenLeague : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    STATE(bool, budgetIconShown, BudgetIconShown, true)
+
+public:
+    ViewMissionBaseWomenLeague();
+
+protected:
+    void Fill(const ReceiveDataMissions& data) override;
+
+private:
+    bool _alreadyClaimedBudget = false;
+};
+
+/// Watching adverts for budget: its button opens the watch-and-win flow here instead of a screen.
+class ViewMissionsWatchEarn : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnBtnGoMissionClicked() override;
+
+private:
+    Task<> WatchAdvert();
+};
+
+} // namespace kestrova

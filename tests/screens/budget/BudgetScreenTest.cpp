@@ -1,0 +1,141 @@
+#include "foundation/formatting/Formatting.h"
+#include "game/adverts/desktop/TestAdvert.h"
+#include "game/squad/BudgetService.h"
+#include "game/store/PurchaseManager.h"
+#include "net/ServerManager.h"
+#include "screens/budget/PanelBudgetManagment.h"
+#include "screens/budget/ViewBudgetManagment.h"
+#include "support/journey/Journey.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+struct BudgetScreenTest : Journey
+{
+    BudgetScreenTest() { LaunchSignedIn(); }
+
+    PanelBudgetManagment* OpenBudget()
+    {
+        PanelService::OpenPanel(PanelTypes::Budget);
+        PanelBudgetManagment* screen = WaitFor<PanelBudgetManagment>();
+        Settle();
+        return screen;
+    }
+
+    static ReceiveDataMissions Mission(int order, std::optional<PanelTypes> action, bool completed = false)
+    {
+        return {.IsCompleted = completed, .Order = order, .ButtonAction = action};
+    }
+
+    QList<ViewBudgetManagment*> Rows() const
+    {
+        QList<ViewBudgetManagment*> rows;
+        if (auto* screen = Find<PanelBudgetManagment>())
+            for (QQuickItem* child : screen->Rows()->childItems())
+                if (auto* row = qobject_cast<ViewBudgetManagment*>(child))
+                    rows.append(row);
+        return rows;
+    }
+
+    std::vector<PanelTypes> Actions() const
+    {
+        std::vector<PanelTypes> actions;
+        for (const ViewBudgetManagment* row : Rows())
+            actions.push_back(row->Kind()->action);
+        return actions;
+    }
+
+    template <class Row>
+    Row* RowOf() const
+    {
+        for (ViewBudgetManagment* row : Rows())
+            if (auto* found = qobject_cast<Row*>(row))
+                return found;
+        return nullptr;
+    }
+};
+
+TEST_F(BudgetScreenTest, RowsStandByOrderWithTheDoneOnesLastAndShowTheWeeksBreakdown)
+{
+    PanelBudgetManagment* screen = OpenBudget();
+    Shot("budget");
+    EXPECT_GE(Rows().size(), 7);
+    EXPECT_EQ(TextOf("txtTotalBudget"), FormatPrice(BudgetService::Instance()->GetMaxBudget()));
+
+    const int breakdowns = server.Count(Opcodes::GetWeeklyBudgetDetails);
+    screen->BuildRows({Mission(3, PanelTypes::Quiz), Mission(1, PanelTypes::FanLeague, true),
+                       Mission(2, PanelTypes::FootballSeerMan), Mission(2, PanelTypes::DailyLogin),
+                       Mission(0, std::nullopt), Mission(4, PanelTypes::ViRivo, true)});
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::GetWeeklyBudgetDetails), breakdowns + 1);
+    // The breakdown moved the done fan-league row down; the done fuel row keeps its place.
+    EXPECT_EQ(Actions(),
+              (std::vector{PanelTypes::FootballSeerMan, PanelTypes::Quiz, PanelTypes::ViRivo, PanelTypes::FanLeague}));
+    EXPECT_FALSE(Rows().at(3)->BtnWonBudget()->Interactable());
+    EXPECT_FALSE(Rows().at(2)->BtnWonBudget()->Interactable());
+    EXPECT_TRUE(Rows().at(0)->BtnWonBudget()->Interactable());
+    ASSERT_TRUE(Rows().at(0)->Data());
+}
+
+TEST_F(BudgetScreenTest, AFinishedSeasonDropsTheClosedFeaturesAndMarksThePausedOnesDone)
+{
+    PanelBudgetManagment* screen = OpenBudget();
+    UserManager::Instance()->SetIsSeasonFinished(true);
+    screen->BuildRows({Mission(1, PanelTypes::WeeklyAds), Mission(2, PanelTypes::Quiz),
+                       Mission(3, PanelTypes::FreeKick), Mission(4, PanelTypes::FanLeague),
+                       Mission(5, PanelTypes::FootballSeerMan), Mission(6, PanelTypes::ViRivo)});
+    Settle();
+    EXPECT_EQ(Actions(), (std::vector{PanelTypes::ViRivo, PanelTypes::FanLeague, PanelTypes::FootballSeerMan}));
+    EXPECT_TRUE(Rows().at(0)->BtnWonBudget()->Interactable());
+    EXPECT_FALSE(Rows().at(1)->BtnWonBudget()->Interactable());
+}
+
+TEST_F(BudgetScreenTest, TheAdvertRowRaisesItsAmountAndTheTotal)
+{
+    PurchaseManager::Instance()->DataStore().reset();
+    OpenBudget();
+    auto* row = RowOf<ViewBudgetManagementWatchEarn>();
+    ASSERT_TRUE(row);
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    Tap(row->BtnWonBudget());
+    WaitFor<TestAdvert>();
+    Advance(TestAdvert::Length);
+    TapField("btnCloseAdvert");
+    Settle();
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget() - budget, 500'000);
+    EXPECT_EQ(TextOf("txtTotalBudget"), FormatPrice(budget + 500'000));
+    EXPECT_TRUE(row->BudgetAdded());
+    EXPECT_TRUE(row->TxtWonBudget()->Text().contains(FormatPrice(UserManager::Instance()->AdWatchBudget())));
+    EXPECT_TRUE(row->BtnWonBudget()->Interactable());
+}
+
+TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
+{
+    UserManager::Instance()->SetIsUserClaimedWLBudget(false);
+    OpenBudget();
+    auto* row = RowOf<ViewBudgetManagementWomanSeerEarn>();
+    ASSERT_TRUE(row);
+    const QString total = TextOf("txtTotalBudget");
+    TapField("_btnClaim");
+    WaitFor<DialogOkay>();
+    Shot("budget-claimed");
+    TapField("btnOk");
+    WaitUntilGone<DialogOkay>();
+    EXPECT_EQ(UserManager::Instance()->WLBudget(), 2'000'000u);
+    EXPECT_TRUE(UserManager::Instance()->IsUserClaimedWLBudget().value_or(false));
+    EXPECT_TRUE(row->BudgetAdded());
+    EXPECT_FALSE(Field("_btnClaim")->property("interactable").toBool());
+    EXPECT_EQ(TextOf("txtTotalBudget"), total);
+
+    // A second claim (from elsewhere) is refused with its own text.
+    ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
+    Expect([this] { return Shows(Tr("WLOracleBudgetAlreadyClaimed")); }, "the refusal");
+}
+
+} // namespace
+
+} // namespace kestrova
