@@ -4,6 +4,7 @@
 #include "devserver/season/Club.h"
 #include "devserver/season/Random.h"
 #include "devserver/views/AccountViews.h"
+#include "devserver/views/CustomisationViews.h"
 #include "devserver/views/SeasonViews.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "devserver/rules/Scoring.h"
 #include "devserver/views/AccountViews.h"
+#include "devserver/views/CustomisationViews.h"
 
 namespace kestrova::devserver {
 
