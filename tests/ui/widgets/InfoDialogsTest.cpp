@@ -95,12 +95,12 @@ TEST_F(InfoDialogsTest, TheMaintenanceNoticeShowsTheEnglishEntrysEndInLocalTime)
     InBothLanguages("maintenance", [&] { Show<DialogMaintenance>().SetEntries(entries); });
     auto* dialog = Find<DialogMaintenance>();
     EXPECT_EQ(dialog->MainText(),
-              "<b><size=52>Bakımdayız</size></b>\n\n<size=38>Sahayı yeniliyoruz, birazdan dönüyoruz."
+              "<b><size=28>Bakımdayız</size></b>\n\n<size=12>Sahayı yeniliyoruz, birazdan dönüyoruz."
               "</size>\n\nPlanlanan bitiş tarihi: 02.03.2026 00:00\n");
     Speak(AvailableLanguages::English);
     dialog->SetEntries({entries.front()});
     EXPECT_EQ(dialog->MainText(),
-              "<b><size=52></size></b>\n\n<size=38></size>\n\nPlanned end date: 01.03.2026 12:00\n\n");
+              "<b><size=28></size></b>\n\n<size=12></size>\n\nPlanned end date: 01.03.2026 12:00\n\n");
 }
 
 TEST_F(InfoDialogsTest, TheAdvertCountdownTakesItsOwnLimitAndStopsAtZero)

@@ -1,7 +1,6 @@
 #include "ui/dialogs/info/DialogMaintenance.h"
 
 #include "foundation/language/Language.h"
-#include "ui/kit/Theme.h"
 #include <QDateTime>
 
 namespace kestrova {
@@ -20,9 +19,7 @@ void DialogMaintenance::SetEntries(const std::vector<Maintenance>& entries)
     const bool inEnglish = Language::CurrentLanguages() == AvailableLanguages::English;
     const Maintenance* own = inEnglish ? english : turkish;
     const Maintenance shown = own ? *own : Maintenance();
-    // The title and the message at the kit's sizes, so that neither falls below its smallest type.
-    SetMainText(Format("<b><size={2}>{0}</size></b>\n\n<size={3}>{1}</size>\n\n", shown.Title, shown.Description,
-                       Theme::HeadingSize, Theme::BodySize) +
+    SetMainText(Format("<b><size=28>{0}</size></b>\n\n<size=12>{1}</size>\n\n", shown.Title, shown.Description) +
                 Format(inEnglish ? "Planned end date: {0}\n\n" : "Planlanan bitiş tarihi: {0}\n", date));
 }
 
