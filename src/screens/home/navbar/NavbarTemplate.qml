@@ -9,8 +9,6 @@ Navbar {
     // Keeps the longest name off the edge of the screen.
     readonly property real sideMargin: 25
 
-    function tabX(index: int): real { return root.sideMargin + index * root.tabWidth }
-
     slidingBackground: slider
     navButtons: [store, missions, home, leagues, tournament]
     z: 1
@@ -30,9 +28,9 @@ Navbar {
         Rectangle { x: 24; y: 24; width: parent.width - 48; height: 96; radius: height / 2; color: Theme.action }
     }
 
-    NavbarTab { id: store; highlight: slider; x: root.tabX(0); type: NavbarButton.Store; icon: "shopping_bag"; textKey: "TXT_NAVBAR_STORE" }
-    NavbarTab { id: missions; highlight: slider; x: root.tabX(1); type: NavbarButton.Missions; icon: "flag"; textKey: "TXT_NAVBAR_MISSIONS" }
-    NavbarTab { id: home; highlight: slider; x: root.tabX(2); type: NavbarButton.Home; icon: "home"; textKey: "TXT_NAVBAR_HOME" }
-    NavbarTab { id: leagues; highlight: slider; x: root.tabX(3); type: NavbarButton.Leagues; icon: "emoji_events"; textKey: "TXT_NAVBAR_LEAGUES" }
-    NavbarTab { id: tournament; highlight: slider; x: root.tabX(4); type: NavbarButton.Tournament; icon: "account_tree"; textKey: "TXT_NAVBAR_TOURNAMENT" }
+    NavbarTab { id: store; highlight: slider; x: root.sideMargin; type: NavbarButton.Store; icon: "shopping_bag"; textKey: "TXT_NAVBAR_STORE" }
+    NavbarTab { id: missions; highlight: slider; x: root.sideMargin + root.tabWidth; type: NavbarButton.Missions; icon: "flag"; textKey: "TXT_NAVBAR_MISSIONS" }
+    NavbarTab { id: home; highlight: slider; x: root.sideMargin + 2 * root.tabWidth; type: NavbarButton.Home; icon: "home"; textKey: "TXT_NAVBAR_HOME" }
+    NavbarTab { id: leagues; highlight: slider; x: root.sideMargin + 3 * root.tabWidth; type: NavbarButton.Leagues; icon: "emoji_events"; textKey: "TXT_NAVBAR_LEAGUES" }
+    NavbarTab { id: tournament; highlight: slider; x: root.sideMargin + 4 * root.tabWidth; type: NavbarButton.Tournament; icon: "account_tree"; textKey: "TXT_NAVBAR_TOURNAMENT" }
 }
