@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrova.Ui
 import Kestrova.Screens.Home
+import Kestrova.Screens.Store
 
 PanelHome {
     header: topBar
@@ -37,6 +38,10 @@ PanelHome {
             HomeFixtureStrip { Layout.fillWidth: true }
             Heading { textKey: "TXT_PANEL_HOME_CAROUSEL_TITLE"; Layout.topMargin: Theme.gap; Layout.fillWidth: true }
             HomeCarousel { Layout.fillWidth: true }
+        }
+        SpecialOfferButtonTemplate {
+            anchors { right: parent.right; top: page.top; rightMargin: Theme.edge; topMargin: Theme.gap }
+            z: 1
         }
     }
 }
