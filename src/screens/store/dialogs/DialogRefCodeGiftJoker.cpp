@@ -76,7 +76,8 @@ void DialogRefCodeGiftJoker::SetData(const std::optional<DataGiftJoker>& data)
 {
     _data = data;
     bool offersAny = false;
-    for (const OptionalText& id : Items(data ? data->Products : std::nullopt)) {
+    const OptionalList<OptionalText> products = data ? data->Products : std::nullopt;
+    for (const OptionalText& id : Items(products)) {
         const auto type = PurchaseManager::Instance()->GetProduct(Text(id));
         if (!type)
             continue;
