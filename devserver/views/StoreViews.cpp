@@ -107,6 +107,16 @@ DataProduct ProductRecord(const Caller& caller, const Product& product)
     if (product.type == ProductRefType::JokerTriple)
         record.Discount = DataDiscount{0.25f, caller.Say("indirim", "off")};
 
+    // A membership is named by its first content, so that comes before what it holds.
+    if (product.legendWeeks > 0) {
+        record.Contents->push_back({.Title = product.legendWeeks == 1
+                                                 ? caller.Say("Haftalık Efsane", "Legend for a week")
+                                                 : caller.Say("4 Hafta Efsane", "Legend for 4 weeks"),
+                                    .IconUrl = caller.world.Picture("products/joker-legend"),
+                                    .Order = 0,
+                                    .ProductContentType = EnumNumber(product.type),
+                                    .Due = product.legendWeeks});
+    }
     for (const ProductRefType type : product.perks) {
         const Perk& perk = PerkOf(type);
         record.Contents->push_back({.Title = caller.Say(perk.title[0], perk.title[1]),

@@ -40,7 +40,7 @@ PanelHome {
             HomeCarousel { Layout.fillWidth: true }
         }
         SpecialOfferButtonTemplate {
-            anchors { right: parent.right; top: page.top; rightMargin: Theme.edge; topMargin: Theme.gap }
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.edge; bottomMargin: Theme.gap }
             z: 1
         }
     }

@@ -128,8 +128,7 @@ TEST_F(FreeJokerTest, AReferralGiftIsChosenAndItsJokersAreAdded)
     EXPECT_EQ(dialog->JokerSelected(), ProductRefType::SecondCaptain);
     Tap(Field("btnSelected", dialog));
     Expect([] { return JokerService::Instance()->HasJoker(JokerRewardTypes::SecondCaptain); }, "the joker");
-    EXPECT_EQ(server.Requests<Opcodes::GiftJokerSelected>().back().ProductId,
-              QString("kestrova.second_captain"));
+    EXPECT_EQ(server.Requests<Opcodes::GiftJokerSelected>().back().ProductId, QString("kestrova.second_captain"));
     auto* followUp = WaitFor<DialogYesNo>();
     EXPECT_EQ(followUp->Variant(), EnumNumber(DialogYesNoType::StoreShowSecondCaptain));
     TapField("btnNo");

@@ -1,9 +1,9 @@
 #include "devserver/front/StoreControls.h"
+#include "engine/controls/ScrollView.h"
 #include "game/store/PurchaseManager.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/offers/PanelSpecialOffer.h"
 #include "screens/store/offers/SpecialOfferButton.h"
-#include "engine/controls/ScrollView.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/panels/data/RewardPanelData.h"
@@ -47,11 +47,13 @@ TEST_F(SpecialOfferTest, TheOffersPopUpOnHomeOneAfterAnother)
     server.SetPopups(true);
     LaunchSignedIn(player);
     // The offers come after the popups of a first session.
-    Expect([this] {
-        for (const QPointer<Dialog>& dialog : Dialog::ActiveDialogs())
-            dialog->DeActivate();
-        return Find<PanelSpecialOffer>() != nullptr;
-    }, "the offers");
+    Expect(
+        [this] {
+            for (const QPointer<Dialog>& dialog : Dialog::ActiveDialogs())
+                dialog->DeActivate();
+            return Find<PanelSpecialOffer>() != nullptr;
+        },
+        "the offers");
     auto* panel = Find<PanelSpecialOffer>();
     int closed = 0;
     panel->OfferClosed.Subscribe(panel, [&closed] { ++closed; });
@@ -80,8 +82,7 @@ TEST_F(SpecialOfferTest, ACardShowsItsDiscountRoundedUpAndBuysItsBundle)
     } rates[] = {{0.15, "%15\n"}, {0.151, "%16\n"}, {0.3, "%30\n"}, {0.333, "%34\n"}};
     for (const auto& [rate, percent] : rates) {
         bundle.DiscountRate = rate;
-        Await(PanelService::OpenPanel(PanelTypes::SpecialOffer,
-                                      PanelSpecialOfferProvider::Data{std::vector{bundle}}));
+        Await(PanelService::OpenPanel(PanelTypes::SpecialOffer, PanelSpecialOfferProvider::Data{std::vector{bundle}}));
         auto* panel = WaitFor<PanelSpecialOffer>();
         Expect([panel] { return panel->CurrentView() && panel->CurrentView()->isVisible(); }, "the card");
         EXPECT_TRUE(TextOf("badgeText", panel->CurrentView()).startsWith(percent)) << rate;

@@ -12,7 +12,7 @@ CardButton {
 
     Layout.fillWidth: true
     Layout.preferredHeight: 300
-    color: Theme.raised
+    color: Theme.surface
 
     ColumnLayout {
         anchors { fill: parent; margins: Theme.step }

@@ -29,13 +29,16 @@ JokerBoxBall {
         Picture {
             anchors.fill: parent
             art: "reward-ball"
-            tint: root.green ? Theme.action : "transparent"
+            // A box that is not the free one is green.
+            tint: root.green ? Theme.action : "white"
             opacity: root.dropping ? 1 : 1 - root.progress
         }
         Item {
             id: holder
             anchors.fill: parent
             opacity: root.dropping ? 0 : root.progress
+
+            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.alpha(Theme.gold, 0.2); border.color: Theme.gold; border.width: Theme.stroke }
         }
     }
     Caption {

@@ -109,6 +109,7 @@ void PanelJokerBox::OnReward(JokerRewardTypes reward, std::optional<std::uint8_t
         return;
     }
     _rewardType = reward;
+    SetRevealed(true);
     for (JokerBoxBall* ball : balls) {
         if (ball == _selectedBall)
             ball->Open();

@@ -18,6 +18,8 @@ class PanelJokerBox : public StandalonePanel, public ITitleHeader
     STATE(double, characterRise, CharacterRise, 0)
     /// A box that is not the free one has the green look.
     STATE(bool, isFree, IsFree, true)
+    /// The reward is known.
+    STATE(bool, revealed, Revealed, false)
 
 public:
     bool NavbarEnabled() const override { return false; }

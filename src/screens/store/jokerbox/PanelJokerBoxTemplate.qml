@@ -19,27 +19,29 @@ PanelJokerBox {
             anchors { fill: parent; margins: Theme.edge }
             spacing: Theme.gap
 
-            Title { textKey: "TXT_JOKER_BOX_TITLE"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
-            Paragraph { textKey: "TXT_JOKER_BOX_DESCRIPTION"; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
+            Title { textKey: root.revealed ? "TXT_JOKER_BOX_REVEALED" : "TXT_JOKER_BOX_TITLE"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+            Paragraph { textKey: "TXT_JOKER_BOX_DESCRIPTION"; visible: !root.revealed; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
+            RowLayout {
+                spacing: Theme.gap
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.edge
+
+                JokerBoxBallTemplate { id: first; green: !root.isFree }
+                JokerBoxBallTemplate { id: second; green: !root.isFree }
+                JokerBoxBallTemplate { id: third; green: !root.isFree }
+            }
             Item {
+                clip: true
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
+                // Rises from below once the reward is known.
                 Picture {
                     art: "joker-box-keeper"
-                    width: 420
-                    height: 420
+                    width: Math.min(420, parent.height)
+                    height: width
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height - (0.2 + 0.8 * root.characterRise) * height
-                    opacity: root.characterRise
-                }
-                RowLayout {
-                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.edge }
-                    spacing: Theme.gap
-
-                    JokerBoxBallTemplate { id: first; green: !root.isFree }
-                    JokerBoxBallTemplate { id: second; green: !root.isFree }
-                    JokerBoxBallTemplate { id: third; green: !root.isFree }
+                    y: parent.height - root.characterRise * height
                 }
             }
             GoldButton { id: reward; textKey: "TXT_JOKER_BOX_GET_REWARD"; icon: "redeem" }

@@ -8,6 +8,8 @@ Item {
     id: root
 
     required property SpecialOfferView card
+    // The store's own picture of an offer already carries its emblem.
+    property bool showsEmblem: true
     readonly property alias background: ground
     readonly property alias emblem: emblem
     readonly property alias badge: badge
@@ -23,7 +25,7 @@ Item {
 
         Button { id: slide; anchors.fill: parent; textKey: "TXT_SPECIAL_OFFER_NEXT_PICTURE" }
     }
-    Picture { id: emblem; anchors.centerIn: parent; width: 240; height: 240 }
+    Picture { id: emblem; visible: root.showsEmblem; anchors.centerIn: parent; width: 240; height: 240 }
     Card {
         id: badge
         anchors { top: parent.top; left: parent.left; margins: Theme.gap }

@@ -12,7 +12,7 @@ SpecialOfferButton {
     ramadanContent: crescent
     timer: countdown
     vfx: glow
-    implicitWidth: Theme.rowHeight + Theme.gap
+    implicitWidth: Math.max(open.width + Theme.gap, time.width)
     implicitHeight: open.height + Theme.step + time.height
 
     SpecialOfferTimer { id: countdown }

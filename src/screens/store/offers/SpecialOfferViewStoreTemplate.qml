@@ -51,22 +51,17 @@ SpecialOfferViewStore {
             anchors { fill: parent; margins: Theme.padding }
             spacing: Theme.gap
 
-            OfferPictures { id: pictures; card: root; Layout.fillWidth: true; Layout.preferredHeight: 400 }
+            OfferPictures { id: pictures; card: root; showsEmblem: root.usesLocalBackground; Layout.fillWidth: true; Layout.preferredHeight: 400 }
             Paragraph { id: description }
             RowLayout { id: products; spacing: Theme.gap; Layout.fillWidth: true }
             RowLayout {
                 spacing: Theme.gap
-                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
 
-                ColumnLayout {
-                    spacing: 0
-                    Layout.fillWidth: true
-
-                    Caption { id: original; font.strikeout: true }
-                    Heading { id: discounted; color: Theme.gold }
-                }
-                GoldButton { id: buy; textKey: "TXT_SPECIAL_OFFER_BUY"; icon: "shopping_cart"; Layout.fillWidth: false; Layout.preferredWidth: 480 }
+                Caption { id: original; font.strikeout: true }
+                Heading { id: discounted; color: Theme.gold }
             }
+            GoldButton { id: buy; textKey: "TXT_SPECIAL_OFFER_BUY"; icon: "shopping_cart" }
         }
     }
 }
