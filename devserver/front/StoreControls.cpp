@@ -1,6 +1,5 @@
 #include "devserver/front/StoreControls.h"
 
-#include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/front/ServerCore.h"
 #include "protocol/records/JokerRecords.h"
@@ -16,11 +15,13 @@ int StoreControls::GiftJoker(const Guid& userId, const QStringList& productIds)
 {
     Account& account = Core().AccountOf(userId);
     std::vector<OptionalText> products(productIds.begin(), productIds.end());
+    // Each gift is a referral of its own.
+    const Guid giftId = Guid::NewGuid();
     int offered = 0;
     for (const Caller& caller : Core().Callers(&account)) {
         if (caller.connection.shownPanel != EnumNumber(PanelTypes::Joker))
             continue;
-        caller.connection.Send<Opcodes::GiftJokerRefNo>(DataGiftJoker{IdOf(IdKind::Bundle, 900), products});
+        caller.connection.Send<Opcodes::GiftJokerRefNo>(DataGiftJoker{giftId, products});
         ++offered;
     }
     return offered;

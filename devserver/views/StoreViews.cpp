@@ -92,14 +92,16 @@ DataProduct ProductRecord(const Caller& caller, const Product& product)
     const auto isHeld = [&](ProductRefType perk) {
         return caller.User().Holds(PerkOf(perk).joker, caller.CurrentWeek());
     };
-    DataProduct record{.Id = product.id,
-                       .IsPurchaseActive =
-                           !season.IsOver() && (product.legendWeeks > 0 || !std::ranges::all_of(product.perks, isHeld)),
-                       .Type = product.type,
-                       .Order = int(&product - Products().data()),
-                       .ProductKey = ProductKey(product),
-                       .Price = Decimal(product.price, 2),
-                       .ImageUrl = caller.world.Picture(QString("cards/") + PerkOf(product.perks.front()).art)};
+    DataProduct record{
+        .Id = product.id,
+        .IsPurchaseActive =
+            !season.IsOver() && (product.legendWeeks > 0 || !std::ranges::all_of(product.perks, isHeld)),
+        .Type = product.type,
+        .Order = int(&product - Products().data()),
+        .ProductKey = ProductKey(product),
+        .Price = Decimal(product.price, 2),
+        .ImageUrl = caller.world.Picture(QString("cards/") +
+                                         (product.legendWeeks > 0 ? "crown-gold" : PerkOf(product.perks.front()).art))};
     if (product.legendWeeks > 0)
         record.WeekCount = product.legendWeeks;
     else

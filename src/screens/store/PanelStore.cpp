@@ -72,6 +72,10 @@ TitleHeaderView::Data PanelStore::TitleHeaderData()
 void PanelStore::WhenBuilt(std::function<void(PanelStore&)> action)
 {
     _pendingScroll.Cancel();
+    if (_built) {
+        action(*this);
+        return;
+    }
     _pendingScroll = StoreDataReceived.SubscribeOnce(this, [this, action] { action(*this); });
 }
 
@@ -85,7 +89,17 @@ void PanelStore::OnBtnLegendInfoClicked()
         Require(PanelService::CreateDialog<DialogLegendInfo>(DialogOkayType::LegendInfo), "The dialog");
     dialog.SetAutoClose(true);
     dialog.SetInfoPopupData(*_legendCategory->PopupInfo);
-    scrollBusController->Redirect(EnumNumber(PackType::Legend));
+    RedirectToPack(PackType::Legend);
+}
+
+void PanelStore::RedirectToPack(PackType kind)
+{
+    for (const SortedStoreView& entry : _storeProducts) {
+        auto* pack = qobject_cast<StorePack*>(entry.view.data());
+        if (pack && pack->StorePackType() == kind)
+            return scrollBusController->Redirect(pack);
+    }
+    scrollBusController->Redirect(EnumNumber(kind));
 }
 
 void PanelStore::OpenInnerPanelJokerBox(bool isFree)
@@ -136,6 +150,7 @@ void PanelStore::Registration()
     purchases.OnBundleDataListRefresh.Subscribe(this,
                                                 [this] { SetBundles(PurchaseManager::Instance()->DataBundleList()); });
     ServerManager& server = *ServerManager::Instance();
+    scrollBusController->Arrived.Subscribe(this, [this] { _isReady = false; });
     server.RegisterHandler<Opcodes::GetQuestionAnswer>(this, &PanelStore::OnQuestionAnswer);
     server.RegisterHandler<Opcodes::GiftJokerRefNo>(
         this, [this](const std::optional<DataGiftJoker>& data, std::optional<std::uint8_t>) { OnGiftJoker(data); });
@@ -243,6 +258,8 @@ Task<> PanelStore::AnnounceBuilt()
     co_await NextFrame();
     FitSlider();
     co_await NextFrame();
+    _isReady = true;
+    _built = true;
     StoreDataReceived.Raise();
 }
 

@@ -32,7 +32,7 @@ public:
 
     /// Scrolls to the first pack that holds a content of that kind.
     void ScrollToPack(ProductRefType packType) { scrollBusController->Redirect(EnumNumber(packType)); }
-    void ScrollToFreeJoker() { scrollBusController->Redirect(EnumNumber(PackType::FreeJoker)); }
+    void ScrollToFreeJoker() { RedirectToPack(PackType::FreeJoker); }
     /// Explains the legend membership and scrolls to its pack.
     void OnBtnLegendInfoClicked();
     /// Runs `action` once the packs are built.
@@ -46,6 +46,8 @@ public:
     /// The store id of the catalogue's first product of that kind. It needs no live store.
     static std::optional<QString> GetProduct(ProductRefType type);
     QQuickItem* GetMiddleView() const { return middleView; }
+    /// The packs are built and no scroll to one of them has ended since.
+    bool IsReady() const { return _isReady; }
     SliderView* Slider() const { return _sliderView; }
 
     const QList<QPointer<BaseStoreItem>>& StoreItems() const { return _storeItems; }
@@ -68,6 +70,8 @@ private:
     void ClearPreviousStoreProducts();
     void DisplayStoreProducts(const std::vector<std::pair<DataProductsCategory, std::vector<DataProduct>>>& packs);
     void ReorderStoreProducts();
+    /// The pack of that kind, where there is one; else whatever holds a content of the same number.
+    void RedirectToPack(PackType kind);
     void SetBundles(const OptionalList<DataBundle>& bundles);
     void CreateSpecialOfferView(const DataBundle& bundle);
     void OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error);
@@ -81,6 +85,8 @@ private:
     /// Made by the first build that needs it, and kept.
     QPointer<SliderView> _sliderView;
     Subscription _pendingScroll;
+    bool _isReady = false;
+    bool _built = false;
 };
 
 } // namespace kestrova

@@ -48,6 +48,14 @@ TEST_F(FreeJokerTest, ARightAnswerOpensTheBoxAndTheStoreThenReadsUsed)
 {
     FreeJokerStoreItem* item = OpenFreeJoker();
     ASSERT_TRUE(item);
+    // The store scrolls to the free joker's pack, not to a pack that holds a content of the same number.
+    const QQuickItem* list = PanelStore::Instance()->GetMiddleView();
+    Expect(
+        [item, list] {
+            const double top = item->mapToItem(list, {}).y();
+            return top > 0 && top + item->height() < list->height();
+        },
+        "the free joker in view");
     EXPECT_EQ(item->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
     Tap(item->ButtonBuy());
     EXPECT_EQ(server.Requests<Opcodes::GetQuestionAnswer>(), std::vector{1});
@@ -131,6 +139,19 @@ TEST_F(FreeJokerTest, AReferralGiftIsChosenAndItsJokersAreAdded)
     EXPECT_EQ(server.Requests<Opcodes::GiftJokerSelected>().back().ProductId, QString("kestrova.second_captain"));
     auto* followUp = WaitFor<DialogYesNo>();
     EXPECT_EQ(followUp->Variant(), EnumNumber(DialogYesNoType::StoreShowSecondCaptain));
+    TapField("btnNo");
+    WaitUntilGone<DialogRefCodeGiftJoker>();
+
+    // The triple is taken as it is offered.
+    ASSERT_EQ(gifts.GiftJoker(player.id, {"kestrova.joker_triple"}), 1);
+    dialog = WaitFor<DialogRefCodeGiftJoker>();
+    Settle();
+    Tap(Field("btnSelected", dialog));
+    followUp = WaitFor<DialogYesNo>();
+    EXPECT_EQ(followUp->Variant(), EnumNumber(DialogYesNoType::StoreShowJokerTriple));
+    for (const JokerRewardTypes joker :
+         {JokerRewardTypes::GoldenSubstitutePlus, JokerRewardTypes::SecondCaptain, JokerRewardTypes::ProtectionCard})
+        EXPECT_TRUE(JokerService::Instance()->HasJoker(joker)) << EnumNumber(joker);
     TapField("btnNo");
     WaitUntilGone<DialogRefCodeGiftJoker>();
 

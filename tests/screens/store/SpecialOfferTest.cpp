@@ -84,7 +84,7 @@ TEST_F(SpecialOfferTest, ACardShowsItsDiscountRoundedUpAndBuysItsBundle)
         bundle.DiscountRate = rate;
         Await(PanelService::OpenPanel(PanelTypes::SpecialOffer, PanelSpecialOfferProvider::Data{std::vector{bundle}}));
         auto* panel = WaitFor<PanelSpecialOffer>();
-        Expect([panel] { return panel->CurrentView() && panel->CurrentView()->isVisible(); }, "the card");
+        Expect([panel] { return panel->CurrentView() && panel->CurrentView()->Loaded(); }, "the card");
         EXPECT_TRUE(TextOf("badgeText", panel->CurrentView()).startsWith(percent)) << rate;
         panel->DeActivate();
         WaitUntilGone<PanelSpecialOffer>();
@@ -92,7 +92,7 @@ TEST_F(SpecialOfferTest, ACardShowsItsDiscountRoundedUpAndBuysItsBundle)
 
     Await(PanelService::OpenPanel(PanelTypes::SpecialOffer));
     auto* panel = WaitFor<PanelSpecialOffer>();
-    Expect([panel] { return panel->CurrentView() && panel->CurrentView()->isVisible(); }, "the card");
+    Expect([panel] { return panel->CurrentView() && panel->CurrentView()->Loaded(); }, "the card");
     Tap(Field("buttonPurchase", panel->CurrentView()));
     WaitUntilGone<PanelSpecialOffer>();
     ASSERT_EQ(server.WebRequests("/purchase").size(), 1u);

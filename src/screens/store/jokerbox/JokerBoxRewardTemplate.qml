@@ -1,21 +1,23 @@
 import QtQuick
-import QtQuick.Layouts
 import Kestrova.Engine
 import Kestrova.Screens.Store
 import Kestrova.Ui
 
-// What the chosen ball held.
+// What the chosen ball held: its picture inside the ball, its name or amount beneath it.
 JokerBoxReward {
+    id: root
+
     picture: art
     txtReward: text
     anchors.fill: parent
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: parent.width
-        spacing: Theme.step
-
-        Picture { id: art; Layout.preferredWidth: 180; Layout.preferredHeight: 180; Layout.alignment: Qt.AlignHCenter }
-        Strong { id: text; color: Theme.gold; wrap: true; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+    Picture { id: art; anchors.centerIn: parent; width: root.width * 0.6; height: width }
+    Strong {
+        id: text
+        anchors { top: parent.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        width: root.width * 1.2
+        color: Theme.gold
+        wrap: true
+        horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -41,7 +41,7 @@ PanelJokerBox {
                     width: Math.min(420, parent.height)
                     height: width
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height - root.characterRise * height
+                    y: parent.height - root.characterRise * (parent.height - Theme.edge * 3)
                 }
             }
             GoldButton { id: reward; textKey: "TXT_JOKER_BOX_GET_REWARD"; icon: "redeem" }

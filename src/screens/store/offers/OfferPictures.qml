@@ -25,7 +25,8 @@ Item {
 
         Button { id: slide; anchors.fill: parent; textKey: "TXT_SPECIAL_OFFER_NEXT_PICTURE" }
     }
-    Picture { id: emblem; visible: root.showsEmblem; anchors.centerIn: parent; width: 240; height: 240 }
+    // The later pictures are posters that carry their own.
+    Picture { id: emblem; visible: root.showsEmblem && root.card.currentIndex === 0; anchors.centerIn: parent; width: 240; height: 240 }
     Card {
         id: badge
         anchors { top: parent.top; left: parent.left; margins: Theme.gap }

@@ -50,7 +50,7 @@ void SpecialOfferView::Registration()
 Task<> SpecialOfferView::SetVisual(DataBundle bundle, std::function<void()> onEnd, PurchaseAction onPurchase)
 {
     std::vector<Task<bool>> loads;
-    SetActive(false);
+    SetLoaded(false);
     _currentBundle = bundle;
     if (bundle.TitleImage)
         loads.push_back(ShowRemotePicture(titleImage, bundle.TitleImage, Days(30)));
@@ -76,7 +76,7 @@ Task<> SpecialOfferView::SetVisual(DataBundle bundle, std::function<void()> onEn
     // A picture that fails leaves its place empty; the offer still shows.
     for (Task<bool>& load : loads)
         co_await load;
-    SetActive(true);
+    SetLoaded(true);
 }
 
 void SpecialOfferView::SetPriceText(const OptionalText& storeId, Label* text)

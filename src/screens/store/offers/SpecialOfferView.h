@@ -44,6 +44,8 @@ class SpecialOfferView : public MyUI
     /// The pictures to slide through, for the dots; fewer than two show none.
     STATE(int, slideCount, SlideCount, 0)
     STATE(int, currentIndex, CurrentIndex, 0)
+    /// The card is filled and its pictures are in. Until then it keeps its place in a list, unseen.
+    STATE(bool, loaded, Loaded, false)
 
 public:
     using PurchaseAction = std::function<void(const DataBuyStoreProduct&)>;

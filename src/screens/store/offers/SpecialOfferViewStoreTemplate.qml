@@ -22,6 +22,7 @@ SpecialOfferViewStore {
     priceTextDiscounted: discounted
     buttonPurchase: buy
     timer: countdown
+    opacity: root.loaded ? 1 : 0
     Layout.fillWidth: true
     implicitHeight: header.height + Theme.step + card.height
 

@@ -19,6 +19,7 @@ SpecialOfferView {
     priceTextDiscounted: discounted
     buttonPurchase: buy
     timer: countdown
+    opacity: root.loaded ? 1 : 0
     width: parent ? parent.width : 0
     implicitHeight: column.implicitHeight + 2 * Theme.padding
 

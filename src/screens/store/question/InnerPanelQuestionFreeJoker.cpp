@@ -17,6 +17,39 @@
 
 namespace kestrova {
 
+namespace {
+
+/// The advert for extra budget. It is free of the panel, which the joker box may have closed by the time the player
+/// says yes.
+Task<> WatchAdvert(CancellationToken token)
+{
+    IronSourceManager::SetScreenName(AdScreenName::Store);
+    try {
+        const RewardedAdPayload payload = co_await IronSourceManager::Instance()->ShowRewardedAdAsync(
+            "follow_up", token, {.onAdStarted = [] { SoundManager::SetMainMute(false, false); }});
+        if (!payload.HasError())
+            ServerManager::Instance()->Send<Opcodes::AddQuestionAdBudget>();
+    } catch (const OperationCanceled&) {
+    }
+    // The music comes back only if the player has it on.
+    SoundManager::RestoreMusic();
+}
+
+/// After the answer, whether right or wrong, an advert is offered.
+Task<> OfferAdvert(bool right)
+{
+    const bool watch = right ? co_await Dialogs::Ask(DialogYesNoType::Adswatchdone,
+                                                     Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"),
+                                                     Language::GetValue("TXT_DIALOG_QUIZ_KNOWING_TRUE"))
+                             : co_await Dialogs::Ask(DialogYesNoType::Adswatcherror,
+                                                     Language::GetValue("TXT_DIALOG_WRONG_ANSWER_TITLE"),
+                                                     Language::GetValue("TXT_DIALOG_QUIZ_WRONG_ANSWER_DESCRIPTION"));
+    if (watch)
+        co_await WatchAdvert({});
+}
+
+} // namespace
+
 void InnerPanelQuestionFreeJoker::Initialize()
 {
     InnerPanel::Initialize();
@@ -83,46 +116,28 @@ void InnerPanelQuestionFreeJoker::OnAnswerSet(const std::optional<DataSetAnswerQ
         PanelStore::OpenInnerPanelJokerBox(true);
 }
 
-Task<> InnerPanelQuestionFreeJoker::OnRightAnswer(std::optional<Guid> rightId, std::optional<std::uint8_t> error)
+void InnerPanelQuestionFreeJoker::OnRightAnswer(std::optional<Guid> rightId, std::optional<std::uint8_t> error)
 {
     Log::Info("data: {0}", rightId);
     Log::Info("err: {0}", error);
     if (error) {
         Log::Info("Error Message: {0}", EnumName(static_cast<QustionOfTheDayErrorCodes>(*error)));
-        co_return;
+        return;
     }
     const bool right = rightId && *rightId == _answerId;
+    OfferAdvert(right);
     EventPublisher::NotifyObservers("question_join", EventDataList{EventData("answer", right)});
-    const bool watch = right ? co_await Dialogs::Ask(DialogYesNoType::Adswatchdone,
-                                                     Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"),
-                                                     Language::GetValue("TXT_DIALOG_QUIZ_KNOWING_TRUE"))
-                             : co_await Dialogs::Ask(DialogYesNoType::Adswatcherror,
-                                                     Language::GetValue("TXT_DIALOG_WRONG_ANSWER_TITLE"),
-                                                     Language::GetValue("TXT_DIALOG_QUIZ_WRONG_ANSWER_DESCRIPTION"));
-    if (watch)
-        ShowAdvert();
-    else
-        ButtonNoClicked.Raise();
 }
 
 Task<> InnerPanelQuestionFreeJoker::ShowAdvert()
 {
-    IronSourceManager::SetScreenName(AdScreenName::Store);
     if (!_cts || _cts->IsCancelled() || AdvertShowing())
         co_return;
     SetAdvertShowing(true);
     SFXManager::ButtonClickSoundAction();
     btnAds->SetInteractable(false);
-    try {
-        const RewardedAdPayload payload = co_await IronSourceManager::Instance()->ShowRewardedAdAsync(
-            "follow_up", _cts->Token(), {.onAdStarted = [] { SoundManager::SetMainMute(false, false); }});
-        if (!payload.HasError())
-            ServerManager::Instance()->Send<Opcodes::AddQuestionAdBudget>();
-    } catch (const OperationCanceled&) {
-    }
+    co_await WatchAdvert(_cts->Token());
     btnAds->SetInteractable(true);
-    // The music comes back only if the player has it on.
-    SoundManager::RestoreMusic();
     SetAdvertShowing(false);
 }
 

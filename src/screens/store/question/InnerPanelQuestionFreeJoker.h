@@ -28,9 +28,6 @@ public:
     Task<> ShowQuestion();
     Task<> ShowAdvert();
 
-    /// The "no" of a result dialog.
-    Event<> ButtonNoClicked;
-
 protected:
     void Initialize() override;
     void Registration() override;
@@ -39,7 +36,7 @@ protected:
 
 private:
     void OnAnswerSet(const std::optional<DataSetAnswerQuestion>& data);
-    Task<> OnRightAnswer(std::optional<Guid> rightId, std::optional<std::uint8_t> error);
+    void OnRightAnswer(std::optional<Guid> rightId, std::optional<std::uint8_t> error);
     void Close();
 
     DataQuestionAnswer _questionData;
