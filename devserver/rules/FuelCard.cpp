@@ -27,7 +27,8 @@ ViRivoIntegrationBudgetDetail FuelCardTerms()
 std::int64_t FuelPurchaseBudget(const KnownFuelCard& card, const Account& account, int week)
 {
     const std::int64_t room = MaxEarnable - account.Earned(week, BudgetSource::FuelCardSignUp);
-    return std::clamp<std::int64_t>(std::int64_t(card.purchasesThisWeek) * BudgetPerStep, 0, std::max<std::int64_t>(room, 0));
+    return std::clamp<std::int64_t>(std::int64_t(card.purchasesThisWeek) * BudgetPerStep, 0,
+                                    std::max<std::int64_t>(room, 0));
 }
 
 ViRivoEarnedBudget SettleFuelPurchases(Account& account, int week, std::int64_t unixTime)

@@ -125,9 +125,8 @@ void PanelPartnerCard::OnCodeRequested(const std::optional<bool>& sent, ErrorByt
         return SetClickableStates();
     _cardNo = iFLicensePlate->Text();
     _plateNo = iFLicensePlate->Text();
-    const CardAddRemoveState removeState = _state == PlateIntegrationState::IntegrationSuccess
-                                               ? CardAddRemoveState::Remove
-                                               : CardAddRemoveState::Add;
+    const CardAddRemoveState removeState =
+        _state == PlateIntegrationState::IntegrationSuccess ? CardAddRemoveState::Remove : CardAddRemoveState::Add;
     PanelService::OpenPanel(PanelTypes::PartnerCardOtp,
                             PanelPartnerCardOtpProvider::Data{removeState, _cardNo, _plateNo});
 }
@@ -163,7 +162,8 @@ void PanelPartnerCard::OnBreakdown(const std::optional<DataUserTeamDetailBudget>
 {
     if (error || !data)
         return;
-    const ViRivoIntegrationBudgetDetail detail = data->ViRivoIntegrationBudgetDetail.value_or(ViRivoIntegrationBudgetDetail());
+    const ViRivoIntegrationBudgetDetail detail =
+        data->ViRivoIntegrationBudgetDetail.value_or(ViRivoIntegrationBudgetDetail());
     maxBudget = detail.MaxEarnableBudgetFromOil;
     viRivoIntegrationBudget = data->ViRivoRegistration;
     viRivoFuelBudget = data->ViRivo;

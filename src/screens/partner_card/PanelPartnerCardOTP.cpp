@@ -70,8 +70,7 @@ void PanelPartnerCardOTP::UpdateLegend(const ViRivoRegisterReturnData& data)
     UserManager& user = *UserManager::Instance();
     user.SetVipWeeks(Items(data.VipWeeks));
     const std::optional<Guid> week = user.CurrentWeekId();
-    user.SetLegendState(week && Items(data.VipWeeks).Contains(*week) ? LegendState::WorldClass
-                                                                      : LegendState::Default);
+    user.SetLegendState(week && Items(data.VipWeeks).Contains(*week) ? LegendState::WorldClass : LegendState::Default);
     PurchaseManager::Instance()->RefreshPurchaseManager();
     if (data.OwnedJokers)
         JokerService::Instance()->UpdateJokerList(data.OwnedJokers->OwnedJokersList());
@@ -95,9 +94,9 @@ void PanelPartnerCardOTP::OnRemoved(ErrorByte error)
 {
     if (error)
         return ShowRegisterErrorCodes(*error);
-    EventPublisher::NotifyObservers(
-        EventsConstants::REMOVE_VIRIVO, {{"UserId", UserManager::Instance()->UserId().ToString()},
-                                         {"Integration", Text(CardAccount().ViRivoIntegration())}});
+    EventPublisher::NotifyObservers(EventsConstants::REMOVE_VIRIVO,
+                                    {{"UserId", UserManager::Instance()->UserId().ToString()},
+                                     {"Integration", Text(CardAccount().ViRivoIntegration())}});
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
                   Language::GetValue("TXT_DIALOG_PARTNER_CARD_CANCEL"));
     CardAccount().SetViRivoIntegration(std::nullopt);

@@ -58,8 +58,7 @@ void PanelViRivoBaseView::SetState(PanelViRivoViewStateType state)
         break;
     }
     if (!applied) {
-        Log::Error("Invalid state transition: {0} is not supported on {1}", NameOf(state),
-                   metaObject()->className());
+        Log::Error("Invalid state transition: {0} is not supported on {1}", NameOf(state), metaObject()->className());
         return;
     }
     _state = state;

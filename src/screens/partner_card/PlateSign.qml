@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kestrova.Ui
 
 // A licence plate: the country strip and the plate's text.

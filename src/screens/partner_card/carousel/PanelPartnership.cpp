@@ -49,8 +49,8 @@ Task<> PanelPartnership::ShowSlides()
         Log::Warning("The partner carousel has no slides to show: {0}", error.what());
         dataPartnershipResult.reset();
     }
-    const std::vector<DataPartnership> slides = dataPartnershipResult ? Items(dataPartnershipResult->PartnershipList)
-                                                                      : std::vector<DataPartnership>();
+    const std::vector<DataPartnership> slides =
+        dataPartnershipResult ? Items(dataPartnershipResult->PartnershipList) : std::vector<DataPartnership>();
     if (slides.empty()) {
         SetActive(false);
         co_return;
@@ -115,7 +115,8 @@ void PanelPartnership::LoadImage()
 {
     const QImage& picture = BackgroundImages.at(currentIndex);
     if (picture.isNull())
-        Log::Error("Image not found: {0}", Text(Items(dataPartnershipResult->PartnershipList).at(currentIndex).BackgroundImageUrl));
+        Log::Error("Image not found: {0}",
+                   Text(Items(dataPartnershipResult->PartnershipList).at(currentIndex).BackgroundImageUrl));
     imageComponent->SetImage(picture);
     canvasGroup->setOpacity(1);
     ResetBars();

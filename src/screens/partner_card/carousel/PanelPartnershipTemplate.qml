@@ -42,7 +42,7 @@ PanelPartnership {
 
                         ProgressBar {
                             required property int index
-                            value: root.bars[index]
+                            value: root.bars[index] ?? 0
                             color: Theme.text
                             Layout.fillWidth: true
                         }

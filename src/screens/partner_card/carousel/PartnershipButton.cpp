@@ -50,7 +50,8 @@ Task<> PartnershipButton::OnInitialData()
     SetPanelPartnership();
     UpdatePartnershipNotification();
     UserManager& user = *UserManager::Instance();
-    co_await WaitUntil(this, [&user] { return user.IsCountryAllowed().has_value(); }, token);
+    co_await WaitUntil(
+        this, [&user] { return user.IsCountryAllowed().has_value(); }, token);
     SetActive(*user.IsCountryAllowed());
 }
 

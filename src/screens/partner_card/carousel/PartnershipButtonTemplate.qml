@@ -29,7 +29,7 @@ PartnershipButton {
                 Layout.fillWidth: true
                 spacing: 0
                 Strong { textKey: "TXT_PARTNERSHIP_HOME_BUTTON"; Layout.fillWidth: true }
-                Caption { textKey: "TXT_PARTNERSHIP_HOME_BUTTON_DESC"; Layout.fillWidth: true }
+                Caption { textKey: "TXT_PARTNERSHIP_HOME_BUTTON_DESC"; Layout.fillWidth: true; wrap: true; maximumLineCount: 2 }
             }
         }
         Badge {

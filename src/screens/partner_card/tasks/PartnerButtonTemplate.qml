@@ -27,7 +27,7 @@ PartnerButton {
                 Layout.fillWidth: true
                 spacing: 0
                 Strong { textKey: "TXT_PARTNER_CARD_HOME_BUTTON"; Layout.fillWidth: true }
-                Caption { textKey: "TXT_PARTNER_CARD_HOME_BUTTON_DESC"; Layout.fillWidth: true }
+                Caption { textKey: "TXT_PARTNER_CARD_HOME_BUTTON_DESC"; Layout.fillWidth: true; wrap: true; maximumLineCount: 2 }
             }
         }
     }

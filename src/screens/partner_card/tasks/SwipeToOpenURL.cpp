@@ -1,8 +1,8 @@
 #include "screens/partner_card/tasks/SwipeToOpenURL.h"
 
+#include "core/Async.h"
 #include "core/Log.h"
 #include "foundation/storage/CacheService.h"
-#include "core/Async.h"
 #include "platform/UrlOpener.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"

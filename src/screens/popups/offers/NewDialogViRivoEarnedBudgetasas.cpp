@@ -28,8 +28,8 @@ void NewDialogViRivoEarnedBudgetasas::Registration()
     EnvironmentVariable::Construction()->SetArena();
 }
 
-NewDialogViRivoEarnedBudgetasas* NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(
-    const std::optional<ViRivoEarnedBudget>& data, ErrorByte error)
+NewDialogViRivoEarnedBudgetasas*
+NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(const std::optional<ViRivoEarnedBudget>& data, ErrorByte error)
 {
     const bool failed = error || !data;
     auto* dialog = PanelService::CreateDialog<NewDialogViRivoEarnedBudgetasas>(failed ? ViRivoType::Warning
