@@ -29,7 +29,7 @@ EnterPlateView {
     StepFrame {
         id: frame
         anchors.fill: parent
-        titleKey: "TXT_PARTNER_CARD_STEP_PLATE_TITLE"
+        titleKey: linked.visible ? "TXT_PARTNER_CARD_STEP_PLATE_LINKED_TITLE" : "TXT_PARTNER_CARD_STEP_PLATE_TITLE"
 
         ColumnLayout {
             id: entry
