@@ -85,6 +85,20 @@ void EnsureRankedTeams(World& world)
     }
 }
 
+std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, int week)
+{
+    const auto number = NumberOf(IdKind::RankedTeam, userId, 1, TeamCount);
+    if (!number)
+        return std::nullopt;
+    const RankingSpan span{week, week};
+    const int places = TeamCount - 5;
+    for (int place = 1; place <= places; ++place) {
+        if (TeamAt(span, place) == *number - 1)
+            return InventedWeek{place, PointsAt(span, place)};
+    }
+    return InventedWeek{places + *number, PointsAt(span, places) - 1 - *number % 5};
+}
+
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId)
 {
     const auto team = NumberOf(IdKind::RankedTeam, userId, 1, TeamCount);
