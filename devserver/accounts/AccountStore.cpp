@@ -12,13 +12,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Squad, week, index, formation, picks, coach)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LedgerEntry, week, source, amount, unixTime)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Looks, icon, background, iconColor, backgroundColor, stadium,
                                                 stadiumColorOne, stadiumColorTwo, wizard)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuizRun, week, question, wrongAnswer, adverts, advertStage, ended,
+                                                prizeAnnounced)
 // With defaults, so that a file from before a member was added still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, renamed, registration, registeredAt,
                                                 email, passwordHash, emailVerified, phone, phoneCountry, phoneVerified,
                                                 gameServicesId, guestDevice, tokenHashes, preferences,
                                                 notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
-                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges)
+                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges, quiz)
 
 namespace {
 

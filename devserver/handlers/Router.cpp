@@ -27,6 +27,8 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddSquadHandlers,
     AddStoreHandlers,
     AddSystemHandlers,
+    AddTournamentHandlers,
+    AddQuizHandlers,
 };
 // clang-format on
 } // namespace

@@ -18,14 +18,6 @@ constexpr const char* TeamNames[] = {
 constexpr int TeamCount = int(std::size(TeamNames));
 constexpr const char* Motifs[] = {"bolt", "star", "crown", "flame", "leaf", "anchor", "waves", "tower"};
 
-DataGetUserEmblem InventedEmblem(const World& world, int team)
-{
-    return {.Background = world.Picture("emblems/shield"),
-            .Icon = world.Picture("emblems/" + QString(Motifs[team % std::size(Motifs)])),
-            .BackgroundColor = QString::number((team * 5 + 2) % 16),
-            .IconColor = QString::number((team * 3) % 16)};
-}
-
 // A team's place in a list of its span turns over from one span to the next, so that the lists differ.
 int TeamAt(const RankingSpan& span, int place)
 {
@@ -39,6 +31,24 @@ int PointsAt(const RankingSpan& span, int place)
 }
 
 } // namespace
+
+int InventedTeamCount()
+{
+    return TeamCount;
+}
+
+QString InventedTeamName(int team)
+{
+    return TeamNames[team % TeamCount];
+}
+
+DataGetUserEmblem InventedEmblem(const World& world, int team)
+{
+    return {.Background = world.Picture("emblems/shield"),
+            .Icon = world.Picture("emblems/" + QString(Motifs[team % std::size(Motifs)])),
+            .BackgroundColor = QString::number((team * 5 + 2) % 16),
+            .IconColor = QString::number((team * 3) % 16)};
+}
 
 std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span)
 {

@@ -21,6 +21,10 @@ std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const 
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span);
 // Gives each team of the invented field an account of its own, so that its profile can be shown like anyone's.
 void EnsureRankedTeams(World& world);
+// The invented field's teams, numbered from 0, as the rankings and the one-on-one tournament show them.
+int InventedTeamCount();
+QString InventedTeamName(int team);
+DataGetUserEmblem InventedEmblem(const World& world, int team);
 // Of a team of the rankings' invented field; none for an identifier of none.
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
 
