@@ -52,39 +52,44 @@ void ListMatches(const Call<Opcodes::TournamentMatches>& call)
     call.Answer(details);
 }
 
-// The player's own row comes unasked after the leaderboard, as its screen expects.
+// The player's own row comes unasked after the leaderboard, as its screen expects. The tournament's weeks are those
+// of its stretch of the season; the invented field leads it, and the player follows below the rows shown.
 void ListLeaderboard(const Call<Opcodes::GetTournamentLeaderboard>& call)
 {
     const auto number = NumberOf(IdKind::Tournament, call.request, 1, Season::WeekCount);
     if (!number)
         return call.Refuse(TournamentErrorCodes::NotExist);
     const Account& account = call.User();
+    const int firstWeek = (*number - 1) * WeeksPerArena + 1;
+    const int lastWeek = std::min(firstWeek + WeeksPerArena - 1, call.world.season.PlayedWeeks());
+    const int weeks = std::max(0, lastWeek - firstWeek + 1);
     std::vector<DataTournamentRankingDetail> rows;
-    for (int place = 1; place <= LeaderboardRows; ++place) {
+    for (int place = 1; place <= LeaderboardRows && weeks > 0; ++place) {
         const int team = (place * 3 + *number * 5) % InventedTeamCount();
-        rows.push_back({.UserId = IdOf(IdKind::RankedTeam, team + 1),
-                        .Ranking = place,
-                        .UserName = InventedTeamName(team),
-                        .UserPoint = 30 - place + *number % 3,
-                        .IsLegend = team % 4 == 0,
-                        .EmblemInfo = InventedEmblem(call.world, team),
-                        .UserBadgeCount = place % 5 == 0 ? std::nullopt : std::optional(6 - place / 4)});
+        rows.push_back(
+            {.UserId = IdOf(IdKind::RankedTeam, team + 1),
+             .Ranking = place,
+             .UserName = InventedTeamName(team),
+             .UserPoint = weeks * (DuelSlots - 1) - (place - 1) / 4,
+             .IsLegend = team % 4 == 0,
+             .EmblemInfo = InventedEmblem(call.world, team),
+             .UserBadgeCount = place % 5 == 0 ? std::nullopt : std::optional(std::max(0, weeks - place / 6))});
     }
     call.Answer(rows);
 
     int wins = 0;
     int badges = 0;
-    for (int week = 1; week <= call.world.season.PlayedWeeks(); ++week) {
+    for (int week = firstWeek; week <= lastWeek; ++week) {
         wins += int(std::ranges::count_if(DuelsOf(call.world, account, week), &Duel::Won));
         badges += HoldsDareBadge(call.world, account, week) ? 1 : 0;
     }
-    call.connection.Send<Opcodes::TournamentUserDetail>(
-        DataTournamentRankingDetail{.UserId = account.id,
-                                    .Ranking = std::max(LeaderboardRows + 1, 120 - wins * 2),
-                                    .UserName = account.TeamName(call.connection.language),
-                                    .UserPoint = wins,
-                                    .EmblemInfo = EmblemRecord(call.world, account),
-                                    .UserBadgeCount = badges});
+    call.connection.Send<Opcodes::TournamentUserDetail>(DataTournamentRankingDetail{
+        .UserId = account.id,
+        .Ranking = LeaderboardRows + 1 + (weeks * DuelSlots - wins) * 7,
+        .UserName = account.TeamName(call.connection.language),
+        .UserPoint = wins,
+        .EmblemInfo = EmblemRecord(call.world, account),
+        .UserBadgeCount = badges});
 }
 
 struct Side

@@ -24,7 +24,6 @@ PanelQuiz {
 
     Backdrop {}
     ScreenBody {
-        id: middle
 
         ColumnLayout {
             id: playArea
@@ -89,6 +88,12 @@ PanelQuiz {
                 QuizLayoutStageManagerTemplate { Layout.preferredWidth: 220; Layout.fillHeight: true }
             }
         }
+    }
+    // Below the header, whose back button stays within reach over the celebration and the end.
+    Item {
+        id: middle
+        anchors { fill: parent; topMargin: Theme.headerHeight }
+
         Item { id: effects; anchors.fill: parent }
     }
 }
