@@ -83,13 +83,13 @@ void ListLeaderboard(const Call<Opcodes::GetTournamentLeaderboard>& call)
         wins += int(std::ranges::count_if(DuelsOf(call.world, account, week), &Duel::Won));
         badges += HoldsDareBadge(call.world, account, week) ? 1 : 0;
     }
-    call.connection.Send<Opcodes::TournamentUserDetail>(DataTournamentRankingDetail{
-        .UserId = account.id,
-        .Ranking = LeaderboardRows + 1 + (weeks * DuelSlots - wins) * 7,
-        .UserName = account.TeamName(call.connection.language),
-        .UserPoint = wins,
-        .EmblemInfo = EmblemRecord(call.world, account),
-        .UserBadgeCount = badges});
+    call.connection.Send<Opcodes::TournamentUserDetail>(
+        DataTournamentRankingDetail{.UserId = account.id,
+                                    .Ranking = LeaderboardRows + 1 + (weeks * DuelSlots - wins) * 7,
+                                    .UserName = account.TeamName(call.connection.language),
+                                    .UserPoint = wins,
+                                    .EmblemInfo = EmblemRecord(call.world, account),
+                                    .UserBadgeCount = badges});
 }
 
 struct Side

@@ -43,10 +43,10 @@ void QuizLayoutStageManager::SetPrizeLabels(const OrderedMap<std::uint8_t, std::
         qint64 sum = 0;
         for (const auto& [stage, prize] : prizes) {
             sum += prize;
-            if (stage == row->index)
+            if (stage == row->Index())
                 break;
         }
-        row->txtEarnPrice->SetText(ConvertShortAmount(sum));
+        row->EarnPrice()->SetText(ConvertShortAmount(sum));
     }
 }
 
@@ -55,7 +55,7 @@ void QuizLayoutStageManager::Highlight(std::uint8_t question, std::pair<bool, bo
     const auto [answered, correct] = answer;
     const auto ease = [](QuizStageRow* row) {
         row->motion.Kill();
-        row->motion = Tween::MoveY(row, row->startPosition, Step);
+        row->motion = Tween::MoveY(row, row->StartPosition(), Step);
     };
     if (answered && (question == 10 || !correct)) {
         for (QuizStageRow* row : Rows())
@@ -66,12 +66,12 @@ void QuizLayoutStageManager::Highlight(std::uint8_t question, std::pair<bool, bo
     if (!stage)
         return;
     for (QuizStageRow* row : Rows()) {
-        if (row->index == *stage) {
+        if (row->Index() == *stage) {
             row->motion.Kill();
-            row->motion = Tween::MoveY(row, row->targetPosition, Step).SetLoops(Tween::Forever, LoopType::Yoyo);
-        } else if (row->index < *stage) {
+            row->motion = Tween::MoveY(row, row->TargetPosition(), Step).SetLoops(Tween::Forever, LoopType::Yoyo);
+        } else if (row->Index() < *stage) {
             row->motion.Kill();
-            row->setPosition({0, row->startPosition});
+            row->setPosition({0, row->StartPosition()});
         } else {
             ease(row);
         }

@@ -13,14 +13,11 @@ class QuizStageRow : public MyUI
     Q_OBJECT
     QML_ELEMENT
     FIELD(Label, txtEarnPrice)
-    SETTING(int, index, 0)
-    SETTING(double, startPosition, 0)
-    SETTING(double, targetPosition, 0)
-
-    friend class QuizLayoutStageManager;
+    STATE(int, index, Index, 0)
+    STATE(double, startPosition, StartPosition, 0)
+    STATE(double, targetPosition, TargetPosition, 0)
 
 public:
-    int Index() const { return index; }
     Label* EarnPrice() const { return txtEarnPrice; }
     /// The bounce or ease of this row, killed before the next one starts, so that the row comes back to rest.
     Tween motion;

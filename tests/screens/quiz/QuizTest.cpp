@@ -29,7 +29,7 @@ struct QuizTest : Journey
     // The answer of that number, which the development server takes as right or wrong by its question.
     void Answer(PanelQuiz* screen, int refPoint)
     {
-        Tap(Require(screen->AnswerView(refPoint), "The answer"));
+        Tap(&Require(screen->AnswerView(refPoint), "The answer"));
         Settle();
     }
 
@@ -78,8 +78,8 @@ TEST_F(QuizTest, LettersTheStageRuleAndTheCountOfRightAnswers)
     const std::pair<int, QString> letters[] = {{0, "A:"}, {1, "B:"}, {3, "D:"}, {4, "D:"}};
     for (const auto& [index, letter] : letters)
         EXPECT_EQ(PanelQuiz::Letter(index), letter);
-    const std::pair<int, std::optional<int>> stages[] = {{1, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {9, 3}, {10, 4},
-                                                         {11, std::nullopt}};
+    const std::pair<int, std::optional<int>> stages[] = {{1, 1}, {3, 1}, {4, 2},  {6, 2},
+                                                         {7, 3}, {9, 3}, {10, 4}, {11, std::nullopt}};
     for (const auto& [question, stage] : stages)
         EXPECT_EQ(QuizLayoutStageManager::StageOf(question), stage) << question;
 
@@ -105,6 +105,8 @@ TEST_F(QuizTest, AWrongAnswerOffersAnAdvertThatLetsThePlayerGoOn)
     ASSERT_EQ(screen->Datas()->QuestionIndex, 2);
     Answer(screen, WrongAnswer(2));
     EXPECT_EQ(screen->AnswerView(WrongAnswer(2))->Look(), ViewEventQuizAnswer::Wrong);
+    EXPECT_FALSE(Find<DialogWatchAndWinQuiz>());
+    Advance(PanelQuiz::ShortWait);
     auto* offer = WaitFor<DialogWatchAndWinQuiz>();
     Shot("quiz-offer");
     EXPECT_EQ(offer->CounterString(), "3/3");
@@ -122,14 +124,20 @@ TEST_F(QuizTest, AWrongAnswerOffersAnAdvertThatLetsThePlayerGoOn)
     EXPECT_EQ(server.Count(Opcodes::NewQuizGetNextQuestion), asked + 1);
     EXPECT_EQ(screen->Datas()->QuestionIndex, 3);
 
-    // The count of adverts stays with the server: a new opening offers two of three.
-    Answer(screen, WrongAnswer(3));
+    // One advert in each stage, and the count stays with the server: declining closes the quiz, and a new opening
+    // offers two of three again.
+    Answer(screen, RightAnswers[2]);
+    Answer(screen, WrongAnswer(4));
+    Advance(PanelQuiz::ShortWait);
     offer = WaitFor<DialogWatchAndWinQuiz>();
+    EXPECT_EQ(offer->CounterString(), "2/3");
     Tap(offer->BtnNo());
     WaitUntilGone<PanelQuiz>();
     screen = OpenQuiz();
+    Advance(PanelQuiz::ShortWait);
     offer = WaitFor<DialogWatchAndWinQuiz>();
     EXPECT_EQ(offer->CounterString(), "2/3");
+    EXPECT_EQ(screen->AnswerView(WrongAnswer(4))->Look(), ViewEventQuizAnswer::Wrong);
 }
 
 // Without the offer the client asks for nothing more; the server's ended question brings the end half a second later.
@@ -158,38 +166,40 @@ TEST_F(QuizTest, AWrongAnswerWithoutAnOfferEndsTheQuizWhenTheServerSaysSo)
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_QUIZ_NO_CORRECT")));
 }
 
-TEST_F(QuizTest, APerfectRunShowsTheCouponWhetherOrNotThePrizeMessageComes)
+struct PerfectRunTest : QuizTest, testing::WithParamInterface<bool>
+{};
+
+// The coupon shows whether or not the prize message comes; when it does, the celebration comes first.
+TEST_P(PerfectRunTest, ShowsTheCoupon)
 {
-    for (const bool prizeComes : {false, true}) {
-        server.Override<Opcodes::NewQuizGetNextQuestion>(PerfectEnd());
-        PanelQuiz* screen = OpenQuiz();
-        if (prizeComes) {
-            server.Push<Opcodes::QuizPrizeWon>(3'000'000);
-            Settle();
-            WaitFor<EventsQuizCongratulationsVfx>();
-            Shot("quiz-celebration");
-            Advance(PanelQuiz::PrizeWait);
-            Settle();
-            EXPECT_FALSE(Find<DialogQuizEnd>());
-            Advance(EventsQuizCongratulationsVfx::Lifetime);
-        } else {
-            Advance(PanelQuiz::PrizeWait);
-        }
+    const bool prizeComes = GetParam();
+    server.Override<Opcodes::NewQuizGetNextQuestion>(PerfectEnd());
+    OpenQuiz();
+    if (prizeComes) {
+        server.Push<Opcodes::QuizPrizeWon>(3'000'000);
         Settle();
-        WaitFor<DialogQuizEnd>();
-        EXPECT_EQ(FindAll<DialogQuizEnd>().size(), 1) << prizeComes;
-        EXPECT_TRUE(Shows("COUPON-10")) << prizeComes;
-        EXPECT_TRUE(Shows(Tr("TXT_DIALOG_QUIZ_TITLE")));
-        if (prizeComes) {
-            Shot("quiz-end-coupon");
-            Tap(Tr("TXT_DIALOG_QUIZ_USE_COUPON"));
-            LeaveScreen(PanelTypes::PromoCode);
-        }
-        screen->DeActivate();
-        WaitUntilGone<PanelQuiz>();
-        server.RestoreAll();
+        WaitFor<EventsQuizCongratulationsVfx>();
+        Shot("quiz-celebration");
+        Advance(PanelQuiz::PrizeWait);
+        Settle();
+        EXPECT_FALSE(Find<DialogQuizEnd>());
+        Advance(EventsQuizCongratulationsVfx::Lifetime);
+    } else {
+        Advance(PanelQuiz::PrizeWait);
+    }
+    Settle();
+    WaitFor<DialogQuizEnd>();
+    EXPECT_EQ(FindAll<DialogQuizEnd>().size(), 1);
+    EXPECT_TRUE(Shows("COUPON-10"));
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_QUIZ_TITLE")));
+    if (prizeComes) {
+        Shot("quiz-end-coupon");
+        Tap(Tr("TXT_DIALOG_QUIZ_USE_COUPON"));
+        LeaveScreen(PanelTypes::PromoCode);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(QuizTest, PerfectRunTest, testing::Bool());
 
 // Nine right show no coupon, even with the flag set.
 TEST_F(QuizTest, NineRightShowNoCoupon)

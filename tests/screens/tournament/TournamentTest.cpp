@@ -119,8 +119,10 @@ TEST_F(TournamentTest, CardsColourEachSideByItsPointsAndTheResult)
         bool named;
         QColor expected;
     };
-    const Case cases[] = {{60, 50, false, ViewMatch::WinColor},   {57, 57, true, ViewMatch::WinColor},
-                          {57, 57, false, ViewMatch::NeitherColor}, {40, 50, false, ViewMatch::LoseColor},
+    const Case cases[] = {{60, 50, false, ViewMatch::WinColor},
+                          {57, 57, true, ViewMatch::WinColor},
+                          {57, 57, false, ViewMatch::NeitherColor},
+                          {40, 50, false, ViewMatch::LoseColor},
                           {std::nullopt, 50, false, ViewMatch::NeitherColor}};
     for (const Case& each : cases)
         EXPECT_EQ(ViewMatch::DetermineColor(each.score, each.other, each.named), each.expected);
@@ -159,6 +161,7 @@ TEST_F(TournamentTest, ThePastWeekOffersNoExtraMatchAndItsDeletedRivalCannotBeOp
     ASSERT_EQ(server.Requests<Opcodes::TournamentMatchDetail>().size(), 1u);
     EXPECT_EQ(server.Requests<Opcodes::TournamentMatchDetail>().back(), cards.at(0)->Match()->Id);
     ASSERT_TRUE(details->Details());
+    const int before = server.Count(Opcodes::GetSquad);
     TapField("btnGetSquads");
     Settle();
     TapField("btnGetAwaySquad");
@@ -166,12 +169,10 @@ TEST_F(TournamentTest, ThePastWeekOffersNoExtraMatchAndItsDeletedRivalCannotBeOp
     TapField("btnGetHomeSquad");
     Settle();
     Shot("tournament-match-squads");
-    const auto squads = server.Requests<Opcodes::GetSquad>();
-    const auto asked = std::ranges::count_if(squads, [&](const auto& request) {
-        const Guid& user = std::get<0>(request);
-        return user == cards.at(0)->Match()->HomeUserId || user == cards.at(0)->Match()->AwayUserId;
-    });
-    EXPECT_EQ(asked, 2);
+    // Home, away and home again fetch each side once.
+    EXPECT_EQ(server.Count(Opcodes::GetSquad) - before, 2);
+    EXPECT_EQ(std::get<0>(server.Requests<Opcodes::GetSquad>().back()),
+              cards.at(0)->Match()->AwayUserId.value_or(Guid()));
     EXPECT_FALSE(details->findChild<PanelFormation*>()->CurrentSquadViews().isEmpty());
 }
 
