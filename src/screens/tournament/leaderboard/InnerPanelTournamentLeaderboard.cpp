@@ -1,6 +1,7 @@
 #include "screens/tournament/leaderboard/InnerPanelTournamentLeaderboard.h"
 
 #include "core/Async.h"
+#include "engine/scene/Items.h"
 #include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerFetchHelper.h"
@@ -11,6 +12,21 @@
 #include "user/UserManager.h"
 
 namespace kestrova {
+
+namespace {
+
+/// Those of the views that are neither gone nor about to go.
+template <class T>
+QList<T*> Alive(const QList<QPointer<T>>& views)
+{
+    QList<T*> alive;
+    for (T* view : views)
+        if (view && !IsDoomed(view))
+            alive.append(view);
+    return alive;
+}
+
+} // namespace
 
 void InnerPanelTournamentUserDetail::SetData(const std::optional<DataTournamentRankingDetail>& record)
 {
@@ -113,20 +129,12 @@ void InnerPanelTournamentLeaderboard::AddBanner(BannerTypes place)
 
 QList<ViewTournamentRanking*> InnerPanelTournamentLeaderboard::Rows() const
 {
-    QList<ViewTournamentRanking*> rows;
-    for (ViewTournamentRanking* row : _rows)
-        if (row && !IsDoomed(row))
-            rows.append(row);
-    return rows;
+    return Alive(_rows);
 }
 
 QList<ViewBannerSource*> InnerPanelTournamentLeaderboard::Banners() const
 {
-    QList<ViewBannerSource*> banners;
-    for (ViewBannerSource* banner : _banners)
-        if (banner && !IsDoomed(banner))
-            banners.append(banner);
-    return banners;
+    return Alive(_banners);
 }
 
 } // namespace kestrova
