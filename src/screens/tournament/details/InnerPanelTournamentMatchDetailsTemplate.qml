@@ -41,7 +41,6 @@ InnerPanelTournamentMatchDetails {
     viewArmaHome: homeCrest
     viewArmaAway: awayCrest
     anchors.fill: parent
-    z: 1
 
     Scrim {}
     Card {
