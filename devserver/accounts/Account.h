@@ -35,6 +35,8 @@ enum class BudgetSource
     Advert,
     Pass,
     WomenLeague,
+    FuelCardSignUp,
+    FuelPurchase,
     Quiz
 };
 
@@ -121,6 +123,11 @@ struct Account
     // The club whose tribune the player supports (-1: none yet), and how often the player has changed it.
     int tribune = -1;
     int tribuneChanges = 0;
+    // The partner's fuel card, while one is linked; a player may remove it once a season.
+    QString fuelCardNumber;
+    QString fuelCardPlate;
+    bool fuelCardRemoved = false;
+    bool fuelCardSignUpReported = false;
     QuizRun quiz;
 
     const Squad* FindSquad(int week, int index) const;

@@ -20,7 +20,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, r
                                                 gameServicesId, guestDevice, tokenHashes, preferences,
                                                 notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
-                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges, quiz)
+                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges,
+                                                fuelCardNumber, fuelCardPlate, fuelCardRemoved, fuelCardSignUpReported,
+                                                quiz)
 
 namespace {
 

@@ -67,6 +67,7 @@ void AddSignInHandlers(Router& router);
 void AddSquadHandlers(Router& router);
 void AddStoreHandlers(Router& router);
 void AddSystemHandlers(Router& router);
+void AddPartnerCardHandlers(Router& router);
 void AddTournamentHandlers(Router& router);
 void AddQuizHandlers(Router& router);
 
