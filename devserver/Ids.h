@@ -31,6 +31,10 @@ enum class IdKind
     Tribune,
     Fan,
     Mission,
+    Duel,
+    Quiz,
+    QuizQuestion,
+    QuizAnswer,
 };
 
 // The things of the invented world are numbered; their identifiers spell kind and number.

@@ -36,7 +36,8 @@ enum class BudgetSource
     Pass,
     WomenLeague,
     FuelCardSignUp,
-    FuelPurchase
+    FuelPurchase,
+    Quiz
 };
 
 // Budget earned on top of a week's base amount.
@@ -62,6 +63,19 @@ struct Looks
     QString stadiumColorOne;
     QString stadiumColorTwo;
     QByteArray wizard;
+};
+
+// How far a player has come in the quiz of one week. The question in hand is answered wrongly while `wrongAnswer` is
+// set; an advert then forgives that answer, once in each stage of the ladder.
+struct QuizRun
+{
+    int week = 0;
+    int question = 1;
+    int wrongAnswer = -1; // the number of the answer given, -1 for none
+    int adverts = 0;      // watched in this week's quiz
+    int advertStage = 0;  // the last stage in which one was watched
+    bool ended = false;
+    bool prizeAnnounced = false;
 };
 
 // Everything the server remembers of one player.
@@ -114,6 +128,7 @@ struct Account
     QString fuelCardPlate;
     bool fuelCardRemoved = false;
     bool fuelCardSignUpReported = false;
+    QuizRun quiz;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

@@ -12,6 +12,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Squad, week, index, formation, picks, coach)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LedgerEntry, week, source, amount, unixTime)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Looks, icon, background, iconColor, backgroundColor, stadium,
                                                 stadiumColorOne, stadiumColorTwo, wizard)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuizRun, week, question, wrongAnswer, adverts, advertStage, ended,
+                                                prizeAnnounced)
 // With defaults, so that a file from before a member was added still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, renamed, registration, registeredAt,
                                                 email, passwordHash, emailVerified, phone, phoneCountry, phoneVerified,
@@ -19,7 +21,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, r
                                                 notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
                                                 legendWeeks, legendTypes, looks, tribune, tribuneChanges,
-                                                fuelCardNumber, fuelCardPlate, fuelCardRemoved, fuelCardSignUpReported)
+                                                fuelCardNumber, fuelCardPlate, fuelCardRemoved, fuelCardSignUpReported,
+                                                quiz)
 
 namespace {
 

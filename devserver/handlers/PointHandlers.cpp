@@ -1,5 +1,6 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
+#include "devserver/rules/Tournaments.h"
 #include "devserver/views/MemberViews.h"
 #include "devserver/views/RankingViews.h"
 #include "devserver/views/SeasonViews.h"
@@ -157,6 +158,14 @@ void ListBadges(const Call<Opcodes::GetBadgesOfUser>& call)
         record.Badges->push_back(
             {std::uint8_t(badge.id), std::uint8_t(badge.points), counts[badge.id], call.world.Picture(badge.picture)});
     }
+    // The one-on-one tournament's dare badge, for three matches of a week won.
+    std::uint8_t dares = 0;
+    for (int week = firstWeek; week <= lastWeek; ++week)
+        dares += HoldsDareBadge(call.world, account, week) ? 1 : 0;
+    record.TotalNumberOfBadges += 1;
+    record.NumberOfOwnedBadges += dares > 0 ? 1 : 0;
+    record.TotalPoint += dares * DareBadgePoints;
+    record.Badges->push_back({DareBadge, DareBadgePoints, dares, call.world.Picture("badges/flame-gold")});
     call.Answer(record);
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
+#include "devserver/rules/Tournaments.h"
 #include "devserver/rules/Tribunes.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/RankingViews.h"
@@ -47,21 +48,20 @@ void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
                                     .isDeletedAccount = account.deleted});
 }
 
-// The one-on-one tournament is not played here, so its record follows from the weeks: a week above 55 points counts
-// as a won match.
+// The one-on-one record follows from the tournament's matches of the played weeks.
 void DescribeTournamentRecord(const Call<Opcodes::GetTournamentMatchesDetailsOfUser>& call)
 {
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;
     DataTournamentMatchesDetailsOfUser record{.UserId = account.id};
     for (int week = 1; week <= season.PlayedWeeks(); ++week) {
-        if (!account.FindSquad(week, 0))
+        const std::vector<Duel> duels = DuelsOf(call.world, account, week);
+        if (duels.empty())
             continue;
-        const SquadScore score = ScoreWeek(account, season, week);
-        ++record.TotalMatches;
-        record.TotalBadgesPoints = std::int16_t(record.TotalBadgesPoints + score.BadgePoints());
-        if (score.Total() > 55)
-            ++record.TotalWinMatches;
+        record.TotalMatches = std::int16_t(record.TotalMatches + duels.size());
+        record.TotalBadgesPoints =
+            std::int16_t(record.TotalBadgesPoints + ScoreWeek(account, season, week).BadgePoints());
+        record.TotalWinMatches = std::int16_t(record.TotalWinMatches + std::ranges::count_if(duels, &Duel::Won));
     }
     call.Answer(record);
 }

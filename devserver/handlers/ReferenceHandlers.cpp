@@ -110,9 +110,15 @@ void ListTournaments(const Call<Opcodes::TournamentList>& call)
 {
     std::vector<DataTournament> tournaments;
     for (const Stretch& stretch : StretchesUpTo(call.CurrentWeek())) {
-        tournaments.push_back({IdOf(IdKind::Tournament, stretch.number),
-                               call.Say("%1. Turnuva", "Tournament %1").arg(stretch.number), stretch.number,
-                               stretch.firstWeek, stretch.lastWeek});
+        tournaments.push_back({.Id = IdOf(IdKind::Tournament, stretch.number),
+                               .Name = call.Say("%1. Turnuva", "Tournament %1").arg(stretch.number),
+                               .Number = std::uint16_t(stretch.number),
+                               .StartNumber = stretch.firstWeek,
+                               .EndNumber = stretch.lastWeek,
+                               .IsJoined = true,
+                               .HasBannerOnMatch = true,
+                               .HasBannerOnLeaderboardFirst = true,
+                               .HasBannerOnLeaderboardSecond = stretch.number % 2 == 1});
     }
     call.Answer(DataTournamentList{tournaments});
 }

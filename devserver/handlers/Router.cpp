@@ -28,6 +28,8 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddStoreHandlers,
     AddSystemHandlers,
     AddPartnerCardHandlers,
+    AddTournamentHandlers,
+    AddQuizHandlers,
 };
 // clang-format on
 } // namespace

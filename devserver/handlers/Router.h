@@ -68,5 +68,7 @@ void AddSquadHandlers(Router& router);
 void AddStoreHandlers(Router& router);
 void AddSystemHandlers(Router& router);
 void AddPartnerCardHandlers(Router& router);
+void AddTournamentHandlers(Router& router);
+void AddQuizHandlers(Router& router);
 
 } // namespace kestrova::devserver

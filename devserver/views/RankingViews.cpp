@@ -39,6 +39,21 @@ int PointsAt(const RankingSpan& span, int place)
 
 } // namespace
 
+int InventedTeamCount()
+{
+    return TeamCount;
+}
+
+QString InventedTeamName(int team)
+{
+    return TeamNames[team % TeamCount];
+}
+
+DataGetUserEmblem InventedEmblem(const World& world, int team)
+{
+    return EmblemRecord(world, Account{.looks = InventedLooks(team % TeamCount)});
+}
+
 std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span)
 {
     std::vector<ReceiveDataUserRankingDetails> rows;

@@ -29,6 +29,10 @@ struct InventedWeek
     int points = 0;
 };
 std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, int week);
+// The invented field's teams, numbered from 0, as the rankings and the one-on-one tournament show them.
+int InventedTeamCount();
+QString InventedTeamName(int team);
+DataGetUserEmblem InventedEmblem(const World& world, int team);
 // Of a team of the rankings' invented field; none for an identifier of none.
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
 

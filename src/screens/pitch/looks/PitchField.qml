@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kestrova.Ui
 import Kestrova.Screens.Pitch
@@ -27,8 +29,8 @@ Rectangle {
             required property int index
 
             y: (2 * index + 1) * height
-            width: parent.width
-            height: parent.height / 9
+            width: root.width
+            height: root.height / 9
             color: Theme.grassDark
         }
     }

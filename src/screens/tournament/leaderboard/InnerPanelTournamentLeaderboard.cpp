@@ -1,0 +1,140 @@
+#include "screens/tournament/leaderboard/InnerPanelTournamentLeaderboard.h"
+
+#include "core/Async.h"
+#include "engine/scene/Items.h"
+#include "foundation/language/Language.h"
+#include "foundation/views/Factory.h"
+#include "net/ServerFetchHelper.h"
+#include "net/ServerManager.h"
+#include "screens/banners/ViewBannerSource.h"
+#include "screens/profile/header/ProfileEmblem.h"
+#include "screens/tournament/leaderboard/ViewTournamentRanking.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+/// Those of the views that are neither gone nor about to go.
+template <class T>
+QList<T*> Alive(const QList<QPointer<T>>& views)
+{
+    QList<T*> alive;
+    for (T* view : views)
+        if (view && !IsDoomed(view))
+            alive.append(view);
+    return alive;
+}
+
+} // namespace
+
+void InnerPanelTournamentUserDetail::SetData(const std::optional<DataTournamentRankingDetail>& record)
+{
+    userRankingText->SetText(record ? QString::number(record->Ranking) : "0");
+    userNameText->SetText(record ? Text(record->UserName) : UserManager::Instance()->AccountDetails().Username());
+    userPoint->SetText(record ? QString::number(record->UserPoint) : "0");
+    userBadgeCount->SetText(record ? ViewTournamentRanking::BadgeText(record->UserBadgeCount) : "x0");
+    const auto& crest = UserManager::Instance()->ArmaDataDetails();
+    if (crest)
+        userArma->ShowStored(crest);
+    else
+        userArma->Show(std::nullopt);
+}
+
+void InnerPanelTournamentLeaderboard::Registration()
+{
+    InnerPanel::Registration();
+    ServerManager::Instance()->RegisterHandler<Opcodes::TournamentUserDetail>(
+        this, [this](const std::optional<DataTournamentRankingDetail>& record, ErrorByte error) {
+            panelUserDetail->SetData(error ? std::nullopt : record);
+        });
+}
+
+void InnerPanelTournamentLeaderboard::OnHidden()
+{
+    InnerPanel::OnHidden();
+    Clear();
+}
+
+void InnerPanelTournamentLeaderboard::Clear()
+{
+    _fetch.Cancel();
+    for (ViewTournamentRanking* row : _rows)
+        if (row)
+            row->DeActivate();
+    for (ViewBannerSource* banner : _banners)
+        if (banner)
+            banner->Destroy();
+    _rows.clear();
+    _banners.clear();
+    _tournament.reset();
+}
+
+void InnerPanelTournamentLeaderboard::OpenLeaderboard(const DataTournament& tournament)
+{
+    if (_tournament && _tournament->Id == tournament.Id)
+        return;
+    if (_tournament)
+        Clear();
+    _tournament = tournament;
+    const QString weekWord = Language::GetValue("TXT_INNER_PANEL_LEAGUE_START_WEEK_TXT_TITLE");
+    startWeekText->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_START_DATE") +
+                           QString::number(tournament.StartNumber) + weekWord);
+    endWeekText->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_END_DATE") + QString::number(tournament.EndNumber) +
+                         weekWord);
+    SetActive(true);
+    panelUserDetail->SetData(std::nullopt);
+    LoadLeaderboard(tournament);
+}
+
+// Back to the top, then the rows of the answer. A failed fetch leaves the list empty.
+Task<> InnerPanelTournamentLeaderboard::LoadLeaderboard(DataTournament tournament)
+{
+    const CancellationToken token = _fetch.Renew();
+    leaderboardScroll->SetScrollPosition(0);
+    SetLoading(true);
+    SetEmpty(false);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetTournamentLeaderboard>(tournament.Id);
+    token.ThrowIfCancelled();
+    SetLoading(false);
+    if (answer.HasError()) {
+        SetEmpty(true);
+        co_return;
+    }
+    BuildRows(tournament, Items(answer.data));
+}
+
+void InnerPanelTournamentLeaderboard::BuildRows(const DataTournament& tournament,
+                                                const std::vector<DataTournamentRankingDetail>& records)
+{
+    SetEmpty(records.empty());
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (index == FirstBannerIndex && tournament.HasBannerOnLeaderboardFirst)
+            AddBanner(BannerTypes::VSPanelLeaderboardFirstBanner);
+        if (index == SecondBannerIndex && tournament.HasBannerOnLeaderboardSecond)
+            AddBanner(BannerTypes::VSPanelLeaderboardSecondBanner);
+        auto* row = &Require(Factory::GetObject<ViewTournamentRanking>(leaderboardContent), "A leaderboard row");
+        row->SetData(records[index]);
+        _rows.append(row);
+    }
+}
+
+void InnerPanelTournamentLeaderboard::AddBanner(BannerTypes place)
+{
+    auto* banner = &Require(Factory::GetObject<ViewBannerSource>(leaderboardContent), "A banner");
+    banner->SetBannerTypes(place);
+    banner->Init();
+    _banners.append(banner);
+}
+
+QList<ViewTournamentRanking*> InnerPanelTournamentLeaderboard::Rows() const
+{
+    return Alive(_rows);
+}
+
+QList<ViewBannerSource*> InnerPanelTournamentLeaderboard::Banners() const
+{
+    return Alive(_banners);
+}
+
+} // namespace kestrova

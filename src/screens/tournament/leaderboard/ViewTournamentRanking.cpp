@@ -1,0 +1,38 @@
+#include "screens/tournament/leaderboard/ViewTournamentRanking.h"
+
+#include "net/ServerManager.h"
+#include "screens/profile/header/ProfileEmblem.h"
+
+namespace kestrova {
+
+QString ViewTournamentRanking::BadgeText(std::optional<int> count)
+{
+    return "x" + (count ? QString::number(*count) : QString());
+}
+
+void ViewTournamentRanking::Registration()
+{
+    ViewBaseUserOrderingScript::Registration();
+    selfButton->Clicked.Subscribe(this, &ViewTournamentRanking::OnSelfButtonClicked);
+}
+
+void ViewTournamentRanking::SetData(const DataTournamentRankingDetail& data)
+{
+    _data = data;
+    SetUserRanking(data.Ranking);
+    rankingText->SetText(QString::number(data.Ranking));
+    playerNameText->SetText(Text(data.UserName));
+    CheckIfDeletedAccount(data.IsUserDeleted, playerNameText);
+    badgesCount->SetText(BadgeText(data.UserBadgeCount));
+    playerPointText->SetText(QString::number(data.UserPoint) + "P");
+    viewArma->Show(data.EmblemInfo);
+}
+
+// The answer goes to the tournament screen's handler, which opens the team.
+void ViewTournamentRanking::OnSelfButtonClicked()
+{
+    if (_data.UserId)
+        ServerManager::Instance()->Send<Opcodes::GetUserTeamDetails>(_data.UserId);
+}
+
+} // namespace kestrova
