@@ -4,6 +4,7 @@
 #include "engine/controls/Controls.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/TribuneRecords.h"
+#include "screens/fan_league/InnerPanelEventsFanLeaguePopUp.h"
 #include "ui/panels/base/StandalonePanel.h"
 #include "ui/panels/headers/TitleHeaderView.h"
 #include "ui/panels/headers/WeekSelectionHeaderView.h"
@@ -11,7 +12,6 @@
 namespace kestrova {
 
 class InnerPanel;
-class InnerPanelEventsFanLeaguePopUp;
 
 KESTROVA_ENUM(PanelFanLeagueState, SelectedTeam = 0, SelectedTeamOrderPoint = 1, Tribune = 2)
 
