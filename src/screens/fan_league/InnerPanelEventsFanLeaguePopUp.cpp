@@ -2,7 +2,6 @@
 
 #include "analytics/EventPublisher.h"
 #include "foundation/pictures/RemotePicture.h"
-#include "net/ServerManager.h"
 #include "screens/fan_league/CountUp.h"
 #include "screens/fan_league/chooser/InnerPanelFanLeagueSelectedTeam.h"
 #include "user/UserManager.h"
@@ -12,8 +11,6 @@ namespace kestrova {
 void InnerPanelEventsFanLeaguePopUp::Registration()
 {
     InnerPanel::Registration();
-    ServerManager::Instance()->RegisterHandler<Opcodes::FanLeagueGetFanOfTribune>(
-        this, &InnerPanelEventsFanLeaguePopUp::OnStanding);
     BasePanel::PanelInitialized.Subscribe(this, [this](BasePanel* panel) {
         if (qobject_cast<InnerPanelFanLeagueSelectedTeam*>(panel))
             setVisible(false);

@@ -22,12 +22,13 @@ public:
     void SetCurrentRankingOfNewUser(int count) { _currentRankingOfNewUser = count; }
     const std::optional<DataTribuneSelfData>& Data() const { return _data; }
     void SetData(const DataTribuneSelfData& data);
+    /// The standing that the server sends unasked. The screen hands it over, as this panel sleeps while hidden.
+    void OnStanding(const std::optional<DataTribuneSelfData>& data, std::optional<std::uint8_t> error);
 
 protected:
     void Registration() override;
 
 private:
-    void OnStanding(const std::optional<DataTribuneSelfData>& data, std::optional<std::uint8_t> error);
 
     int _currentRankingOfNewUser = 0;
     std::optional<DataTribuneSelfData> _data;

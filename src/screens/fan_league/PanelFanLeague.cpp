@@ -53,6 +53,8 @@ void PanelFanLeague::Registration()
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::FanLeagueTribuneGetTribunes>(this, &PanelFanLeague::OnTribunes);
     server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelFanLeague::OnTeamDetails);
+    server.RegisterHandler<Opcodes::FanLeagueGetFanOfTribune>(
+        this, [this](const auto& standing, std::optional<std::uint8_t> error) { bottomPanel->OnStanding(standing, error); });
     UserManager& user = *UserManager::Instance();
     user.TribuneIdChanged.Subscribe(this, [this](const Guid& id) { ShowChangeButton(!id.IsEmpty()); });
     user.IsLegendStateChanged.Subscribe(this, [this] { imgAssistantPanel->SetArt(ChangeAssistantSprite()); });
@@ -137,7 +139,8 @@ void PanelFanLeague::SetState(PanelFanLeagueState value)
 void PanelFanLeague::SetActivatedPanel(InnerPanel* panel)
 {
     _activatedPanel = panel;
-    panel->stackBefore(contentPanel->childItems().constFirst());
+    if (QQuickItem* first = contentPanel->childItems().constFirst(); first != panel)
+        panel->stackBefore(first);
 }
 
 void PanelFanLeague::SetTabs(bool rankingCurrent)
@@ -186,7 +189,7 @@ void PanelFanLeague::OnWeekSelectedCallback(const QString& weekId)
     if (_state == PanelFanLeagueState::Tribune)
         return;
     const Guid week = weekId.isEmpty() ? Guid() : Guid::Parse(weekId).value_or(Guid());
-    ServerManager::Instance()->Send<Opcodes::FanLeagueTribuneGetTribunes>(week, {.force = true});
+    ServerManager::Instance()->Send<Opcodes::FanLeagueTribuneGetTribunes>(week);
 }
 
 void PanelFanLeague::SetUpHeaders()

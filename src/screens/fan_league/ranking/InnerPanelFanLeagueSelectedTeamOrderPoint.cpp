@@ -26,7 +26,7 @@ void InnerPanelFanLeagueSelectedTeamOrderPoint::OnWeekSelected(const QString& we
     if (_onWeekSelected)
         return _onWeekSelected(weekId);
     const Guid week = Guid::Parse(weekId).value_or(Guid());
-    ServerManager::Instance()->Send<Opcodes::FanLeagueTribuneGetTribunes>(week, {.force = true});
+    ServerManager::Instance()->Send<Opcodes::FanLeagueTribuneGetTribunes>(week);
 }
 
 void InnerPanelFanLeagueSelectedTeamOrderPoint::SetDatas(const std::vector<DataTribuneRanking>& datas)
