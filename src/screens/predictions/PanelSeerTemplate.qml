@@ -18,7 +18,7 @@ PanelSeer {
             spacing: Theme.gap
 
             Item { id: cards; Layout.fillWidth: true; Layout.fillHeight: true }
-            Item { id: summary; Layout.fillWidth: true; Layout.preferredHeight: childrenRect.height; visible: children.length > 0 }
+            ColumnLayout { id: summary; spacing: 0; Layout.fillWidth: true }
         }
     }
 }

@@ -143,6 +143,11 @@ void InnerPanelFanLeagueTribune::ShowTribune(const DataTribuneFansRankingRespons
         ShowRemotePicture(imgTribuneLogo, Text(tribune->TeamImageUrl), Days(90));
         txtTribuneName->SetText(Text(tribune->Name));
     }
+    // The picker names the tribune shown.
+    if (const QString key = answer.TribuneId.value_or(Guid()).ToString(); ddTeamSelect->Options().Contains(key)) {
+        ddTeamSelect->SetValue(key);
+        ddTeamSelect->SetText(key);
+    }
     CountUp(txtNumberOfFans, int(answer.CountOfFans));
 }
 

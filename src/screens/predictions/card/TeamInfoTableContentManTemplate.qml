@@ -14,6 +14,7 @@ TeamInfoTableContentMan {
     avarageTextPoint: average
     teamNameText: name
     implicitHeight: column.implicitHeight
+    implicitWidth: 300
 
     ColumnLayout {
         id: column

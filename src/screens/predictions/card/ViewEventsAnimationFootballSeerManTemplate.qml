@@ -59,7 +59,9 @@ ViewEventsAnimationFootballSeerMan {
             TeamInfoTableContentManTemplate { id: home; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.alignment: Qt.AlignTop }
             ColumnLayout {
                 spacing: Theme.step
+                Layout.fillWidth: false
                 Layout.preferredWidth: 200
+                Layout.maximumWidth: 200
                 Layout.alignment: Qt.AlignVCenter
 
                 Title { text: "VS"; color: Theme.muted; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
@@ -74,7 +76,7 @@ ViewEventsAnimationFootballSeerMan {
             SecondaryButton { id: pickDraw; icon: "drag_handle"; textKey: "TXT_SEER_CHOICE_DRAW" }
             SecondaryButton { id: pickAway; icon: "flight_takeoff"; textKey: "TXT_SEER_CHOICE_AWAY" }
         }
-        ViewBannerSourceTemplate { id: sponsor; Layout.fillWidth: true; Layout.preferredHeight: 240 }
+        ViewBannerSourceTemplate { id: sponsor; Layout.fillWidth: true; Layout.preferredHeight: sponsor.width * implicitHeight / implicitWidth }
         RateViewTemplate { id: rates; visible: false; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
     }
 }

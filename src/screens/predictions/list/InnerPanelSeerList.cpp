@@ -11,7 +11,8 @@ void InnerPanelSeerList::Init(const std::vector<DataOracleMatchEstimationDetails
     for (const DataOracleMatchEstimationDetails& match : matches) {
         auto& card = Require(Factory::GetObject<ViewEventsFootballSeerGeneral>(scrollContent), "A match card");
         card.SetData(match);
-        card.BtnSelf()->SetInteractable(isWeekActive);
+        // A week that is not open keeps its cards readable; they only take no tap.
+        card.BtnSelf()->setEnabled(isWeekActive);
         card.SetHomeTeamLogo(Text(match.HomeTeamImageUrl));
         card.SetAwayTeamLogo(Text(match.AwayTeamImageUrl));
         _cards.emplace_back(&card);

@@ -17,6 +17,6 @@ InnerPanelSeerList {
         spacing: Theme.gap
         endPadding: Theme.edge
 
-        ViewBannerSourceTemplate { id: sponsor; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
+        ViewBannerSourceTemplate { id: sponsor; Layout.fillWidth: true; Layout.preferredHeight: sponsor.width * implicitHeight / implicitWidth }
     }
 }

@@ -12,8 +12,8 @@ InnerPanelFootballerSeerDetail {
     txtTotalNumber: total.figure
     txtEarnedBudgetCount: budget
     btnClaim: claim
-    width: parent ? parent.width : 0
-    height: card.implicitHeight
+    Layout.fillWidth: true
+    Layout.preferredHeight: card.implicitHeight
 
     ColumnCard {
         id: card
