@@ -50,7 +50,9 @@ std::vector<std::optional<MatchResults>> FormOf(const Season& season, Competitio
         auto [home, away] = GoalsOf(league, *match);
         if (club == match->away)
             std::swap(home, away);
-        form.insert(form.begin(), home > away ? MatchResults::Win : home < away ? MatchResults::Lose : MatchResults::Draw);
+        form.insert(form.begin(), home > away   ? MatchResults::Win
+                                  : home < away ? MatchResults::Lose
+                                                : MatchResults::Draw);
     }
     return form;
 }
@@ -142,7 +144,8 @@ DataOracleEstimationResponse PredictionsOf(const World& world, const Account& ac
     return answer;
 }
 
-std::optional<OracleErrorCodes> Predict(const World& world, Account& account, const DataOracleEstimationRequest& request)
+std::optional<OracleErrorCodes> Predict(const World& world, Account& account,
+                                        const DataOracleEstimationRequest& request)
 {
     using enum OracleErrorCodes;
     const Season& season = world.season;
@@ -155,9 +158,8 @@ std::optional<OracleErrorCodes> Predict(const World& world, Account& account, co
     std::vector<Prediction> accepted;
     for (const DataOracleMatchEstimation& pick : picks) {
         const auto& fixtures = season.Fixtures(*week);
-        const auto match = std::ranges::find(fixtures, pick.MatchId, [&](const Match& fixture) {
-            return PredictionMatchId(request.Type, fixture);
-        });
+        const auto match = std::ranges::find(
+            fixtures, pick.MatchId, [&](const Match& fixture) { return PredictionMatchId(request.Type, fixture); });
         const QString side = Text(pick.Estimation);
         if (match == fixtures.end() || (side != "home" && side != "draw" && side != "away"))
             return ServerError;

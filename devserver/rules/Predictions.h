@@ -19,7 +19,8 @@ DataOracleEstimationResponse PredictionsOf(const World& world, const Account& ac
                                            int week);
 
 // Stores the predictions, or says why not.
-std::optional<OracleErrorCodes> Predict(const World& world, Account& account, const DataOracleEstimationRequest& request);
+std::optional<OracleErrorCodes> Predict(const World& world, Account& account,
+                                        const DataOracleEstimationRequest& request);
 
 // How many of a played week's predictions were right.
 int CorrectPredictions(const World& world, const Account& account, CompetitionType league, int week);

@@ -2,10 +2,10 @@
 
 #include "analytics/EventPublisher.h"
 #include "analytics/stream/KinesisEventsObject.h"
-#include "game/budget/WomenLeagueClaim.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "game/budget/WomenLeagueClaim.h"
 #include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
 #include "platform/BuildSettings.h"

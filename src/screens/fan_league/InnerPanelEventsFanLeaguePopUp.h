@@ -29,7 +29,6 @@ protected:
     void Registration() override;
 
 private:
-
     int _currentRankingOfNewUser = 0;
     std::optional<DataTribuneSelfData> _data;
 };

@@ -54,7 +54,8 @@ void PanelFanLeague::Registration()
     server.RegisterHandler<Opcodes::FanLeagueTribuneGetTribunes>(this, &PanelFanLeague::OnTribunes);
     server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelFanLeague::OnTeamDetails);
     server.RegisterHandler<Opcodes::FanLeagueGetFanOfTribune>(
-        this, [this](const auto& standing, std::optional<std::uint8_t> error) { bottomPanel->OnStanding(standing, error); });
+        this,
+        [this](const auto& standing, std::optional<std::uint8_t> error) { bottomPanel->OnStanding(standing, error); });
     UserManager& user = *UserManager::Instance();
     user.TribuneIdChanged.Subscribe(this, [this](const Guid& id) { ShowChangeButton(!id.IsEmpty()); });
     user.IsLegendStateChanged.Subscribe(this, [this] { imgAssistantPanel->SetArt(ChangeAssistantSprite()); });

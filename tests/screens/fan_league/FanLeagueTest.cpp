@@ -1,6 +1,8 @@
 #include "core/Culture.h"
 #include "devserver/World.h"
 #include "devserver/rules/Tribunes.h"
+#include "devserver/season/Club.h"
+#include "foundation/reference/EnvironmentVariable.h"
 #include "screens/fan_league/PanelFanLeague.h"
 #include "screens/fan_league/chooser/DialogHowToAndRulesFanLeague.h"
 #include "screens/fan_league/chooser/InnerPanelFanLeagueSelectedTeam.h"
@@ -8,8 +10,6 @@
 #include "screens/fan_league/fans/InnerPanelFanLeagueTribune.h"
 #include "screens/fan_league/ranking/InnerPanelFanLeagueSelectedTeamOrderPoint.h"
 #include "screens/fan_league/ranking/ViewEventsFanLeagueSelectedTeamOrderPoint.h"
-#include "foundation/reference/EnvironmentVariable.h"
-#include "devserver/season/Club.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -164,7 +164,8 @@ TEST_F(FanLeagueTest, ATribuneOf120FansComesInThreePagesAndOnlyTheShownListGrows
     server.ClearRequests();
     // A tapped tribune's fans come first.
     const auto& rows = Find<InnerPanelFanLeagueSelectedTeamOrderPoint>()->Views();
-    const auto first = std::ranges::find_if(rows, [](const auto& row) { return row->Data().Id == devserver::TribuneId(0); });
+    const auto first =
+        std::ranges::find_if(rows, [](const auto& row) { return row->Data().Id == devserver::TribuneId(0); });
     ASSERT_NE(first, rows.end());
     Tap(*first);
     Settle();

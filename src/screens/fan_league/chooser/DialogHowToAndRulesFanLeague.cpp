@@ -29,8 +29,8 @@ void DialogHowToAndRulesFanLeague::Registration()
         if (AutoClose())
             DeActivate();
     });
-    UserManager::Instance()->RemainingTribuneChangeRightChanged.Subscribe(
-        this, &DialogHowToAndRulesFanLeague::ShowRemaining);
+    UserManager::Instance()->RemainingTribuneChangeRightChanged.Subscribe(this,
+                                                                          &DialogHowToAndRulesFanLeague::ShowRemaining);
 }
 
 void DialogHowToAndRulesFanLeague::ShowRemaining(int remaining)

@@ -136,9 +136,8 @@ Task<> InnerPanelFanLeagueTribune::OnFans(std::optional<DataTribuneFansRankingRe
 void InnerPanelFanLeagueTribune::ShowTribune(const DataTribuneFansRankingResponse& answer)
 {
     _baseData = answer;
-    const auto tribune = std::ranges::find_if(_tribuneRankings, [&answer](const DataTribuneRanking& ranking) {
-        return answer.TribuneId == ranking.Id;
-    });
+    const auto tribune = std::ranges::find_if(
+        _tribuneRankings, [&answer](const DataTribuneRanking& ranking) { return answer.TribuneId == ranking.Id; });
     if (tribune != _tribuneRankings.end()) {
         ShowRemotePicture(imgTribuneLogo, Text(tribune->TeamImageUrl), Days(90));
         txtTribuneName->SetText(Text(tribune->Name));

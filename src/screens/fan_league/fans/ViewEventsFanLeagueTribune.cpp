@@ -41,9 +41,9 @@ void ViewEventsFanLeagueTribune::SetFan(const DataTribuneFan& fan)
 void ViewEventsFanLeagueTribune::OnBtnClicked()
 {
     if (_fan.UserId == UserManager::Instance()->UserId()) {
-        PanelService::OpenPanel(PanelTypes::TeamDetails, PanelTeamDetailsProvider::Data{
-                                                             PanelProfileProvider::OwnTeamDetails(),
-                                                             ProfileState::TeamDetail});
+        PanelService::OpenPanel(
+            PanelTypes::TeamDetails,
+            PanelTeamDetailsProvider::Data{PanelProfileProvider::OwnTeamDetails(), ProfileState::TeamDetail});
     } else {
         ServerManager::Instance()->Send<Opcodes::GetUserTeamDetails>(_fan.UserId);
     }

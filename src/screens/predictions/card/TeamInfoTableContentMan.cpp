@@ -26,8 +26,8 @@ void TeamInfoTableContentMan::SetTeamInfoContent(const QString& logoUrl,
     ShowRemotePicture(imgTeamLogo, logoUrl, Days(90));
     for (std::size_t k = 0; k < results.size() && k < std::size_t(txtListLastFiveMatches.size()); ++k)
         txtListLastFiveMatches[qsizetype(k)]->SetInfo(results[k]);
-    avarageTextPoint->SetText(Format("{0} {1}", Language::GetValue("PANEL_SEER_AVG_POINT"),
-                                     Culture::Fixed(std::round(averagePoint), 0)));
+    avarageTextPoint->SetText(
+        Format("{0} {1}", Language::GetValue("PANEL_SEER_AVG_POINT"), Culture::Fixed(std::round(averagePoint), 0)));
     teamNameText->SetText(teamName);
 }
 

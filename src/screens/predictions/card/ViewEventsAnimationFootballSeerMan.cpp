@@ -56,8 +56,8 @@ void ViewEventsAnimationFootballSeerMan::OnDestroy()
 void ViewEventsAnimationFootballSeerMan::InitData(const DataOracleMatchEstimationDetails& data, bool isMan)
 {
     _data = data;
-    const auto [home, away, draw] = RoundingEstimates(data.HomeEstimationRate, data.AwayEstimationRate,
-                                                      data.DrawEstimationRate);
+    const auto [home, away, draw] =
+        RoundingEstimates(data.HomeEstimationRate, data.AwayEstimationRate, data.DrawEstimationRate);
     contentHomeTeam->UpdateSliderValue(data.HomeEstimationRate);
     contentHomeTeam->SetRate(home);
     contentAwayTeam->UpdateSliderValue(data.AwayEstimationRate);

@@ -6,7 +6,8 @@
 
 namespace kestrova {
 
-void InnerPanelSeerList::Init(const std::vector<DataOracleMatchEstimationDetails>& matches, bool isWeekActive, bool isMan)
+void InnerPanelSeerList::Init(const std::vector<DataOracleMatchEstimationDetails>& matches, bool isWeekActive,
+                              bool isMan)
 {
     for (const DataOracleMatchEstimationDetails& match : matches) {
         auto& card = Require(Factory::GetObject<ViewEventsFootballSeerGeneral>(scrollContent), "A match card");

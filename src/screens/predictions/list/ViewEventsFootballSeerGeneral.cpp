@@ -7,7 +7,8 @@
 
 namespace kestrova {
 
-void SeerChoice::Check(const QString& userEstimation, const OptionalText& result, std::optional<bool> isPredictionCorrect)
+void SeerChoice::Check(const QString& userEstimation, const OptionalText& result,
+                       std::optional<bool> isPredictionCorrect)
 {
     const bool markedRight = isPredictionCorrect == true;
     if (!markedRight && userEstimation == estimation)
