@@ -122,6 +122,8 @@ void PanelFanLeague::SetState(PanelFanLeagueState value)
             SetActivatedPanel(&chooser);
         }
         _isTribuneClicked = true;
+        // The chooser has a button of its own.
+        contentInnerPanelPopUpTransform->setVisible(false);
         SetTabs(false);
         break;
     case PanelFanLeagueState::Tribune: {

@@ -242,7 +242,8 @@ void PanelSeer::OnSent(std::optional<std::uint8_t> error)
 {
     const bool man = _isSendManLeagueRequest;
     if (!error) {
-        Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+        // The success is not dressed as a warning.
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
                       Language::GetValue("TXT_DIALOG_SEER_SAVE_SUCCESSFUL_DESCRIPTION"));
         EventPublisher::NotifyObservers(man ? "oracle_join" : "women_join");
         if (man)

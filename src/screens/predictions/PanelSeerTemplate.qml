@@ -18,7 +18,7 @@ PanelSeer {
             spacing: Theme.gap
 
             Item { id: cards; Layout.fillWidth: true; Layout.fillHeight: true }
-            ColumnLayout { id: summary; spacing: 0; Layout.fillWidth: true }
+            ColumnLayout { id: summary; spacing: 0; Layout.fillWidth: true; Layout.fillHeight: false }
         }
     }
 }
