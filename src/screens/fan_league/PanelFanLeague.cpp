@@ -96,7 +96,8 @@ void PanelFanLeague::SetState(PanelFanLeagueState value)
     _state = value;
     if (value != PanelFanLeagueState::SelectedTeam && HasNoTribune())
         _state = PanelFanLeagueState::SelectedTeam;
-    else if (_activatedPanel)
+    // A chooser that shows stays; any other panel would lie beneath the new one.
+    if (_activatedPanel && !(_state == PanelFanLeagueState::SelectedTeam && _isTribuneClicked))
         _activatedPanel->DeActivate();
     SetUpHeaders();
 

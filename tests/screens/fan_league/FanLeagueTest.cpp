@@ -155,6 +155,15 @@ TEST_F(FanLeagueTest, TheRankingFollowsTheWeekBarAndAnErrorLeavesItAsItWas)
     EXPECT_TRUE(DialogText().contains(Tr("StadiumServerError")));
     EXPECT_EQ(FindAll<DialogOkay>().size(), 1);
     EXPECT_EQ(Find<InnerPanelFanLeagueSelectedTeamOrderPoint>()->Datas().size(), before.size());
+    CloseDialog();
+
+    // A player who has left the tribune meanwhile gets the chooser in place of the ranking, not on top of it.
+    UserManager::Instance()->SetTribuneId(Guid());
+    Tap(Find<InnerPanelFanLeagueSelectedTeamOrderPoint>()->Views().front());
+    Settle();
+    EXPECT_EQ(Screen().State(), PanelFanLeagueState::SelectedTeam);
+    EXPECT_TRUE(Find<InnerPanelFanLeagueSelectedTeam>());
+    EXPECT_FALSE(Find<InnerPanelFanLeagueSelectedTeamOrderPoint>());
 }
 
 TEST_F(FanLeagueTest, ATribuneOf120FansComesInThreePagesAndOnlyTheShownListGrows)
