@@ -34,7 +34,9 @@ enum class BudgetSource
     Gift,
     Advert,
     Pass,
-    WomenLeague
+    WomenLeague,
+    FuelCardSignUp,
+    FuelPurchase
 };
 
 // Budget earned on top of a week's base amount.
@@ -117,6 +119,11 @@ struct Account
     int tribune = -1;
     int tribuneChanges = 0;
     std::vector<Prediction> predictions;
+    // The partner's fuel card, while one is linked; a player may remove it once a season.
+    QString fuelCardNumber;
+    QString fuelCardPlate;
+    bool fuelCardRemoved = false;
+    bool fuelCardSignUpReported = false;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);
