@@ -51,6 +51,15 @@ struct LedgerEntry
 
 using Jokers = std::set<JokerRewardTypes>;
 
+// A result predicted for a match of either league: "home", "draw" or "away".
+struct Prediction
+{
+    CompetitionType league = CompetitionType::SuperLeague;
+    int week = 0;
+    int order = 0; // the match's place among the week's kick-offs
+    QString pick;
+};
+
 // The emblem and stadium that a player chose in the editors, as places in the server's offer (-1: the one every
 // account starts with) and palette ids; and the profile wizard's choice as the client sent it.
 struct Looks
@@ -123,6 +132,7 @@ struct Account
     // The club whose tribune the player supports (-1: none yet), and how often the player has changed it.
     int tribune = -1;
     int tribuneChanges = 0;
+    std::vector<Prediction> predictions;
     // The partner's fuel card, while one is linked; a player may remove it once a season.
     QString fuelCardNumber;
     QString fuelCardPlate;

@@ -10,6 +10,7 @@ namespace kestrova::devserver {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Pick, member, slot, isCaptain, isSecondCaptain)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Squad, week, index, formation, picks, coach)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LedgerEntry, week, source, amount, unixTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Prediction, league, week, order, pick)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Looks, icon, background, iconColor, backgroundColor, stadium,
                                                 stadiumColorOne, stadiumColorTwo, wizard)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuizRun, week, question, wrongAnswer, adverts, advertStage, ended,
@@ -20,7 +21,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, r
                                                 gameServicesId, guestDevice, tokenHashes, preferences,
                                                 notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
-                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges,
+                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges, predictions,
                                                 fuelCardNumber, fuelCardPlate, fuelCardRemoved, fuelCardSignUpReported,
                                                 quiz)
 

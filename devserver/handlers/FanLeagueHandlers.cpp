@@ -10,7 +10,7 @@ namespace {
 // The standing that the fan league's screen shows at its foot comes unasked, after each ranking and each join.
 void PushStanding(const Caller& caller, TribuneWeek week)
 {
-    const auto self = SelfOf(caller.world, caller.User(), week);
+    const auto self = SelfOf(caller.world, caller.User(), week, caller.connection.language);
     if (!self)
         return caller.connection.Send(
             ErrorFrame(Opcodes::FanLeagueGetFanOfTribune, int(FanLeagueErrorCodes::FanNotFount)));
@@ -54,7 +54,7 @@ void ListFans(const Call<Opcodes::FanLeagueTribuneGetFansOfTribune>& call)
     const auto week = TribuneWeekOf(call.world.season, request.WeekId);
     if (!club || !week || request.Page < 1 || request.Size < 1)
         return call.Refuse(CannotServe);
-    const auto fans = FansOf(call.world, *club, *week);
+    const auto fans = FansOf(call.world, *club, *week, call.connection.language);
     const std::size_t size = std::min(request.Size, PageOfFans);
     const std::size_t first = std::min(fans.size(), std::size_t(request.Page - 1) * size);
     const std::size_t last = std::min(fans.size(), first + size);

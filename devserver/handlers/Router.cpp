@@ -18,6 +18,7 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddMissionHandlers,
     AddPointHandlers,
     AddPopupHandlers,
+    AddPredictionHandlers,
     AddProfileHandlers,
     AddPromotionHandlers,
     AddRankingHandlers,

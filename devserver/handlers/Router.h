@@ -58,6 +58,7 @@ void AddMatchCentreHandlers(Router& router);
 void AddMissionHandlers(Router& router);
 void AddPointHandlers(Router& router);
 void AddPopupHandlers(Router& router);
+void AddPredictionHandlers(Router& router);
 void AddProfileHandlers(Router& router);
 void AddRankingHandlers(Router& router);
 void AddRecapHandlers(Router& router);

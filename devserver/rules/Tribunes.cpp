@@ -89,7 +89,7 @@ std::optional<TribuneWeek> TribuneWeekOf(const Season& season, const std::option
     return TribuneWeek{week};
 }
 
-std::vector<DataTribuneFan> FansOf(const World& world, int club, TribuneWeek week)
+std::vector<DataTribuneFan> FansOf(const World& world, int club, TribuneWeek week, AvailableLanguages language)
 {
     const Season& season = world.season;
     std::vector<DataTribuneFan> fans;
@@ -114,7 +114,7 @@ std::vector<DataTribuneFan> FansOf(const World& world, int club, TribuneWeek wee
                         .UserId = account.id,
                         .TeamId = IdOf(IdKind::Club, club),
                         .TeamOptaId = OptaIdOfClub(club),
-                        .Username = account.teamName,
+                        .Username = account.TeamName(language),
                         .Point = PlayerPointsIn(account, season, week),
                         .TeamImageUrl = CrestOf(world, club),
                         .isLegend = account.legendWeeks.contains(season.CurrentWeek()),
@@ -150,11 +150,12 @@ std::vector<DataTribuneRanking> RankTribunes(const World& world, TribuneWeek wee
     return tribunes;
 }
 
-std::optional<DataTribuneSelfData> SelfOf(const World& world, const Account& account, TribuneWeek week)
+std::optional<DataTribuneSelfData> SelfOf(const World& world, const Account& account, TribuneWeek week,
+                                          AvailableLanguages language)
 {
     if (account.tribune < 0)
         return std::nullopt;
-    for (const DataTribuneFan& fan : FansOf(world, account.tribune, week)) {
+    for (const DataTribuneFan& fan : FansOf(world, account.tribune, week, language)) {
         if (fan.UserId != account.id)
             continue;
         DataTribuneSelfData self{fan};

@@ -22,11 +22,14 @@ struct TribuneWeek
 };
 std::optional<TribuneWeek> TribuneWeekOf(const Season& season, const std::optional<Guid>& id);
 
-// The fans of one tribune for a week or the season, ranked, best first.
-std::vector<DataTribuneFan> FansOf(const World& world, int club, TribuneWeek week);
+// The fans of one tribune for a week or the season, ranked, best first. Players who have not named their team yet are
+// named in the language of the one who asks.
+std::vector<DataTribuneFan> FansOf(const World& world, int club, TribuneWeek week,
+                                   AvailableLanguages language = AvailableLanguages::Turkish);
 std::vector<DataTribuneRanking> RankTribunes(const World& world, TribuneWeek week);
 // The player as a fan of the tribune, nothing without one.
-std::optional<DataTribuneSelfData> SelfOf(const World& world, const Account& account, TribuneWeek week);
+std::optional<DataTribuneSelfData> SelfOf(const World& world, const Account& account, TribuneWeek week,
+                                          AvailableLanguages language);
 
 // An invented fan, by his user id: his name and his points so far.
 struct CrowdFan

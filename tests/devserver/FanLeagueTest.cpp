@@ -1,6 +1,8 @@
 #include "ServerRig.h"
 
 #include "devserver/Ids.h"
+#include "devserver/World.h"
+#include "devserver/rules/Tribunes.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/InitialDataRecords.h"
@@ -96,6 +98,25 @@ TEST_F(FanLeagueTest, TheCrowdOfTheFirstTribuneComesInPagesOfFiftyAndItsFansHave
     const DataUserTeamDetails team = *Ask<Opcodes::GetUserTeamDetails>(fan);
     EXPECT_EQ(team.userId, fan);
     EXPECT_FALSE(Text(team.teamName).isEmpty());
+}
+
+TEST_F(FanLeagueTest, AnUnnamedTeamAmongTheFansIsNamedInTheLanguageOfTheOneWhoAsks)
+{
+    const Player player = server->NewPlayer();
+    SignIn(player);
+    Ask<Opcodes::FanLeagueTribuneJoin>({Club(2)});
+    Receive<Opcodes::FanLeagueGetFanOfTribune>();
+    const auto names = [&](AvailableLanguages language) {
+        Ask<Opcodes::ChangeLanguage>(language);
+        QStringList found;
+        const auto page = Ask<Opcodes::FanLeagueTribuneGetFansOfTribune>({TribuneId(2), 1, 50, Guid()});
+        for (const DataTribuneFan& fan : Items(page->Fans))
+            if (fan.UserId == player.id)
+                found.append(Text(fan.Username));
+        return found;
+    };
+    EXPECT_TRUE(names(AvailableLanguages::English).join("").startsWith("Team "));
+    EXPECT_TRUE(names(AvailableLanguages::Turkish).join("").startsWith(QString::fromUtf8("Takım ")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "game/budget/WomenLeagueClaim.h"
 #include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
 #include "platform/BuildSettings.h"
@@ -203,19 +204,11 @@ void ViewBudgetManagementWomanSeerEarn::OnClaimed(std::optional<std::uint32_t> a
         Dialogs::ShowError(Language::GetValue(EnumName(code)));
         return;
     }
-    UserManager& user = *UserManager::Instance();
-    KinesisEventsObject& stream = *KinesisEventsObject::Instance();
-    stream.SendDiffEvent({.itemAmount = *amount,
-                          .reason = "women-oracle",
-                          .reasonAction = "women-oracle",
-                          .lastValue = BudgetService::Instance()->GetMaxBudget()});
-    user.SetWLBudget(*amount);
+    RecordWomenLeagueClaim(*amount);
     SetTxtWonBudget(*amount);
     SetActiveLayout(true);
-    user.SetIsUserClaimedWLBudget(true);
     _btnClaim->SetInteractable(false);
     Dialogs::ShowSuccess(Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
-    stream.SendClaimWomanSuperLeague(*amount);
 }
 
 } // namespace kestrova

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/FrameLoop.h"
+#include "protocol/records/PredictionRecords.h"
+
+namespace kestrova {
+
+/// The three picks, as the server spells them.
+namespace MatchSides {
+inline const QString HOME = QStringLiteral("home");
+inline const QString DRAW = QStringLiteral("draw");
+inline const QString AWAY = QStringLiteral("away");
+} // namespace MatchSides
+
+/// A match without a kick-off time has not started.
+inline bool HasKickedOff(const DataOracleMatchEstimationDetails& match)
+{
+    return match.matchDate && *match.matchDate < DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow());
+}
+
+inline bool IsPicked(const DataOracleMatchEstimationDetails& match)
+{
+    return !Text(match.Estimation).isEmpty();
+}
+
+/// The first match that can still be predicted and has not been, or none.
+inline std::optional<std::size_t> NextToPredict(const std::vector<DataOracleMatchEstimationDetails>& matches)
+{
+    for (std::size_t k = 0; k < matches.size(); ++k)
+        if (!IsPicked(matches[k]) && !HasKickedOff(matches[k]))
+            return k;
+    return std::nullopt;
+}
+
+} // namespace kestrova

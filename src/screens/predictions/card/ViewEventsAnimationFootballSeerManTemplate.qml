@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Kestrova.Ui
+import Kestrova.Screens.Banners
+import Kestrova.Screens.Predictions
+
+ViewEventsAnimationFootballSeerMan {
+    id: root
+
+    contentHomeTeam: home
+    contentAwayTeam: away
+    txtDrawRate: drawRate
+    btnHomeTeam: pickHome
+    btnAwayTeam: pickAway
+    btnDraw: pickDraw
+    homeAnimatedPart: pickHome
+    awayAnimatedPart: pickAway
+    drawAnimatedPart: pickDraw
+    face: card
+    banner: sponsor
+    rateView: rates
+    anchors.fill: parent
+
+    ColumnCard {
+        id: card
+        width: root.width
+        color: Theme.surface
+
+        Row {
+            spacing: Theme.step
+            Layout.alignment: Qt.AlignHCenter
+
+            Repeater {
+                model: root.dotCount
+
+                Rectangle {
+                    id: dot
+                    required property int index
+                    readonly property bool current: dot.index === root.currentDot
+                    readonly property bool done: dot.index < root.currentDot || (dot.index > root.currentDot && root.dotsCompleted)
+
+                    width: dot.current ? 48 : Theme.gap
+                    height: Theme.gap
+                    radius: height / 2
+                    color: dot.current ? Theme.action : dot.done ? Theme.alpha(Theme.action, 0.5) : Theme.line
+                    scale: dot.current ? 1.3 : 1
+
+                    Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutBounce } }
+                    Behavior on width { NumberAnimation { duration: 200 } }
+                }
+            }
+        }
+        RowLayout {
+            spacing: Theme.gap
+            Layout.fillWidth: true
+
+            TeamInfoTableContentManTemplate { id: home; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.alignment: Qt.AlignTop }
+            ColumnLayout {
+                spacing: Theme.step
+                Layout.fillWidth: false
+                Layout.preferredWidth: 200
+                Layout.maximumWidth: 200
+                Layout.alignment: Qt.AlignVCenter
+
+                Title { text: "VS"; color: Theme.muted; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                ShareBar { share: root.drawShare; ink: Theme.info; Layout.fillWidth: true }
+                Caption { id: drawRate; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.fillWidth: true }
+            }
+            TeamInfoTableContentManTemplate { id: away; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.alignment: Qt.AlignTop }
+        }
+        Caption { textKey: "TXT_SEER_PICK_PROMPT"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+        ButtonRow {
+            SecondaryButton { id: pickHome; icon: "home"; textKey: "TXT_SEER_CHOICE_HOME" }
+            SecondaryButton { id: pickDraw; icon: "drag_handle"; textKey: "TXT_SEER_CHOICE_DRAW" }
+            SecondaryButton { id: pickAway; icon: "flight_takeoff"; textKey: "TXT_SEER_CHOICE_AWAY" }
+        }
+        ViewBannerSourceTemplate { id: sponsor; Layout.fillWidth: true; Layout.preferredHeight: sponsor.width * implicitHeight / implicitWidth }
+        RateViewTemplate { id: rates; visible: false; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
+    }
+}

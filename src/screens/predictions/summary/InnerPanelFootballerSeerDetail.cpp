@@ -1,0 +1,103 @@
+#include "screens/predictions/summary/InnerPanelFootballerSeerDetail.h"
+
+#include "analytics/EventPublisher.h"
+#include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
+#include "game/budget/WomenLeagueClaim.h"
+#include "net/ServerManager.h"
+#include "protocol/ErrorCodes.h"
+#include "screens/predictions/PanelSeer.h"
+#include "ui/dialogs/Dialogs.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+bool ScreenShowsMen()
+{
+    const PanelSeer* screen = PanelSeer::Instance();
+    return !screen || screen->IsSendManLeagueRequest();
+}
+
+void ReportLeague(const char* men, const char* women)
+{
+    if (!PanelSeer::Instance())
+        return;
+    EventPublisher::NotifyObservers(ScreenShowsMen() ? men : women,
+                                    {{"TeamId", UserManager::Instance()->UserId().ToString()}});
+}
+
+} // namespace
+
+void InnerPanelFootballerSeerDetail::Registration()
+{
+    InnerPanel::Registration();
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::OracleListEstimations>(this, &InnerPanelFootballerSeerDetail::OnList);
+    server.RegisterHandler<Opcodes::WomenLeagueOracleListEstimations>(this, &InnerPanelFootballerSeerDetail::OnList);
+    server.RegisterHandler<Opcodes::GetWeeklyOracleBudget>(this, &InnerPanelFootballerSeerDetail::OnBudget);
+    server.RegisterHandler<Opcodes::ClaimWLOracleBudget>(this, &InnerPanelFootballerSeerDetail::OnClaimed);
+    btnClaim->Clicked.Subscribe(this, [this] {
+        if (!_data.IsManLeague)
+            ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
+    });
+}
+
+void InnerPanelFootballerSeerDetail::Init(const Data& data)
+{
+    _data = data;
+    btnClaim->setVisible(!data.IsManLeague && UserManager::Instance()->IsUserClaimedWLBudget() != true);
+}
+
+void InnerPanelFootballerSeerDetail::ShowTitle()
+{
+    txtTitleBudget->SetTextKey(ScreenShowsMen() ? "TXT_INNER_PANEL_FOOTBALLER_SEER_EARNED_BUDGET_TITLE"
+                                                : "TXT_INNER_PANEL_WOMAN_SEER_EARNED_BUDGET_TITLE");
+}
+
+void InnerPanelFootballerSeerDetail::OnList(const std::optional<DataOracleEstimationResponse>& answer,
+                                            std::optional<std::uint8_t> error)
+{
+    if (error || !answer) {
+        if (PanelSeer::Instance())
+            ShowTitle();
+        ReportLeague("Men'sFootballerOracleNotSaved", "Woman'sFootballerOracleNotSaved");
+        txtSuccessfulPredictionCount->SetText("0");
+        return;
+    }
+    ReportLeague("Men'sFootballerOracleSaved", "Woman'sFootballerOracleSaved");
+    const auto& matches = Items(answer->MatchDetails);
+    const int total = int(matches.size());
+    const int correct = int(std::ranges::count_if(
+        matches, [](const DataOracleMatchEstimationDetails& match) { return match.isPredictionCorrect == true; }));
+    txtSuccessfulPredictionCount->SetText(QString::number(correct));
+    txtOverallForecastSuccessCount->SetText(QString("%%1").arg(total > 0 ? correct * 100 / total : 0));
+    txtTotalNumber->SetText(QString::number(total));
+}
+
+void InnerPanelFootballerSeerDetail::OnBudget(const std::optional<ReceiveDataSeerBudget>& budget,
+                                              std::optional<std::uint8_t> error)
+{
+    if (error)
+        return;
+    ShowTitle();
+    txtEarnedBudgetCount->SetText(budget ? FormatPrice(budget->Budget) : QString("0"));
+}
+
+void InnerPanelFootballerSeerDetail::OnClaimed(const std::optional<std::uint32_t>& amount,
+                                               std::optional<std::uint8_t> error)
+{
+    if (error || !amount) {
+        const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      Language::GetValue(EnumName(code)));
+        return;
+    }
+    RecordWomenLeagueClaim(*amount);
+    Init(_data);
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                  Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
+}
+
+} // namespace kestrova

@@ -1,0 +1,88 @@
+#include "ServerRig.h"
+
+#include "devserver/Ids.h"
+#include "devserver/World.h"
+#include "devserver/rules/Predictions.h"
+#include "protocol/ErrorCodes.h"
+#include "protocol/records/PredictionRecords.h"
+
+namespace kestrova::devserver {
+
+namespace {
+
+using PredictionTest = ServerRig;
+using enum OracleErrorCodes;
+
+DataOracleListRequest Week(CompetitionType league, int week)
+{
+    return {PredictionWeekId(league, week), CompetitionType::SuperLeague};
+}
+
+TEST_F(PredictionTest, TheCurrentWeekTakesPicksUntilKickOffAndKeepsThem)
+{
+    const Player player = server->NewPlayer();
+    SignIn(player);
+    const int current = server->State().season.CurrentWeek();
+    const auto week = *Ask<Opcodes::OracleListEstimations>({Guid(), CompetitionType::SuperLeague});
+    EXPECT_EQ(week.WeekId, PredictionWeekId(CompetitionType::SuperLeague, current));
+    ASSERT_GE(week.MatchDetails->size(), 3u);
+    for (const auto& match : *week.MatchDetails) {
+        EXPECT_FALSE(match.Estimation.has_value()) << "nil while unpicked";
+        EXPECT_NEAR(match.HomeEstimationRate + match.AwayEstimationRate + match.DrawEstimationRate, 100.F, 0.05F);
+        EXPECT_LE(match.HomeLastFiveMatches->size(), 5u);
+    }
+
+    const auto& matches = *week.MatchDetails;
+    DataOracleEstimationRequest picks{.WeekId = week.WeekId, .Type = CompetitionType::SuperLeague};
+    picks.MatchDetails->push_back({matches[0].MatchId, QString("home")});
+    picks.MatchDetails->push_back({matches[1].MatchId, QString("draw")});
+    EXPECT_TRUE(Ask<Opcodes::OracleEstimate>(picks));
+    const auto stored = *Ask<Opcodes::OracleListEstimations>({Guid(), CompetitionType::SuperLeague});
+    EXPECT_EQ(Text((*stored.MatchDetails)[0].Estimation), "home");
+    EXPECT_EQ(Text((*stored.MatchDetails)[1].Estimation), "draw");
+    EXPECT_FALSE((*stored.MatchDetails)[2].Estimation.has_value());
+    const auto women = Ask<Opcodes::WomenLeagueOracleListEstimations>(Week(CompetitionType::WomenLeague, current));
+    EXPECT_FALSE(women->MatchDetails->front().Estimation.has_value()) << "each league keeps its own picks";
+
+    struct Case
+    {
+        DataOracleEstimationRequest request;
+        OracleErrorCodes refusal;
+    };
+    DataOracleEstimationRequest past = picks;
+    past.WeekId = PredictionWeekId(CompetitionType::SuperLeague, current - 1);
+    DataOracleEstimationRequest empty = picks;
+    empty.MatchDetails->clear();
+    DataOracleEstimationRequest nonsense = picks;
+    (*nonsense.MatchDetails)[0].Estimation = QString("maybe");
+    for (const Case& row : {Case{past, NoActiveWeek}, Case{empty, CannotBeEmpty}, Case{nonsense, ServerError}})
+        EXPECT_EQ(ErrorFor<Opcodes::OracleEstimate>(row.request), int(row.refusal));
+}
+
+TEST_F(PredictionTest, APlayedWeekIsScoredAndEarnsBudgetPerCorrectPick)
+{
+    const Player player = server->NewPlayer();
+    SignIn(player);
+    const int week = server->State().season.PlayedWeeks();
+    Account& account = *server->State().accounts.WithId(player.id);
+    account.predictions.push_back({CompetitionType::WomenLeague, week, 0, "home"});
+    account.predictions.push_back({CompetitionType::WomenLeague, week, 1, "away"});
+    const auto answer = *Ask<Opcodes::WomenLeagueOracleListEstimations>(Week(CompetitionType::WomenLeague, week));
+    int correct = 0;
+    for (const auto& match : *answer.MatchDetails) {
+        ASSERT_TRUE(match.Result.has_value()) << "a played week has its results";
+        EXPECT_TRUE(match.IsMatchEnded);
+        EXPECT_EQ(match.isPredictionCorrect.has_value(), match.Estimation.has_value());
+        correct += match.isPredictionCorrect == true ? 1 : 0;
+    }
+    const auto budget = *Ask<Opcodes::GetWeeklyOracleBudget>(
+        {PredictionWeekId(CompetitionType::WomenLeague, week), CompetitionType::WomenLeague});
+    EXPECT_EQ(budget.Budget, std::uint32_t(correct * BudgetPerCorrectPrediction));
+    EXPECT_EQ(budget.CompetitionType, CompetitionType::WomenLeague);
+    EXPECT_EQ(ErrorFor<Opcodes::OracleListEstimations>(Week(CompetitionType::WomenLeague, week)), CannotServe)
+        << "a women's week is no men's week";
+}
+
+} // namespace
+
+} // namespace kestrova::devserver
