@@ -6,7 +6,11 @@
 #include "devserver/leagues/LeagueStore.h"
 #include "devserver/season/Season.h"
 
+#include <functional>
+
 namespace kestrova::devserver {
+
+class Connection;
 
 // The state that all handlers share.
 struct World
@@ -25,6 +29,8 @@ struct World
     OneTimeCodes codes;
     QString webAddress;
     std::uint64_t autoFills = 0; // so that each one turns out differently
+    // The open connections, for what one player's request tells others.
+    std::function<std::vector<Connection*>()> connections = [] { return std::vector<Connection*>(); };
 };
 
 } // namespace kestrova::devserver

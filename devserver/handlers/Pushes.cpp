@@ -58,6 +58,9 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
     case Opcodes::TotalBudget:
         connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
         return true;
+    case Opcodes::SendPopUp:
+        connection.Send<Opcodes::SendPopUp>(LeagueWelcome(caller));
+        return true;
     default:
         return false;
     }
