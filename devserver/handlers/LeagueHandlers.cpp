@@ -241,12 +241,13 @@ void ListParticipants(const Call<Opcodes::GetLeagueParticipantList>& call)
     call.connection.Send<Opcodes::GetMyUserLeaguePointAndRanking>(own);
 }
 
-// Sends a league's live event to those who follow it.
+// Sends a league's live event to those who follow it, but for the caller, whose answer tells him.
 template <Opcodes Opcode>
 void TellSubscribers(const Caller& caller, const League& league, const AnswerOf<Opcode>& event)
 {
     for (Connection* connection : caller.world.connections())
-        if (connection->account && league.subscribers.contains(connection->account->id))
+        if (connection != &caller.connection && connection->account &&
+            league.subscribers.contains(connection->account->id))
             connection->Send<Opcode>(event);
 }
 

@@ -42,12 +42,12 @@ void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
         int points = 0;
         for (int week = 1; week <= season.PlayedWeeks(); ++week)
             points += call.world.leagues.RivalPoints(*call.request, week, season);
-        return call.Answer(DataUserTeamDetails{.userId = *call.request,
-                                               .teamName = LeagueStore::RivalName(*call.request),
-                                               .registrationDate = DateTime::FromUnixSeconds(
-                                                   season.Deadline(1).addDays(-20).toSecsSinceEpoch()),
-                                               .totalPoint = points,
-                                               .Jersey = DataJersey{}});
+        return call.Answer(DataUserTeamDetails{
+            .userId = *call.request,
+            .teamName = LeagueStore::RivalName(*call.request),
+            .registrationDate = DateTime::FromUnixSeconds(season.Deadline(1).addDays(-20).toSecsSinceEpoch()),
+            .totalPoint = points,
+            .Jersey = DataJersey{}});
     }
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;

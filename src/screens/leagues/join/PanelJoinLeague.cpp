@@ -6,7 +6,11 @@
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
+#include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
 
@@ -60,6 +64,16 @@ void PanelJoinLeague::Registration()
                                                      if (!error)
                                                          StartAgain();
                                                  });
+    server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelJoinLeague::OnPopUp);
+}
+
+void PanelJoinLeague::OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error)
+{
+    // Open standings show the welcome themselves.
+    if (error || !popup || StandalonePanelService::TryGetPanel<PanelLeagueDetail>())
+        return;
+    if (auto* dialog = PanelService::CreateDialog<DialogJoinSponsor>())
+        dialog->Show(*popup);
 }
 
 Task<> PanelJoinLeague::GetData()

@@ -1,0 +1,48 @@
+#include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
+
+#include "foundation/sound/SFXManager.h"
+#include "screens/leagues/detail/PanelLeagueDetail.h"
+#include "screens/popups/PopupActions.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
+
+namespace kestrova {
+
+void DialogCustomLeagueWelcome::Show(const DataPopUp& popup)
+{
+    TryShowPicture(imgLogo, popup.ImageUrl, Days(30));
+    SetHasSecondButton(popup.HasSecondBtn);
+    SetUrl(Text(popup.FirstBtnUrl));
+    SetBgColor(Text(popup.BGColor));
+    SetDescriptionColor(Text(popup.TextColor));
+    SetFirstButtonType(popup.FirstBtnAction);
+    SetSecondButtonType(popup.SecondBtnAction);
+    SetFirstButtonText(Text(popup.FirstBtnText));
+    SetSecondButtonText(Text(popup.SecondBtnText));
+    SetTitle(Text(popup.Title));
+    SetDescription(Text(popup.Description));
+    SetID(popup.Id);
+    SetInfo();
+}
+
+void DialogCustomLeagueWelcome::OnStart()
+{
+    NoticeDialog::OnStart();
+    SetPlainFirstButton(!KeepsTemplateLook() && !HasSecondButton());
+}
+
+void DialogCustomLeagueWelcome::PanelClosed()
+{
+    SFXManager::ButtonClickSoundAction();
+    MarkAnnouncementAsShown(ID());
+    DeActivate();
+}
+
+void DialogCustomLeagueWelcome::OnDestroy()
+{
+    NoticeDialog::OnDestroy();
+    SFXManager::ButtonClickSoundAction();
+    if (PanelLeagueDetail* standings = StandalonePanelService::TryGetPanel<PanelLeagueDetail>())
+        standings->OnClosePasswordLeague();
+}
+
+} // namespace kestrova
