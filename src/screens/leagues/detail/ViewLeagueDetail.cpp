@@ -25,6 +25,7 @@ void ViewLeagueDetail::SetData(const ReceiveDataLeagueDetailView& member, PanelL
                                     .EmblemInfo = member.EmblemInfo});
     txtUserPoint->SetText(Culture::Number(member.UserPoint));
     // The tick is the member's, not the cell's: a recycled cell shows the one of the member it now draws.
+    SetSelecting(standings.IsSelecting());
     SetToggleState(standings.IsSelecting() && member.Id != UserManager::Instance()->UserId());
     toggleSelect->SetIsOnWithoutNotify(standings.IsSelected(member.Id));
 }

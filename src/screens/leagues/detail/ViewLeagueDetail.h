@@ -14,12 +14,14 @@ class ViewLeagueDetail : public ViewUserRankingDetail
     Q_OBJECT
     QML_ELEMENT
     FIELD(Toggle, toggleSelect)
+    /// While the owner chooses members to remove.
+    STATE(bool, selecting, Selecting, false)
 
 public:
     const ReceiveDataLeagueDetailView& Data() const { return _league; }
     /// Draws the member; the standings keep whether it is ticked.
     void SetData(const ReceiveDataLeagueDetailView& member, PanelLeagueDetail& standings);
-    bool ToggleState() const { return toggleSelect->isVisible(); }
+    bool ToggleState() const { return Selecting() && toggleSelect->isVisible(); }
     void SetToggleState(bool shown) { toggleSelect->setVisible(shown); }
 
 protected:

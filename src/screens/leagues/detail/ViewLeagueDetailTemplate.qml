@@ -5,7 +5,7 @@ import Kestrova.Ui
 import Kestrova.Screens.Rankings
 import Kestrova.Screens.Leagues
 
-// A member's row: in selection mode a tick first, then the place, the emblem, the team's name and its points.
+// A member's row: the place, the emblem, the team's name and its points, and in selection mode a tick at the end.
 ViewLeagueDetail {
     id: root
 
@@ -31,12 +31,19 @@ ViewLeagueDetail {
             anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.padding }
             spacing: Theme.gap
 
-            CheckBox { id: tick; visible: false }
             Strong { id: place; color: frame.medal; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.preferredWidth: 96 }
             RankingEmblem { id: emblem; Layout.preferredWidth: 96; Layout.preferredHeight: 96 }
             Icon { name: "star"; size: 34; color: Theme.gold; visible: root.legend }
             Body { id: name; shrink: true; font.weight: Font.DemiBold; Layout.fillWidth: true }
             Strong { id: points; color: Theme.action; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 180 }
+            // Holds the tick's room on every row while members are chosen, the owner's own included.
+            Item {
+                visible: root.selecting
+                Layout.preferredWidth: tick.implicitWidth
+                Layout.preferredHeight: tick.implicitHeight
+
+                CheckBox { id: tick; anchors.centerIn: parent; visible: false }
+            }
         }
     }
 }
