@@ -10,17 +10,7 @@ namespace kestrova {
 void DialogCustomLeagueWelcome::Show(const DataPopUp& popup)
 {
     TryShowPicture(imgLogo, popup.ImageUrl, Days(30));
-    SetHasSecondButton(popup.HasSecondBtn);
-    SetUrl(Text(popup.FirstBtnUrl));
-    SetBgColor(Text(popup.BGColor));
-    SetDescriptionColor(Text(popup.TextColor));
-    SetFirstButtonType(popup.FirstBtnAction);
-    SetSecondButtonType(popup.SecondBtnAction);
-    SetFirstButtonText(Text(popup.FirstBtnText));
-    SetSecondButtonText(Text(popup.SecondBtnText));
-    SetTitle(Text(popup.Title));
-    SetDescription(Text(popup.Description));
-    SetID(popup.Id);
+    SetContent(popup);
     SetInfo();
 }
 

@@ -15,6 +15,7 @@
 #include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
 #include "screens/leagues/detail/DialogLeagueDetailAssistant.h"
 #include "screens/leagues/detail/LeagueFactsPanel.h"
+#include "screens/leagues/join/JoinErrors.h"
 #include "session/notifications/NotificationHelper.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/ProfilePanelData.h"
@@ -25,23 +26,6 @@
 namespace kestrova {
 
 namespace {
-
-/// The join errors that have a message; the others are shown with none.
-QString JoinErrorText(std::uint8_t code)
-{
-    switch (LeagueErrorCodes(code)) {
-    case LeagueErrorCodes::NotExists:
-        return Language::GetValue("NotExists");
-    case LeagueErrorCodes::UserAlreadyJoinedToSpecifiedLeague:
-        return Language::GetValue("UserAlreadyJoinedToSpecifiedLeague");
-    case LeagueErrorCodes::NotALegend:
-        return Language::GetValue("NotALegend");
-    case LeagueErrorCodes::PasswordsNotMatch:
-        return Language::GetValue("PasswordsNotMatch");
-    default:
-        return {};
-    }
-}
 
 /// The settings replace the standings on the back stack. A league that they changed or deleted is not shown again
 /// as it was, so going back from them passes over its standings.
@@ -466,10 +450,7 @@ void PanelLeagueDetail::OnSelfKickedResponse(const OptionalList<Guid>& removed, 
         ReloadFirstPage();
         return;
     }
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_PANEL_KICK_USER_LEAGUE_HEADER"),
-                  Language::GetValue("TXT_DIALOG_PANEL_KICK_USER_LEAGUE_DESCRIPTION"))
-        .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { DeActivate(); });
-    LeftTheLeague();
+    LeftTheLeague("TXT_DIALOG_PANEL_KICK_USER_LEAGUE_HEADER", "TXT_DIALOG_PANEL_KICK_USER_LEAGUE_DESCRIPTION");
 }
 
 // Joining and leaving
@@ -530,14 +511,14 @@ void PanelLeagueDetail::OnLeft(std::optional<std::uint8_t> error)
                 .SetAutoClose(true);
         return;
     }
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER"),
-                  Language::GetValue("TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_DESCRIPTION"))
-        .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { DeActivate(); });
-    LeftTheLeague();
+    LeftTheLeague("TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER", "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_DESCRIPTION");
 }
 
-void PanelLeagueDetail::LeftTheLeague()
+void PanelLeagueDetail::LeftTheLeague(const char* titleKey, const char* textKey)
 {
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue(titleKey), Language::GetValue(textKey))
+        .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { DeActivate(); });
+    // The leagues list follows at once; the screen stays until the dialog's OK.
     ServerManager::Instance()->Send<Opcodes::GetJoinedLeagueList>(
         DataLeagueFilter{.IsLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass, .Page = 1});
     _isUserInThisLeague = false;

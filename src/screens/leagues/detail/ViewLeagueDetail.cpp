@@ -6,8 +6,6 @@
 #include "net/ServerManager.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/panels/data/ProfilePanelData.h"
-#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -50,15 +48,9 @@ void ViewLeagueDetail::OnBtnClicked()
         _standings->EndRowTap();
         return;
     }
-    UserManager& user = *UserManager::Instance();
-    if (_league.Id == user.UserId()) {
-        DataUserTeamDetails own{.userId = user.UserId(),
-                                .teamName = user.AccountDetails().Username(),
-                                .registrationDate = user.AccountDetails().RegistrationDate(),
-                                .totalPoint = user.RankingDetails().TotalPoint()};
+    if (_league.Id == UserManager::Instance()->UserId()) {
         // The standings go with this open; the rows are tappable again in the next ones.
-        PanelService::OpenPanel(PanelTypes::TeamDetails,
-                                PanelTeamDetailsProvider::Data{std::move(own), ProfileState::TeamDetail});
+        OpenOwnTeamDetails();
         return;
     }
     ServerManager::Instance()->Send<Opcodes::GetUserTeamDetails>(_league.Id);

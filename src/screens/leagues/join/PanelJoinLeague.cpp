@@ -8,32 +8,12 @@
 #include "protocol/ErrorCodes.h"
 #include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
+#include "screens/leagues/join/JoinErrors.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
-
-namespace {
-
-/// The join errors that have a message; the others are shown with none.
-QString JoinErrorText(std::uint8_t code)
-{
-    switch (LeagueErrorCodes(code)) {
-    case LeagueErrorCodes::NotExists:
-        return Language::GetValue("NotExists");
-    case LeagueErrorCodes::UserAlreadyJoinedToSpecifiedLeague:
-        return Language::GetValue("UserAlreadyJoinedToSpecifiedLeague");
-    case LeagueErrorCodes::NotALegend:
-        return Language::GetValue("NotALegend");
-    case LeagueErrorCodes::PasswordsNotMatch:
-        return Language::GetValue("PasswordsNotMatch");
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 TitleHeaderView::Data PanelJoinLeague::TitleHeaderData()
 {
