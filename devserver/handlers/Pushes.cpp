@@ -1,6 +1,7 @@
 #include "devserver/handlers/Pushes.h"
 
 #include "devserver/Time.h"
+#include "devserver/rules/FuelCard.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/PopupViews.h"
 #include "devserver/views/SeasonViews.h"
@@ -60,6 +61,13 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
         return true;
     case Opcodes::SendPopUp:
         connection.Send<Opcodes::SendPopUp>(LeagueWelcome(caller));
+        return true;
+    case Opcodes::InitialGetEarnedPartnerCardBudget:
+        // What the fuel card has earned this week, as the partner reports it after a fill-up.
+        if (caller.User().fuelCardNumber.isEmpty())
+            return false;
+        connection.Send<Opcodes::InitialGetEarnedPartnerCardBudget>(
+            SettleFuelPurchases(caller.User(), caller.CurrentWeek(), Now().toSecsSinceEpoch()));
         return true;
     default:
         return false;
