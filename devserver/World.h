@@ -6,7 +6,11 @@
 #include "devserver/leagues/LeagueStore.h"
 #include "devserver/season/Season.h"
 
+#include <functional>
+
 namespace kestrova::devserver {
+
+class Connection;
 
 // The state that all handlers share.
 struct World
@@ -28,6 +32,8 @@ struct World
     // The special offers end one after another, an hour apart, the first at this moment (Unix seconds): a day and
     // more after the start, unless a control moves it.
     std::int64_t firstOfferEnd = 0;
+    // The open connections, for what one player's request tells others.
+    std::function<std::vector<Connection*>()> connections = [] { return std::vector<Connection*>(); };
 };
 
 } // namespace kestrova::devserver

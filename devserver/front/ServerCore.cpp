@@ -19,7 +19,9 @@ ServerCore::ServerCore(DevServer& server, Options options)
     : world(std::move(options)), faults(world.options.delay), router(world),
       listener(faults, [this](Connection& connection, const RequestFrame& request) { Receive(connection, request); }),
       web(std::make_unique<WebServer>(server))
-{}
+{
+    world.connections = [this] { return listener.Connections(); };
+}
 
 ServerCore::~ServerCore() = default;
 

@@ -1,7 +1,10 @@
+#include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/accounts/Credentials.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
+#include "devserver/views/CustomisationViews.h"
+#include "devserver/views/PopupViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/LeagueRecords.h"
 
@@ -37,7 +40,7 @@ MySponsoredLeague SponsorLook(const Caller& caller)
             .ArrowColor = "#7FD3FF",
             .BannerImageUrl = caller.world.Picture(caller.Say("banners/partner-tr", "banners/partner-en")),
             .BannerExternalUrl = caller.world.webAddress + "/pages/partner",
-            .SponsorBannerID = "27"};
+            .SponsorBannerID = QString(LeagueStore::SponsorBannerId)};
 }
 
 template <typename Row>
@@ -149,6 +152,162 @@ void Delete(const Call<Opcodes::DeleteLeague>& call)
     call.Answer(true);
 }
 
+// A member's points in one week, or in the league's whole season when there is no week.
+int MemberPoints(const Caller& caller, const League& league, const Guid& member, std::optional<int> week)
+{
+    if (!week)
+        return SeasonPoints(caller, league, member);
+    const Season& season = caller.world.season;
+    if (*week < league.startWeek || !season.IsPlayed(*week))
+        return 0;
+    if (const Account* account = caller.world.accounts.WithId(member))
+        return PointsBetween(*account, season, *week, *week);
+    return caller.world.leagues.RivalPoints(member, *week, season);
+}
+
+struct Standing
+{
+    Guid member;
+    int points = 0;
+    int rank = 0;
+};
+
+// The members by points, best first; equal points share a place.
+std::vector<Standing> Standings(const Caller& caller, const League& league, std::optional<int> week)
+{
+    std::vector<Standing> standings;
+    for (const Guid& member : league.members)
+        standings.push_back({member, MemberPoints(caller, league, member, week)});
+    std::ranges::stable_sort(standings, std::greater{}, &Standing::points);
+    for (std::size_t index = 0; index < standings.size(); ++index)
+        standings[index].rank = index > 0 && standings[index].points == standings[index - 1].points
+                                    ? standings[index - 1].rank
+                                    : int(index) + 1;
+    return standings;
+}
+
+ReceiveDataLeagueDetailView StandingRow(const Caller& caller, const League& league, const Standing& standing)
+{
+    ReceiveDataLeagueDetailView row{.Id = standing.member,
+                                    .UserPoint = float(standing.points),
+                                    .UserRanking = standing.rank,
+                                    .LeagueState = league.legend};
+    if (const Account* account = caller.world.accounts.WithId(standing.member)) {
+        row.Username = account->TeamName(caller.connection.language);
+        row.LeagueState = account->legendWeeks.contains(caller.CurrentWeek());
+        row.IsUserDeleted = account->deleted;
+        row.EmblemInfo = EmblemRecord(caller.world, *account);
+    } else {
+        row.Username = LeagueStore::RivalName(standing.member);
+    }
+    return row;
+}
+
+// The week that a standings request names: none for the whole season.
+std::optional<int> WeekOf(const std::optional<Guid>& id)
+{
+    if (!id || id->IsEmpty())
+        return std::nullopt;
+    const std::optional<int> week = NumberOf(IdKind::Week, id, 1, Season::WeekCount);
+    if (!week)
+        throw std::runtime_error("there is no such week");
+    return week;
+}
+
+void ListParticipants(const Call<Opcodes::GetLeagueParticipantList>& call)
+{
+    const auto& [leagueId, weekId, requestedPage] = call.request;
+    const int page = std::max(requestedPage, 1);
+    const League* league = call.world.leagues.Find(leagueId);
+    std::vector<Standing> standings;
+    if (!league) {
+        call.Refuse(LeagueErrorCodes::NotExists);
+    } else {
+        standings = Standings(call, *league, WeekOf(weekId));
+        OptionalList<ReceiveDataLeagueDetailView> rows{std::in_place};
+        for (std::size_t index = std::size_t(page - 1) * LeaguePageSize;
+             index < standings.size() && rows->size() < LeaguePageSize; ++index)
+            rows->push_back(StandingRow(call, *league, standings[index]));
+        call.Answer(rows);
+    }
+    // The first page of a choice comes with the player's own place, which the loading wait expects.
+    if (page != 1)
+        return;
+    DataUserLeaguePointAndRanking own{.LeagueId = leagueId};
+    if (const auto mine = std::ranges::find(standings, call.User().id, &Standing::member); mine != standings.end()) {
+        own.Rank = std::uint16_t(mine->rank);
+        own.Point = std::int16_t(std::clamp(mine->points, 0, int(INT16_MAX)));
+    }
+    call.connection.Send<Opcodes::GetMyUserLeaguePointAndRanking>(own);
+}
+
+// Sends a league's live event to those who follow it, but for the caller, whose answer tells him.
+template <Opcodes Opcode>
+void TellSubscribers(const Caller& caller, const League& league, const AnswerOf<Opcode>& event)
+{
+    for (Connection* connection : caller.world.connections())
+        if (connection != &caller.connection && connection->account &&
+            league.subscribers.contains(connection->account->id))
+            connection->Send<Opcode>(event);
+}
+
+void Subscribe(const Call<Opcodes::SubscribeToUserLeagueEvents>& call)
+{
+    League* league = call.world.leagues.Find(call.request.LeagueId);
+    if (!league)
+        return call.Refuse(LeagueErrorCodes::NotExists);
+    const Guid& user = call.User().id;
+    if (!call.request.IsSubscribeAction) {
+        league->subscribers.erase(user);
+        return call.Answer(false);
+    }
+    league->subscribers.insert(user);
+    call.Answer(league->HasMember(user));
+    // The partner greets its league's members once a week.
+    if (league->sponsored && league->HasMember(user) && call.world.options.popups &&
+        call.User().SeeFirst(QString("league welcome %1").arg(call.CurrentWeek())))
+        call.connection.Send<Opcodes::SendPopUp>(LeagueWelcome(call));
+}
+
+void Leave(const Call<Opcodes::LeaveLeague>& call)
+{
+    League* league = call.world.leagues.Find(call.request);
+    const Guid& user = call.User().id;
+    if (!league || !league->HasMember(user))
+        call.Refuse(LeagueErrorCodes::NotExists);
+    else if (!league->leavable)
+        call.Refuse(LeagueErrorCodes::ExclusiveLeagueExitError);
+    else {
+        std::erase(league->members, user);
+        league->subscribers.erase(user);
+        // A league whose owner leaves goes to the member who joined next; an empty one goes.
+        if (league->members.empty())
+            call.world.leagues.Delete(call.request);
+        else if (league->owner == user)
+            league->owner = league->members.front();
+        call.Answer(true);
+    }
+    // The loading wait of a leave ends with this, whatever the answer was.
+    call.connection.Send<Opcodes::UserLeagueChanged>(OptionalList<Guid>{std::vector{call.request}});
+}
+
+void Kick(const Call<Opcodes::KickFromLeague>& call)
+{
+    League* league = OwnedLeague(call, call.request.LeagueId);
+    if (!league)
+        return call.Refuse(LeagueErrorCodes::NotExists);
+    std::vector<Guid> removed;
+    for (const Guid& member : Items(call.request.UserIds))
+        if (member != league->owner && league->HasMember(member) && std::ranges::find(removed, member) == removed.end())
+            removed.push_back(member);
+    if (removed.empty())
+        return call.Refuse(LeagueErrorCodes::MissingData);
+    for (const Guid& member : removed)
+        std::erase(league->members, member);
+    call.Answer(true);
+    TellSubscribers<Opcodes::UserKickedFromUserLeague>(call, *league, removed);
+}
+
 } // namespace
 
 void AddLeagueHandlers(Router& router)
@@ -159,6 +318,10 @@ void AddLeagueHandlers(Router& router)
     router.Add(Create);
     router.Add(Update);
     router.Add(Delete);
+    router.Add(ListParticipants);
+    router.Add(Subscribe);
+    router.Add(Leave);
+    router.Add(Kick);
 }
 
 } // namespace kestrova::devserver

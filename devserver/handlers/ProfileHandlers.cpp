@@ -37,6 +37,19 @@ void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
     }
     if (const auto invented = InventedTeamDetails(call.world, call.request))
         return call.Answer(invented);
+    // So have the imagined rivals of the user leagues.
+    if (call.request && LeagueStore::IsRival(*call.request)) {
+        const Season& season = call.world.season;
+        int points = 0;
+        for (int week = 1; week <= season.PlayedWeeks(); ++week)
+            points += call.world.leagues.RivalPoints(*call.request, week, season);
+        return call.Answer(DataUserTeamDetails{
+            .userId = *call.request,
+            .teamName = LeagueStore::RivalName(*call.request),
+            .registrationDate = DateTime::FromUnixSeconds(season.Deadline(1).addDays(-20).toSecsSinceEpoch()),
+            .totalPoint = points,
+            .Jersey = DataJersey{}});
+    }
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;
     call.Answer(DataUserTeamDetails{.userId = account.id,

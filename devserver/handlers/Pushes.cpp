@@ -59,6 +59,9 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
     case Opcodes::TotalBudget:
         connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
         return true;
+    case Opcodes::SendPopUp:
+        connection.Send<Opcodes::SendPopUp>(LeagueWelcome(caller));
+        return true;
     case Opcodes::InitialGetEarnedPartnerCardBudget:
         // What the fuel card has earned this week, as the partner reports it after a fill-up.
         if (caller.User().fuelCardNumber.isEmpty())

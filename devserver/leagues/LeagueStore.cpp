@@ -137,8 +137,10 @@ bool LeagueStore::IsRival(const Guid& id)
 QString LeagueStore::RivalName(const Guid& id)
 {
     const int number = NumberOf(IdKind::Rival, id, 1, Rivals).value_or(1);
+    // Neighbouring numbers, who often share a league, get other surnames too; no two rivals share a name.
+    const std::size_t round = std::size_t(number) / std::size(FirstNames);
     return Utf8(FirstNames[number % std::size(FirstNames)]) + " " +
-           Utf8(LastNames[(number / std::size(FirstNames)) % std::size(LastNames)]) + " FK";
+           Utf8(LastNames[(std::size_t(number) * 7 + round) % std::size(LastNames)]) + " FK";
 }
 
 int LeagueStore::RivalPoints(const Guid& id, int week, const Season& season) const

@@ -37,6 +37,8 @@ public:
     static constexpr int Rivals = 160;
     // Every seeded league with a password has this one.
     static constexpr const char* SeededPassword = "kestrova";
+    // The banners that the sponsored leagues show carry this id.
+    static constexpr const char* SponsorBannerId = "partner-league";
 
     explicit LeagueStore(const QString& dataDir, std::uint64_t seed);
 

@@ -25,6 +25,14 @@ std::vector<DataBannerSource> Banners(const World& world, AvailableLanguages lan
                            .ImageUrl = world.Picture("banners/" + (name + suffix)),
                            .ClickAction = EnumNumber(panel)});
     }
+    // The partner's own banners, which its sponsored league shows in place of the generic ones.
+    for (const BannerTypes place : {BannerTypes::LeaguesDetailFirstBanner, BannerTypes::LeaguesDetailSecondBanner})
+        banners.push_back({.BannerType = place,
+                           .PlacementName = EnumName(place),
+                           .TargetUrl = world.webAddress + "/pages/partner",
+                           .ImageUrl = world.Picture("banners/partner" + suffix),
+                           .ClickAction = EnumNumber(PanelTypes::WebPage),
+                           .DynamicBannerId = QString(LeagueStore::SponsorBannerId)});
     return banners;
 }
 

@@ -94,6 +94,24 @@ AnnouncementData Announcement(const Caller& caller, int category)
             .HasCloseButton = true};
 }
 
+DataPopUp LeagueWelcome(const Caller& caller)
+{
+    return {.Id = IdOf(IdKind::Announcement, 200),
+            .Title = caller.Say("Pınarbaşı Ligi'ne hoş geldin", "Welcome to the Pınarbaşı League"),
+            .Description = caller.Say("Her hafta ligin ilk üçü Pınarbaşı'ndan bir koli maden suyu kazanır. Bol şans!",
+                                      "Every week the league's top three win a case of Pınarbaşı mineral water. "
+                                      "Good luck!"),
+            .FirstBtnText = caller.Say("Ödülleri gör", "See the prizes"),
+            .SecondBtnText = caller.Say("Kadroma git", "Go to my squad"),
+            .BGColor = "#0E5A8AFF",
+            .ImageUrl = caller.world.Picture("icons/drop-sky"),
+            .TextColor = "#F4F7FCFF",
+            .FirstBtnAction = PanelTypes::WebPage,
+            .SecondBtnAction = PanelTypes::CreateTeam,
+            .FirstBtnUrl = caller.world.webAddress + "/pages/partner",
+            .HasSecondBtn = true};
+}
+
 GenericNotificationData ForcedNotice(const Caller& caller, PopupType type)
 {
     return {.Id = IdOf(IdKind::Announcement, 100),

@@ -15,6 +15,8 @@ AnnouncementData Announcement(const Caller& caller, int category);
 GenericNotificationData ForcedNotice(const Caller& caller, PopupType type);
 InitialRewardPopupData WeeklyGiftPopup(const Caller& caller);
 DataServerByVersion MaintenanceNotice();
+// The partner's welcome to its sponsored league.
+DataPopUp LeagueWelcome(const Caller& caller);
 
 // Both are about the last week played, and need a signed-in caller.
 ReceiveFirstThreeData WeeklyResult(const Caller& caller);

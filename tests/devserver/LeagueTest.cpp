@@ -87,6 +87,79 @@ TEST_F(LeagueTest, TheSearchGivesPagesOfFiftyByNameInAnyCase)
     EXPECT_TRUE(Ask<Opcodes::GetAllLeagueList>({.Page = 1, .Text = "no such league"})->empty());
 }
 
+TEST_F(LeagueTest, StandingsComeInPagesByPointsAndTheFirstPageBringsTheOwnPlaceAlsoAfterAnError)
+{
+    const Player player = server->DemoPlayer();
+    SignIn(player);
+    const Guid partner = IdOf(IdKind::League, 1);
+    std::vector<ReceiveDataLeagueDetailView> season;
+    for (int page = 1; page <= 3; ++page) {
+        const auto rows = Ask<Opcodes::GetLeagueParticipantList>({partner, Guid(), page});
+        season.insert(season.end(), rows->begin(), rows->end());
+        const auto own = Next(Opcodes::GetMyUserLeaguePointAndRanking);
+        EXPECT_EQ(own.has_value(), page == 1) << "page " << page;
+    }
+    ASSERT_EQ(season.size(), 141u);
+    for (std::size_t index = 1; index < season.size(); ++index) {
+        EXPECT_GE(season[index - 1].UserPoint, season[index].UserPoint);
+        EXPECT_EQ(season[index].UserRanking == season[index - 1].UserRanking,
+                  season[index].UserPoint == season[index - 1].UserPoint);
+    }
+    const auto week = Ask<Opcodes::GetLeagueParticipantList>({partner, IdOf(IdKind::Week, 17), 1});
+    const auto own = Decode<DataUserLeaguePointAndRanking>(Next(Opcodes::GetMyUserLeaguePointAndRanking)->payload);
+    const auto mine = std::ranges::find(season, player.id, &ReceiveDataLeagueDetailView::Id);
+    ASSERT_NE(mine, season.end());
+    EXPECT_EQ(own.LeagueId, partner);
+    EXPECT_GT(own.Rank, 0);
+    EXPECT_LT(week->front().UserPoint, season.front().UserPoint) << "one week is less than a season";
+
+    EXPECT_EQ(ErrorFor<Opcodes::GetLeagueParticipantList>({Guid::NewGuid(), Guid(), 1}),
+              int(LeagueErrorCodes::NotExists));
+    const auto none = Next(Opcodes::GetMyUserLeaguePointAndRanking);
+    ASSERT_TRUE(none.has_value()) << "the loading wait ends";
+    EXPECT_EQ(Decode<DataUserLeaguePointAndRanking>(none->payload).Rank, 0);
+}
+
+TEST_F(LeagueTest, LeavingAlwaysEndsWithTheChangeAndThePartnersLeagueCannotBeLeft)
+{
+    SignIn(server->DemoPlayer());
+    EXPECT_EQ(ErrorFor<Opcodes::LeaveLeague>(IdOf(IdKind::League, 1)), int(LeagueErrorCodes::ExclusiveLeagueExitError));
+    EXPECT_TRUE(Next(Opcodes::UserLeagueChanged));
+    EXPECT_EQ(ErrorFor<Opcodes::LeaveLeague>(IdOf(IdKind::League, 30)), int(LeagueErrorCodes::NotExists));
+    EXPECT_TRUE(Next(Opcodes::UserLeagueChanged)) << "also to one who is no member";
+    EXPECT_TRUE(*Ask<Opcodes::LeaveLeague>(IdOf(IdKind::League, 12)));
+    EXPECT_TRUE(Next(Opcodes::UserLeagueChanged));
+    EXPECT_EQ(Ask<Opcodes::GetJoinedLeagueList>({.Page = 1})->size(), 2u);
+}
+
+TEST_F(LeagueTest, OnlyTheOwnerRemovesMembersAndSubscriptionsSurviveARestart)
+{
+    Start({.dataDir = folder.path()});
+    const Player owner = server->NewPlayer();
+    const Player member = server->NewPlayer();
+    SignIn(owner);
+    const Guid id = *Ask<Opcodes::CreateLeague>({.LeagueName = "Cuma Gecesi"});
+    SignIn(member);
+    ASSERT_TRUE(Ask<Opcodes::JoinLeague>({.LeagueId = id})->isJoined);
+    EXPECT_TRUE(Ask<Opcodes::SubscribeToUserLeagueEvents>({.LeagueId = id, .IsSubscribeAction = true}));
+    EXPECT_EQ(ErrorFor<Opcodes::KickFromLeague>({.LeagueId = id, .UserIds = std::vector{owner.id}}),
+              int(LeagueErrorCodes::NotExists));
+
+    Start({.dataDir = folder.path()});
+    EXPECT_TRUE(server->State().leagues.Find(id)->subscribers.contains(member.id));
+    SignIn(owner);
+    EXPECT_EQ(ErrorFor<Opcodes::SubscribeToUserLeagueEvents>({.LeagueId = Guid::NewGuid(), .IsSubscribeAction = true}),
+              int(LeagueErrorCodes::NotExists));
+    EXPECT_EQ(ErrorFor<Opcodes::KickFromLeague>({.LeagueId = id, .UserIds = std::vector{owner.id}}),
+              int(LeagueErrorCodes::MissingData))
+        << "the owner stays";
+    EXPECT_TRUE(Ask<Opcodes::KickFromLeague>({.LeagueId = id, .UserIds = std::vector{member.id, member.id}}));
+    EXPECT_FALSE(server->State().leagues.Find(id)->HasMember(member.id));
+    EXPECT_FALSE(Next(Opcodes::UserKickedFromUserLeague)) << "the owner has the answer";
+    EXPECT_TRUE(Ask<Opcodes::SubscribeToUserLeagueEvents>({.LeagueId = id, .IsSubscribeAction = true}))
+        << "the answer says whether one is a member";
+}
+
 } // namespace
 
 } // namespace kestrova::devserver

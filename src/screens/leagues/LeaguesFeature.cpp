@@ -1,5 +1,6 @@
 #include "screens/leagues/PanelLeagues.h"
 #include "screens/leagues/create/PanelCreateLeague.h"
+#include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "ui/panels/navigation/Providers.h"
 
@@ -15,6 +16,8 @@ void RegisterLeaguesFeature(ServiceStack&)
                                                                             &PanelCreateLeague::Open);
     Providers::WithData<PanelCreateLeague, PanelCreateLegendLeagueProvider::Data>(
         PanelTypes::CreateLegendLeague, &PanelCreateLeague::Open, {.variant = int(LeagueState::Legend)});
+    Providers::WithData<PanelLeagueDetail, PanelLeagueDetailProvider::Data>(PanelTypes::LeagueDetail,
+                                                                            &PanelLeagueDetail::Open);
 }
 
 } // namespace kestrova

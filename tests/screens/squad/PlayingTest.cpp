@@ -9,6 +9,7 @@
 #include "screens/footballer_list/PanelPlayerSelection.h"
 #include "screens/pitch/drag/ViewPlayerDragService.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
+#include "screens/popups/notices/NoticeDialog.h"
 #include "screens/popups/partners/DialogLegendPartnerShip.h"
 #include "screens/popups/partners/DialogSquadSavedRedirection.h"
 #include "screens/squad/SquadScreenRig.h"
@@ -229,6 +230,8 @@ TEST_F(Playing, ThePartnersPopupsFollowTheAssistantAndTheSave)
     Snap("league");
     EXPECT_FALSE(CanSave());
     Tap(Field("btnOk", league));
+    // The partner's league greets its member in its standings.
+    Tap(WithText(Tr("TXT_CLOSE"), WaitFor<NoticeDialog>()));
     WaitUntilGone<Dialog>();
     LeaveScreen(PanelTypes::LeagueDetail);
     EXPECT_TRUE(CanSave());

@@ -6,30 +6,14 @@
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
+#include "screens/leagues/detail/PanelLeagueDetail.h"
+#include "screens/leagues/join/JoinErrors.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
-
-namespace {
-
-/// The join errors that have a message; the others are shown with none.
-QString JoinErrorText(std::uint8_t code)
-{
-    switch (LeagueErrorCodes(code)) {
-    case LeagueErrorCodes::NotExists:
-        return Language::GetValue("NotExists");
-    case LeagueErrorCodes::UserAlreadyJoinedToSpecifiedLeague:
-        return Language::GetValue("UserAlreadyJoinedToSpecifiedLeague");
-    case LeagueErrorCodes::NotALegend:
-        return Language::GetValue("NotALegend");
-    case LeagueErrorCodes::PasswordsNotMatch:
-        return Language::GetValue("PasswordsNotMatch");
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 TitleHeaderView::Data PanelJoinLeague::TitleHeaderData()
 {
@@ -60,6 +44,16 @@ void PanelJoinLeague::Registration()
                                                      if (!error)
                                                          StartAgain();
                                                  });
+    server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelJoinLeague::OnPopUp);
+}
+
+void PanelJoinLeague::OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error)
+{
+    // Open standings show the welcome themselves.
+    if (error || !popup || StandalonePanelService::TryGetPanel<PanelLeagueDetail>())
+        return;
+    if (auto* dialog = PanelService::CreateDialog<DialogJoinSponsor>())
+        dialog->Show(*popup);
 }
 
 Task<> PanelJoinLeague::GetData()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/records/AnnouncementRecords.h"
 #include "screens/leagues/join/ViewJoinLeague.h"
 #include "ui/panels/base/StandalonePanel.h"
 #include "ui/panels/headers/TitleHeaderView.h"
@@ -39,6 +40,7 @@ private:
     void StartAgain();
     Task<> OnJoinLeague(std::optional<DataReceiveJoinLeague> answer, std::optional<std::uint8_t> error);
     void OnJoined(const Guid& leagueId);
+    void OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error);
 
     std::vector<ReceiveDataJoinLeagueView> _datas;
     DataLeagueFilter _sendingData;

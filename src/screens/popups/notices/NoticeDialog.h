@@ -38,14 +38,18 @@ public:
     void SetBgColor(const QString& html);
     void SetDescriptionColor(const QString& html);
 
-    /// Takes all of the above from an announcement or a notification.
+    /// Takes all of the above from an announcement, a notification or a pushed popup.
     template <class Record>
     void SetContent(const Record& record)
     {
         SetHasSecondButton(record.HasSecondBtn);
         SetUrl(Text(record.FirstBtnUrl));
         SetBgColor(Text(record.BGColor));
-        SetDescriptionColor(Text(record.DescriptionColor));
+        // A pushed popup names its text's colour differently.
+        if constexpr (requires { record.TextColor; })
+            SetDescriptionColor(Text(record.TextColor));
+        else
+            SetDescriptionColor(Text(record.DescriptionColor));
         SetFirstButtonType(record.FirstBtnAction);
         SetSecondButtonType(record.SecondBtnAction);
         SetFirstButtonText(Text(record.FirstBtnText));

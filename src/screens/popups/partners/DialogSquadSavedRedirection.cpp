@@ -45,7 +45,8 @@ void DialogSquadSavedRedirection::Registration()
 
 void DialogSquadSavedRedirection::OnOk()
 {
-    if (_direction == PanelTypes::Default && leagueInfo)
+    // The standings open with the league that the server named; they cannot open without one.
+    if ((_direction == PanelTypes::Default || _direction == PanelTypes::LeagueDetail) && leagueInfo)
         PanelService::OpenPanel(PanelTypes::LeagueDetail, AsNewcomer(*leagueInfo));
     else
         OpenButtonTarget(_direction);

@@ -2,6 +2,9 @@
 
 #include "foundation/pictures/RemotePicture.h"
 #include "net/ServerManager.h"
+#include "ui/panels/data/ProfilePanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
 
 namespace kestrova {
@@ -65,6 +68,17 @@ void ViewUserRankingDetail::ShowEmblem(const DataGetUserEmblem& emblem)
         imgArmaBack->SetTint(*colour);
     ShowRemotePicture(imgArma, emblem.Icon, Days(90));
     ShowRemotePicture(imgArmaFront, emblem.Background, Days(90));
+}
+
+void ViewUserRankingDetail::OpenOwnTeamDetails()
+{
+    UserManager& user = *UserManager::Instance();
+    DataUserTeamDetails details{.userId = user.UserId(),
+                                .teamName = user.AccountDetails().Username(),
+                                .registrationDate = user.AccountDetails().RegistrationDate(),
+                                .totalPoint = user.RankingDetails().TotalPoint()};
+    PanelService::OpenPanel(PanelTypes::TeamDetails,
+                            PanelTeamDetailsProvider::Data{std::move(details), ProfileState::TeamDetail});
 }
 
 void ViewUserRankingDetail::OnBtnClicked()

@@ -26,6 +26,8 @@ public:
     void SetTeamName(const QString& name) { txtTeamName->SetText(name); }
     void SetUserPoint(int point) { txtUserPoint->SetText(QString::number(point)); }
     void SetUserRanking(int ranking);
+    /// The signed-in user's own team, which needs no answer from the server.
+    static void OpenOwnTeamDetails();
 
 protected:
     void Registration() override;

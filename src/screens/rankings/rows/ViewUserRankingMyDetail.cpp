@@ -1,8 +1,6 @@
 #include "screens/rankings/rows/ViewUserRankingMyDetail.h"
 
 #include "core/Culture.h"
-#include "ui/panels/data/ProfilePanelData.h"
-#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -45,13 +43,7 @@ void ViewUserRankingMyDetail::SetArma(const std::optional<ArmaData>& arma)
 
 void ViewUserRankingMyDetail::OnBtnClicked()
 {
-    UserManager& user = *UserManager::Instance();
-    DataUserTeamDetails details{.userId = user.UserId(),
-                                .teamName = user.AccountDetails().Username(),
-                                .registrationDate = user.AccountDetails().RegistrationDate(),
-                                .totalPoint = user.RankingDetails().TotalPoint()};
-    PanelService::OpenPanel(PanelTypes::TeamDetails,
-                            PanelTeamDetailsProvider::Data{std::move(details), ProfileState::TeamDetail});
+    OpenOwnTeamDetails();
 }
 
 } // namespace kestrova

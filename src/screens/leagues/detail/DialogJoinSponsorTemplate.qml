@@ -1,0 +1,12 @@
+import QtQuick
+import Kestrova.Screens.Leagues
+
+DialogJoinSponsor {
+    closeButtons: [frame.closeButton]
+    imgLogo: frame.logo
+    txtMain: frame.mainText
+    btnFirst: frame.firstButton
+    btnSecond: frame.secondButton
+
+    LeagueWelcomeFrame { id: frame }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Kestrova.Screens.Leagues
+
+InnerPanelLeaguePointDetail {
+    txtLeagueName: sheet.name
+    txtNumberOfTeam: sheet.teams
+    txtStartWeek: sheet.startWeek
+    btnSelf: sheet.backdrop
+    btnClose: sheet.closeButton
+    txtLeaguePoint: average.figure
+
+    LeagueFactsSheet {
+        id: sheet
+
+        LeagueFact { id: average; icon: "functions"; titleKey: "TXT_PANEL_LEAGUE_DETAIL_AVERAGE_POINT" }
+    }
+}

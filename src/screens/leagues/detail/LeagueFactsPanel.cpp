@@ -1,0 +1,60 @@
+#include "screens/leagues/detail/LeagueFactsPanel.h"
+
+#include "core/Culture.h"
+#include "foundation/sound/SFXManager.h"
+
+namespace kestrova {
+
+void LeagueFactsPanel::Initialize()
+{
+    InnerPanel::Initialize();
+    FillParent();
+}
+
+void LeagueFactsPanel::Registration()
+{
+    InnerPanel::Registration();
+    btnSelf->Clicked.Subscribe(this, &LeagueFactsPanel::Close);
+    btnClose->Clicked.Subscribe(this, &LeagueFactsPanel::Close);
+}
+
+void LeagueFactsPanel::ShowFacts(const ReceiveDataBaseLeaguePointDetail& facts)
+{
+    txtLeagueName->SetText(Text(facts.LeagueName));
+    txtNumberOfTeam->SetText(QString::number(facts.NumberOfTeam));
+    // The day alone: the time of the week's deadline means nothing here.
+    txtStartWeek->SetText(facts.StartWeek.ToQDateTime().date().toString("dd-MM-yyyy"));
+}
+
+void LeagueFactsPanel::Close()
+{
+    SFXManager::ButtonClickSoundAction();
+    Closed.Raise();
+    Destroy();
+}
+
+void InnerPanelLeaguePointDetail::SetData(const ReceiveDataLeaguePointDetail& data)
+{
+    _data = data;
+    ShowFacts(data);
+    txtLeaguePoint->SetText(Culture::Number(data.LeaguePoint));
+}
+
+void InnerPanelOtherLeaguePointDetail::Registration()
+{
+    LeagueFactsPanel::Registration();
+    btnLeaveLeague->Clicked.Subscribe(this, [this] {
+        SFXManager::ButtonClickSoundAction();
+        LeaveLeague.Raise();
+        Close();
+    });
+}
+
+void InnerPanelOtherLeaguePointDetail::SetData(const ReceiveDataOtherLeaguePointDetail& data)
+{
+    _data = data;
+    ShowFacts(data);
+    txtLeagueDetail->SetText(Text(data.LeagueDetail));
+}
+
+} // namespace kestrova

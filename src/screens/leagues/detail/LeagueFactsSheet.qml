@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrova.Engine
+import Kestrova.Ui
+
+// The sheet of a league's facts: its name, its size and the week in which it started, then what the holder adds.
+Item {
+    id: root
+
+    default property alias extra: more.data
+    readonly property alias name: title
+    readonly property alias teams: teamsFact.figure
+    readonly property alias startWeek: startFact.figure
+    readonly property alias backdrop: scrim
+    readonly property alias closeButton: close
+
+    anchors.fill: parent
+    z: 2
+
+    Scrim {}
+    Button { id: scrim; anchors.fill: parent; textKey: "TXT_CLOSE" }
+    // Above the bottom bar, which stays over the screens.
+    Item {
+        anchors { fill: parent; bottomMargin: Theme.navbarHeight }
+
+        BottomSheet {
+            height: implicitHeight
+
+        RowLayout {
+            spacing: Theme.gap
+            Layout.fillWidth: true
+
+            IconDisc { icon: "emoji_events"; tone: Theme.action; size: 104 }
+            Heading { id: title; shrink: true; Layout.fillWidth: true }
+            CloseButton { id: close }
+        }
+        LeagueFact { id: teamsFact; icon: "groups"; titleKey: "TXT_PANEL_LEAGUE_DETAIL_TEAM_COUNT" }
+        LeagueFact { id: startFact; icon: "event"; titleKey: "TXT_PANEL_LEAGUE_DETAIL_START_WEEK" }
+        ColumnLayout { id: more; spacing: Theme.gap; Layout.fillWidth: true }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kestrova {
+
+/// The message of a failed join: the errors that a player can act on have one, the others none.
+QString JoinErrorText(std::uint8_t code);
+
+} // namespace kestrova
