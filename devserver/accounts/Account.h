@@ -34,7 +34,15 @@ enum class BudgetSource
     Gift,
     Advert,
     Pass,
-    WomenLeague
+    WomenLeague,
+    QuestionAdvert,
+    Survey,
+    SurveyAdvert,
+    DailyLogin,
+    DailyLoginAdvert,
+    Oracle,
+    FanLeague,
+    PartnerCard,
 };
 
 // Budget earned on top of a week's base amount.

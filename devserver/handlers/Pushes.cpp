@@ -1,6 +1,7 @@
 #include "devserver/handlers/Pushes.h"
 
 #include "devserver/Time.h"
+#include "devserver/handlers/DailyRewards.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/PopupViews.h"
 #include "devserver/views/SeasonViews.h"
@@ -59,7 +60,7 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
         connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
         return true;
     default:
-        return false;
+        return PushReward(caller, opcode);
     }
 }
 

@@ -40,7 +40,7 @@ void AddSystemHandlers(Router& router)
     router.AddPublic(ChangeLanguage);
     router.Add(ExchangePreferences);
     for (const Opcodes opcode :
-         {Opcodes::HealthCheck, Opcodes::SetUserSystemInfo, Opcodes::GetDailyLogin, Opcodes::SetDailyLoginPopup})
+         {Opcodes::HealthCheck, Opcodes::SetUserSystemInfo, Opcodes::SetDailyLoginPopup})
         router.Acknowledge(opcode);
 }
 
