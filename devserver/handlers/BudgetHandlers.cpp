@@ -78,20 +78,20 @@ void BreakDownBudget(const Call<Opcodes::GetWeeklyBudgetDetails>& call)
         return call.Refuse(CannotServe);
     const DataUserDue adverts = AdvertDue(call, *week);
     const auto earned = [&](BudgetSource source) { return std::uint32_t(call.User().Earned(*week, source)); };
-    call.Answer(DataUserTeamDetailBudget{
-        .WatchAd = adverts.EarnedAmount,
-        .DailyReward = earned(BudgetSource::DailyLogin),
-        .DailyQuestionAd = earned(BudgetSource::QuestionAdvert),
-        .TotalBudget = std::uint32_t(call.User().Budget(*week)),
-        .BaseBudget = Account::BaseBudget,
-        .FanLeague = earned(BudgetSource::FanLeague),
-        .FootballSeer = earned(BudgetSource::Oracle),
-        .GiftReward = std::uint32_t(call.User().Earned(*week, BudgetSource::Gift)),
-        .WomenLeague = earned(BudgetSource::WomenLeague),
-        .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
-        .Survey = earned(BudgetSource::Survey) + earned(BudgetSource::SurveyAdvert),
-        .DailyLoginAd = earned(BudgetSource::DailyLoginAdvert),
-        .ViRivoIntegrationBudgetDetail = ViRivoIntegrationBudgetDetail{5'000'000, 500, 500'000}});
+    call.Answer(DataUserTeamDetailBudget{.WatchAd = adverts.EarnedAmount,
+                                         .DailyReward = earned(BudgetSource::DailyLogin),
+                                         .DailyQuestionAd = earned(BudgetSource::QuestionAdvert),
+                                         .TotalBudget = std::uint32_t(call.User().Budget(*week)),
+                                         .BaseBudget = Account::BaseBudget,
+                                         .FanLeague = earned(BudgetSource::FanLeague),
+                                         .FootballSeer = earned(BudgetSource::Oracle),
+                                         .GiftReward = std::uint32_t(call.User().Earned(*week, BudgetSource::Gift)),
+                                         .WomenLeague = earned(BudgetSource::WomenLeague),
+                                         .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
+                                         .Survey = earned(BudgetSource::Survey) + earned(BudgetSource::SurveyAdvert),
+                                         .DailyLoginAd = earned(BudgetSource::DailyLoginAdvert),
+                                         .ViRivoIntegrationBudgetDetail =
+                                             ViRivoIntegrationBudgetDetail{5'000'000, 500, 500'000}});
 }
 
 } // namespace

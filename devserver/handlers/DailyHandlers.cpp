@@ -72,27 +72,32 @@ DataDailyLoginPopup DailyLoginRecord(const Caller& caller)
         .AdButtonText = caller.Say("İzle, bütçeni büyüt", "Watch and grow your budget"),
         .AdButtonIconUrl = caller.world.Picture("icons/bolt-lime"),
         .PopupTitle = caller.Say("Günün ödülü bütçende", "Today's reward is in your budget"),
-        .PopupDesc = caller.Say("Bir reklam izlersen bugün %1 daha eklenir.", "Watch an advert and %1 more is added today.")
-                         .arg(caller.Money(LoginAdvertReward))};
-    popup.DatDailyLoginPopupItems->push_back({.Title = caller.Say("Her gün gel, ödülün büyüsün", "Come every day, your reward grows"),
-                                              .IconUrl = caller.world.Picture("backdrops/sun-gold")});
-    popup.DatDailyLoginPopupItems->push_back({.InGamePanelType = EnumNumber(PanelTypes::DailyQuestion),
-                                              .Title = caller.Say("Günün sorusu", "Question of the day"),
-                                              .Context = caller.Say("Bil, reklam izle, bütçe kazan.", "Answer, watch, earn budget."),
-                                              .IconUrl = caller.world.Picture("cards/star-sky"),
-                                              .InfoText = caller.Say("Her gün yeni bir soru", "A new question every day")});
-    popup.DatDailyLoginPopupItems->push_back({.InGamePanelType = EnumNumber(PanelTypes::Missions),
-                                              .Title = caller.Say("Görevler", "Missions"),
-                                              .Context = caller.Say("Bütçeni büyütmenin bütün yolları.", "Every way to grow your budget."),
-                                              .IconUrl = caller.world.Picture("cards/trophy-gold")});
+        .PopupDesc =
+            caller.Say("Bir reklam izlersen bugün %1 daha eklenir.", "Watch an advert and %1 more is added today.")
+                .arg(caller.Money(LoginAdvertReward))};
+    popup.DatDailyLoginPopupItems->push_back(
+        {.Title = caller.Say("Her gün gel, ödülün büyüsün", "Come every day, your reward grows"),
+         .IconUrl = caller.world.Picture("backdrops/sun-gold")});
+    popup.DatDailyLoginPopupItems->push_back(
+        {.InGamePanelType = EnumNumber(PanelTypes::DailyQuestion),
+         .Title = caller.Say("Günün sorusu", "Question of the day"),
+         .Context = caller.Say("Bil, reklam izle, bütçe kazan.", "Answer, watch, earn budget."),
+         .IconUrl = caller.world.Picture("cards/star-sky"),
+         .InfoText = caller.Say("Her gün yeni bir soru", "A new question every day")});
+    popup.DatDailyLoginPopupItems->push_back(
+        {.InGamePanelType = EnumNumber(PanelTypes::Missions),
+         .Title = caller.Say("Görevler", "Missions"),
+         .Context = caller.Say("Bütçeni büyütmenin bütün yolları.", "Every way to grow your budget."),
+         .IconUrl = caller.world.Picture("cards/trophy-gold")});
     return popup;
 }
 
-// The first sign-in of a day collects its prize and pushes the calendar with its popup.
+// The first sign-in of a day collects its prize and pushes the calendar with its popup, when popups come unasked.
 void SignInToday(const Call<Opcodes::GetDailyLogin>& call)
 {
     call.Answer({});
-    if (call.world.season.IsOver() || CountToday(call.User(), BudgetSource::DailyLogin) > 0)
+    if (!call.world.options.popups || call.world.season.IsOver() ||
+        CountToday(call.User(), BudgetSource::DailyLogin) > 0)
         return;
     Credit(call, BudgetSource::DailyLogin, PrizeOf(Streak(call).TodayIndex));
     DataDailyLoginPopup popup = DailyLoginRecord(call);
@@ -113,11 +118,11 @@ void RewardDailyLoginAdvert(const Call<Opcodes::DailyLoginAdPopup>& call)
     if (CountToday(call.User(), BudgetSource::DailyLoginAdvert) > 0)
         return call.Refuse(AlreadyClaimed);
     Credit(call, BudgetSource::DailyLoginAdvert, LoginAdvertReward);
-    call.Answer(DataDailyLoginAdPopup{
-        .Title = call.Say("Tebrikler", "Congratulations"),
-        .Description = call.Say("Reklamı izledin, bütçene %1 eklendi.", "You watched the advert: %1 added to your budget.")
-                           .arg(call.Money(LoginAdvertReward)),
-        .RewardAmount = int(LoginAdvertReward)});
+    call.Answer(DataDailyLoginAdPopup{.Title = call.Say("Tebrikler", "Congratulations"),
+                                      .Description = call.Say("Reklamı izledin, bütçene %1 eklendi.",
+                                                              "You watched the advert: %1 added to your budget.")
+                                                         .arg(call.Money(LoginAdvertReward)),
+                                      .RewardAmount = int(LoginAdvertReward)});
 }
 
 QString AnswerKey()
@@ -197,14 +202,13 @@ QString SurveyKey(const Caller& caller)
 
 void ShowSurvey(const Call<Opcodes::GetSurvey>& call)
 {
-    ReceiveDataSurvey survey{.id = IdOf(IdKind::Question, 1000 + call.CurrentWeek()),
-                             .surveyQuestion = call.Say("Maçları en çok nereden izliyorsun?",
-                                                        "Where do you watch the matches most?")};
-    const std::pair<const char*, const char*> options[] = {
-        {"Stadyumda", "At the stadium"},
-        {"Evde, televizyonda", "At home, on television"},
-        {"Telefonumda", "On my phone"},
-        {"Arkadaşlarla kafede", "With friends at a café"}};
+    ReceiveDataSurvey survey{
+        .id = IdOf(IdKind::Question, 1000 + call.CurrentWeek()),
+        .surveyQuestion = call.Say("Maçları en çok nereden izliyorsun?", "Where do you watch the matches most?")};
+    const std::pair<const char*, const char*> options[] = {{"Stadyumda", "At the stadium"},
+                                                           {"Evde, televizyonda", "At home, on television"},
+                                                           {"Telefonumda", "On my phone"},
+                                                           {"Arkadaşlarla kafede", "With friends at a café"}};
     int index = 0;
     for (const auto& [turkish, english] : options)
         survey.answers->push_back({IdOf(IdKind::Answer, 100 + ++index), call.Say(turkish, english)});

@@ -1,6 +1,7 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/rules/Campaign.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/BudgetRecords.h"
 #include "protocol/records/MissionRecords.h"
@@ -66,6 +67,33 @@ bool IsDone(const Caller& caller, const Mission& mission)
     }
 }
 
+ReceiveDataMissions CampaignMission(const Caller& caller)
+{
+    const QString terms = caller.IsEnglish() ? QString("Each week one code brings %1. Try the code %2.")
+                                             : QString("Her hafta bir kod %1 getirir. Deneme kodu: %2.");
+    DataMissionCustomization campaign{.CampaignId = IdOf(IdKind::Mission, CampaignMissionNumber + 1),
+                                      .ImageUrl = caller.world.Picture("cards/drop-sky"),
+                                      .TextColor = "#F4F7FC",
+                                      .BackgroundColor = "#1F4FB8",
+                                      .FirstButtonText = caller.Say("Kampanya sayfası", "Campaign page"),
+                                      .FirstButtonColor = "#F4F7FC",
+                                      .FirstButtonUrl = caller.world.webAddress + "/pages/partner",
+                                      .SecondButtonText = caller.Say("Kodu gönder", "Send the code"),
+                                      .SecondButtonColor = "#0A1322",
+                                      .DescriptionText = terms.arg(caller.Money(CampaignGift), CampaignCode)};
+    return {.Id = IdOf(IdKind::Mission, CampaignMissionNumber),
+            .Title = caller.Say("Pınarbaşı kampanyası", "The Pınarbaşı campaign"),
+            .Description = caller.Say("Şişe kapağındaki kodu gir, bütçen büyüsün.",
+                                      "Enter the code under the bottle cap and grow your budget."),
+            .PeriodType = MissionPeriodType::Weekly,
+            .IsCustom = true,
+            .LogoUrl = caller.world.Picture("icons/drop-sky"),
+            .Customization = campaign,
+            .Name = "pinar_campaign",
+            .BackgroundColor = "#1F4FB8",
+            .IsClickable = true};
+}
+
 void ListMissions(const Call<Opcodes::GetMissions>& call)
 {
     std::vector<ReceiveDataMissions> missions;
@@ -85,6 +113,7 @@ void ListMissions(const Call<Opcodes::GetMissions>& call)
                             .BackgroundColor = QString::fromUtf8(mission.colour),
                             .IsClickable = !done});
     }
+    missions.push_back(CampaignMission(call));
     call.Answer(missions);
 }
 

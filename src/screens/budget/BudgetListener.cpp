@@ -96,7 +96,7 @@ void BudgetListener::OnPartnerCardBudget(const std::optional<ViRivoEarnedBudget>
 }
 
 NewDialogViRivoEarnedBudgetasas& BudgetListener::ShowPartnerCardBudget(const std::optional<ViRivoEarnedBudget>& data,
-                                                                      ErrorByte error)
+                                                                       ErrorByte error)
 {
     const bool failed = error || !data;
     auto& dialog = Providers::Create<NewDialogViRivoEarnedBudgetasas>(

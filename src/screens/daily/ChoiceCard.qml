@@ -15,6 +15,7 @@ CardButton {
     text: caption.text
     color: root.mark === 0 ? Theme.raised : Theme.alpha(root.tone, 0.3)
     selected: root.mark !== 0
+    accent: root.tone
 
     RowLayout {
         anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding }

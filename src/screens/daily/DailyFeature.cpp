@@ -30,13 +30,14 @@ void FillSurvey(PanelSurvey& panel, const ReceiveDataSurvey& survey)
 void RegisterDailyFeature(ServiceStack&)
 {
     Providers::WithData<PanelDailyLogin, PanelDailyLoginProvider::Data>(
-        PanelTypes::DailyLogin,
-        [](PanelDailyLogin& panel, const PanelDailyLoginProvider::Data& data) { FillDailyLogin(panel, data.dailyLoginData); });
+        PanelTypes::DailyLogin, [](PanelDailyLogin& panel, const PanelDailyLoginProvider::Data& data) {
+            FillDailyLogin(panel, data.dailyLoginData);
+        });
     Providers::Fetching<PanelDailyLogin, Opcodes::DailyLoginMission>(PanelTypes::DailyLogin, FillDailyLogin);
     Providers::Fetching<PanelQuestionOfTheDay, Opcodes::GetShouldOpenQuestionPanel>(PanelTypes::DailyQuestion,
-                                                                                     FillQuestion);
+                                                                                    FillQuestion);
     Providers::Fetching<PanelQuestionOfTheDay, Opcodes::GetShouldOpenQuestionPanel>(PanelTypes::DailyQuestionAd,
-                                                                                     FillQuestion);
+                                                                                    FillQuestion);
     Providers::Fetching<PanelSurvey, Opcodes::GetSurvey>(PanelTypes::Survey, FillSurvey);
 }
 

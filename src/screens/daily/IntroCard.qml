@@ -23,7 +23,7 @@ Item {
         Item { Layout.fillHeight: true }
         IconDisc { id: disc; tone: Theme.gold; size: 240; Layout.alignment: Qt.AlignHCenter }
         Title { id: heading; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrap: true }
-        Paragraph { id: body; horizontalAlignment: Text.AlignHCenter }
+        Paragraph { id: body; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter }
         Item { Layout.fillHeight: true }
         TextButton { id: conditions; textKey: "TXT_DAILY_COMPETITION_CONDITIONS"; Layout.alignment: Qt.AlignHCenter }
         PrimaryButton { id: see; textKey: "TXT_DAILY_SEE_QUESTION" }

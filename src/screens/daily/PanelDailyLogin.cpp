@@ -35,8 +35,9 @@ void CountTo(Label* label, qint64 from, qint64 to)
 {
     if (label->Text() == Money(to))
         return;
-    Tween::Value(label, double(from), double(to), 0.5s, [label](double now) { label->SetText(Money(qint64(now))); })
-        .OnComplete([label, to] { label->SetText(Money(to)); });
+    Tween::Value(label, double(from), double(to), 0.5s, [label](double now) {
+        label->SetText(Money(qint64(now)));
+    }).OnComplete([label, to] { label->SetText(Money(to)); });
 }
 
 QString LoginAdError(ErrorByte error)
@@ -59,11 +60,11 @@ QString LoginAdError(ErrorByte error)
 Task<> DailyLoginPrizes::SetClaimed(bool isClaimed)
 {
     const double from = ClaimedLook();
-    const Tween sequence = Tween::Sequence(this)
-                               .Append(Tween::Value(this, from, isClaimed ? 1 : 0, 2s,
-                                                    [this](double look) { SetClaimedLook(look); }))
-                               .Insert(1s, Tween::Scale(bgImage, 1.2, 0.3s).SetEase(QEasingCurve::OutQuad))
-                               .Insert(1.3s, Tween::Scale(bgImage, 1, 0.3s).SetEase(QEasingCurve::InQuad));
+    const Tween sequence =
+        Tween::Sequence(this)
+            .Append(Tween::Value(this, from, isClaimed ? 1 : 0, 2s, [this](double look) { SetClaimedLook(look); }))
+            .Insert(1s, Tween::Scale(bgImage, 1.2, 0.3s).SetEase(QEasingCurve::OutQuad))
+            .Insert(1.3s, Tween::Scale(bgImage, 1, 0.3s).SetEase(QEasingCurve::InQuad));
     co_await sequence.GetTask();
 }
 
@@ -263,8 +264,9 @@ void PanelDailyLogin::OnAdvertReward(const std::optional<DataDailyLoginAdPopup>&
         const std::vector<DataDailyLoginGift>& gifts = Items(data.DataFollowUp->DataDailyLoginGiftList);
         const int index = today - 1;
         if (index >= 0 && index < dailyLoginPrizes.size() && std::size_t(index) < gifts.size()) {
-            dailyLoginPrizes[index]->ShowPrize(FormatPrice(std::uint32_t(gifts[std::size_t(index)].Prize + reward->RewardAmount)),
-                                               QString::number(gifts[std::size_t(index)].Index));
+            dailyLoginPrizes[index]->ShowPrize(
+                FormatPrice(std::uint32_t(gifts[std::size_t(index)].Prize + reward->RewardAmount)),
+                QString::number(gifts[std::size_t(index)].Index));
             _totalClaimedBudget += reward->RewardAmount;
             MoveSlider();
         }
@@ -272,10 +274,8 @@ void PanelDailyLogin::OnAdvertReward(const std::optional<DataDailyLoginAdPopup>&
     Dialogs::Show(DialogOkayType::Default, Text(reward->Title), Text(reward->Description));
     BudgetService& budget = *BudgetService::Instance();
     const qint64 maxBudget = budget.GetMaxBudget();
-    KinesisEventsObject::Instance()->SendDiffEvent({.itemAmount = reward->RewardAmount,
-                                                    .reason = "daily-login-ad",
-                                                    .reasonStep = today,
-                                                    .lastValue = maxBudget});
+    KinesisEventsObject::Instance()->SendDiffEvent(
+        {.itemAmount = reward->RewardAmount, .reason = "daily-login-ad", .reasonStep = today, .lastValue = maxBudget});
     budget.SetMaxBudget(maxBudget + reward->RewardAmount);
 }
 

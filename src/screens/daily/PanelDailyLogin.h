@@ -9,7 +9,6 @@
 
 namespace kestrova {
 
-
 /// One day of the sign-in streak: its prize, its number and whether it was collected.
 class DailyLoginPrizes : public BaseView
 {

@@ -82,7 +82,8 @@ void InnerPanelQuestionInfo::Registration()
 {
     InnerPanel::Registration();
     _btnClose->Clicked.Subscribe(this, [this] { CloseScreenOf(this); });
-    btnCompetitionConditions->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::CompetitionCondition); });
+    btnCompetitionConditions->Clicked.Subscribe(this,
+                                                [] { PanelService::OpenPanel(PanelTypes::CompetitionCondition); });
     btnNowSeeQuestion->Clicked.Subscribe(this, &InnerPanelQuestionInfo::SeeQuestion);
 }
 

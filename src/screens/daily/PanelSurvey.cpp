@@ -95,9 +95,9 @@ void InnerPanelSurvey::OnAnswered(std::optional<std::uint32_t> budget, ErrorByte
         return;
     KinesisEventsObject::Instance()->SendDiffEvent(
         {.itemAmount = budget.value_or(0), .reason = "survey", .lastValue = BudgetService::Instance()->GetMaxBudget()});
-    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Adswatchdone,
-                                       Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"),
-                                       Language::GetValue("TXT_DIALOG_SURVEY_ADS_WATCH"));
+    DialogOkay& dialog =
+        Dialogs::Show(DialogOkayType::Adswatchdone, Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"),
+                      Language::GetValue("TXT_DIALOG_SURVEY_ADS_WATCH"));
     dialog.BtnOkClicked.Subscribe(this, [this](DialogOkay*) {
         CloseSurveyOf(this);
         CloseDailyLogin();
@@ -108,7 +108,8 @@ void InnerPanelSurveyInfo::Registration()
 {
     InnerPanel::Registration();
     _btnClose->Clicked.Subscribe(this, [this] { CloseSurveyOf(this); });
-    btnCompetitionConditions->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::CompetitionCondition); });
+    btnCompetitionConditions->Clicked.Subscribe(this,
+                                                [] { PanelService::OpenPanel(PanelTypes::CompetitionCondition); });
     btnNowSeeQuestion->Clicked.Subscribe(this, [this] {
         FirebaseObserver::SendEvent("ShowSurvey");
         if (PanelSurvey* screen = SurveyOf(this))
