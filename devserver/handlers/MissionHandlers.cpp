@@ -50,6 +50,9 @@ constexpr Mission Missions[] = {
      "Sign in every day and watch your reward grow.", "#8A5A12", "sun-gold"},
     {"survey", PanelTypes::Survey, 10, "Haftanın anketi", "Survey of the week", "Fikrini söyle, bütçe kazan.",
      "Have your say and earn budget.", "#1F4FB8", "check-sky"},
+    {"daily_question", PanelTypes::DailyQuestion, 11, "Günün sorusu", "Question of the day",
+     "Her gün bir soru: cevabını ver, bütçe kazan.", "A question every day: answer it and earn budget.", "#5B34B0",
+     "star-gold"},
 };
 
 bool IsDone(const Caller& caller, const Mission& mission)

@@ -218,4 +218,17 @@ void ViewBudgetManagementWomanSeerEarn::OnClaimed(std::optional<std::uint32_t> a
     stream.SendClaimWomanSuperLeague(*amount);
 }
 
+void ViewBudgetManagmentFuelEarn::Registration()
+{
+    ViewBudgetManagment::Registration();
+    btnFuelEarnPurshase->Clicked.Subscribe(
+        this, [] { ServerManager::Instance()->Send<Opcodes::GetEarnedPartnerCardBudget>(); });
+}
+
+void ViewBudgetManagmentFuelEarn::OnStart()
+{
+    ViewBudgetManagment::OnStart();
+    btnFuelEarnPurshase->SetInteractable(UserManager::Instance()->AccountDetails().HasPartnerCard());
+}
+
 } // namespace kestrova

@@ -1,6 +1,8 @@
 #include "screens/missions/ViewMissionsBase.h"
 
 #include "analytics/EventPublisher.h"
+#include "core/Async.h"
+#include "core/Culture.h"
 #include "engine/tween/Tween.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
@@ -83,6 +85,56 @@ void ViewMissionsBase::OnBtnGoMissionClicked()
         PanelService::OpenPanel(target, PanelCreateTeamProvider::Data{.isFromHome = false});
     else
         PanelService::OpenPanel(target);
+}
+
+void ViewMissionsWatchDailyQuestionsAdEarn::OnShown()
+{
+    ViewMissionsBase::OnShown();
+    _cts.Renew();
+}
+
+void ViewMissionsWatchDailyQuestionsAdEarn::OnHidden()
+{
+    _isAdButtonClicked = false;
+    _cts.Cancel();
+    ViewMissionsBase::OnHidden();
+}
+
+void ViewMissionsWatchDailyQuestionsAdEarn::OnBtnGoMissionClicked()
+{
+    if (!TutorialAllows())
+        return;
+    ViewMissionsBase::OnBtnGoMissionClicked();
+    WatchAdvert();
+}
+
+// The server adds the budget; asking for the missions again shows what changed.
+Task<> ViewMissionsWatchDailyQuestionsAdEarn::WatchAdvert()
+{
+    const CancellationToken token = _cts.Token();
+    if (!token.IsCancelled()) {
+        if (std::exchange(_isAdButtonClicked, true))
+            co_return;
+        txtViewName->SetText(Culture::ToUpper(Language::GetValue("TXT_WATCH_NOT_READY_ADS")));
+        btnGoMission->SetInteractable(false);
+        btnGoMissionFromInfo->SetInteractable(false);
+        bool watched = false;
+        // A failed or cancelled advert sends nothing; the card comes back all the same.
+        try {
+            watched = !(co_await IronSourceManager::Instance()->ShowRewardedAdAsync("watch_500", token)).HasError();
+        } catch (...) {
+            watched = false;
+        }
+        if (watched) {
+            ServerManager::Instance()->Send<Opcodes::AddQuestionAdBudget>();
+            ServerManager::Instance()->Send<Opcodes::GetMissions>();
+        }
+    }
+    const bool open = !UserManager::Instance()->IsSeasonFinished();
+    txtViewName->SetText(Text(Data().Title));
+    btnGoMission->SetInteractable(open);
+    btnGoMissionFromInfo->SetInteractable(open);
+    _isAdButtonClicked = false;
 }
 
 ViewMissionBaseWomenLeague::ViewMissionBaseWomenLeague()

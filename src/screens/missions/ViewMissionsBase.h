@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Cancellation.h"
 #include "engine/controls/Controls.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/MissionRecords.h"
@@ -84,6 +85,32 @@ protected:
 
 private:
     Task<> WatchAdvert();
+};
+
+/// The question of the day's advert: its button leads to the question and plays an advert for the question's budget
+/// on the way, one at a time.
+class ViewMissionsWatchDailyQuestionsAdEarn : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnShown() override;
+    void OnHidden() override;
+    void OnBtnGoMissionClicked() override;
+
+private:
+    Task<> WatchAdvert();
+
+    bool _isAdButtonClicked = false;
+    CancellationSource _cts;
+};
+
+/// Answering the question of the day: the plain card, which leads to the question.
+class ViewMissionsAnswerDailyQuestionEarn : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
 };
 
 /// A campaign's mission: its picture and colours, and, folded open, a field for the campaign's promotion code and a
