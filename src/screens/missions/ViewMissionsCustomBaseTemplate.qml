@@ -28,6 +28,7 @@ ViewMissionsCustomBase {
     width: parent ? parent.width : 0
     implicitHeight: 210
     height: implicitHeight
+    Layout.preferredHeight: implicitHeight
     clip: true
     NumberAnimation on scale { from: 1.2; to: 1; duration: 500; easing.type: Easing.OutBounce }
 
