@@ -9,24 +9,15 @@
 #include "game/adverts/IronSourceManager.h"
 #include "screens/daily/ChoiceButton.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
 
 namespace {
 
-PanelQuestionOfTheDay* ScreenOf(InnerPanel* panel)
-{
-    for (QQuickItem* item = panel->parentItem(); item; item = item->parentItem())
-        if (auto* screen = qobject_cast<PanelQuestionOfTheDay*>(item))
-            return screen;
-    return nullptr;
-}
-
 void CloseScreenOf(InnerPanel* panel)
 {
-    if (PanelQuestionOfTheDay* screen = ScreenOf(panel))
+    if (auto* screen = ScreenAbove<PanelQuestionOfTheDay>(panel))
         screen->DeActivate();
 }
 
@@ -78,25 +69,19 @@ void PanelQuestionOfTheDay::OnPanelInitialized(BasePanel* panel)
         question->ButtonNoClicked.Subscribe(this, &PanelQuestionOfTheDay::DeActivate);
 }
 
-void InnerPanelQuestionInfo::Registration()
+void InnerPanelQuestionInfo::CloseScreen()
 {
-    InnerPanel::Registration();
-    _btnClose->Clicked.Subscribe(this, [this] { CloseScreenOf(this); });
-    btnCompetitionConditions->Clicked.Subscribe(this,
-                                                [] { PanelService::OpenPanel(PanelTypes::CompetitionCondition); });
-    btnNowSeeQuestion->Clicked.Subscribe(this, &InnerPanelQuestionInfo::SeeQuestion);
+    CloseScreenOf(this);
 }
 
 void InnerPanelQuestionInfo::SeeQuestion()
 {
     FirebaseObserver::SendEvent("ShowDailyQuiz");
-    PanelQuestionOfTheDay* screen = ScreenOf(this);
-    auto* question = screen ? Factory::GetObject<InnerPanelQuestion>(screen->Content()) : nullptr;
-    if (question) {
+    auto* screen = ScreenAbove<PanelQuestionOfTheDay>(this);
+    if (auto* question = screen ? Factory::GetObject<InnerPanelQuestion>(screen->Content()) : nullptr) {
         question->QuestionData = QuestionData;
         question->ShowQuestion();
     }
-    DeActivate();
 }
 
 void InnerPanelQuestion::Initialize()

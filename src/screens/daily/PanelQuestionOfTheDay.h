@@ -4,7 +4,7 @@
 #include "engine/controls/Controls.h"
 #include "net/ServerManager.h"
 #include "protocol/records/QuestionRecords.h"
-#include "ui/panels/base/InnerPanel.h"
+#include "screens/daily/IntroPanel.h"
 #include "ui/panels/base/StandalonePanel.h"
 
 namespace kestrova {
@@ -34,23 +34,18 @@ private:
     bool _isFirstTime = false;
 };
 
-/// What the question of the day is about, with the way to the competition's conditions and to the question.
-class InnerPanelQuestionInfo : public InnerPanel
+/// The introduction of the question of the day.
+class InnerPanelQuestionInfo : public IntroPanel
 {
     Q_OBJECT
     QML_ELEMENT
-    FIELD(Button, _btnClose)
-    FIELD(Button, btnCompetitionConditions)
-    FIELD(Button, btnNowSeeQuestion)
 
 public:
     ReceiveDataQuestion QuestionData;
 
 protected:
-    void Registration() override;
-
-private:
-    void SeeQuestion();
+    void CloseScreen() override;
+    void SeeQuestion() override;
 };
 
 /// The question with its answers, what has been answered before, and the advert that earns more budget.

@@ -10,24 +10,15 @@
 #include "screens/daily/ChoiceButton.h"
 #include "screens/daily/PanelDailyLogin.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
 
 namespace {
 
-PanelSurvey* SurveyOf(InnerPanel* panel)
-{
-    for (QQuickItem* item = panel->parentItem(); item; item = item->parentItem())
-        if (auto* screen = qobject_cast<PanelSurvey*>(item))
-            return screen;
-    return nullptr;
-}
-
 void CloseSurveyOf(InnerPanel* panel)
 {
-    if (PanelSurvey* screen = SurveyOf(panel))
+    if (auto* screen = ScreenAbove<PanelSurvey>(panel))
         screen->DeActivate();
 }
 
@@ -104,18 +95,16 @@ void InnerPanelSurvey::OnAnswered(std::optional<std::uint32_t> budget, ErrorByte
     });
 }
 
-void InnerPanelSurveyInfo::Registration()
+void InnerPanelSurveyInfo::CloseScreen()
 {
-    InnerPanel::Registration();
-    _btnClose->Clicked.Subscribe(this, [this] { CloseSurveyOf(this); });
-    btnCompetitionConditions->Clicked.Subscribe(this,
-                                                [] { PanelService::OpenPanel(PanelTypes::CompetitionCondition); });
-    btnNowSeeQuestion->Clicked.Subscribe(this, [this] {
-        FirebaseObserver::SendEvent("ShowSurvey");
-        if (PanelSurvey* screen = SurveyOf(this))
-            ShowSurveyIn(screen->Content(), QuestionData);
-        DeActivate();
-    });
+    CloseSurveyOf(this);
+}
+
+void InnerPanelSurveyInfo::SeeQuestion()
+{
+    FirebaseObserver::SendEvent("ShowSurvey");
+    if (auto* screen = ScreenAbove<PanelSurvey>(this))
+        ShowSurveyIn(screen->Content(), QuestionData);
 }
 
 } // namespace kestrova

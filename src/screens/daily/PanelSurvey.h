@@ -3,7 +3,7 @@
 #include "engine/controls/Controls.h"
 #include "net/ServerManager.h"
 #include "protocol/records/QuestionRecords.h"
-#include "ui/panels/base/InnerPanel.h"
+#include "screens/daily/IntroPanel.h"
 #include "ui/panels/base/StandalonePanel.h"
 
 namespace kestrova {
@@ -52,20 +52,18 @@ private:
     void OnAnswered(std::optional<std::uint32_t> budget, ErrorByte error);
 };
 
-/// What the survey is about, with the way to the competition's conditions and to the question.
-class InnerPanelSurveyInfo : public InnerPanel
+/// The introduction of the weekly survey, which no screen shows yet: the survey opens on its question.
+class InnerPanelSurveyInfo : public IntroPanel
 {
     Q_OBJECT
     QML_ELEMENT
-    FIELD(Button, _btnClose)
-    FIELD(Button, btnCompetitionConditions)
-    FIELD(Button, btnNowSeeQuestion)
 
 public:
     ReceiveDataSurvey QuestionData;
 
 protected:
-    void Registration() override;
+    void CloseScreen() override;
+    void SeeQuestion() override;
 };
 
 } // namespace kestrova
