@@ -20,6 +20,9 @@ if(KESTROVA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Every test program links the whole game. Linked at a fixed address, with its line tables compressed, each takes
+    # a third less room on disk; the sanitizers' reports still name file and line.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie> LINKER:--compress-debug-sections=zlib)
 endif()
 
 find_program(CCACHE ccache)
