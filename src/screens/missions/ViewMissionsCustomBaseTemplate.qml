@@ -75,8 +75,13 @@ ViewMissionsCustomBase {
         spacing: Theme.gap
         opacity: 0
 
-        Picture { id: campaignPicture; Layout.fillWidth: true; Layout.preferredHeight: 2 * Theme.rowHeight; fit: Picture.Cover; radius: Theme.radiusSmall; placeholder: "placeholder-picture" }
-        Caption { id: longText; Layout.fillWidth: true; wrap: true; maximumLineCount: 3 }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            Picture { id: campaignPicture; Layout.preferredWidth: 240; Layout.preferredHeight: Theme.rowHeight; fit: Picture.Cover; radius: Theme.radiusSmall; placeholder: "placeholder-picture" }
+            Caption { id: longText; Layout.fillWidth: true; wrap: true; maximumLineCount: 4 }
+        }
         TextField { id: code; icon: "confirmation_number"; placeholderKey: "TXT_VIEW_MISSIONS_CODE_PLACEHOLDER"; maxLength: 32 }
         RowLayout {
             Layout.fillWidth: true
@@ -89,7 +94,14 @@ ViewMissionsCustomBase {
                 text: websiteCaption.text
                 color: Theme.raised
 
-                Strong { id: websiteCaption; anchors.centerIn: parent; textKey: "TXT_VIEW_MISSIONS_CAMPAIGN_PAGE"; color: root.firstButtonColour }
+                Strong {
+                    id: websiteCaption
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.step }
+                    horizontalAlignment: Text.AlignHCenter
+                    shrink: true
+                    textKey: "TXT_VIEW_MISSIONS_CAMPAIGN_PAGE"
+                    color: root.firstButtonColour
+                }
             }
             CardButton {
                 id: send
@@ -98,7 +110,14 @@ ViewMissionsCustomBase {
                 text: sendCaption.text
                 color: send.interactable ? Theme.action : Theme.raised
 
-                Strong { id: sendCaption; anchors.centerIn: parent; textKey: "TXT_VIEW_MISSIONS_SEND_CODE"; color: root.secondButtonColour }
+                Strong {
+                    id: sendCaption
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.step }
+                    horizontalAlignment: Text.AlignHCenter
+                    shrink: true
+                    textKey: "TXT_VIEW_MISSIONS_SEND_CODE"
+                    color: root.secondButtonColour
+                }
             }
         }
     }

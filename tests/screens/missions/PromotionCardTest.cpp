@@ -45,6 +45,7 @@ TEST_F(PromotionCardTest, TheCardFoldsOpenAndShutButNotDuringItsAnimation)
     EXPECT_TRUE(card->IsExpanded());
     EXPECT_EQ(card->implicitHeight(), ViewMissionsCustomBase::OpenHeight);
     EXPECT_TRUE(qvariant_cast<QQuickItem*>(card->property("bottomContent"))->isEnabled());
+    qvariant_cast<ScrollView*>(Find<PanelMissions>()->property("scroolbar"))->SetNormalizedPosition(1);
     Shot("mission-campaign");
     Tap(card->BtnFirst());
     Advance(1s);
