@@ -11,8 +11,9 @@ namespace {
 Task<> RunScenario()
 {
     const std::map<QString, Task<> (*)()> scenarios{
-        {"consent", GiveConsent}, {"sign-in", SignInAsDemo}, {"save-squad", SaveSquad}, {"start", MeasureStart},
-        {"opens", MeasureOpens},  {"growth", MeasureGrowth}, {"scroll", MeasureScroll}, {"idle", MeasureIdle}};
+        {"consent", GiveConsent},  {"sign-in", SignInAsDemo}, {"save-squad", SaveSquad},
+        {"start", MeasureStart},   {"opens", MeasureOpens},   {"growth", MeasureGrowth},
+        {"scroll", MeasureScroll}, {"idle", MeasureIdle},     {"live-widget", FollowLiveMatch}};
     try {
         co_await scenarios.at(qEnvironmentVariable("KESTROVA_SCENARIO"))();
         QCoreApplication::exit(EXIT_SUCCESS);

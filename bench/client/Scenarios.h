@@ -16,4 +16,7 @@ Task<> MeasureGrowth();
 Task<> MeasureScroll();
 Task<> MeasureIdle();
 
+/// Opens the live widget of a match under way in the real web engine; it fails unless the server's page loads.
+Task<> FollowLiveMatch();
+
 } // namespace kestrova::bench

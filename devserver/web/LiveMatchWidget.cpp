@@ -14,7 +14,7 @@ body{margin:0;padding:14px 17px;background:#131F35;color:#9AABC7;font:14px/1.45 
 .teams div{width:38%}.teams img{width:44px;height:44px;display:block;margin:0 auto 4px}
 .score{font:700 30px/1.2 'League Spartan',sans-serif;color:#B8F23D}.minute{font:700 14px/1.4 Inter,sans-serif;color:#FF6B6B}
 ul{list-style:none;padding:0;margin:12px 0 0;text-align:left}li{padding:6px 10px;margin-bottom:6px;
-border-radius:9px;background:#1C2B47}</style>)";
+border-radius:9px;background:#1C2B47}::-webkit-scrollbar{width:0}</style>)";
 
 QByteArray Escaped(const QString& text)
 {
@@ -30,9 +30,9 @@ QByteArray Say(bool turkish, const char* tr, const char* en)
 constexpr std::pair<const char*, const char*> Ticker[] = {
     {"Oyun dengede, iki takım da pozisyon arıyor.", "An even game, both sides looking for an opening."},
     {"Ev sahibi baskıyı artırdı, korner kazandı.", "The home side pile on the pressure and win a corner."},
-    {"Konuk takım kontra atakta etkili.", "The visitors look dangerous on the break."},
     {"Devre arası. Oyuncular soyunma odasında.", "Half time. The players head for the dressing room."},
     {"İkinci yarıda tempo yükseldi.", "The tempo rises after the break."},
+    {"Konuk takım kontra atakta etkili.", "The visitors look dangerous on the break."},
     {"Son dakikalara girildi, tribünler ayakta.", "Into the closing minutes, and the stands are on their feet."},
 };
 

@@ -1,3 +1,5 @@
+#include "screens/debug/DebugConsole.h"
+#include "screens/match_centre/DialogMatchCenterFixture.h"
 #include "screens/match_centre/PanelMatchCenter.h"
 #include "ui/panels/navigation/Providers.h"
 
@@ -22,6 +24,11 @@ void RegisterMatchCentreFeature(ServiceStack&)
     Providers::Plain<PanelMatchCenter>(PanelTypes::LeagueTable, ShowTab<MatchCenterState::LeagueTable>);
     for (const PanelTypes type : {PanelTypes::Fixtures, PanelTypes::LiveMatch, PanelTypes::LeagueTable})
         Providers::QueueTarget(type, TargetPanel::MatchCenter);
+    // No screen offers the fixtures' help; testers reach it here.
+    if (DebugConsole* console = DebugConsole::Instance())
+        console->Add(
+            {"Match centre",
+             {{"How to read the fixtures", DebugOption::Action{[] { DialogMatchCenterFixture::Show(); }, true}}}});
 }
 
 } // namespace kestrova

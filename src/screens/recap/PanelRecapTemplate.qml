@@ -228,10 +228,12 @@ PanelRecap {
 
                             ColumnCard {
                                 Picture { id: nineFootballerPicture; Layout.preferredHeight: 200; Layout.fillWidth: true; placeholder: "placeholder-shirt" }
+                                Caption { textKey: "TXT_PANEL_RECAP_VIEWSIX_FOOTBALLER"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true; shrink: true }
                                 Strong { id: nineFootballer; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true; shrink: true }
                             }
                             ColumnCard {
                                 Picture { id: nineCaptainPicture; Layout.preferredHeight: 200; Layout.fillWidth: true; placeholder: "placeholder-shirt" }
+                                Caption { textKey: "TXT_PANEL_RECAP_VIEWSIX_CAPTAIN"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true; shrink: true }
                                 Strong { id: nineCaptain; horizontalAlignment: Text.AlignHCenter; color: Theme.gold; Layout.fillWidth: true; shrink: true }
                             }
                         }

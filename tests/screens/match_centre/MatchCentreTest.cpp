@@ -8,6 +8,7 @@
 #include "screens/home/fixtures/FixtureDays.h"
 #include "screens/home/fixtures/ViewFixture.h"
 #include "screens/home/fixtures/ViewFixtureDate.h"
+#include "screens/match_centre/DialogMatchCenterFixture.h"
 #include "screens/match_centre/PanelMatchCenter.h"
 #include "screens/match_centre/live/ViewLiveMatch.h"
 #include "support/journey/Journey.h"
@@ -195,6 +196,16 @@ TEST_F(MatchCentreTest, AJourneyFromHomeThroughTheThreeTabsAndBack)
     Settle();
     EXPECT_TRUE(Find<PanelHome>());
     EXPECT_FALSE(Find<PanelMatchCenter>());
+}
+
+TEST_F(MatchCentreTest, TheFixturesHelpClosesByItsButton)
+{
+    LaunchSignedIn();
+    DialogMatchCenterFixture::Show();
+    Settle();
+    Shot("match-centre-fixtures-help");
+    Tap(Field("btnClose", WaitFor<DialogMatchCenterFixture>()));
+    WaitUntilGone<DialogMatchCenterFixture>();
 }
 
 TEST_F(MatchCentreTest, TheSquadScreensButtonLeadsHereAndBackToTheSquad)

@@ -7,6 +7,7 @@
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
+#include "user/details/ProfileColorList.h"
 
 namespace kestrova {
 
@@ -202,6 +203,44 @@ TEST_F(RankingTest, WithoutArenasTheArenaTabIsGoneAndTheGeneralRankingShows)
     Open(PanelTypes::ArenaRanking);
     EXPECT_EQ(Screen()->State(), PanelRankingStates::General);
     EXPECT_FALSE(arenaTab());
+}
+
+TEST_F(RankingTest, ARowBoundAgainShowsTheDefaultEmblemAndDropsThePreviousUsersPicture)
+{
+    LaunchSignedIn();
+    Open(PanelTypes::WeeklyRanking);
+    const auto rows = FindAll<ViewUserRankingDetail>();
+    const auto chosen = std::ranges::find_if(rows, [](ViewUserRankingDetail* cell) {
+        const auto& emblem = cell->Data().EmblemInfo;
+        return !qobject_cast<ViewUserRankingMyDetail*>(cell) && emblem && emblem->Icon && emblem->IconColor;
+    });
+    ASSERT_NE(chosen, rows.end()) << "some invented team has an emblem of its own";
+    ViewUserRankingDetail* row = *chosen;
+    auto* icon = row->property("imgArma").value<Picture*>();
+    auto* plate = row->property("imgArmaBack").value<Picture*>();
+    auto* shape = row->property("imgArmaFront").value<Picture*>();
+    ASSERT_FALSE(icon->Image().isNull()) << "the emblem's icon has loaded";
+
+    ReceiveDataUserRankingDetails withEmblem = row->Data();
+    ReceiveDataUserRankingDetails without = withEmblem;
+    without.EmblemInfo.reset();
+    const auto expectDefault = [&](const char* when) {
+        EXPECT_TRUE(icon->Image().isNull()) << when;
+        EXPECT_EQ(plate->Tint(), ProfileColorList::colors.rbegin()[1]) << when;
+        EXPECT_EQ(shape->Tint(), ProfileColorList::colors.back()) << when;
+    };
+    row->SetData(without);
+    expectDefault("bound to a user without an emblem");
+
+    // A picture still on its way for the previous user must not land on the next one.
+    withEmblem.EmblemInfo->Icon = *withEmblem.EmblemInfo->Icon + "?late";
+    row->SetData(withEmblem);
+    ASSERT_TRUE(icon->Image().isNull()) << "the new address is still loading";
+    row->SetData(without);
+    Settle();
+    Advance(1s);
+    Settle();
+    expectDefault("after the earlier load has ended");
 }
 
 TEST_F(RankingTest, AJourneyFromHomeThroughTheTabsTheSearchAndATeam)

@@ -1,6 +1,7 @@
 #include "SettingsJourney.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "screens/home/PanelHome.h"
+#include "screens/home/fixtures/ViewFixtureDate.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccount.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/preferences/PanelSettings.h"
@@ -62,6 +63,16 @@ TEST_F(SettingsTest, ChoosingALanguageTellsTheServerAndRestartsInIt)
         EXPECT_EQ(LocalPrefs::GetString("CurrentLanguage"), EnumName(language));
         EXPECT_FALSE(Find<PanelSettings>());
         EXPECT_TRUE(Shows(Language::GetValue("TXT_PANEL_HOME_SQUAD_TITLE")));
+        // Home's strip of this week's matches names its days in the new language too.
+        Settle();
+        const QLocale culture(language == AvailableLanguages::English ? "en_US" : "tr_TR");
+        QStringList dayNames;
+        for (int day = 1; day <= 7; ++day)
+            dayNames.append(culture.dayName(day));
+        const QList<ViewFixtureDate*> days = FindAll<ViewFixtureDate>();
+        ASSERT_FALSE(days.isEmpty());
+        for (ViewFixtureDate* day : days)
+            EXPECT_TRUE(dayNames.contains(TextOf("txtWeekday", day))) << TextOf("txtWeekday", day).toStdString();
         Shot(QString("settings-home-%1").arg(EnumName(language)).toLower());
     }
 }

@@ -24,9 +24,9 @@ ViewUserRankingDetail {
 
         RankingFrame { id: frame; rank: root.userRanking; color: root.legend ? Theme.alpha(Theme.gold, 0.12) : Theme.surface }
         Strong { id: place; x: Theme.step; width: 120; height: root.height; color: frame.medal; horizontalAlignment: Text.AlignHCenter; shrink: true }
-        RankingEmblem { id: emblem; x: 144; y: (root.height - height) / 2; width: 96; height: 96 }
+        RankingEmblem { id: emblem; width: 96; height: 96; anchors { left: place.right; leftMargin: Theme.step; verticalCenter: parent.verticalCenter } }
         Icon { id: star; x: name.x; y: Theme.step; size: 34; name: "star"; color: Theme.gold; visible: root.legend }
-        Body { id: name; x: 264; width: points.x - x - Theme.gap; height: root.height; shrink: true; font.weight: Font.DemiBold }
+        Body { id: name; height: root.height; shrink: true; font.weight: Font.DemiBold; anchors { left: emblem.right; leftMargin: Theme.gap; right: points.left; rightMargin: Theme.gap } }
         Strong { id: points; anchors.right: parent.right; anchors.rightMargin: Theme.padding; width: 180; height: root.height; horizontalAlignment: Text.AlignRight; color: Theme.action }
     }
 }

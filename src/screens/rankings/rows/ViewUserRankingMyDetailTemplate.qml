@@ -31,9 +31,9 @@ ViewUserRankingMyDetail {
             color: root.legend ? Theme.alpha(Theme.gold, 0.16) : Theme.raised
             border { width: Theme.stroke / 2; color: Theme.action }
         }
-        RankingEmblem { id: emblem; x: Theme.padding; y: (root.height - height) / 2; width: 132; height: 132 }
-        Caption { id: title; x: 204; y: Theme.gap; width: points.x - x - Theme.gap; textKey: "TXT_RANKING_MY_TEAM" }
-        Strong { id: name; x: title.x; y: title.y + title.height; width: title.width; height: 60; shrink: true }
+        RankingEmblem { id: emblem; width: 132; height: 132; anchors { left: parent.left; leftMargin: Theme.padding; verticalCenter: parent.verticalCenter } }
+        Caption { id: title; textKey: "TXT_RANKING_MY_TEAM"; anchors { left: emblem.right; leftMargin: Theme.gap; right: place.left; rightMargin: Theme.gap; top: parent.top; topMargin: Theme.gap } }
+        Strong { id: name; height: 60; shrink: true; anchors { left: title.left; right: title.right; top: title.bottom } }
         RankingFigure { id: place; anchors.right: points.left; anchors.rightMargin: Theme.gap; titleKey: "TXT_RANKING_PLACE" }
         RankingFigure { id: points; anchors.right: chevron.left; anchors.rightMargin: Theme.step; titleKey: "TXT_RANKING_POINTS"; ink: Theme.action }
         Icon {

@@ -1,0 +1,77 @@
+#include "bench/Readings.h"
+#include "bench/client/Driving.h"
+#include "bench/client/Scenarios.h"
+#include "core/Async.h"
+#include "screens/match_centre/PanelMatchCenter.h"
+#include "screens/match_centre/live/InnerPanelLiveMatch.h"
+#include "screens/match_centre/live/ViewLiveMatch.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
+
+#include <QUrl>
+
+namespace kestrova::bench {
+
+namespace {
+
+InnerPanelLiveMatch* LiveTab()
+{
+    auto* screen = qobject_cast<PanelMatchCenter*>(StandalonePanelService::CurrentStandalonePanel());
+    return screen ? qobject_cast<InnerPanelLiveMatch*>(screen->ActiveInnerPanel()) : nullptr;
+}
+
+/// The first row of the live tab whose match has kicked off.
+ViewLiveMatch* StartedRow()
+{
+    InnerPanelLiveMatch* tab = LiveTab();
+    if (!tab)
+        return nullptr;
+    for (QQuickItem* child : tab->property("contentPanel").value<QQuickItem*>()->childItems())
+        if (auto* row = qobject_cast<ViewLiveMatch*>(child); row && row->HasStarted())
+            return row;
+    return nullptr;
+}
+
+/// The engine's own view inside the widget's area, once there is one. Only Qt's meta-objects are asked, since the
+/// engine's items carry no type information.
+QQuickItem* EnginePage()
+{
+    InnerPanelLiveMatch* tab = LiveTab();
+    if (!tab)
+        return nullptr;
+    for (QQuickItem* child : tab->property("webViewSystem").value<QQuickItem*>()->childItems())
+        if (child->property("loadProgress").isValid())
+            return child;
+    return nullptr;
+}
+
+/// Whether the page shown is `address`, fully loaded, and the server's own page rather than an error: those have no
+/// title, and the engine then shows the address.
+bool ShowsPage(const QString& address)
+{
+    const QQuickItem* page = EnginePage();
+    return page && page->property("url").toUrl() == QUrl(address) && !page->property("loading").toBool() &&
+           page->property("loadProgress").toInt() == 100 && page->property("title").toString() == "Kestrova";
+}
+
+} // namespace
+
+Task<> FollowLiveMatch()
+{
+    co_await HomeUsable();
+    co_await PanelService::OpenPanel(PanelTypes::LiveMatch);
+    co_await Expect([] { return StartedRow() != nullptr; }, "a match that has kicked off");
+    // The tabs take no taps in their first second.
+    co_await Delay(1500ms);
+
+    ViewLiveMatch& row = *StartedRow();
+    const QString address = InnerPanelLiveMatch::WidgetAddress(row.Data());
+    row.property("btnLiveMacth").value<Button*>()->Click();
+    co_await Expect([address] { return ShowsPage(address); }, "the match's page in the widget");
+    // A load that only looked finished before it began would show otherwise by now.
+    co_await Delay(1s);
+    if (!ShowsPage(address))
+        throw Error("The widget left the match's page");
+    Report("widget_pages", 1);
+}
+
+} // namespace kestrova::bench
