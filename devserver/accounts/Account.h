@@ -35,6 +35,8 @@ enum class BudgetSource
     Advert,
     Pass,
     WomenLeague,
+    FuelCardSignUp,
+    FuelPurchase,
     QuestionAdvert,
     Survey,
     SurveyAdvert,
@@ -42,7 +44,6 @@ enum class BudgetSource
     DailyLoginAdvert,
     Oracle,
     FanLeague,
-    PartnerCard,
 };
 
 // Budget earned on top of a week's base amount.
@@ -115,6 +116,11 @@ struct Account
     // The club whose tribune the player supports (-1: none yet), and how often the player has changed it.
     int tribune = -1;
     int tribuneChanges = 0;
+    // The partner's fuel card, while one is linked; a player may remove it once a season.
+    QString fuelCardNumber;
+    QString fuelCardPlate;
+    bool fuelCardRemoved = false;
+    bool fuelCardSignUpReported = false;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

@@ -1,5 +1,6 @@
 #include "devserver/Time.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/rules/FuelCard.h"
 #include "devserver/rules/Products.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/ErrorCodes.h"
@@ -81,17 +82,18 @@ void BreakDownBudget(const Call<Opcodes::GetWeeklyBudgetDetails>& call)
     call.Answer(DataUserTeamDetailBudget{.WatchAd = adverts.EarnedAmount,
                                          .DailyReward = earned(BudgetSource::DailyLogin),
                                          .DailyQuestionAd = earned(BudgetSource::QuestionAdvert),
+                                         .ViRivoRegistration = earned(BudgetSource::FuelCardSignUp),
+                                         .ViRivo = earned(BudgetSource::FuelPurchase),
                                          .TotalBudget = std::uint32_t(call.User().Budget(*week)),
                                          .BaseBudget = Account::BaseBudget,
                                          .FanLeague = earned(BudgetSource::FanLeague),
                                          .FootballSeer = earned(BudgetSource::Oracle),
-                                         .GiftReward = std::uint32_t(call.User().Earned(*week, BudgetSource::Gift)),
+                                         .GiftReward = earned(BudgetSource::Gift),
                                          .WomenLeague = earned(BudgetSource::WomenLeague),
                                          .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
                                          .Survey = earned(BudgetSource::Survey) + earned(BudgetSource::SurveyAdvert),
                                          .DailyLoginAd = earned(BudgetSource::DailyLoginAdvert),
-                                         .ViRivoIntegrationBudgetDetail =
-                                             ViRivoIntegrationBudgetDetail{5'000'000, 500, 500'000}});
+                                         .ViRivoIntegrationBudgetDetail = FuelCardTerms()});
 }
 
 } // namespace

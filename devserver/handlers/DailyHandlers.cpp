@@ -238,7 +238,7 @@ void ReportLastWeek(const Call<Opcodes::WeeklyCalculatedRewards>& call)
     call.Answer(DataWeeklyCalculatedRewardsReport{
         .Oracle = std::uint32_t(user.Earned(week, BudgetSource::Oracle)),
         .FanLeague = std::uint32_t(user.Earned(week, BudgetSource::FanLeague)),
-        .PartnerCardBudget = std::uint32_t(user.Earned(week, BudgetSource::PartnerCard))});
+        .PartnerCardBudget = std::uint32_t(user.Earned(week, BudgetSource::FuelPurchase))});
 }
 
 } // namespace

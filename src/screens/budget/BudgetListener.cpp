@@ -7,10 +7,11 @@
 #include "foundation/language/Language.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "game/squad/BudgetService.h"
+#include "screens/partner_card/PanelPartnerCard.h"
+#include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/panels/navigation/Providers.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -34,9 +35,23 @@ Task<> ShowFirstWeekGift(DataBudgetFirstWeek gift)
     return dialog.Closed();
 }
 
+// The purchases are reported as they are shown.
+NewDialogViRivoEarnedBudgetasas* ShowPartnerCardBudget(const std::optional<ViRivoEarnedBudget>& data, ErrorByte error)
+{
+    if (!error && data) {
+        if (data->TotalPurchase != 0)
+            EventPublisher::NotifyObservers("partner_reward", {{"total_purchase", int(data->TotalPurchase)},
+                                                               {"total_budget", qint64(data->TotalPurchaseBudget)}});
+        if (data->TotalPurchaseBudget != 0)
+            ReportBudget(data->TotalPurchaseBudget, "fuel", data->TotalPurchase);
+    }
+    return NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(data, error);
+}
+
 Task<> ShowPartnerCardPopup(std::optional<ViRivoEarnedBudget> data, ErrorByte error)
 {
-    return BudgetListener::ShowPartnerCardBudget(data, error).Closed();
+    NewDialogViRivoEarnedBudgetasas* dialog = ShowPartnerCardBudget(data, error);
+    return dialog ? dialog->Closed() : Completed();
 }
 
 } // namespace
@@ -50,6 +65,8 @@ BudgetListener::BudgetListener()
     server.RegisterHandler<Opcodes::InitialGetEarnedPartnerCardBudget>(this, &BudgetListener::OnPartnerCardBudget);
     server.RegisterHandler<Opcodes::WeeklyCalculatedRewards>(this, &BudgetListener::OnWeeklyReport);
     GameManager::InitialDataReceivedAction.Subscribe(this, &BudgetListener::OnInitialData);
+    PanelPartnerCard::BtnWeeklyFuelPurchaseInquiryClicked.Subscribe(
+        this, [](bool asked) { UserManager::Instance()->AccountDetails().SetPartnerCardCheck(asked); });
 }
 
 bool BudgetListener::GetPartnerCardCheck()
@@ -93,34 +110,6 @@ void BudgetListener::OnPartnerCardBudget(const std::optional<ViRivoEarnedBudget>
     ActionQueueService::Instance()->Enqueue(
         {"PartnerCardBudget", this, std::bind(ShowPartnerCardPopup, data, error), TargetPanel::Home, {}},
         Priority::PartnerIntegration);
-}
-
-NewDialogViRivoEarnedBudgetasas& BudgetListener::ShowPartnerCardBudget(const std::optional<ViRivoEarnedBudget>& data,
-                                                                       ErrorByte error)
-{
-    const bool failed = error || !data;
-    auto& dialog = Providers::Create<NewDialogViRivoEarnedBudgetasas>(
-        {.variant = int(failed ? ViRivoType::Warning : ViRivoType::EarnedBudget)});
-    if (failed) {
-        dialog.SetTitle(Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
-        dialog.SetDescription(
-            Language::GetValue(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
-    } else {
-        if (data->TotalPurchase != 0)
-            EventPublisher::NotifyObservers("partner_reward", {{"total_purchase", int(data->TotalPurchase)},
-                                                               {"total_budget", qint64(data->TotalPurchaseBudget)}});
-        if (data->TotalPurchaseBudget != 0)
-            ReportBudget(data->TotalPurchaseBudget, "fuel", data->TotalPurchase);
-        dialog.SetTitle(Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"));
-        dialog.SetDescription(data->TotalPurchase != 0
-                                  ? Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION",
-                                                       data->TotalPurchase, FormatPrice(data->TotalPurchaseBudget))
-                                  : Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY"));
-        dialog.SetIntegration(data->IsIntegrationBudgetCreated);
-    }
-    dialog.SetExplosion(!failed);
-    dialog.BtnOkClicked.Subscribe(&dialog, [](NewDialogViRivoEarnedBudgetasas* shown) { shown->DeActivate(); });
-    return dialog;
 }
 
 // Only analytics: the budget that last week earned is already in this week's.

@@ -7,7 +7,6 @@
 
 namespace kestrova {
 
-class NewDialogViRivoEarnedBudgetasas;
 struct ReceiveDataInitial;
 
 /// Turns the budget rewards that the server sends, on its own or for another screen's request, into what the player
@@ -21,10 +20,6 @@ public:
     /// Whether the player has asked the partner-card screen for this week's fuel purchases in this run; the fuel
     /// budget then shows at once instead of waiting for Home.
     static bool GetPartnerCardCheck();
-
-    /// The fuel-card budget dialog, for an answer with or without an error; its OK closes it.
-    static NewDialogViRivoEarnedBudgetasas& ShowPartnerCardBudget(const std::optional<ViRivoEarnedBudget>& data,
-                                                                  ErrorByte error);
 
 private:
     void OnInitialData(const ReceiveDataInitial&);

@@ -5,9 +5,9 @@
 #include "foundation/views/Factory.h"
 #include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
-#include "screens/budget/BudgetListener.h"
 #include "screens/budget/ViewBudgetManagment.h"
 #include "screens/missions/SeasonEnd.h"
+#include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
@@ -111,7 +111,7 @@ void PanelBudgetManagment::BuildRows(std::vector<ReceiveDataMissions> missions)
 
 void PanelBudgetManagment::OnPartnerCardBudget(const std::optional<ViRivoEarnedBudget>& data, ErrorByte error)
 {
-    BudgetListener::ShowPartnerCardBudget(data, error);
+    NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(data, error);
 }
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #include "screens/budget/BudgetListener.h"
 #include "game/squad/BudgetService.h"
+#include "screens/partner_card/PanelPartnerCard.h"
+#include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -49,7 +51,7 @@ TEST_F(BudgetListenerTest, TheFuelBudgetShowsAtOnceOnlyAfterTheFuelCheck)
     Settle();
     EXPECT_FALSE(Find<NewDialogViRivoEarnedBudgetasas>());
 
-    UserManager::Instance()->AccountDetails().SetPartnerCardCheck(true);
+    PanelPartnerCard::BtnWeeklyFuelPurchaseInquiryClicked.Raise(true);
     EXPECT_TRUE(BudgetListener::GetPartnerCardCheck());
     server.Push<Opcodes::InitialGetEarnedPartnerCardBudget>(nothingBought);
     Settle();
