@@ -1,19 +1,10 @@
 #pragma once
 
 #include "engine/controls/Controls.h"
+#include "engine/scene/Items.h"
 #include "ui/panels/base/InnerPanel.h"
 
 namespace kestrova {
-
-/// The full screen of type T that holds `item`, or null.
-template <class T>
-T* ScreenAbove(const QQuickItem* item)
-{
-    for (QQuickItem* above = item->parentItem(); above; above = above->parentItem())
-        if (auto* screen = qobject_cast<T*>(above))
-            return screen;
-    return nullptr;
-}
 
 /// What a daily question is about, with the way to the competition's conditions and to the question itself.
 class IntroPanel : public InnerPanel

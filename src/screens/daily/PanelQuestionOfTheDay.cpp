@@ -17,7 +17,7 @@ namespace {
 
 void CloseScreenOf(InnerPanel* panel)
 {
-    if (auto* screen = ScreenAbove<PanelQuestionOfTheDay>(panel))
+    if (auto* screen = FindAbove<PanelQuestionOfTheDay>(panel))
         screen->DeActivate();
 }
 
@@ -77,7 +77,7 @@ void InnerPanelQuestionInfo::CloseScreen()
 void InnerPanelQuestionInfo::SeeQuestion()
 {
     FirebaseObserver::SendEvent("ShowDailyQuiz");
-    auto* screen = ScreenAbove<PanelQuestionOfTheDay>(this);
+    auto* screen = FindAbove<PanelQuestionOfTheDay>(this);
     if (auto* question = screen ? Factory::GetObject<InnerPanelQuestion>(screen->Content()) : nullptr) {
         question->QuestionData = QuestionData;
         question->ShowQuestion();

@@ -18,7 +18,7 @@ namespace {
 
 void CloseSurveyOf(InnerPanel* panel)
 {
-    if (auto* screen = ScreenAbove<PanelSurvey>(panel))
+    if (auto* screen = FindAbove<PanelSurvey>(panel))
         screen->DeActivate();
 }
 
@@ -103,7 +103,7 @@ void InnerPanelSurveyInfo::CloseScreen()
 void InnerPanelSurveyInfo::SeeQuestion()
 {
     FirebaseObserver::SendEvent("ShowSurvey");
-    if (auto* screen = ScreenAbove<PanelSurvey>(this))
+    if (auto* screen = FindAbove<PanelSurvey>(this))
         ShowSurveyIn(screen->Content(), QuestionData);
 }
 
