@@ -37,7 +37,14 @@ enum class BudgetSource
     WomenLeague,
     FuelCardSignUp,
     FuelPurchase,
-    Quiz
+    QuestionAdvert,
+    Survey,
+    SurveyAdvert,
+    DailyLogin,
+    DailyLoginAdvert,
+    Oracle,
+    FanLeague,
+    Quiz,
 };
 
 // Budget earned on top of a week's base amount.

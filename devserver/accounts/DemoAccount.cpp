@@ -23,6 +23,8 @@ void PlayPastWeeks(Account& account, const Season& season)
     using enum JokerRewardTypes;
     for (int week = 3; week <= season.PlayedWeeks(); ++week) {
         account.ledger.push_back({week, BudgetSource::Advert, week % 5 * 500'000});
+        account.ledger.push_back({week, BudgetSource::FanLeague, week % 3 * 250'000});
+        account.ledger.push_back({week, BudgetSource::Oracle, week % 2 * 400'000});
         if (week % 4 == 0)
             account.jokers[week] = {SecondCaptain, ProtectionCard, SecondSquad};
         PlayWeek(account, season, week, 0);

@@ -78,16 +78,22 @@ void BreakDownBudget(const Call<Opcodes::GetWeeklyBudgetDetails>& call)
     if (!week)
         return call.Refuse(CannotServe);
     const DataUserDue adverts = AdvertDue(call, *week);
-    call.Answer(DataUserTeamDetailBudget{
-        .WatchAd = adverts.EarnedAmount,
-        .ViRivoRegistration = std::uint32_t(call.User().Earned(*week, BudgetSource::FuelCardSignUp)),
-        .ViRivo = std::uint32_t(call.User().Earned(*week, BudgetSource::FuelPurchase)),
-        .TotalBudget = std::uint32_t(call.User().Budget(*week)),
-        .BaseBudget = Account::BaseBudget,
-        .GiftReward = std::uint32_t(call.User().Earned(*week, BudgetSource::Gift)),
-        .WomenLeague = std::uint32_t(call.User().Earned(*week, BudgetSource::WomenLeague)),
-        .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
-        .ViRivoIntegrationBudgetDetail = FuelCardTerms()});
+    const auto earned = [&](BudgetSource source) { return std::uint32_t(call.User().Earned(*week, source)); };
+    call.Answer(DataUserTeamDetailBudget{.WatchAd = adverts.EarnedAmount,
+                                         .DailyReward = earned(BudgetSource::DailyLogin),
+                                         .DailyQuestionAd = earned(BudgetSource::QuestionAdvert),
+                                         .ViRivoRegistration = earned(BudgetSource::FuelCardSignUp),
+                                         .ViRivo = earned(BudgetSource::FuelPurchase),
+                                         .TotalBudget = std::uint32_t(call.User().Budget(*week)),
+                                         .BaseBudget = Account::BaseBudget,
+                                         .FanLeague = earned(BudgetSource::FanLeague),
+                                         .FootballSeer = earned(BudgetSource::Oracle),
+                                         .GiftReward = earned(BudgetSource::Gift),
+                                         .WomenLeague = earned(BudgetSource::WomenLeague),
+                                         .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
+                                         .Survey = earned(BudgetSource::Survey) + earned(BudgetSource::SurveyAdvert),
+                                         .DailyLoginAd = earned(BudgetSource::DailyLoginAdvert),
+                                         .ViRivoIntegrationBudgetDetail = FuelCardTerms()});
 }
 
 } // namespace

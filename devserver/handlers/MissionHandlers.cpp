@@ -1,6 +1,7 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/rules/Campaign.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/BudgetRecords.h"
 #include "protocol/records/MissionRecords.h"
@@ -49,6 +50,9 @@ constexpr Mission Missions[] = {
      "Sign in every day and watch your reward grow.", "#8A5A12", "sun-gold"},
     {"survey", PanelTypes::Survey, 10, "Haftanın anketi", "Survey of the week", "Fikrini söyle, bütçe kazan.",
      "Have your say and earn budget.", "#1F4FB8", "check-sky"},
+    {"daily_question", PanelTypes::DailyQuestion, 11, "Günün sorusu", "Question of the day",
+     "Her gün bir soru: cevabını ver, bütçe kazan.", "A question every day: answer it and earn budget.", "#5B34B0",
+     "star-gold"},
 };
 
 bool IsDone(const Caller& caller, const Mission& mission)
@@ -64,6 +68,33 @@ bool IsDone(const Caller& caller, const Mission& mission)
     default:
         return false;
     }
+}
+
+ReceiveDataMissions CampaignMission(const Caller& caller)
+{
+    const QString terms = caller.IsEnglish() ? QString("Each week one code brings %1. Try the code %2.")
+                                             : QString("Her hafta bir kod %1 getirir. Deneme kodu: %2.");
+    DataMissionCustomization campaign{.CampaignId = IdOf(IdKind::Mission, CampaignMissionNumber + 1),
+                                      .ImageUrl = caller.world.Picture("cards/drop-sky"),
+                                      .TextColor = "#F4F7FC",
+                                      .BackgroundColor = "#1F4FB8",
+                                      .FirstButtonText = caller.Say("Kampanya sayfası", "Campaign page"),
+                                      .FirstButtonColor = "#F4F7FC",
+                                      .FirstButtonUrl = caller.world.webAddress + "/pages/partner",
+                                      .SecondButtonText = caller.Say("Kodu gönder", "Send the code"),
+                                      .SecondButtonColor = "#0A1322",
+                                      .DescriptionText = terms.arg(caller.Money(CampaignGift), CampaignCode)};
+    return {.Id = IdOf(IdKind::Mission, CampaignMissionNumber),
+            .Title = caller.Say("Pınarbaşı kampanyası", "The Pınarbaşı campaign"),
+            .Description = caller.Say("Şişe kapağındaki kodu gir, bütçen büyüsün.",
+                                      "Enter the code under the bottle cap and grow your budget."),
+            .PeriodType = MissionPeriodType::Weekly,
+            .IsCustom = true,
+            .LogoUrl = caller.world.Picture("icons/drop-sky"),
+            .Customization = campaign,
+            .Name = "pinar_campaign",
+            .BackgroundColor = "#1F4FB8",
+            .IsClickable = true};
 }
 
 void ListMissions(const Call<Opcodes::GetMissions>& call)
@@ -85,6 +116,7 @@ void ListMissions(const Call<Opcodes::GetMissions>& call)
                             .BackgroundColor = QString::fromUtf8(mission.colour),
                             .IsClickable = !done});
     }
+    missions.push_back(CampaignMission(call));
     call.Answer(missions);
 }
 

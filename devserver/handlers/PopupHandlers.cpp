@@ -4,7 +4,6 @@
 #include "protocol/records/AnnouncementRecords.h"
 #include "protocol/records/CouponRecords.h"
 #include "protocol/records/LeagueRecords.h"
-#include "protocol/records/QuestionRecords.h"
 
 namespace kestrova::devserver {
 
@@ -94,20 +93,6 @@ void ListCoupons(const Call<Opcodes::FreeKickGetCoupons>& call)
     call.Answer(coupons);
 }
 
-void AskDailyQuestion(const Call<Opcodes::GetShouldOpenQuestionPanel>& call)
-{
-    ReceiveDataQuestion question{.id = IdOf(IdKind::Question, 1),
-                                 .question = call.Say("Ligin lideri hangi kulüp?", "Which club leads the league?")};
-    for (int club = 0; club < ClubCount; ++club) {
-        const int place = call.world.season.TablePlace(club);
-        if (place <= 4)
-            question.answers->push_back({IdOf(IdKind::Answer, club), Clubs()[club].name});
-        if (place == 1)
-            question.correctAnswerId = IdOf(IdKind::Answer, club);
-    }
-    call.Answer(question);
-}
-
 } // namespace
 
 void AddPopupHandlers(Router& router)
@@ -117,7 +102,6 @@ void AddPopupHandlers(Router& router)
     router.Add(OfferCustomPopup);
     router.Add(DescribeLeague);
     router.Add(ListCoupons);
-    router.Add(AskDailyQuestion);
 }
 
 } // namespace kestrova::devserver

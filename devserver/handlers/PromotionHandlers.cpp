@@ -1,5 +1,7 @@
+#include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/rules/Campaign.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/AccountRecords.h"
 
@@ -11,13 +13,28 @@ namespace {
 constexpr auto WeeklyCode = "KESTROVA";
 constexpr std::int64_t WeeklyGift = 2'000'000;
 
+void RedeemCampaignCode(const Call<Opcodes::SendPromotionCode>& call)
+{
+    Account& account = call.User();
+    if (!account.SeeFirst(QString("promotion:%1:%2").arg(CampaignCode).arg(call.CurrentWeek())))
+        return call.Refuse(PromotionErrorCodes::UserAlreadyUseCodeInCurrentWeek);
+    account.ledger.push_back({call.CurrentWeek(), BudgetSource::Gift, CampaignGift, Now().toSecsSinceEpoch()});
+    call.Answer(DataPromotionCodeResponse{true, call.Say("Kampanya kodun kabul edildi: bütçene %1 eklendi.",
+                                                         "Your campaign code is accepted: %1 added to your budget.")
+                                                    .arg(call.Money(CampaignGift))});
+}
+
 void RedeemCode(const Call<Opcodes::SendPromotionCode>& call)
 {
     using enum PromotionErrorCodes;
     const QString code = Text(call.request.Code).trimmed();
     if (code.isEmpty())
         return call.Refuse(CannotEmptyError);
-    if (!call.request.MissionId.IsEmpty())
+    const bool isCampaignCode = code.compare(CampaignCode, Qt::CaseInsensitive) == 0;
+    const bool fromCampaign = call.request.MissionId == IdOf(IdKind::Mission, CampaignMissionNumber);
+    if (fromCampaign && isCampaignCode)
+        return RedeemCampaignCode(call);
+    if (fromCampaign || isCampaignCode || !call.request.MissionId.IsEmpty())
         return call.Refuse(MissionAndCodeNotMatched);
     if (code.compare(WeeklyCode, Qt::CaseInsensitive) != 0)
         return call.Refuse(CodeIsNotValidError);

@@ -1,6 +1,7 @@
 #include "devserver/handlers/Pushes.h"
 
 #include "devserver/Time.h"
+#include "devserver/handlers/DailyRewards.h"
 #include "devserver/rules/FuelCard.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/PopupViews.h"
@@ -70,7 +71,7 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
             SettleFuelPurchases(caller.User(), caller.CurrentWeek(), Now().toSecsSinceEpoch()));
         return true;
     default:
-        return false;
+        return PushReward(caller, opcode);
     }
 }
 

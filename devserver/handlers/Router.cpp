@@ -9,6 +9,7 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddAccountHandlers,
     AddBudgetHandlers,
     AddCustomisationHandlers,
+    AddDailyHandlers,
     AddFanLeagueHandlers,
     AddFootballerHandlers,
     AddLeagueHandlers,

@@ -49,6 +49,7 @@ private:
 void AddAccountHandlers(Router& router);
 void AddBudgetHandlers(Router& router);
 void AddCustomisationHandlers(Router& router);
+void AddDailyHandlers(Router& router);
 void AddFanLeagueHandlers(Router& router);
 void AddFootballerHandlers(Router& router);
 void AddLeagueHandlers(Router& router);

@@ -39,8 +39,7 @@ void AddSystemHandlers(Router& router)
     router.AddPublic(TellTime);
     router.AddPublic(ChangeLanguage);
     router.Add(ExchangePreferences);
-    for (const Opcodes opcode :
-         {Opcodes::HealthCheck, Opcodes::SetUserSystemInfo, Opcodes::GetDailyLogin, Opcodes::SetDailyLoginPopup})
+    for (const Opcodes opcode : {Opcodes::HealthCheck, Opcodes::SetUserSystemInfo, Opcodes::SetDailyLoginPopup})
         router.Acknowledge(opcode);
 }
 

@@ -21,6 +21,8 @@ const QMetaObject& RowClass(PanelTypes action)
         return ViewBudgetManagementWatchEarn::staticMetaObject;
     if (action == PanelTypes::FootballSeerWoman)
         return ViewBudgetManagementWomanSeerEarn::staticMetaObject;
+    if (action == PanelTypes::ViRivo)
+        return ViewBudgetManagmentFuelEarn::staticMetaObject;
     return ViewBudgetManagment::staticMetaObject;
 }
 

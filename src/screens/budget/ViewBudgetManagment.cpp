@@ -211,4 +211,17 @@ void ViewBudgetManagementWomanSeerEarn::OnClaimed(std::optional<std::uint32_t> a
     Dialogs::ShowSuccess(Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
 }
 
+void ViewBudgetManagmentFuelEarn::Registration()
+{
+    ViewBudgetManagment::Registration();
+    btnFuelEarnPurshase->Clicked.Subscribe(
+        this, [] { ServerManager::Instance()->Send<Opcodes::GetEarnedPartnerCardBudget>(); });
+}
+
+void ViewBudgetManagmentFuelEarn::OnStart()
+{
+    ViewBudgetManagment::OnStart();
+    btnFuelEarnPurshase->SetInteractable(UserManager::Instance()->AccountDetails().HasPartnerCard());
+}
+
 } // namespace kestrova

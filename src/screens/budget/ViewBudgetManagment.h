@@ -105,4 +105,17 @@ private:
     void OnClaimed(std::optional<std::uint32_t> amount, ErrorByte error);
 };
 
+/// The partner's fuel card: besides its way to the card, a button that asks what this week's fuel purchases earned,
+/// for a player who has linked a card. It keeps its place when done.
+class ViewBudgetManagmentFuelEarn : public ViewBudgetManagment
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Button, btnFuelEarnPurshase)
+
+protected:
+    void Registration() override;
+    void OnStart() override;
+};
+
 } // namespace kestrova

@@ -17,6 +17,8 @@ namespace {
 
 const QMetaObject& CardKind(const ReceiveDataMissions& mission)
 {
+    if (mission.IsCustom)
+        return ViewMissionsCustomBase::staticMetaObject;
     if (mission.ButtonAction == PanelTypes::FootballSeerWoman)
         return ViewMissionBaseWomenLeague::staticMetaObject;
     if (mission.ButtonAction == PanelTypes::WeeklyAds && !mission.IsCustom)

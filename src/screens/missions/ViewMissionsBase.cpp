@@ -1,8 +1,17 @@
 #include "screens/missions/ViewMissionsBase.h"
 
+#include "analytics/EventPublisher.h"
+#include "core/Async.h"
+#include "core/Culture.h"
+#include "engine/tween/Tween.h"
+#include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/storage/LocalPrefs.h"
 #include "game/adverts/IronSourceManager.h"
+#include "net/ServerManager.h"
 #include "screens/adverts/DialogWatchAndWin.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
@@ -78,6 +87,56 @@ void ViewMissionsBase::OnBtnGoMissionClicked()
         PanelService::OpenPanel(target);
 }
 
+void ViewMissionsWatchDailyQuestionsAdEarn::OnShown()
+{
+    ViewMissionsBase::OnShown();
+    _cts.Renew();
+}
+
+void ViewMissionsWatchDailyQuestionsAdEarn::OnHidden()
+{
+    _isAdButtonClicked = false;
+    _cts.Cancel();
+    ViewMissionsBase::OnHidden();
+}
+
+void ViewMissionsWatchDailyQuestionsAdEarn::OnBtnGoMissionClicked()
+{
+    if (!TutorialAllows())
+        return;
+    ViewMissionsBase::OnBtnGoMissionClicked();
+    WatchAdvert();
+}
+
+// The server adds the budget; asking for the missions again shows what changed.
+Task<> ViewMissionsWatchDailyQuestionsAdEarn::WatchAdvert()
+{
+    const CancellationToken token = _cts.Token();
+    if (!token.IsCancelled()) {
+        if (std::exchange(_isAdButtonClicked, true))
+            co_return;
+        txtViewName->SetText(Culture::ToUpper(Language::GetValue("TXT_WATCH_NOT_READY_ADS")));
+        btnGoMission->SetInteractable(false);
+        btnGoMissionFromInfo->SetInteractable(false);
+        bool watched = false;
+        // A failed or cancelled advert sends nothing; the card comes back all the same.
+        try {
+            watched = !(co_await IronSourceManager::Instance()->ShowRewardedAdAsync("watch_500", token)).HasError();
+        } catch (...) {
+            watched = false;
+        }
+        if (watched) {
+            ServerManager::Instance()->Send<Opcodes::AddQuestionAdBudget>();
+            ServerManager::Instance()->Send<Opcodes::GetMissions>();
+        }
+    }
+    const bool open = !UserManager::Instance()->IsSeasonFinished();
+    txtViewName->SetText(Text(Data().Title));
+    btnGoMission->SetInteractable(open);
+    btnGoMissionFromInfo->SetInteractable(open);
+    _isAdButtonClicked = false;
+}
+
 ViewMissionBaseWomenLeague::ViewMissionBaseWomenLeague()
     : _alreadyClaimedBudget(UserManager::Instance()->IsUserClaimedWLBudget().value_or(false))
 {}
@@ -100,6 +159,131 @@ Task<> ViewMissionsWatchEarn::WatchAdvert()
     const QString title = txtViewName->Text();
     co_await DialogWatchAndWin::OpenFromButton("FromMissions", AdScreenName::Missions, btnGoMission, txtViewName);
     txtViewName->SetText(title);
+}
+
+} // namespace kestrova
+
+namespace kestrova {
+
+namespace {
+
+constexpr auto PromotionPrefix = "PROMOTION_";
+constexpr auto PromotionTitle = "PROMOTION_TITLE_{0}";
+constexpr auto MissionNameKey = "MissionName";
+
+QColor ColourOr(const OptionalText& text, QColor fallback)
+{
+    return ViewMissionsBase::ParseColour(text).value_or(fallback);
+}
+
+// The codes up to TooMuchRequest are shown under the usual error title, the later ones under their own.
+std::pair<QString, QString> PromotionErrorTexts(int code)
+{
+    const bool known = code <= EnumNumber(PromotionErrorCodes::UserAlreadyUseCodeInCurrentWeek);
+    const QString name = known ? QString(EnumName(static_cast<PromotionErrorCodes>(code))) : QString::number(code);
+    const bool ownTitle = !known || code >= EnumNumber(PromotionErrorCodes::NoAvailableWeek);
+    return {ownTitle ? Language::GetValue(QString(PromotionTitle).replace("{0}", name))
+                     : Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+            Language::GetValue(PromotionPrefix + name)};
+}
+
+} // namespace
+
+void ViewMissionsCustomBase::Registration()
+{
+    ViewMissionsBase::Registration();
+    btnSendCode->Clicked.Subscribe(this, &ViewMissionsCustomBase::OnBtnSendCodeClicked);
+    btnGoToWebsite->Clicked.Subscribe(this, &ViewMissionsCustomBase::OnBtnGoToWebsiteClicked);
+    ServerManager::Instance()->RegisterHandler<Opcodes::SendPromotionCode>(
+        this, &ViewMissionsCustomBase::OnPromotionCodeResponse);
+}
+
+// Without its campaign the card keeps the template's captions and colours, and stays shut.
+void ViewMissionsCustomBase::Fill(const ReceiveDataMissions& data)
+{
+    ViewMissionsBase::Fill(data);
+    if (!data.Customization)
+        return;
+    const DataMissionCustomization& campaign = *data.Customization;
+    ShowRemotePicture(imgLogo, campaign.ImageUrl, PictureLife);
+    bottomContent->setEnabled(false);
+    SetDescriptionColour(ColourOr(campaign.TextColor, Qt::white));
+    SetFirstButtonColour(ColourOr(campaign.FirstButtonColor, Qt::white));
+    SetSecondButtonColour(ColourOr(campaign.SecondButtonColor, Qt::white));
+    txtFirstButton->SetText(Text(campaign.FirstButtonText));
+    txtSecondButton->SetText(Text(campaign.SecondButtonText));
+    txtViewBottomDesc->SetText(Text(campaign.DescriptionText));
+    canFold = true;
+}
+
+void ViewMissionsCustomBase::OnBtnGoMissionClicked()
+{
+    if (!TutorialAllows() || isAnimating || !canFold)
+        return;
+    isAnimating = true;
+    Tween::KillTarget(this);
+    Tween::KillTarget(imgarrow);
+    Tween::KillTarget(bottomContent);
+    const Tween sequence = Tween::Sequence(this);
+    if (isExpanded) {
+        sequence.Append(Tween::Fade(bottomContent, 0, 0.1s).SetEase(QEasingCurve::OutInQuad))
+            .Append(Tween::To(this, "implicitHeight", ShutHeight, 0.25s).SetEase(QEasingCurve::InOutQuad))
+            .Join(Tween::Rotate(imgarrow, 0, 0.25s).SetEase(QEasingCurve::InOutQuad));
+    } else {
+        sequence.Append(Tween::To(this, "implicitHeight", OpenHeight, 0.25s).SetEase(QEasingCurve::InOutQuad))
+            .Join(Tween::Rotate(imgarrow, 180, 0.25s).SetEase(QEasingCurve::InOutBounce))
+            .Append(Tween::Fade(bottomContent, 1, 0.1s).SetEase(QEasingCurve::OutInQuad));
+    }
+    isExpanded = !isExpanded;
+    sequence.OnComplete([this] {
+        isAnimating = false;
+        bottomContent->setEnabled(isExpanded);
+    });
+}
+
+void ViewMissionsCustomBase::OnBtnGoToWebsiteClicked()
+{
+    if (Data().Customization)
+        PanelService::OpenPanel(PanelTypes::WebPage,
+                                PanelWebPageProvider::Data{Text(Data().Customization->FirstButtonUrl)});
+    EventPublisher::NotifyObservers(Text(Data().Name) + "_app_click");
+}
+
+// The code goes as typed: the server judges an empty or padded one.
+void ViewMissionsCustomBase::OnBtnSendCodeClicked()
+{
+    LocalPrefs::Set(MissionNameKey, Text(Data().Name));
+    SetButtonSendCode(false);
+    ServerManager::Instance()->Send<Opcodes::SendPromotionCode>(
+        DataSendPromotionCode{.Code = ifText->Text(), .MissionId = Data().Id});
+}
+
+void ViewMissionsCustomBase::SetButtonSendCode(bool enabled)
+{
+    btnSendCode->SetInteractable(enabled);
+}
+
+// Every campaign card hears every answer; the one whose code was sent last acts on it.
+void ViewMissionsCustomBase::OnPromotionCodeResponse(const std::optional<DataPromotionCodeResponse>& data,
+                                                     ErrorByte error)
+{
+    const QString name = Text(Data().Name);
+    if (LocalPrefs::GetString(MissionNameKey) != name)
+        return;
+    ifText->SetText({});
+    QString title;
+    QString description;
+    if (!error) {
+        EventPublisher::NotifyObservers(name + "_code_success");
+        title = Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE");
+        description = data ? Text(data->Message) : QString();
+    } else {
+        EventPublisher::NotifyObservers(name + "_code_fail");
+        std::tie(title, description) = PromotionErrorTexts(*error);
+    }
+    Dialogs::Show(DialogOkayType::Default, title, description).BtnOkClicked.Subscribe(this, [this](DialogOkay*) {
+        SetButtonSendCode(true);
+    });
 }
 
 } // namespace kestrova

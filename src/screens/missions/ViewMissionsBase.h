@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Cancellation.h"
 #include "engine/controls/Controls.h"
+#include "protocol/records/AccountRecords.h"
 #include "protocol/records/MissionRecords.h"
 #include "ui/panels/base/BaseView.h"
 
@@ -83,6 +85,75 @@ protected:
 
 private:
     Task<> WatchAdvert();
+};
+
+/// The question of the day's advert: its button leads to the question and plays an advert for the question's budget
+/// on the way, one at a time.
+class ViewMissionsWatchDailyQuestionsAdEarn : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnShown() override;
+    void OnHidden() override;
+    void OnBtnGoMissionClicked() override;
+
+private:
+    Task<> WatchAdvert();
+
+    bool _isAdButtonClicked = false;
+    CancellationSource _cts;
+};
+
+/// Answering the question of the day: the plain card, which leads to the question.
+class ViewMissionsAnswerDailyQuestionEarn : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+/// A campaign's mission: its picture and colours, and, folded open, a field for the campaign's promotion code and a
+/// way to its web page. The server checks the code.
+class ViewMissionsCustomBase : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Picture, imgLogo)
+    FIELD(Label, txtFirstButton)
+    FIELD(Label, txtSecondButton)
+    FIELD(Button, btnGoToWebsite)
+    FIELD(Button, btnSendCode)
+    FIELD(InputField, ifText)
+    FIELD(QQuickItem, imgarrow)
+    FIELD(Label, txtViewBottomDesc)
+    FIELD(QQuickItem, bottomContent)
+    /// The colours of the campaign's texts, white where the server's do not parse.
+    STATE(QColor, descriptionColour, DescriptionColour, QColor(Qt::white))
+    STATE(QColor, firstButtonColour, FirstButtonColour, QColor(Qt::white))
+    STATE(QColor, secondButtonColour, SecondButtonColour, QColor(Qt::white))
+
+public:
+    static constexpr double ShutHeight = 210;
+    static constexpr double OpenHeight = 750;
+
+    bool IsExpanded() const { return isExpanded; }
+    bool IsAnimating() const { return isAnimating; }
+
+protected:
+    void Registration() override;
+    void Fill(const ReceiveDataMissions& data) override;
+    void OnBtnGoMissionClicked() override;
+
+private:
+    void OnBtnSendCodeClicked();
+    void OnBtnGoToWebsiteClicked();
+    void SetButtonSendCode(bool enabled);
+    void OnPromotionCodeResponse(const std::optional<DataPromotionCodeResponse>& data, ErrorByte error);
+
+    bool isExpanded = false;
+    bool isAnimating = false;
+    bool canFold = false;
 };
 
 } // namespace kestrova

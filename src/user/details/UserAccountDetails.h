@@ -19,6 +19,9 @@ public:
     PROPERTY(OptionalText, ViRivoPlateNo)
     OBSERVED_PROPERTY(bool, HasRightToRemoveCard, HasRightToRemoveViRivoChanged, true)
 
+    /// Whether the player has asked for this week's fuel purchases in this run, so that their budget shows at once
+    /// rather than waiting for Home. The entry screen clears it.
+    PROPERTY(bool, PartnerCardCheck, false)
     bool HasPartnerCard() const { return !Text(ViRivoIntegration()).isEmpty(); }
 };
 

@@ -136,6 +136,26 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     Expect([this] { return Shows(Tr("WLOracleBudgetAlreadyClaimed")); }, "the refusal");
 }
 
+// Only a player with a linked card may ask what this week's fuel purchases earned.
+TEST_F(BudgetScreenTest, TheFuelRowAsksForThePurchasesOnlyWithALinkedCard)
+{
+    OpenBudget();
+    auto* row = RowOf<ViewBudgetManagmentFuelEarn>();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(qvariant_cast<Button*>(row->property("btnFuelEarnPurshase"))->Interactable());
+    LeaveScreen(PanelTypes::Budget);
+
+    UserManager::Instance()->AccountDetails().SetViRivoIntegration(QString("34KMN123"));
+    OpenBudget();
+    row = RowOf<ViewBudgetManagmentFuelEarn>();
+    ASSERT_TRUE(row);
+    auto* purchases = qvariant_cast<Button*>(row->property("btnFuelEarnPurshase"));
+    EXPECT_TRUE(purchases->Interactable());
+    Tap(purchases);
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::GetEarnedPartnerCardBudget), 1);
+}
+
 } // namespace
 
 } // namespace kestrova

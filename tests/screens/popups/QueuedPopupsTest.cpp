@@ -2,6 +2,7 @@
 #include "game/squad/JokerService.h"
 #include "platform/Clipboard.h"
 #include "protocol/records/QuestionRecords.h"
+#include "screens/daily/PanelDailyLogin.h"
 #include "screens/popups/achievements/DialogEarnedBadge.h"
 #include "screens/popups/achievements/DialogFirstThree.h"
 #include "screens/popups/announcements/DialogDynamicAnnouncement.h"
@@ -95,6 +96,12 @@ TEST_F(QueuedPopups, GreetAReturningPlayerByThemselves)
 {
     server.SetPopups(true);
     LaunchSignedIn();
+    // The day's sign-in reward comes first, with its popup over the calendar.
+    WaitFor<PanelDailyLogin>();
+    Advance(4s);
+    Settle();
+    TapField("popupOkBtn");
+    TapField("backButton");
     Next<DialogFirstThree>();
 }
 

@@ -53,6 +53,8 @@ void PanelOnset::Initialize()
     Log::Info("[PanelOnset] Guest sign-in allowed: {0}", _guestCond);
     ShowButtons();
     Dialog::DestroyAll();
+    // A new sign-in has not asked for its fuel purchases yet.
+    UserManager::Instance()->AccountDetails().SetPartnerCardCheck(false);
     PlayArrivalSound();
 }
 

@@ -1,0 +1,74 @@
+#include "screens/daily/ChoiceButton.h"
+
+#include "core/Async.h"
+#include "ui/panels/data/RewardPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+void ChoiceButton::Registration()
+{
+    BaseView::Registration();
+    _btn->Clicked.Subscribe(this, [this] { OnTapped(); });
+}
+
+void ChoiceButton::SetData(const ReceiveDataAnswer& data)
+{
+    _data = data;
+    txtContent->SetText(Text(data.answer));
+}
+
+void ViewBtnAnswer::Registration()
+{
+    ChoiceButton::Registration();
+    Answered.Subscribe(this, [this](const std::optional<Guid>&) { Lock(); });
+    ServerManager::Instance()->RegisterHandler<Opcodes::AnswerDailyQuestion>(this, &ViewBtnAnswer::OnAnswered);
+}
+
+void ViewBtnAnswer::OnTapped()
+{
+    ServerManager::Instance()->Send<Opcodes::AnswerDailyQuestion>(Data().id);
+    Answered.Raise(Data().id);
+}
+
+void ViewBtnAnswer::OnAnswered(const std::optional<Guid>& correctAnswerId, ErrorByte error)
+{
+    if (error)
+        return;
+    if (Data().id == correctAnswerId)
+        SetAsCorrectAnswer();
+    else
+        SetAsSelectedAnswer();
+}
+
+void ViewBtnAnswer::SetAsSelectedAnswer()
+{
+    SetMark(int(ChoiceMark::Wrong));
+    UserManager& user = *UserManager::Instance();
+    DataJokerUsages usages = user.DataJokerUsages().value_or(DataJokerUsages());
+    usages.IsFreeUsed = true;
+    user.SetDataJokerUsages(usages);
+}
+
+Task<> ViewBtnAnswer::SetAsCorrectAnswer()
+{
+    SetMark(int(ChoiceMark::Right));
+    co_await Delay(0.5s);
+    PanelService::OpenPanel(PanelTypes::JokerBox, PanelJokerBoxProvider::Data{.isFree = true});
+}
+
+void ViewBtnOption::Registration()
+{
+    ChoiceButton::Registration();
+    Answered.Subscribe(this, [this](const std::optional<Guid>&) { Lock(); });
+}
+
+void ViewBtnOption::OnTapped()
+{
+    ServerManager::Instance()->Send<Opcodes::AnswerSurvey>(Data().id);
+    SetMark(int(ChoiceMark::Chosen));
+    Answered.Raise(Data().id);
+}
+
+} // namespace kestrova

@@ -1,0 +1,12 @@
+import QtQuick
+import Kestrova.Screens.Daily
+
+// The introduction of the question of the day.
+InnerPanelQuestionInfo {
+    _btnClose: intro.closeButton
+    btnCompetitionConditions: intro.conditionsButton
+    btnNowSeeQuestion: intro.seeButton
+    anchors.fill: parent
+
+    IntroCard { id: intro; icon: "quiz"; titleKey: "TXT_PANEL_QUESTION_INFO_TITLE"; textKey: "TXT_PANEL_QUESTION_INFO_TEXT" }
+}

@@ -1,0 +1,156 @@
+#include "foundation/formatting/Formatting.h"
+#include "foundation/queue/ActionQueueService.h"
+#include "game/adverts/desktop/TestAdvert.h"
+#include "game/squad/BudgetService.h"
+#include "screens/daily/PanelDailyLogin.h"
+#include "support/journey/Journey.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/panels/data/RewardPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr int Prize = 100'000;
+
+// Seven days of equal prizes, the first `claimed` of them collected, today the `today`th.
+DataDailyLoginPopup Calendar(int today, int claimed, bool withPopup)
+{
+    DataFollowUp streak{.TodayPrize = Prize, .TodayIndex = today};
+    for (int day = 1; day <= 7; ++day)
+        streak.DataDailyLoginGiftList->push_back(
+            {.Index = day,
+             .Prize = Prize,
+             .Status = day <= claimed ? DailyLoginStatusType::Claimed : DailyLoginStatusType::NotClaimed});
+    DataDailyLoginPopup popup{.DataFollowUp = streak,
+                              .AdButtonInteractable = true,
+                              .AdButtonText = "Watch",
+                              .PopupTitle = "Today's prize",
+                              .PopupDesc = "Watch for more"};
+    if (withPopup)
+        popup.PopupId = Guid::NewGuid();
+    popup.DatDailyLoginPopupItems->push_back({.Title = "Come back every day"});
+    popup.DatDailyLoginPopupItems->push_back(
+        {.InGamePanelType = EnumNumber(PanelTypes::Missions), .Title = "Missions", .Context = "Every way to earn"});
+    return popup;
+}
+
+struct DailyLoginTest : Journey
+{
+    DailyLoginTest() { LaunchSignedIn(); }
+
+    PanelDailyLogin* Open(const DataDailyLoginPopup& popup)
+    {
+        PanelService::OpenPanel(PanelTypes::DailyLogin, PanelDailyLoginProvider::Data{popup});
+        PanelDailyLogin* screen = WaitFor<PanelDailyLogin>();
+        Advance(4s);
+        Settle();
+        return screen;
+    }
+
+    static QQuickItem* PartOf(QObject* owner, const char* name)
+    {
+        return qvariant_cast<QQuickItem*>(owner->property(name));
+    }
+
+    QString TileText(int index) { return TextOf("dailyLoginPrize", FindAll<DailyLoginPrizes>().at(index)); }
+};
+
+// The pushed calendar joins the queue on Home; today's tile animates, and the popup's advert adds its reward.
+TEST_F(DailyLoginTest, APushedCalendarOpensOnHomeAndItsAdvertAddsTheReward)
+{
+    server.Push<Opcodes::GetDailyLoginPopup>(Calendar(2, 2, true));
+    Settle();
+    ActionQueueService::Instance()->TryInvokeNextAction();
+    PanelDailyLogin* screen = WaitFor<PanelDailyLogin>();
+    Advance(4s);
+    Settle();
+    Shot("daily-login");
+    EXPECT_EQ(server.Count(Opcodes::SetDailyLoginPopup), 1);
+    EXPECT_EQ(UserManager::Instance()->LoginRewardedData()->TodayIndex, 2);
+    const QList<DailyLoginPrizes*> tiles = FindAll<DailyLoginPrizes>();
+    ASSERT_EQ(tiles.size(), 7);
+    EXPECT_EQ(tiles.at(1)->ClaimedLook(), 1);
+    EXPECT_EQ(tiles.at(2)->ClaimedLook(), 0);
+    EXPECT_EQ(screen->TotalBudget(), 7 * Prize);
+    EXPECT_EQ(screen->TotalClaimedBudget(), 2 * Prize);
+    EXPECT_TRUE(PartOf(screen, "collectedPopup")->isVisible());
+
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    TapField("popupAdBtn");
+    WaitFor<TestAdvert>();
+    Advance(TestAdvert::Length);
+    TapField("btnCloseAdvert");
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::DailyLoginAdPopup), 1);
+    const qint64 reward = BudgetService::Instance()->GetMaxBudget() - budget;
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(TileText(1), FormatPrice(std::uint32_t(Prize + reward)));
+    EXPECT_EQ(screen->TotalClaimedBudget(), 2 * Prize + reward);
+    EXPECT_FALSE(screen->Data().AdButtonInteractable);
+    ASSERT_TRUE(Find<DialogOkay>());
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
+}
+
+// A reward for a record without its streak still reaches the budget; an error changes nothing.
+TEST_F(DailyLoginTest, ARewardWithoutStreakAddsTheBudgetAndAnErrorOnlyWarns)
+{
+    DataDailyLoginPopup bare = Calendar(0, 0, false);
+    bare.DataFollowUp.reset();
+    PanelDailyLogin* screen = Open(bare);
+    EXPECT_EQ(server.Count(Opcodes::SetDailyLoginPopup), 0);
+    EXPECT_FALSE(PartOf(screen, "collectedPopup")->isVisible());
+    EXPECT_EQ(screen->TotalBudget(), 0);
+
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    server.Push<Opcodes::DailyLoginAdPopup>(DataDailyLoginAdPopup{.Title = "Done", .RewardAmount = 300'000});
+    Settle();
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
+    TapField("btnOk");
+    Settle();
+
+    server.PushError(Opcodes::DailyLoginAdPopup, EnumNumber(DailyLoginAdErrorCodes::AlreadyClaimed));
+    Settle();
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_ALREADY_CLAIMED")));
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
+}
+
+TEST_F(DailyLoginTest, TheButtonOfAnAdvertUsedTodayOnlySaysTomorrowAndAFinishedSeasonCloses)
+{
+    DataDailyLoginPopup used = Calendar(3, 3, true);
+    used.AdButtonInteractable = false;
+    PanelDailyLogin* screen = Open(used);
+    TapField("popupAdBtn");
+    Settle();
+    EXPECT_FALSE(screen->Data().PopupId);
+    EXPECT_FALSE(Find<TestAdvert>());
+    EXPECT_EQ(server.Count(Opcodes::DailyLoginAdPopup), 0);
+
+    UserManager::Instance()->SetIsSeasonFinished(true);
+    LeaveScreen(PanelTypes::DailyLogin);
+    PanelService::OpenPanel(PanelTypes::DailyLogin, PanelDailyLoginProvider::Data{used});
+    Settle();
+    EXPECT_FALSE(Find<PanelDailyLogin>());
+    EXPECT_EQ(server.Count(Opcodes::SetDailyLoginPopup), 1);
+}
+
+// Opened by number, it asks the server for the calendar; a card leads on and leaves the calendar behind.
+TEST_F(DailyLoginTest, OpenedByNumberItAsksForTheCalendarAndACardLeadsOn)
+{
+    PanelService::OpenPanel(PanelTypes::DailyLogin);
+    WaitFor<PanelDailyLogin>();
+    Advance(4s);
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::DailyLoginMission), 1);
+    ASSERT_FALSE(FindAll<ViewDailyOpeningEvent>().isEmpty());
+    ViewDailyOpeningEvent* card = FindAll<ViewDailyOpeningEvent>().first();
+    ASSERT_TRUE(card->isVisible());
+    Tap(card);
+    WaitUntilGone<PanelDailyLogin>();
+}
+
+} // namespace
+
+} // namespace kestrova

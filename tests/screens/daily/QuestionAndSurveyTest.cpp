@@ -1,0 +1,144 @@
+#include "game/adverts/desktop/TestAdvert.h"
+#include "game/squad/BudgetService.h"
+#include "protocol/records/BudgetRecords.h"
+#include "screens/daily/ChoiceButton.h"
+#include "screens/daily/PanelQuestionOfTheDay.h"
+#include "screens/daily/PanelSurvey.h"
+#include "support/journey/Journey.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/dialogs/DialogYesNo.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+struct QuestionAndSurveyTest : Journey
+{
+    QuestionAndSurveyTest() { LaunchSignedIn(); }
+
+    template <class Choice>
+    QList<Choice*> Choices() const
+    {
+        return FindAll<Choice>();
+    }
+
+    void WatchTheAdvert()
+    {
+        WaitFor<TestAdvert>();
+        Advance(TestAdvert::Length);
+        TapField("btnCloseAdvert");
+        Settle();
+    }
+};
+
+// Right or wrong, the answer offers an advert, whose budget the server's answer sets; the joker box that opens
+// meanwhile does not stop it.
+TEST_F(QuestionAndSurveyTest, AnAnswerLocksTheChoicesAndItsAdvertSetsTheBudget)
+{
+    PanelService::OpenPanel(PanelTypes::DailyQuestion);
+    WaitFor<InnerPanelQuestionInfo>();
+    Settle();
+    Shot("question-intro");
+    TapField("btnNowSeeQuestion");
+    WaitFor<InnerPanelQuestion>();
+    Settle();
+    Shot("question");
+    const QList<ViewBtnAnswer*> answers = Choices<ViewBtnAnswer>();
+    ASSERT_GE(answers.size(), 2);
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(Find<InnerPanelQuestion>()->property("resultPanel"))->isVisible());
+    for (const ViewBtnAnswer* answer : answers)
+        EXPECT_TRUE(answer->ButtonOf()->Interactable());
+
+    const std::optional<Guid> tapped = answers.at(1)->Data().id;
+    Tap(answers.at(1));
+    for (const ViewBtnAnswer* answer : answers)
+        EXPECT_FALSE(answer->ButtonOf()->Interactable());
+    WaitFor<DialogYesNo>();
+    EXPECT_EQ(server.Requests<Opcodes::AnswerDailyQuestion>().back(), tapped);
+    int right = 0;
+    std::optional<Guid> correct;
+    for (const ViewBtnAnswer* answer : answers)
+        if (answer->Marked() == ChoiceMark::Right) {
+            ++right;
+            correct = answer->Data().id;
+        }
+    EXPECT_EQ(right, 1);
+    EXPECT_TRUE(UserManager::Instance()->DataJokerUsages()->IsFreeUsed);
+    EXPECT_EQ(Find<DialogYesNo>()->Type(),
+              correct == tapped ? DialogYesNoType::Adswatchdone : DialogYesNoType::Adswatcherror);
+
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    Advance(1s);
+    Settle();
+    TapField("btnYes");
+    WatchTheAdvert();
+    EXPECT_EQ(server.Count(Opcodes::AddQuestionAdBudget), 1);
+    EXPECT_GT(BudgetService::Instance()->GetMaxBudget(), budget);
+    ASSERT_TRUE(Find<DialogOkay>());
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
+}
+
+// The budget of a question's or a survey's advert replaces the maximum; the day's limit has its own dialog.
+TEST_F(QuestionAndSurveyTest, AnAdvertBudgetSetsTheMaximumAndTheDaysLimitSaysSo)
+{
+    server.Push<Opcodes::AddSurveyAdBudget>(
+        RewardedAdsData{.TotalBudget = 123'000'000, .RemainingCount = 2, .EarnedBudget = 250'000});
+    Settle();
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), 123'000'000);
+    ASSERT_TRUE(Find<DialogOkay>());
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
+    TapField("btnOk");
+    Settle();
+
+    server.PushError(Opcodes::AddQuestionAdBudget, EnumNumber(AddBudgetErrorCodes::MaxLimitForDayExceded));
+    Settle();
+    ASSERT_TRUE(Find<DialogOkay>());
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::QuestionQuizNotAds);
+    TapField("btnOk");
+    Settle();
+    server.PushError(Opcodes::AddQuestionAdBudget, EnumNumber(AddBudgetErrorCodes::NoActiveWeek));
+    Settle();
+    EXPECT_FALSE(Find<DialogOkay>());
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), 123'000'000);
+}
+
+// One tap answers the survey; its congratulation's OK closes it.
+TEST_F(QuestionAndSurveyTest, ATapAnswersTheSurveyAndOkClosesIt)
+{
+    PanelService::OpenPanel(PanelTypes::Survey);
+    WaitFor<InnerPanelSurvey>();
+    Settle();
+    Shot("survey");
+    const QList<ViewBtnOption*> options = Choices<ViewBtnOption>();
+    ASSERT_GE(options.size(), 2);
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(Find<InnerPanelSurvey>()->property("resultPanel"))->isVisible());
+    Tap(options.at(2));
+    EXPECT_EQ(options.at(2)->Marked(), ChoiceMark::Chosen);
+    EXPECT_EQ(options.at(0)->Marked(), ChoiceMark::Plain);
+    for (const ViewBtnOption* option : options)
+        EXPECT_FALSE(option->ButtonOf()->Interactable());
+    WaitFor<DialogOkay>();
+    EXPECT_EQ(server.Requests<Opcodes::AnswerSurvey>().back(), options.at(2)->Data().id);
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Adswatchdone);
+    TapField("btnOk");
+    WaitUntilGone<PanelSurvey>();
+}
+
+TEST_F(QuestionAndSurveyTest, ARefusedSurveyAnswerShowsNothingAndKeepsTheScreen)
+{
+    server.Fail(Opcodes::AnswerSurvey, 255);
+    PanelService::OpenPanel(PanelTypes::Survey);
+    WaitFor<InnerPanelSurvey>();
+    Settle();
+    Tap(Choices<ViewBtnOption>().at(0));
+    Settle();
+    EXPECT_FALSE(Find<DialogOkay>());
+    EXPECT_TRUE(Find<PanelSurvey>());
+    EXPECT_FALSE(Choices<ViewBtnOption>().at(1)->ButtonOf()->Interactable());
+}
+
+} // namespace
+
+} // namespace kestrova

@@ -1,0 +1,85 @@
+#include "screens/missions/PanelMissions.h"
+#include "screens/missions/ViewMissionsBase.h"
+#include "support/journey/Journey.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/panels/navigation/PanelService.h"
+
+namespace kestrova {
+
+namespace {
+
+struct PromotionCardTest : Journey
+{
+    PromotionCardTest() { LaunchSignedIn(); }
+
+    ViewMissionsCustomBase* OpenCampaign()
+    {
+        PanelService::OpenPanel(PanelTypes::Missions);
+        WaitFor<PanelMissions>();
+        Settle();
+        auto* card = WaitFor<ViewMissionsCustomBase>();
+        Settle();
+        return card;
+    }
+
+    void Send(ViewMissionsCustomBase* card, const QString& code)
+    {
+        WaitUntilGone<DialogOkay>();
+        qvariant_cast<InputField*>(card->property("ifText"))->SetText(code);
+        qvariant_cast<Button*>(card->property("btnSendCode"))->Click();
+        WaitFor<DialogOkay>();
+        Settle();
+    }
+};
+
+TEST_F(PromotionCardTest, TheCardFoldsOpenAndShutButNotDuringItsAnimation)
+{
+    ViewMissionsCustomBase* card = OpenCampaign();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->implicitHeight(), ViewMissionsCustomBase::ShutHeight);
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(card->property("bottomContent"))->isEnabled());
+    Tap(card->BtnFirst());
+    EXPECT_TRUE(card->IsAnimating());
+    card->BtnFirst()->Click();
+    Advance(1s);
+    EXPECT_TRUE(card->IsExpanded());
+    EXPECT_EQ(card->implicitHeight(), ViewMissionsCustomBase::OpenHeight);
+    EXPECT_TRUE(qvariant_cast<QQuickItem*>(card->property("bottomContent"))->isEnabled());
+    qvariant_cast<ScrollView*>(Find<PanelMissions>()->property("scroolbar"))->SetNormalizedPosition(1);
+    Shot("mission-campaign");
+    Tap(card->BtnFirst());
+    Advance(1s);
+    EXPECT_FALSE(card->IsExpanded());
+    EXPECT_EQ(card->implicitHeight(), ViewMissionsCustomBase::ShutHeight);
+}
+
+// The server judges the code: another mission's shows its own title; the campaign's own shows the server's message.
+TEST_F(PromotionCardTest, ACodeIsSentAsTypedAndItsAnswerSaysHowItWent)
+{
+    ViewMissionsCustomBase* card = OpenCampaign();
+    ASSERT_TRUE(card);
+    Tap(card->BtnFirst());
+    Advance(1s);
+    Send(card, "KESTROVA");
+    EXPECT_FALSE(qvariant_cast<Button*>(card->property("btnSendCode"))->Interactable());
+    EXPECT_EQ(server.Requests<Opcodes::SendPromotionCode>().back().MissionId, card->Data().Id);
+    EXPECT_TRUE(Shows(Tr("PROMOTION_TITLE_MissionAndCodeNotMatched")));
+    EXPECT_TRUE(Shows(Tr("PROMOTION_MissionAndCodeNotMatched")));
+    EXPECT_EQ(qvariant_cast<InputField*>(card->property("ifText"))->Text(), QString());
+    TapField("btnOk");
+    Settle();
+    EXPECT_TRUE(qvariant_cast<Button*>(card->property("btnSendCode"))->Interactable());
+
+    Send(card, "pinar50");
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_SUCCESSFUL_TITLE")));
+    TapField("btnOk");
+    Settle();
+    Send(card, "");
+    EXPECT_EQ(server.Requests<Opcodes::SendPromotionCode>().back().Code, QString());
+    EXPECT_TRUE(Shows(Tr("PROMOTION_CannotEmptyError")));
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_ERROR_TITLE")));
+}
+
+} // namespace
+
+} // namespace kestrova
