@@ -140,7 +140,7 @@ std::optional<Guid> GivenAnswer(const Caller& caller)
 }
 
 // The leader of the table at the moment of asking; the right answer is told only once the player has answered.
-ReceiveDataQuestion Question(const Caller& caller)
+ReceiveDataQuestion TodaysQuestion(const Caller& caller)
 {
     ReceiveDataQuestion question{.id = IdOf(IdKind::Question, int(Today() % 1000) + 1),
                                  .userAnswerId = GivenAnswer(caller),
@@ -160,7 +160,7 @@ ReceiveDataQuestion Question(const Caller& caller)
 
 void AskDailyQuestion(const Call<Opcodes::GetShouldOpenQuestionPanel>& call)
 {
-    call.Answer(Question(call));
+    call.Answer(TodaysQuestion(call));
 }
 
 void AnswerDailyQuestion(const Call<Opcodes::AnswerDailyQuestion>& call)
@@ -174,7 +174,7 @@ void AnswerDailyQuestion(const Call<Opcodes::AnswerDailyQuestion>& call)
     if (GivenAnswer(call))
         return call.Refuse(AlreadyAnswered);
     call.User().seen.insert(AnswerKey() + call.request->ToString());
-    call.Answer(Question(call).correctAnswerId);
+    call.Answer(TodaysQuestion(call).correctAnswerId);
 }
 
 RewardedAdsData RewardOfAdvert(const Caller& caller, BudgetSource source, std::int64_t amount, int perDay)
@@ -259,7 +259,7 @@ bool PushReward(const Caller& caller, Opcodes opcode)
             RewardOfAdvert(caller, BudgetSource::SurveyAdvert, QuestionAdvertReward, QuestionAdvertsPerDay));
         return true;
     case Opcodes::GetShouldOpenQuestionPanel:
-        connection.Send<Opcodes::GetShouldOpenQuestionPanel>(Question(caller));
+        connection.Send<Opcodes::GetShouldOpenQuestionPanel>(TodaysQuestion(caller));
         return true;
     default:
         return false;

@@ -31,14 +31,14 @@ void FindOfferFor(const Call<Opcodes::GetBundlesWithProductId>& call)
 }
 
 // The free joker's questions, one a week in turn, with the index of the right answer.
-struct Question
+struct JokerQuestion
 {
     const char* text[2];
     const char* answers[3][2];
     int right;
 };
 
-constexpr Question Questions[] = {
+constexpr JokerQuestion JokerQuestions[] = {
     {{"Bir kadroda aynı kulüpten en fazla kaç futbolcu olabilir?",
       "How many footballers of one club can a squad hold at most?"},
      {{"Üç", "Three"}, {"Dört", "Four"}, {"Beş", "Five"}},
@@ -53,9 +53,9 @@ constexpr Question Questions[] = {
      1},
 };
 
-const Question& QuestionOf(int week)
+const JokerQuestion& JokerQuestionOf(int week)
 {
-    return Questions[week % std::size(Questions)];
+    return JokerQuestions[week % std::size(JokerQuestions)];
 }
 
 Guid AnswerId(int week, int answer)
@@ -80,8 +80,8 @@ void AskQuestion(const Call<Opcodes::GetQuestionAnswer>& call)
     if (FreeJokerUsed(call) || call.world.season.IsOver())
         return call.Answer(std::nullopt);
     const int week = call.CurrentWeek();
-    const Question& question = QuestionOf(week);
-    DataQuestionAnswer record{.Id = IdOf(IdKind::Question, 900 + week),
+    const JokerQuestion& question = JokerQuestionOf(week);
+    DataQuestionAnswer record{.Id = IdOf(IdKind::Question, 2000 + week),
                               .Question = call.Say(question.text[0], question.text[1]),
                               .CorrectAnswerId = AnswerId(week, question.right)};
     for (int answer = 0; answer < 3; ++answer) {
@@ -97,7 +97,7 @@ void TakeAnswer(const Call<Opcodes::SetQuestionAnswer>& call)
     const int week = call.CurrentWeek();
     if (!call.User().SeeFirst(FreeJokerKey(week)))
         return call.Refuse(CannotServe);
-    const Guid right = AnswerId(week, QuestionOf(week).right);
+    const Guid right = AnswerId(week, JokerQuestionOf(week).right);
     if (call.request == right)
         call.User().seen.insert(BoxKey(week));
     call.Answer(DataSetAnswerQuestion{.IsCorrect = call.request == right});
