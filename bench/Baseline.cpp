@@ -50,8 +50,8 @@ int main(int argc, char** argv)
     QQmlApplicationEngine engine;
     // The fill that is repainted covers the window, and only the redrawing baseline has one.
     const QByteArray fill = redraw ? "Rectangle { anchors.fill: parent; color: Qt.rgba(shade, shade, shade, 1) }" : "";
-    engine.loadData("import QtQuick\nWindow { property real shade: 1; width: 540; height: 1170; visible: true; " + fill +
-                    " Text { text: 'Kestrova' } }");
+    engine.loadData("import QtQuick\nWindow { property real shade: 1; width: 540; height: 1170; visible: true; " +
+                    fill + " Text { text: 'Kestrova' } }");
     if (engine.rootObjects().isEmpty())
         return EXIT_FAILURE;
 
