@@ -31,12 +31,14 @@ Task<double> Fling(RecyclingList* list)
     list->SetNormalizedPosition(0.5);
     co_await Draw();
     double direction = -1;
+    QQuickItem& flickable = FlickableOf(*list);
     for (int frame = 0; frame < Frames; ++frame) {
         const double room = direction < 0 ? list->MaxPosition() - list->ScrollPosition() : list->ScrollPosition();
         if (room < Margin)
             direction = -direction;
-        if (room < Margin || frame % FramesPerFling == 0)
-            QMetaObject::invokeMethod(&FlickableOf(*list), "flick", Q_ARG(qreal, 0), Q_ARG(qreal, direction * Speed));
+        // On a slow machine a fling can come to rest between two pushes, and a list at rest draws no frame.
+        if (room < Margin || frame % FramesPerFling == 0 || !flickable.property("moving").toBool())
+            QMetaObject::invokeMethod(&flickable, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, direction * Speed));
         const double before = ThreadCpuMs();
         co_await WithTimeout(FrameShown(), 10s);
         times.push_back(ThreadCpuMs() - before);

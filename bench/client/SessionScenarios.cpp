@@ -84,21 +84,28 @@ Task<> MeasureOpens()
 
 Task<> MeasureGrowth()
 {
-    constexpr int Opens = 200;
-    constexpr int EarlyOpens = 20;
     constexpr int OpensPerRestart = 10;
+    constexpr int LeastRestarts = 20;
+    constexpr int LeastRounds = 5;
 
     co_await HomeUsable();
     const std::vector<Screen> screens = Screens();
-    for (int count = 1; count <= Opens; ++count) {
+    // The early reading comes at the first restart after every screen has opened once, so that what a screen loads on
+    // its first open is in both readings; the late one after as many opens again, several times over.
+    const int earlyOpens = int(screens.size() + OpensPerRestart - 1) / OpensPerRestart * OpensPerRestart;
+    const int rounds = std::max(LeastRounds, (LeastRestarts * OpensPerRestart + earlyOpens - 1) / earlyOpens);
+    const int opens = rounds * earlyOpens;
+    for (int count = 1; count <= opens; ++count) {
         const Screen& screen = screens[(count - 1) % screens.size()];
         co_await Approach(screen);
         co_await Close(co_await Open(screen));
         if (count % OpensPerRestart == 0)
             co_await Restart();
-        if (count == EarlyOpens || count == Opens)
-            Report(count == Opens ? "late" : "early", ResidentMiB());
+        if (count == earlyOpens || count == opens)
+            Report(count == opens ? "late" : "early", ResidentMiB());
     }
+    Report("early_opens", earlyOpens);
+    Report("late_opens", opens);
 }
 
 } // namespace kestrova::bench
