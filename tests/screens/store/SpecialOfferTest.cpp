@@ -1,6 +1,7 @@
 #include "devserver/front/StoreControls.h"
 #include "engine/controls/ScrollView.h"
 #include "game/store/PurchaseManager.h"
+#include "screens/daily/PanelDailyLogin.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/offers/PanelSpecialOffer.h"
 #include "screens/store/offers/SpecialOfferButton.h"
@@ -46,7 +47,12 @@ TEST_F(SpecialOfferTest, TheOffersPopUpOnHomeOneAfterAnother)
 {
     server.SetPopups(true);
     LaunchSignedIn(player);
-    // The offers come after the popups of a first session.
+    // The day's sign-in reward comes first, then the popups of a first session, then the offers.
+    WaitFor<PanelDailyLogin>();
+    Advance(4s);
+    Settle();
+    TapField("popupOkBtn");
+    TapField("backButton");
     Expect(
         [this] {
             for (const QPointer<Dialog>& dialog : Dialog::ActiveDialogs())
