@@ -34,7 +34,9 @@ enum class BudgetSource
     Gift,
     Advert,
     Pass,
-    WomenLeague
+    WomenLeague,
+    FuelCardSignUp,
+    FuelPurchase
 };
 
 // Budget earned on top of a week's base amount.
@@ -107,6 +109,11 @@ struct Account
     // The club whose tribune the player supports (-1: none yet), and how often the player has changed it.
     int tribune = -1;
     int tribuneChanges = 0;
+    // The partner's fuel card, while one is linked; a player may remove it once a season.
+    QString fuelCardNumber;
+    QString fuelCardPlate;
+    bool fuelCardRemoved = false;
+    bool fuelCardSignUpReported = false;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

@@ -18,7 +18,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, r
                                                 gameServicesId, guestDevice, tokenHashes, preferences,
                                                 notificationsAllowed, smsAllowed, emailAllowed, assistantOn,
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
-                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges)
+                                                legendWeeks, legendTypes, looks, tribune, tribuneChanges,
+                                                fuelCardNumber, fuelCardPlate, fuelCardRemoved, fuelCardSignUpReported)
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 namespace kestrova::devserver {
 
-QString OneTimeCodes::Issue(const QString& recipient, std::chrono::seconds lifetime)
+QString OneTimeCodes::Issue(const QString& recipient, std::chrono::seconds lifetime, int digits)
 {
-    _last = RandomDigits(4);
+    _last = RandomDigits(digits);
     _issued[recipient] = {_last, Now().addSecs(lifetime.count())};
     return _last;
 }

@@ -14,12 +14,12 @@ enum class CodeVerdict
     NotIssued
 };
 
-// The four-digit codes that a real server would send by SMS or e-mail.
+// The codes, of four digits unless told otherwise, that a real server would send by SMS or e-mail.
 class OneTimeCodes
 {
 public:
     // Replaces the recipient's earlier code.
-    QString Issue(const QString& recipient, std::chrono::seconds lifetime);
+    QString Issue(const QString& recipient, std::chrono::seconds lifetime, int digits = 4);
     // An accepted code is used up, and so is one that was guessed at too often.
     CodeVerdict Check(const QString& recipient, const QString& code);
     QString Last() const { return _last; }

@@ -1,5 +1,6 @@
 #include "devserver/Time.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/rules/FuelCard.h"
 #include "devserver/rules/Products.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/ErrorCodes.h"
@@ -79,12 +80,14 @@ void BreakDownBudget(const Call<Opcodes::GetWeeklyBudgetDetails>& call)
     const DataUserDue adverts = AdvertDue(call, *week);
     call.Answer(DataUserTeamDetailBudget{
         .WatchAd = adverts.EarnedAmount,
+        .ViRivoRegistration = std::uint32_t(call.User().Earned(*week, BudgetSource::FuelCardSignUp)),
+        .ViRivo = std::uint32_t(call.User().Earned(*week, BudgetSource::FuelPurchase)),
         .TotalBudget = std::uint32_t(call.User().Budget(*week)),
         .BaseBudget = Account::BaseBudget,
         .GiftReward = std::uint32_t(call.User().Earned(*week, BudgetSource::Gift)),
         .WomenLeague = std::uint32_t(call.User().Earned(*week, BudgetSource::WomenLeague)),
         .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
-        .ViRivoIntegrationBudgetDetail = ViRivoIntegrationBudgetDetail{5'000'000, 500, 500'000}});
+        .ViRivoIntegrationBudgetDetail = FuelCardTerms()});
 }
 
 } // namespace

@@ -66,7 +66,9 @@ void ListPartnerships(const Call<Opcodes::GetPartnerships>& call)
         {world.Picture("icons/drop-sky"), world.Picture("billboards/partner-" + call.Say("tr", "en")),
          world.webAddress + "/pages/partner", 1, 5, 0},
         {world.Picture("icons/ball-lime"), world.Picture("billboards/squad-" + call.Say("tr", "en")), QString(), 2, 5,
-         EnumNumber(PanelTypes::CreateTeam)}}});
+         EnumNumber(PanelTypes::CreateTeam)},
+        {world.Picture("icons/drop-gold"), world.Picture("billboards/fuel-" + call.Say("tr", "en")), QString(), 3, 6,
+         EnumNumber(PanelTypes::ViRivo)}}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "devserver/handlers/Pushes.h"
 
 #include "devserver/Time.h"
+#include "devserver/rules/FuelCard.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/PopupViews.h"
 #include "devserver/views/SeasonViews.h"
@@ -57,6 +58,13 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
         return true;
     case Opcodes::TotalBudget:
         connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
+        return true;
+    case Opcodes::InitialGetEarnedPartnerCardBudget:
+        // What the fuel card has earned this week, as the partner reports it after a fill-up.
+        if (caller.User().fuelCardNumber.isEmpty())
+            return false;
+        connection.Send<Opcodes::InitialGetEarnedPartnerCardBudget>(
+            SettleFuelPurchases(caller.User(), caller.CurrentWeek(), Now().toSecsSinceEpoch()));
         return true;
     default:
         return false;

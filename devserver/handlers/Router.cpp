@@ -27,6 +27,7 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddSquadHandlers,
     AddStoreHandlers,
     AddSystemHandlers,
+    AddPartnerCardHandlers,
 };
 // clang-format on
 } // namespace

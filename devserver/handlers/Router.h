@@ -67,5 +67,6 @@ void AddSignInHandlers(Router& router);
 void AddSquadHandlers(Router& router);
 void AddStoreHandlers(Router& router);
 void AddSystemHandlers(Router& router);
+void AddPartnerCardHandlers(Router& router);
 
 } // namespace kestrova::devserver

@@ -43,6 +43,8 @@ constexpr Slogan Slogans[] = {
     {"derby-en", "trophy", "gold", "Derby week", "The top spot is on the line"},
     {"partner-tr", "drop", "sky", "Pınarbaşı Maden Suyu", "Doksan dakika ferahlık"},
     {"partner-en", "drop", "sky", "Pınarbaşı Mineral Water", "Fresh for all ninety minutes"},
+    {"fuel-tr", "drop", "gold", "Ortak Kart ile yakıt al", "Her depoda kadrona ek bütçe"},
+    {"fuel-en", "drop", "gold", "Fill up with Partner Card", "Extra squad budget at every fill-up"},
 };
 
 const Tone* FindTone(const QString& name)

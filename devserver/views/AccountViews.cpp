@@ -91,6 +91,10 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.BoughtLegendTypes.emplace(account.legendTypes.begin(), account.legendTypes.end());
     // A player without a tribune has the empty id, which sends the fan league to its club chooser.
     data.tribuneId = account.tribune >= 0 ? TribuneId(account.tribune) : Guid();
+    if (!account.fuelCardNumber.isEmpty()) {
+        data.viRivoIntegration = account.fuelCardNumber;
+        data.PlateNo = account.fuelCardPlate;
+    }
 
     // The client has no tutorials to run, so every one of them counts as finished.
     data.Tutorials = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};

@@ -30,17 +30,18 @@ struct DataPartnershipResult
     WIRE_RECORD(DataPartnershipResult, PartnershipList)
 };
 
-// Asks for the one-time code that confirms adding or removing the fuel card.
+// Asks for the one-time code that confirms adding or removing the fuel card. The card and the plate stay out of
+// the message log.
 struct GetViRivoOtpData
 {
     OptionalText CardNo{};
     OptionalText PlateNo{};
     bool DeleteTransaction{};
 
-    WIRE_RECORD(GetViRivoOtpData, CardNo, PlateNo, DeleteTransaction)
+    WIRE_RECORD(GetViRivoOtpData, Secret(CardNo), Secret(PlateNo), DeleteTransaction)
 };
 
-// Completes the fuel card's registration with the one-time code.
+// Completes the fuel card's registration with the one-time code. The log shows none of it but the identity field.
 struct ViRivoRegisterData
 {
     OptionalText CardNo{};
@@ -48,7 +49,7 @@ struct ViRivoRegisterData
     OptionalText PinId{};
     OptionalText IdentityNo{};
 
-    WIRE_RECORD(ViRivoRegisterData, CardNo, PlateNo, Secret(PinId), IdentityNo)
+    WIRE_RECORD(ViRivoRegisterData, Secret(CardNo), Secret(PlateNo), Secret(PinId), IdentityNo)
 };
 
 // The outcome of a registration. The weeks and jokers count only with IsRewardedLegend.

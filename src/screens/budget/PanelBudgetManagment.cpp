@@ -2,7 +2,6 @@
 
 #include "engine/scene/Items.h"
 #include "foundation/formatting/Formatting.h"
-#include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
 #include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
@@ -110,25 +109,7 @@ void PanelBudgetManagment::BuildRows(std::vector<ReceiveDataMissions> missions)
 
 void PanelBudgetManagment::OnPartnerCardBudget(const std::optional<ViRivoEarnedBudget>& data, ErrorByte error)
 {
-    const bool failed = error || !data;
-    auto* dialog = PanelService::CreateDialog<NewDialogViRivoEarnedBudgetasas>(failed ? ViRivoType::Warning
-                                                                                      : ViRivoType::EarnedBudget);
-    if (!dialog)
-        return;
-    if (failed) {
-        dialog->SetTitle(Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
-        dialog->SetDescription(
-            Language::GetValue(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
-    } else {
-        dialog->SetTitle(Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"));
-        dialog->SetDescription(data->TotalPurchase != 0
-                                   ? Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION",
-                                                        data->TotalPurchase, FormatPrice(data->TotalPurchaseBudget))
-                                   : Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY"));
-        dialog->SetIntegration(data->IsIntegrationBudgetCreated);
-    }
-    dialog->SetExplosion(!failed);
-    dialog->BtnOkClicked.Subscribe(this, [](NewDialogViRivoEarnedBudgetasas* shown) { shown->DeActivate(); });
+    NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(data, error);
 }
 
 } // namespace kestrova

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrova.Ui
 import Kestrova.Screens.Home
+import Kestrova.Screens.PartnerCard
 
 PanelHome {
     header: topBar
@@ -32,6 +33,13 @@ PanelHome {
                 // A taller phone gives some of its room to the pitch, and the rest to the fixtures.
                 pitchHeight: Math.round(Math.min(900, 760 + Math.max(0, page.height - 1280) * 0.2))
                 Layout.fillWidth: true
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                PartnerButtonTemplate {}
+                PartnershipButtonTemplate {}
             }
             Heading { textKey: "TXT_PANEL_HOME_FIXTURES_TITLE"; Layout.topMargin: Theme.gap; Layout.fillWidth: true }
             HomeFixtureStrip { Layout.fillWidth: true }

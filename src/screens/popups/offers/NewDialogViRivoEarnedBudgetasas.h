@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/controls/Controls.h"
+#include "protocol/Catalogue.h"
+#include "protocol/records/PartnerRecords.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace kestrova {
@@ -31,6 +33,10 @@ public:
 
     /// By the close button too.
     Event<NewDialogViRivoEarnedBudgetasas*> BtnOkClicked;
+
+    /// The answer to a fuel-purchase check: what this week's purchases earned, or why there is nothing.
+    static NewDialogViRivoEarnedBudgetasas* ShowEarnedBudget(const std::optional<ViRivoEarnedBudget>& data,
+                                                             ErrorByte error);
 
 protected:
     void Registration() override;

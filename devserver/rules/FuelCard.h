@@ -1,0 +1,34 @@
+#pragma once
+
+#include "devserver/accounts/Account.h"
+#include "protocol/records/BudgetRecords.h"
+#include "protocol/records/PartnerRecords.h"
+
+namespace kestrova::devserver {
+
+// A fuel card that the partner knows, by the plate it is registered to, with the fill-ups made on it this week.
+struct KnownFuelCard
+{
+    const char* plate;
+    const char* number;
+    int purchasesThisWeek;
+};
+
+// The plates that the partner has cards for; any other plate has none.
+inline constexpr KnownFuelCard KnownFuelCards[] = {
+    {"34KMN123", "7001204000341230", 2},
+    {"06ABC42", "7001204000064200", 0},
+    {"35İZM35", "7001204000353500", 5},
+};
+
+inline constexpr std::int64_t FuelCardSignUpBudget = 1'000'000;
+
+const KnownFuelCard* FindFuelCard(const QString& plate);
+// The most that a card earns, and the fuel spend that earns each step of budget.
+ViRivoIntegrationBudgetDetail FuelCardTerms();
+// What this week's fill-ups have earned in all, within the most that the card earns.
+std::int64_t FuelPurchaseBudget(const KnownFuelCard& card, const Account& account, int week);
+// Pays the week's fill-ups that have not been paid yet, and reports what the card has earned this week.
+ViRivoEarnedBudget SettleFuelPurchases(Account& account, int week, std::int64_t unixTime);
+
+} // namespace kestrova::devserver

@@ -1,0 +1,236 @@
+#include "screens/partner_card/PanelPartnerCard.h"
+
+#include "analytics/EventPublisher.h"
+#include "analytics/EventsConstants.h"
+#include "core/Culture.h"
+#include "core/Log.h"
+#include "foundation/language/Language.h"
+#include "foundation/views/Factory.h"
+#include "net/ServerManager.h"
+#include "screens/partner_card/ViRivoBudgetSliderView.h"
+#include "screens/popups/offers/DialogPanelViRivoWarning.h"
+#include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
+#include "session/notifications/NotificationHelper.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/panels/data/AccountPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+#include <QRegularExpression>
+
+namespace kestrova {
+
+namespace {
+
+constexpr auto FUEL_CARD_ERROR = "TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_{0}";
+constexpr int ShortestPlate = 7;
+
+UserAccountDetails& Account()
+{
+    return UserManager::Instance()->AccountDetails();
+}
+
+// After the card instructions: the offer of notifications, so that the user hears when the card is ready.
+Task<> OfferNotifications()
+{
+    co_await NotificationHelper::TryDialogPromptNotificationPermission(
+        [] { return NotificationHelper::ForcePromptPermission(EventsConstants::NOTIFICATION_FUEL_CARD_ALLOW); });
+}
+
+} // namespace
+
+qint64 PanelPartnerCard::PriceFor(qint64 prize, qint64 basePrice, qint64 basePrize)
+{
+    return basePrize == 0 ? 0 : basePrice * prize / basePrize;
+}
+
+void PanelPartnerCard::Registration()
+{
+    StandalonePanel::Registration();
+    btnBack->Clicked.Subscribe(this, &PanelPartnerCard::DeActivate);
+    iFLicensePlate->Changed.Subscribe(this, &PanelPartnerCard::OnPlateChanged);
+    btnPartnerCardIntegrationAdd->Clicked.Subscribe(this, &PanelPartnerCard::AskForRegistrationCode);
+    btnPartnerCardIntegrationCancel->Clicked.Subscribe(this, &PanelPartnerCard::AskForRemoval);
+    btnCheckFuel->Clicked.Subscribe(this, &PanelPartnerCard::CheckFuel);
+    Account().ViRivoIntegrationChanged.Subscribe(this, &PanelPartnerCard::OnCardChanged);
+    for (PanelViRivoBaseView* view : views)
+        view->ViewClicked.Subscribe(this, &PanelPartnerCard::SetClickableStates);
+
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::GetViRivoOtp>(this, &PanelPartnerCard::OnCodeRequested);
+    server.RegisterHandler<Opcodes::GetEarnedPartnerCardBudget>(this, &PanelPartnerCard::OnEarnedBudget);
+    server.RegisterHandler<Opcodes::GetWeeklyBudgetDetails>(this, &PanelPartnerCard::OnBreakdown);
+    OnPlateChanged(iFLicensePlate->Text());
+}
+
+void PanelPartnerCard::AfterInitialize()
+{
+    StandalonePanel::AfterInitialize();
+    AskForBreakdown();
+}
+
+void PanelPartnerCard::AskForBreakdown()
+{
+    if (const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId())
+        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week);
+    else
+        Log::Warning("The partner card has no current week to ask the budget of");
+}
+
+// A plate that passes is shown trimmed and in capitals by the Turkish rules; one that does not stays as typed.
+void PanelPartnerCard::OnPlateChanged(const QString& text)
+{
+    static const QRegularExpression pattern(QString::fromUtf8(PATTERN));
+    const QString trimmed = text.trimmed();
+    const bool matches = pattern.match(trimmed).hasMatch();
+    btnPartnerCardIntegrationAdd->SetInteractable(matches && iFLicensePlate->Interactable() &&
+                                                  iFLicensePlate->Text().size() >= ShortestPlate);
+    if (!matches)
+        return;
+    const QString plate = Culture::ToUpper(trimmed);
+    if (plate != iFLicensePlate->Text())
+        iFLicensePlate->SetText(plate);
+}
+
+void PanelPartnerCard::AskForRegistrationCode()
+{
+    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(
+        GetViRivoOtpData{.CardNo = QString(), .PlateNo = iFLicensePlate->Text(), .DeleteTransaction = false});
+}
+
+Task<> PanelPartnerCard::AskForRemoval()
+{
+    if (!co_await Dialogs::Ask(DialogYesNoType::Partnercardcancellation))
+        co_return;
+    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(GetViRivoOtpData{
+        .CardNo = Account().ViRivoIntegration(), .PlateNo = Account().ViRivoPlateNo(), .DeleteTransaction = true});
+}
+
+void PanelPartnerCard::CheckFuel()
+{
+    BtnWeeklyFuelPurchaseInquiryClicked.Raise(true);
+    ServerManager::Instance()->Send<Opcodes::GetEarnedPartnerCardBudget>();
+}
+
+void PanelPartnerCard::OnCodeRequested(const std::optional<bool>& sent, ErrorByte error)
+{
+    if (error == EnumNumber(ViRivoErrorCodes::CardNotFound)) {
+        EventPublisher::NotifyObservers(EventsConstants::PLATE_TRY);
+        SetClickableStates();
+        return ShowCardInstructions();
+    }
+    if (error)
+        return ShowCodeRequestError(*error);
+    if (!sent.value_or(false))
+        return SetClickableStates();
+    _cardNo = iFLicensePlate->Text();
+    _plateNo = iFLicensePlate->Text();
+    const CardAddRemoveState removeState =
+        _state == PlateIntegrationState::IntegrationSuccess ? CardAddRemoveState::Remove : CardAddRemoveState::Add;
+    PanelService::OpenPanel(PanelTypes::PartnerCardOtp,
+                            PanelPartnerCardOtpProvider::Data{removeState, _cardNo, _plateNo});
+}
+
+void PanelPartnerCard::ShowCardInstructions()
+{
+    auto* dialog = PanelService::CreateDialog<DialogPanelViRivoWarning>(DialogOkayType::Default);
+    if (!dialog)
+        return;
+    dialog->SetLegendCampaignActive(UserManager::Instance()->IsGiveLegendPlateActive());
+    dialog->SetAutoClose(true);
+    dialog->BtnOkClicked.Subscribe(dialog, [] { OfferNotifications(); });
+}
+
+void PanelPartnerCard::ShowCodeRequestError(std::uint8_t error)
+{
+    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
+                                       Language::GetValue(EnumName(static_cast<ViRivoErrorCodes>(error))));
+    if (error == EnumNumber(ViRivoErrorCodes::NoRightToRemoveVIRivo))
+        dialog.BtnOkClicked.Subscribe(&dialog, [] { Account().SetHasRightToRemoveCard(false); });
+    else if (error == EnumNumber(ViRivoErrorCodes::CardAlreadyDeleted))
+        iFLicensePlate->SetText({});
+}
+
+void PanelPartnerCard::OnEarnedBudget(const std::optional<ViRivoEarnedBudget>& data, ErrorByte error)
+{
+    NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(data, error);
+    if (!error && data)
+        AskForBreakdown();
+}
+
+void PanelPartnerCard::OnBreakdown(const std::optional<DataUserTeamDetailBudget>& data, ErrorByte error)
+{
+    if (error || !data)
+        return;
+    const ViRivoIntegrationBudgetDetail detail =
+        data->ViRivoIntegrationBudgetDetail.value_or(ViRivoIntegrationBudgetDetail());
+    maxBudget = detail.MaxEarnableBudgetFromOil;
+    viRivoIntegrationBudget = data->ViRivoRegistration;
+    viRivoFuelBudget = data->ViRivo;
+    basePriceForOil = detail.BasePriceForOil;
+    basePrizeForOil = detail.BasePrizeForOil;
+    SetClickableStates();
+}
+
+void PanelPartnerCard::OnCardChanged(const OptionalText& card)
+{
+    SetClickableStates();
+    if (card)
+        iFLicensePlate->SetText(_plateNo);
+}
+
+void PanelPartnerCard::SetClickableStates()
+{
+    EnterPlateView* plateView = nullptr;
+    for (PanelViRivoBaseView* view : views)
+        if ((plateView = qobject_cast<EnterPlateView*>(view)))
+            break;
+    if (plateView && plateView->IsCompleted())
+        ShowRegisteredLayout(*plateView);
+    else
+        ShowUnregisteredLayout();
+    // The looks may have locked or freed the plate input.
+    OnPlateChanged(iFLicensePlate->Text());
+}
+
+void PanelPartnerCard::ShowRegisteredLayout(EnterPlateView& plateView)
+{
+    for (PanelViRivoBaseView* view : views)
+        if (view != &plateView)
+            view->SetActive(false);
+    _state = PlateIntegrationState::IntegrationSuccess;
+    txtPlateNo->SetText(Text(Account().ViRivoPlateNo()));
+    for (PanelViRivoBaseView* view : views)
+        if (qobject_cast<EnterPlateView*>(view))
+            view->SetState(PanelViRivoViewStateType::Success);
+    ShowSlider(plateView);
+    SetRegistered(true);
+    header1Text->SetText(Language::GetValue("TXT_PARTNER_CARD_PLATE_HEADER1"));
+    header2Text->SetText(Language::GetValue("TXT_PARTNER_CARD_PLATE_HEADER2"));
+}
+
+void PanelPartnerCard::ShowSlider(EnterPlateView& plateView)
+{
+    if (!_viRivoBudgetSliderView)
+        _viRivoBudgetSliderView = Factory::GetObject<ViRivoBudgetSliderView>(plateView.parentItem());
+    if (!_viRivoBudgetSliderView)
+        return;
+    _viRivoBudgetSliderView->InitData(viRivoIntegrationBudget + viRivoFuelBudget, maxBudget);
+    const qint64 prize = maxBudget - viRivoIntegrationBudget;
+    _viRivoBudgetSliderView->SetDescriptionText(PriceFor(prize, basePriceForOil, basePrizeForOil), prize);
+}
+
+void PanelPartnerCard::ShowUnregisteredLayout()
+{
+    SetRegistered(false);
+    header1Text->SetText(Language::GetValue("TXT_PARTNER_CARD_NOPLATE_HEADER1"));
+    header2Text->SetText(Language::GetValue("TXT_PARTNER_CARD_NOPLATE_HEADER2"));
+    bool previousCompleted = true;
+    for (PanelViRivoBaseView* view : views) {
+        const bool completed = view->IsCompleted();
+        view->SetState(DetermineState(completed, previousCompleted));
+        previousCompleted = completed;
+    }
+}
+
+} // namespace kestrova

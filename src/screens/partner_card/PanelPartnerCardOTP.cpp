@@ -1,0 +1,113 @@
+#include "screens/partner_card/PanelPartnerCardOTP.h"
+
+#include "analytics/EventPublisher.h"
+#include "analytics/EventsConstants.h"
+#include "foundation/language/Language.h"
+#include "game/squad/JokerService.h"
+#include "game/store/PurchaseManager.h"
+#include "net/ServerManager.h"
+#include "ui/dialogs/Dialogs.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+UserAccountDetails& CardAccount()
+{
+    return UserManager::Instance()->AccountDetails();
+}
+
+} // namespace
+
+void PanelPartnerCardOTP::Registration()
+{
+    StandalonePanel::Registration();
+    btnBackToPrevPanel->Clicked.Subscribe(this, &PanelPartnerCardOTP::DeActivate);
+    codeEntry->CodeSubmitted.Subscribe(this, &PanelPartnerCardOTP::Send);
+    ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::RegisterViRivoNew>(this, &PanelPartnerCardOTP::OnRegistered);
+    server.RegisterHandler<Opcodes::RemoveViRivo>(
+        this, [this](const std::optional<bool>&, ErrorByte error) { OnRemoved(error); });
+}
+
+// Asking again only restarts the countdown: the code that the server sent stays valid.
+void PanelPartnerCardOTP::AfterInitialize()
+{
+    StandalonePanel::AfterInitialize();
+    txtDescription->SetText(Language::GetValue("TXT_PANEL_GSM_OTP_DESCRIPTION_WITHOUT_COUNTRY_ID"));
+    codeEntry->StartWindow(DATE_SECONDS);
+}
+
+void PanelPartnerCardOTP::Send(const QString& code)
+{
+    ServerManager& server = *ServerManager::Instance();
+    if (_data.removeState == CardAddRemoveState::Add)
+        server.Send<Opcodes::RegisterViRivoNew>(
+            ViRivoRegisterData{.CardNo = _data.cardNo, .PlateNo = _data.plateNo, .PinId = code});
+    else
+        server.Send<Opcodes::RemoveViRivo>(code);
+}
+
+void PanelPartnerCardOTP::OnRegistered(const std::optional<ViRivoRegisterReturnData>& data, ErrorByte error)
+{
+    if (error || !data)
+        return ShowRegisterErrorCodes(error.value_or(EnumNumber(ViRivoErrorCodes::CannotAccessViRivoService)));
+    if (data->IsRewardedLegend)
+        UpdateLegend(*data);
+    CardAccount().SetViRivoPlateNo(_data.plateNo);
+    // A second answer to the same screen repeats only the above.
+    if (!std::exchange(_isFirstDialog, false))
+        return;
+    ReportRegistration(Text(data->ViRivoNo));
+    ServerManager::Instance()->Send<Opcodes::GetEarnedPartnerCardBudget>();
+    CardAccount().SetViRivoIntegration(data->ViRivoNo);
+    DeActivate();
+}
+
+void PanelPartnerCardOTP::UpdateLegend(const ViRivoRegisterReturnData& data)
+{
+    UserManager& user = *UserManager::Instance();
+    user.SetVipWeeks(Items(data.VipWeeks));
+    const std::optional<Guid> week = user.CurrentWeekId();
+    user.SetLegendState(week && Items(data.VipWeeks).Contains(*week) ? LegendState::WorldClass : LegendState::Default);
+    PurchaseManager::Instance()->RefreshPurchaseManager();
+    if (data.OwnedJokers)
+        JokerService::Instance()->UpdateJokerList(data.OwnedJokers->OwnedJokersList());
+    user.SetIsGiveLegendPlateActive(false);
+}
+
+void PanelPartnerCardOTP::ReportRegistration(const QString& cardNumber)
+{
+    const QString userId = UserManager::Instance()->UserId().ToString();
+    EventPublisher::NotifyObservers(EventsConstants::NEW_VIRIVO, {{"UserId", userId}, {"CardNo", cardNumber}});
+    const auto& week = UserManager::Instance()->GetCurrentWeek();
+    const int number = week ? week->No : 0;
+    EventPublisher::NotifyObservers(EventsConstants::PARTNER_CARD_SAVED, {{"week", number}});
+    if (!_data.cardNo.isEmpty())
+        EventPublisher::NotifyObservers(EventsConstants::CARD_SAVED, {{"week", number}});
+    if (!_data.plateNo.isEmpty())
+        EventPublisher::NotifyObservers(EventsConstants::PLATE_SAVED, {{"week", number}});
+}
+
+void PanelPartnerCardOTP::OnRemoved(ErrorByte error)
+{
+    if (error)
+        return ShowRegisterErrorCodes(*error);
+    EventPublisher::NotifyObservers(EventsConstants::REMOVE_VIRIVO,
+                                    {{"UserId", UserManager::Instance()->UserId().ToString()},
+                                     {"Integration", Text(CardAccount().ViRivoIntegration())}});
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                  Language::GetValue("TXT_DIALOG_PARTNER_CARD_CANCEL"));
+    CardAccount().SetViRivoIntegration(std::nullopt);
+    CardAccount().SetViRivoPlateNo(std::nullopt);
+    DeActivate();
+}
+
+void PanelPartnerCardOTP::ShowRegisterErrorCodes(std::uint8_t error)
+{
+    Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
+                  Language::GetValue(EnumName(static_cast<ViRivoErrorCodes>(error))));
+}
+
+} // namespace kestrova

@@ -1,0 +1,339 @@
+#include "engine/controls/ScrollView.h"
+#include "foundation/lookup/PartnershipHelper.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "net/ServerManager.h"
+#include "protocol/Codec.h"
+#include "protocol/MessageJson.h"
+#include "screens/partner_card/PanelPartnerCard.h"
+#include "screens/partner_card/PanelPartnerCardOTP.h"
+#include "screens/partner_card/ViRivoBudgetSliderView.h"
+#include "screens/partner_card/carousel/PanelPartnership.h"
+#include "screens/partner_card/carousel/PartnershipButton.h"
+#include "screens/partner_card/tasks/PanelPartnerCardButtonBase.h"
+#include "screens/partner_card/tasks/SwipeToOpenURL.h"
+#include "screens/popups/offers/DialogPanelViRivoWarning.h"
+#include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
+#include "support/journey/Journey.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/dialogs/DialogYesNo.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr auto KnownPlate = "34KMN123";
+constexpr auto KnownCard = "7001204000341230";
+
+struct PartnerCardTest : Journey
+{
+    PartnerCardTest() { LaunchSignedIn(); }
+
+    static UserAccountDetails& Account() { return UserManager::Instance()->AccountDetails(); }
+
+    PanelPartnerCard* Open(bool appStepDone = true)
+    {
+        if (appStepDone)
+            LocalPrefs::Set("partnerMobile", 1);
+        PanelService::OpenPanel(PanelTypes::ViRivo);
+        PanelPartnerCard* screen = WaitFor<PanelPartnerCard>();
+        Settle();
+        return screen;
+    }
+
+    InputField* Plate() { return qobject_cast<InputField*>(Field("iFLicensePlate")); }
+    Button* AddButton() { return qobject_cast<Button*>(Field("btnPartnerCardIntegrationAdd")); }
+
+    void EnterCode(const QString& code)
+    {
+        qobject_cast<InputField*>(Field("iFVerify"))->SetText(code);
+        Frames(2);
+        TapField("btnSend");
+        Settle();
+    }
+
+    /// Links the known card by real taps, as far as the partner card that comes back.
+    PanelPartnerCard* Link()
+    {
+        Open();
+        Plate()->SetText(KnownPlate);
+        Tap(AddButton());
+        WaitFor<PanelPartnerCardOTP>();
+        Settle();
+        EnterCode(server.LastCode());
+        auto* dialog = WaitFor<NewDialogViRivoEarnedBudgetasas>();
+        dialog->BtnOkClicked.Raise(dialog);
+        Settle();
+        return WaitFor<PanelPartnerCard>();
+    }
+
+    template <class T>
+    T* ViewOf(PanelPartnerCard& screen)
+    {
+        for (PanelViRivoBaseView* view : screen.Views())
+            if (auto* found = qobject_cast<T*>(view))
+                return found;
+        return nullptr;
+    }
+};
+
+TEST_F(PartnerCardTest, PlatesPassTrimmedInTurkishCapitalsOnceTheyHaveSevenCharacters)
+{
+    PanelPartnerCard* screen = Open(false);
+    // The plate waits for the app step.
+    EXPECT_EQ(ViewOf<EnterPlateView>(*screen)->State(), PanelViRivoViewStateType::Passive);
+    EXPECT_FALSE(Plate()->Interactable());
+    LeaveScreen(PanelTypes::ViRivo);
+
+    screen = Open();
+    EXPECT_EQ(ViewOf<PartnerMobileView>(*screen)->State(), PanelViRivoViewStateType::Success);
+    EXPECT_EQ(ViewOf<EnterPlateView>(*screen)->State(), PanelViRivoViewStateType::Active);
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        bool sendable;
+    } cases[] = {
+        {"34ABC12", "34ABC12", true},  {"34AB1", "34AB1", false},         {"34 ABC 12", "34 ABC 12", false},
+        {"ABC1234", "ABC1234", false}, {"  34kmn123 ", "34KMN123", true}, {" 3AB45  ", "3AB45", false},
+        {"35izm35", "35İZM35", true},  {"06ıı123", "06II123", true},
+    };
+    for (const auto& plate : cases) {
+        Plate()->SetText(QString::fromUtf8(plate.typed));
+        Frames(1);
+        EXPECT_EQ(Plate()->Text(), QString::fromUtf8(plate.shown)) << plate.typed;
+        EXPECT_EQ(AddButton()->Interactable(), plate.sendable) << plate.typed;
+    }
+}
+
+TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
+{
+    Open();
+    Plate()->SetText("  34kmn123 ");
+    Tap(AddButton());
+    auto* code = WaitFor<PanelPartnerCardOTP>();
+    Settle();
+    const auto asked = server.Requests<Opcodes::GetViRivoOtp>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (GetViRivoOtpData{QString(), QString(KnownPlate), false}));
+    EXPECT_EQ(code->CardAddRemove(), CardAddRemoveState::Add);
+
+    // A wrong code leaves the screen up; after two minutes the window may be opened again, without a new SMS.
+    const QString sent = server.LastCode();
+    EnterCode(sent.at(0) == '1' ? "2" + sent.mid(1) : "1" + sent.mid(1));
+    EXPECT_TRUE(Shows(Tr("InvalidOTP")));
+    TapField("btnOk");
+    EXPECT_FALSE(qobject_cast<Button*>(Field("btnSendAgain"))->Interactable());
+    Advance(121s);
+    EXPECT_TRUE(qobject_cast<Button*>(Field("btnSendAgain"))->Interactable());
+    TapField("btnSendAgain");
+    EXPECT_EQ(server.Count(Opcodes::GetViRivoOtp), 1);
+
+    EnterCode(sent);
+    EXPECT_EQ(server.Requests<Opcodes::RegisterViRivoNew>().back().PinId, sent);
+    EXPECT_EQ(server.Count(Opcodes::GetEarnedPartnerCardBudget), 1);
+    auto* earned = WaitFor<NewDialogViRivoEarnedBudgetasas>();
+    EXPECT_TRUE(earned->Integration());
+    earned->BtnOkClicked.Raise(earned);
+    Settle();
+
+    PanelPartnerCard* screen = WaitFor<PanelPartnerCard>();
+    Shot("partner-card-linked");
+    EXPECT_EQ(Text(Account().ViRivoIntegration()), KnownCard);
+    EXPECT_EQ(screen->State(), PlateIntegrationState::IntegrationSuccess);
+    EXPECT_EQ(TextOf("txtPlateNo"), KnownPlate);
+    EXPECT_FALSE(ViewOf<PartnerMobileView>(*screen)->isVisible());
+    ASSERT_TRUE(screen->Slider());
+    // The sign-up's million and two fill-ups of half a million, of at most five million.
+    EXPECT_EQ(screen->Slider()->ClaimedBudget(), 2'000'000);
+    EXPECT_EQ(screen->Slider()->TotalBudget(), 5'000'000);
+}
+
+TEST_F(PartnerCardTest, RemovalIsConfirmedTwiceAndBringsBackTheSteps)
+{
+    Link();
+    TapField("btnPartnerCardIntegrationCancel");
+    WaitFor<DialogYesNo>();
+    TapField("btnYes");
+    auto* code = WaitFor<PanelPartnerCardOTP>();
+    Settle();
+    EXPECT_EQ(server.Requests<Opcodes::GetViRivoOtp>().back(),
+              (GetViRivoOtpData{QString(KnownCard), QString(KnownPlate), true}));
+    EXPECT_EQ(code->CardAddRemove(), CardAddRemoveState::Remove);
+
+    const QString sent = server.LastCode();
+    EnterCode(sent);
+    EXPECT_EQ(server.Requests<Opcodes::RemoveViRivo>().back(), sent);
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_PARTNER_CARD_CANCEL")));
+    TapField("btnOk");
+    PanelPartnerCard* screen = WaitFor<PanelPartnerCard>();
+    Settle();
+    EXPECT_FALSE(Account().HasPartnerCard());
+    EXPECT_EQ(screen->State(), PlateIntegrationState::InitialEntry);
+    EXPECT_EQ(ViewOf<EnterPlateView>(*screen)->State(), PanelViRivoViewStateType::Active);
+}
+
+TEST_F(PartnerCardTest, CodeRequestErrorsExplainThemselves)
+{
+    Open();
+    // No card for the plate: how to get one, then the offer of notifications.
+    Plate()->SetText("06ZZZ99");
+    Tap(AddButton());
+    Settle();
+    EXPECT_TRUE(Find<DialogPanelViRivoWarning>());
+    EXPECT_FALSE(Find<PanelPartnerCardOTP>());
+    TapField("btnOk");
+    Settle();
+
+    // An emptied card, and a removal not allowed, which counts only once the user has read it.
+    server.Fail(Opcodes::GetViRivoOtp, EnumNumber(ViRivoErrorCodes::CardAlreadyDeleted), devserver::Times::Once);
+    Plate()->SetText(KnownPlate);
+    Tap(AddButton());
+    Settle();
+    EXPECT_TRUE(Plate()->Text().isEmpty());
+    EXPECT_TRUE(Shows(Tr("CardAlreadyDeleted")));
+    TapField("btnOk");
+
+    server.Fail(Opcodes::GetViRivoOtp, EnumNumber(ViRivoErrorCodes::NoRightToRemoveVIRivo), devserver::Times::Once);
+    Plate()->SetText(KnownPlate);
+    Tap(AddButton());
+    Settle();
+    EXPECT_TRUE(Account().HasRightToRemoveCard());
+    TapField("btnOk");
+    EXPECT_FALSE(Account().HasRightToRemoveCard());
+}
+
+TEST_F(PartnerCardTest, TasksUnfoldOneAtATimeAndTheSwipeOpensTheStoreOnlyPastItsThreshold)
+{
+    Open();
+    const QList<PanelPartnerCardButtonBase*> tasks = FindAll<PanelPartnerCardButtonBase>();
+    ASSERT_GE(tasks.size(), 2);
+    PanelPartnerCardButtonBase& app = *tasks.at(0);
+    PanelPartnerCardButtonBase& fuel = *tasks.at(1);
+    Tap(app.TaskButton());
+    Settle();
+    EXPECT_TRUE(app.IsOpened());
+    Tap(fuel.TaskButton());
+    Settle();
+    EXPECT_FALSE(app.IsOpened());
+    EXPECT_TRUE(fuel.IsOpened());
+    Tap(fuel.TaskButton());
+    Settle();
+    EXPECT_FALSE(fuel.IsOpened());
+    EXPECT_FALSE(ToggleManager::ActiveToggle());
+    // Opening the app's task marked it done for this user.
+    EXPECT_TRUE(app.Done());
+
+    Tap(app.TaskButton());
+    Settle();
+    auto* swipe = Find<SwipeToOpenURL>();
+    ASSERT_TRUE(swipe);
+    for (QQuickItem* item = swipe; item; item = item->parentItem())
+        if (auto* scroll = qobject_cast<ScrollView*>(item)) {
+            scroll->JumpToItem(swipe);
+            break;
+        }
+    Advance(2s);
+    auto* knob = qobject_cast<QQuickItem*>(swipe->property("knob").value<QObject*>());
+    auto* end = qobject_cast<QQuickItem*>(swipe->property("targetTouchPosition").value<QObject*>());
+    const QPointF start = CentreOf(knob);
+    const double track = end->x() - knob->x();
+    Drag(start, start + QPointF(track * 0.35, 0));
+    Advance(1s);
+    EXPECT_TRUE(urlOpener->opened.isEmpty());
+    EXPECT_NEAR(swipe->Fill(), SwipeToOpenURL::MinimumFill, 0.01);
+    Drag(start, start + QPointF(track, 0));
+    Settle();
+    EXPECT_EQ(urlOpener->opened, QStringList{SwipeToOpenURL::ANDROID_URL});
+}
+
+TEST_F(PartnerCardTest, TheCarouselCountsUnseenSlidesAndMovesByTimeAndBySwipe)
+{
+    auto* button = WaitFor<PartnershipButton>();
+    Settle();
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(TextOf("partnershipRedObject"), "3");
+
+    TapField("partnershipButton");
+    PanelPartnership* carousel = button->Carousel();
+    ASSERT_TRUE(carousel);
+    Expect([&] { return !carousel->PartnershipPanelIsNotReady(); }, "the first slide");
+    Shot("partner-carousel");
+    Advance(5.2s);
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+    EXPECT_EQ(carousel->Bars().at(0).toDouble(), 1.0);
+    EXPECT_LT(carousel->Bars().at(1).toDouble(), 0.2);
+
+    const QPointF middle = CentreOf(Field("imageComponent"));
+    Drag(middle, middle - QPointF(49, 0));
+    Frames(2);
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+    Drag(middle, middle + QPointF(50, 0));
+    Frames(2);
+    EXPECT_EQ(carousel->CurrentIndex(), 0);
+    Drag(middle, middle - QPointF(50, 0));
+    Frames(2);
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+
+    TapField("buttonClose");
+    Settle();
+    EXPECT_FALSE(carousel->isVisible());
+    EXPECT_EQ(TextOf("partnershipRedObject"), "1");
+}
+
+TEST_F(PartnerCardTest, SlidesWithoutADisplayTimeStillLetTheGameRunAndAnEmptyListClosesTheCarousel)
+{
+    auto* button = WaitFor<PartnershipButton>();
+    Settle();
+    const auto slide = [](int order) {
+        return DataPartnership{QString(), QString("http://127.0.0.1:1/none-%1.png").arg(order), QString(), order, 0, 0};
+    };
+    server.Override<Opcodes::GetPartnerships>(DataPartnershipResult{std::vector{slide(1), slide(2)}});
+    Await(PartnershipHelper::Fetch());
+    TapField("partnershipButton");
+    PanelPartnership* carousel = button->Carousel();
+    Expect([&] { return !carousel->PartnershipPanelIsNotReady(); }, "the first slide");
+    const int before = carousel->CurrentIndex();
+    Frames(1);
+    EXPECT_NE(carousel->CurrentIndex(), before);
+    TapField("buttonClose");
+
+    server.Override<Opcodes::GetPartnerships>(DataPartnershipResult{std::vector<DataPartnership>{}});
+    Await(PartnershipHelper::Fetch());
+    carousel->SetActive(true);
+    Settle();
+    EXPECT_FALSE(carousel->isVisible());
+}
+
+TEST(PartnerCardSlider, TheHandleStaysOnItsBarAndThePriceFollowsTheRate)
+{
+    const struct
+    {
+        qint64 claimed;
+        qint64 total;
+        double ratio;
+    } cases[] = {{0, 1'000'000, 0}, {1'000'000, 1'000'000, 1}, {250'000, 1'000'000, 0.25},
+                 {0, 0, 0},         {500'000, 0, 1},           {2'000'000, 1'000'000, 1}};
+    for (const auto& amounts : cases)
+        EXPECT_DOUBLE_EQ(ViRivoBudgetSliderView::RatioOf(amounts.claimed, amounts.total), amounts.ratio)
+            << amounts.claimed << " of " << amounts.total;
+    EXPECT_EQ(PanelPartnerCard::PriceFor(4'000'000, 500, 500'000), 4'000);
+    EXPECT_EQ(PanelPartnerCard::PriceFor(4'000'000, 500, 0), 0);
+}
+
+TEST(PartnerCardLog, PlatesAndCodesStayOutOfTheMessageLog)
+{
+    const QString asked = RequestJson(Opcodes::GetViRivoOtp, Encode(GetViRivoOtpData{"34KMN123", "34KMN123", false}));
+    const QString linked =
+        RequestJson(Opcodes::RegisterViRivoNew, Encode(ViRivoRegisterData{"34KMN123", "34KMN123", "123456", {}}));
+    const QString removed = RequestJson(Opcodes::RemoveViRivo, Encode(OptionalText("654321")));
+    for (const QString& json : {asked, linked, removed}) {
+        EXPECT_FALSE(json.contains("34KMN123")) << json.toStdString();
+        EXPECT_FALSE(json.contains("123456") || json.contains("654321")) << json.toStdString();
+    }
+}
+
+} // namespace
+
+} // namespace kestrova
