@@ -1,6 +1,7 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
 #include "devserver/views/MemberViews.h"
+#include "devserver/views/RankingViews.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/records/BadgeRecords.h"
 #include "protocol/records/PointRecords.h"
@@ -113,16 +114,20 @@ void SummariseWeeks(const Call<Opcodes::GetUserTeamSummaryWeeklyPointDetails>& c
     auto& rows = summary.UserTeamSummaryWeeklyPointDetails.emplace();
     for (int week = 1; week <= season.PlayedWeeks(); ++week) {
         const SquadScore score = ScoreWeek(account, season, week);
-        const int points = score.Total() + score.BadgePoints();
+        // A team of the rankings' field has the weeks that its lists give it.
+        const auto invented = InventedWeekOf(account.id, week);
+        const int weekly = invented ? invented->points : score.Total();
+        const int badges = invented ? 0 : score.BadgePoints();
+        const int points = weekly + badges;
         summary.TotalPoint += points;
         (HalfOf(week) == 1 ? summary.FirstSeasonTotalPoint : summary.SecondSeasonTotalPoint) += points;
         rows.push_back({.userId = account.id,
                         .weekId = WeekId(week),
                         .Week = WeekRecord(season, week),
-                        .weeklyRanking = RankingFor(score.Total(), 1),
-                        .weeklyTotalBadgePoint = score.BadgePoints(),
+                        .weeklyRanking = invented ? invented->place : RankingFor(weekly, 1),
+                        .weeklyTotalBadgePoint = badges,
                         .weeklyOverallRanking = RankingFor(summary.TotalPoint, week),
-                        .weeklyTotalPoint = score.Total(),
+                        .weeklyTotalPoint = weekly,
                         .squadBudget = account.FindSquad(week, score.index) ? int(account.Budget(week)) : 0,
                         .squadIndex = std::uint8_t(score.index),
                         .isUserVip = account.legendWeeks.contains(week)});

@@ -16,14 +16,13 @@ constexpr const char* TeamNames[] = {
     "Ovada Koşanlar",   "İkinci Yarı",         "Poyraz Gençlik", "Dağ Keçileri",  "Ofsayt Tuzağı",
 };
 constexpr int TeamCount = int(std::size(TeamNames));
-constexpr const char* Motifs[] = {"bolt", "star", "crown", "flame", "leaf", "anchor", "waves", "tower"};
-
-DataGetUserEmblem InventedEmblem(const World& world, int team)
+// The crest of a team of the field, which its profile shows too.
+Looks InventedLooks(int team)
 {
-    return {.Background = world.Picture("emblems/shield"),
-            .Icon = world.Picture("emblems/" + QString(Motifs[team % std::size(Motifs)])),
-            .BackgroundColor = QString::number((team * 5 + 2) % 16),
-            .IconColor = QString::number((team * 3) % 16)};
+    return {.icon = team % int(Offer::IconMotifs.size()),
+            .background = team % int(Offer::BackgroundShapes.size()),
+            .iconColor = QString::number((team * 3) % 16),
+            .backgroundColor = QString::number((team * 5 + 2) % 16)};
 }
 
 // A team's place in a list of its span turns over from one span to the next, so that the lists differ.
@@ -51,7 +50,7 @@ std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const 
                         .teamName = TeamNames[team],
                         .userPoint = PointsAt(span, place),
                         .isLegend = team % 4 == 0,
-                        .EmblemInfo = InventedEmblem(world, team)});
+                        .EmblemInfo = EmblemRecord(world, Account{.looks = InventedLooks(team)})});
     }
     return rows;
 }
@@ -72,13 +71,32 @@ void EnsureRankedTeams(World& world)
 {
     for (int team = 0; team < TeamCount; ++team) {
         const Guid id = IdOf(IdKind::RankedTeam, team + 1);
-        if (world.accounts.WithId(id))
+        if (Account* kept = world.accounts.WithId(id)) {
+            // Kept from before the teams wore the crests of their rows.
+            if (kept->looks.icon < 0)
+                kept->looks = InventedLooks(team);
             continue;
+        }
         Account& account = world.accounts.Create(RegistrationTypes::Guest);
         account.id = id;
         account.teamName = TeamNames[team];
         account.registeredAt = 1'700'000'000 + (team + 1) * 86'400;
+        account.looks = InventedLooks(team);
     }
+}
+
+std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, int week)
+{
+    const auto number = NumberOf(IdKind::RankedTeam, userId, 1, TeamCount);
+    if (!number)
+        return std::nullopt;
+    const RankingSpan span{week, week};
+    const int places = TeamCount - 5;
+    for (int place = 1; place <= places; ++place) {
+        if (TeamAt(span, place) == *number - 1)
+            return InventedWeek{place, PointsAt(span, place)};
+    }
+    return InventedWeek{places + *number, PointsAt(span, places) - 1 - *number % 5};
 }
 
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId)

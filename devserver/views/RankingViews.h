@@ -21,6 +21,14 @@ std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const 
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span);
 // Gives each team of the invented field an account of its own, so that its profile can be shown like anyone's.
 void EnsureRankedTeams(World& world);
+// A week of a team of the invented field as that week's list shows it: its place and points, or, where the list leaves
+// it out, a few points less than the last place. None for anyone else.
+struct InventedWeek
+{
+    int place = 0;
+    int points = 0;
+};
+std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, int week);
 // Of a team of the rankings' invented field; none for an identifier of none.
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
 

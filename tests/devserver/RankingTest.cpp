@@ -1,5 +1,6 @@
 #include "ServerRig.h"
 #include "devserver/Ids.h"
+#include "protocol/records/CustomisationRecords.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/RankingRecords.h"
 
@@ -19,6 +20,12 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
 
     const auto team = Ask<Opcodes::GetUserTeamDetails>(week->at(2).userId);
     EXPECT_EQ(team->teamName, week->at(2).teamName);
+    // Its profile wears the crest of its row, and its week is the one of the list.
+    EXPECT_EQ(Ask<Opcodes::GetUserEmblemByUserId>(week->at(2).userId), week->at(2).EmblemInfo);
+    const auto weeks = Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(week->at(2).userId);
+    const auto& seventeenth = weeks->UserTeamSummaryWeeklyPointDetails->at(16);
+    EXPECT_EQ(seventeenth.weeklyTotalPoint, week->at(2).userPoint);
+    EXPECT_EQ(seventeenth.weeklyRanking, 3);
     EXPECT_EQ(Ask<Opcodes::GetUserTeamDetails>(player.id)->userId, player.id);
     EXPECT_EQ(ErrorFor<Opcodes::GetUserTeamDetails>(Guid::NewGuid()), CannotServe);
 

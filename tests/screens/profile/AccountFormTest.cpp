@@ -3,6 +3,7 @@
 #include "protocol/ErrorCodes.h"
 #include "screens/profile/account/PanelAccountInfo.h"
 #include "screens/profile/account/PanelCalendar.h"
+#include "screens/settings/verification/PanelGSMVerifyOTP.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
 
@@ -112,6 +113,58 @@ TEST_F(AccountForm, ARefusedCodeIsSaidAndOpensNoCodeScreen)
     EXPECT_EQ(server.Count(Opcodes::SendEmailOtp), 1);
     EXPECT_TRUE(Shows(Tr("ErrLinkYourGSMTooMuchRequests")));
     EXPECT_EQ(WaitFor<DialogOkay>()->Type(), DialogOkayType::Warning);
+}
+
+// A player who signs in by phone may change a verified address.
+TEST_F(AccountForm, AChangedAddressIsSavedUnverifiedAndTheFormKeepsWhatWasSaved)
+{
+    const devserver::Player player = server.DemoPlayer();
+    server.State().accounts.WithId(player.id)->registration = RegistrationTypes::Phone;
+    LaunchSignedIn(player);
+    PanelAccountInfo* form = OpenForm();
+    EXPECT_TRUE(form->MailMarkVerified());
+    SetField("iFeMail", "yeni.adres@kestrova.test");
+    server.ClearRequests();
+    TapField("btnAccountUpdate");
+    Settle();
+    ASSERT_EQ(server.Requests<Opcodes::SetAccountInfo>().size(), 1u);
+    const auto sent = server.Requests<Opcodes::SetAccountInfo>().back();
+    EXPECT_EQ(Text(sent.email), "yeni.adres@kestrova.test");
+    EXPECT_EQ(sent.VerifiedEmail, false) << "the verified address was another";
+    EXPECT_EQ(sent.VerifiedPhoneNumber, true) << "the number is the verified one";
+    CloseDialog();
+    // Emptying the field brings back what was saved, not what the form first showed.
+    SetField("iFeMail", "");
+    EXPECT_EQ(TextOf("iFeMail"), "yeni.adres@kestrova.test");
+    EXPECT_FALSE(form->MailMarkVerified());
+}
+
+TEST_F(AccountForm, AVerifiedAddressIsSavedAtOnceAndANewCodeOpensNoSecondCodeScreen)
+{
+    const devserver::Player player = server.DemoPlayer();
+    server.State().accounts.WithId(player.id)->emailVerified = false;
+    LaunchSignedIn(player);
+    OpenForm();
+    TapField("btnMailVerify");
+    Tap(WaitFor<DialogYesNo>()->BtnYes());
+    WaitFor<PanelGSMVerifyOTP>();
+    Settle();
+    Advance(301s);
+    Settle();
+    TapField("btnSendAgain");
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::SendEmailOtp), 2);
+    EXPECT_EQ(FindAll<PanelGSMVerifyOTP>().size(), 1u);
+
+    server.ClearRequests();
+    TapField("btnBoxes");
+    Type(server.LastCode());
+    TapField("btnSend");
+    WaitUntilGone<PanelGSMVerifyOTP>();
+    Settle();
+    ASSERT_EQ(server.Requests<Opcodes::SetAccountInfo>().size(), 1u);
+    EXPECT_EQ(server.Requests<Opcodes::SetAccountInfo>().back().VerifiedEmail, true);
+    EXPECT_EQ(FindAll<DialogOkay>().size(), 1u) << "the save's success";
 }
 
 } // namespace

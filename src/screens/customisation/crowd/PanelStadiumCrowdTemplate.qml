@@ -17,6 +17,7 @@ PanelStadiumCrowd {
         anchors.topMargin: Theme.headerHeight
 
         Space {
+            id: sun
             x: parent.width - 220
             y: Theme.gap
             width: 160
@@ -26,6 +27,8 @@ PanelStadiumCrowd {
         // The stand as it was laid out; at its start it is drawn in batches.
         GrandstandCreator {
             id: grandstand
+            // Under the sun, which would otherwise shine over the top rows.
+            anchors.top: sun.bottom
             width: parent.width
             height: 760
             spectator: [lookOne, lookTwo]
@@ -204,7 +207,7 @@ PanelStadiumCrowd {
         }
         SentimentHandler {
             id: fans
-            y: grandstand.height + 2 * Theme.gap
+            y: grandstand.y + grandstand.height + 2 * Theme.gap
             width: parent.width
             height: 120
             spectators: [

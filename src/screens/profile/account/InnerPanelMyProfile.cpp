@@ -2,6 +2,7 @@
 
 #include "analytics/EventPublisher.h"
 #include "core/Async.h"
+#include "engine/scene/Items.h"
 #include "engine/tween/Tween.h"
 #include "foundation/language/Language.h"
 #include "foundation/storage/LocalPrefs.h"
@@ -78,7 +79,7 @@ Task<> InnerPanelMyProfile::ApplyCountryRestrictions()
 {
     co_await WaitUntil(this, [] { return UserManager::Instance()->IsCountryAllowed().has_value(); });
     const bool allowed = *UserManager::Instance()->IsCountryAllowed();
-    btnGetPartnerCardPanel->SetActive(btnGetPartnerCardPanel->isVisible() && allowed);
+    btnGetPartnerCardPanel->SetActive(IsActiveSelf(btnGetPartnerCardPanel) && allowed);
 }
 
 void InnerPanelMyProfile::OnBtnGetAccountInfoPanelClicked()

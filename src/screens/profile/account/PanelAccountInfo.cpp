@@ -325,30 +325,24 @@ Task<> PanelAccountInfo::OnBtnPhoneNumberVerifyClicked()
 }
 
 // A refused code is said, and no code screen opens for it.
-void PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool isMail)
+Task<> PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool isMail)
 {
     if (error) {
         const auto code = ErrorAs<LinkGuestAccountErrorCodes>(error);
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                       Language::GetValue("ErrLinkYourGSM" + (code ? EnumName(*code) : QString::number(*error))));
-        return;
+        co_return;
     }
-    // The code screen marks the contact verified here once it is.
+    // A new code asked for on the code screen comes back here too.
+    if (_codeScreen || PanelService::IsOpening(PanelTypes::GsmVerifiedOtp))
+        co_return;
+    // The code screen calls back once the contact is verified, and the form saves it at once.
     const QPointer<PanelAccountInfo> form = this;
     const auto verified = [form, isMail](bool yes) {
-        if (!form || !yes)
-            return;
-        if (isMail) {
-            form->verifiedMail = true;
-            form->ShowMark(true, true, form->btnMailVerify, form->btnMailText, form->_mailMarkVerified);
-            emit form->mailMarkVerifiedChanged();
-        } else {
-            form->verifiedPhoneumber = true;
-            form->ShowMark(true, true, form->btnPhoneNumberVerify, form->btnGSMText, form->_phoneMarkVerified);
-            emit form->phoneMarkVerifiedChanged();
-        }
+        if (form && yes)
+            form->OnContactVerified(isMail);
     };
-    PanelService::OpenPanel(
+    const QPointer<MyUI> screen = co_await PanelService::OpenPanel(
         PanelTypes::GsmVerifiedOtp,
         PanelGsmVerifiedOtpProvider::Data{.type = isMail ? OtpType::OtpMail : OtpType::OtpGsm,
                                           .countryId = Guid::Parse(dropdownCountryForPhone->Value()).value_or(Guid()),
@@ -357,6 +351,21 @@ void PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool isMail)
                                           .mail = iFeMail->Text().trimmed(),
                                           .onPhoneVerified = verified,
                                           .onMailVerified = verified});
+    _codeScreen = screen.data();
+}
+
+void PanelAccountInfo::OnContactVerified(bool isMail)
+{
+    if (isMail) {
+        verifiedMail = true;
+        ShowMark(true, true, btnMailVerify, btnMailText, _mailMarkVerified);
+        emit mailMarkVerifiedChanged();
+    } else {
+        verifiedPhoneumber = true;
+        ShowMark(true, true, btnPhoneNumberVerify, btnGSMText, _phoneMarkVerified);
+        emit phoneMarkVerifiedChanged();
+    }
+    OnBtnSetAccountUpdateClicked();
 }
 
 ReceiveSendDataSetAccountInfo PanelAccountInfo::BuildRecord() const

@@ -68,7 +68,8 @@ private:
     void OnBtnCalendarClicked();
     Task<> OnBtnMailVerifyClicked();
     Task<> OnBtnPhoneNumberVerifyClicked();
-    void OnOtpSent(bool sent, ErrorByte error, bool isMail);
+    Task<> OnOtpSent(bool sent, ErrorByte error, bool isMail);
+    void OnContactVerified(bool isMail);
     Task<> OnBtnSetAccountUpdateClicked();
     ReceiveSendDataSetAccountInfo BuildRecord() const;
     void OpenErrorDialog(SetAccountInfoErrorCodes code);
@@ -80,6 +81,8 @@ private:
     std::vector<ReceiveDataCountry> _countryDataList;
     ReceiveSendDataSetAccountInfo _data;
     bool _loaded = false;
+    /// The code screen that this form opened, while it is open: a new code asked for there opens no second one.
+    QPointer<QObject> _codeScreen;
 };
 
 } // namespace kestrova

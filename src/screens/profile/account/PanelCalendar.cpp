@@ -1,6 +1,7 @@
 #include "screens/profile/account/PanelCalendar.h"
 
 #include "core/Culture.h"
+#include "core/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "foundation/views/Factory.h"
 
@@ -32,7 +33,7 @@ void ViewDay::Registration()
 
 QDate PanelCalendar::Today()
 {
-    return QDateTime::currentDateTime().date();
+    return FrameLoop::Instance()->UtcNow().toLocalTime().date();
 }
 
 void PanelCalendar::Registration()

@@ -1,6 +1,7 @@
 #include "screens/profile/header/NavbarTopUserTeamDetail.h"
 
 #include "analytics/EventPublisher.h"
+#include "core/FrameLoop.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "net/ServerManager.h"
@@ -71,7 +72,7 @@ void NavbarTopUserTeamDetail::SetData()
         txtTeamName->SetText(Language::GetValue("TXT_ONEONONE_DELETED_ACCOUNT"));
     else
         txtTeamName->SetText(mine ? user.AccountDetails().Username() : Text(data.teamName));
-    SetRegistrationDate(data.registrationDate.value_or(DateTime::FromQDateTime(QDateTime::currentDateTimeUtc())));
+    SetRegistrationDate(data.registrationDate.value_or(DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow())));
     navbarBtnsParent->setVisible(mine);
     btnChangeTeamName->SetActive(mine);
     m_legendImage->setVisible(mine ? user.IsLegend() : data.isLegend);

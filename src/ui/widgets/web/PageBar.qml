@@ -10,6 +10,10 @@ RowLayout {
     anchors { left: parent.left; right: parent.right; leftMargin: Theme.gap; rightMargin: Theme.edge }
     height: Theme.headerHeight
     spacing: Theme.step
+    // The same inside a layout, which goes by these and not by the anchors and the height.
+    Layout.preferredHeight: Theme.headerHeight
+    Layout.leftMargin: Theme.gap
+    Layout.rightMargin: Theme.edge
 
     BackButton { id: back }
     Title { id: title; shrink: true; Layout.fillWidth: true }
