@@ -33,9 +33,23 @@ void Replace(const QString& path, const QByteArray& content)
 
 QString KeepAside(const QString& path, const QString& reason)
 {
+    // A file that stays damaged from one start to the next is kept once.
+    const auto contentOf = [](const QString& file) -> std::optional<QByteArray> {
+        try {
+            return Read(file);
+        } catch (const Error&) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<QByteArray> content = contentOf(path);
     QString copy = path + ".damaged";
-    for (int n = 2; QFile::exists(copy); ++n)
+    for (int n = 2; QFile::exists(copy); ++n) {
+        if (content && contentOf(copy) == content) {
+            Log::Error("{0} {1}; it is kept as {2} already.", path, reason, copy);
+            return copy;
+        }
         copy = Format("{0}.damaged.{1}", path, n);
+    }
     if (!QFile::copy(path, copy)) {
         Log::Error("{0} {1}, and could not be kept aside.", path, reason);
         return {};

@@ -13,7 +13,8 @@ QByteArray Read(const QString& path);
 void Replace(const QString& path, const QByteArray& content);
 
 /// Copies a file that could not be used beside it, as `path.damaged` (or `.damaged.2` and on, so that no earlier copy
-/// is lost), and logs where. Answers the copy's path, or nothing with a logged error when it could not be made.
+/// is lost) unless a copy holds the same already, and logs where. Answers the copy's path, or nothing with a logged
+/// error when it could not be made.
 QString KeepAside(const QString& path, const QString& reason);
 
 /// Removes the temporary files that Replace() left for `path` when it was killed mid-write. Answers how many.

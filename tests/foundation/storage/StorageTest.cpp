@@ -118,8 +118,11 @@ TEST_F(StorageTest, DamagedFilesAreLoggedAndKeptAsideBeforeAnythingWritesOverThe
     LocalPrefs::Set("c", 3);
     LocalPrefs::Delete("c");
     EXPECT_EQ(Files::Read(folder.filePath("prefs.ini")), earlier);
-    EXPECT_EQ(aside("prefs.ini"), earlier);
     EXPECT_EQ(Logged("could not be read as the earlier preferences"), 1);
+    Restart();
+    LocalPrefs::Set("c", 3);
+    EXPECT_EQ(aside("prefs.ini"), earlier);
+    EXPECT_EQ(aside("prefs.ini", 2), "(none)") << "kept once however often it is met";
     RestartWith("prefs.ini", "[General]\nToken=s3cret\n");
     Await(LocalPrefs::WhenUnlocked());
     EXPECT_EQ(LocalPrefs::GetString("Token"), "s3cret") << "adopted once it can be read";
