@@ -8,7 +8,7 @@ namespace kestrova::devserver {
 
 World::World(Options settings)
     : options(std::move(settings)), accounts(options.dataDir), leagues(options.dataDir, options.seed),
-      season(options.seed, accounts.PlayedWeeks(), Now())
+      season(options.seed, accounts.PlayedWeeks(), Now()), firstOfferEnd(Now().addSecs(30 * 3600).toSecsSinceEpoch())
 {}
 
 void World::Print(const QString& line) const

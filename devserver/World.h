@@ -25,6 +25,9 @@ struct World
     OneTimeCodes codes;
     QString webAddress;
     std::uint64_t autoFills = 0; // so that each one turns out differently
+    // The special offers end one after another, an hour apart, the first at this moment (Unix seconds): a day and
+    // more after the start, unless a control moves it.
+    std::int64_t firstOfferEnd = 0;
 };
 
 } // namespace kestrova::devserver

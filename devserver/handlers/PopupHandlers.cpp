@@ -26,6 +26,7 @@ void MarkAsShown(const Call<Opcodes::MarkAnnouncementAsShown>& call)
 // On the squad screen, a success is the client's cue to suggest footballers.
 void NoteOpenedPanel(const Call<Opcodes::OpenPanel>& call)
 {
+    call.connection.shownPanel = call.request;
     const bool isSquadScreen = call.request == EnumNumber(PanelTypes::CreateTeam);
     if (isSquadScreen && (call.User().FindSquad(call.CurrentWeek(), 0) || !MayShow(call, "suggestions")))
         return call.Refuse(CannotServe);

@@ -1,5 +1,11 @@
+#include "devserver/Ids.h"
+#include "devserver/Time.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/views/AccountViews.h"
 #include "devserver/views/StoreViews.h"
+#include "protocol/records/BudgetRecords.h"
+#include "protocol/records/JokerRecords.h"
+#include "protocol/records/QuestionRecords.h"
 
 namespace kestrova::devserver {
 
@@ -24,6 +30,134 @@ void FindOfferFor(const Call<Opcodes::GetBundlesWithProductId>& call)
     call.Answer(std::nullopt);
 }
 
+// The free joker's questions, one a week in turn, with the index of the right answer.
+struct Question
+{
+    const char* text[2];
+    const char* answers[3][2];
+    int right;
+};
+
+constexpr Question Questions[] = {
+    {{"Bir kadroda aynı kulüpten en fazla kaç futbolcu olabilir?",
+      "How many footballers of one club can a squad hold at most?"},
+     {{"Üç", "Three"}, {"Dört", "Four"}, {"Beş", "Five"}},
+     1},
+    {{"Kaptanın puanı kaçla çarpılır?", "What are the captain's points multiplied by?"},
+     {{"İki", "Two"}, {"Üç", "Three"}, {"Dört", "Four"}},
+     0},
+    {{"Muhteşem Beşli jokeri neye izin verir?", "What does the Great Quintet joker allow?"},
+     {{"Beş kaptan", "Five captains"},
+      {"Bir kulüpten beş futbolcu", "Five footballers of one club"},
+      {"Beş yedek", "Five substitutes"}},
+     1},
+};
+
+const Question& QuestionOf(int week)
+{
+    return Questions[week % std::size(Questions)];
+}
+
+Guid AnswerId(int week, int answer)
+{
+    return IdOf(IdKind::Answer, 900 + week * 3 + answer);
+}
+
+// Set by a right answer, and spent by opening the box.
+QString BoxKey(int week)
+{
+    return QString("joker box %1").arg(week);
+}
+
+bool FreeJokerUsed(const Caller& caller)
+{
+    return caller.User().seen.contains(FreeJokerKey(caller.CurrentWeek()));
+}
+
+// Nothing when the week's free joker is spent: the store then opens the box or nothing.
+void AskQuestion(const Call<Opcodes::GetQuestionAnswer>& call)
+{
+    if (FreeJokerUsed(call) || call.world.season.IsOver())
+        return call.Answer(std::nullopt);
+    const int week = call.CurrentWeek();
+    const Question& question = QuestionOf(week);
+    DataQuestionAnswer record{.Id = IdOf(IdKind::Question, 900 + week),
+                              .Question = call.Say(question.text[0], question.text[1]),
+                              .CorrectAnswerId = AnswerId(week, question.right)};
+    for (int answer = 0; answer < 3; ++answer) {
+        const auto& text = question.answers[answer];
+        record.Answers->push_back({AnswerId(week, answer), call.Say(text[0], text[1])});
+    }
+    call.Answer(record);
+}
+
+// Either answer spends the free joker; the right answer also comes on its own, as for the daily question.
+void TakeAnswer(const Call<Opcodes::SetQuestionAnswer>& call)
+{
+    const int week = call.CurrentWeek();
+    if (!call.User().SeeFirst(FreeJokerKey(week)))
+        return call.Refuse(CannotServe);
+    const Guid right = AnswerId(week, QuestionOf(week).right);
+    if (call.request == right)
+        call.User().seen.insert(BoxKey(week));
+    call.Answer(DataSetAnswerQuestion{.IsCorrect = call.request == right});
+    call.connection.Send<Opcodes::AnswerDailyQuestion>(right);
+}
+
+// One advert after the question, once a week.
+void AddAdvertBudget(const Call<Opcodes::AddQuestionAdBudget>& call)
+{
+    const int week = call.CurrentWeek();
+    if (!call.User().SeeFirst(QString("question advert %1").arg(week)))
+        return call.Refuse(CannotServe);
+    call.User().ledger.push_back({week, BudgetSource::Advert, AdvertReward, Now().toSecsSinceEpoch()});
+    call.Answer(RewardedAdsData{std::uint32_t(call.User().Budget(week)), 0, AdvertReward});
+}
+
+// What the balls of the joker box hold, in turn for each player and week.
+constexpr JokerRewardTypes BoxRewards[] = {JokerRewardTypes::SecondCaptain, JokerRewardTypes::MoneyReward1M,
+                                           JokerRewardTypes::GoldenSubstitute, JokerRewardTypes::GreatQuintet,
+                                           JokerRewardTypes::MoneyReward500K};
+
+std::int64_t MoneyOf(JokerRewardTypes reward)
+{
+    return reward == JokerRewardTypes::MoneyReward1M     ? 1'000'000
+           : reward == JokerRewardTypes::MoneyReward500K ? 500'000
+                                                         : 0;
+}
+
+// The free box opens once, after a right answer. Its answer goes under its own opcode too, which ends the client's
+// wait for it.
+void OpenJokerBox(const Call<Opcodes::HandlePurchase>& call)
+{
+    Account& account = call.User();
+    const int week = call.CurrentWeek();
+    if (!call.request.IsFree || call.request.ProductId != QString("kestrova.free_joker") ||
+        account.seen.erase(BoxKey(week)) == 0) {
+        call.Refuse(1);
+        return call.connection.Send(ErrorFrame(Opcodes::RequestJokerReward, 1));
+    }
+    const JokerRewardTypes reward = BoxRewards[(account.number.right(2).toInt() + week) % std::size(BoxRewards)];
+    if (const std::int64_t money = MoneyOf(reward))
+        account.ledger.push_back({week, BudgetSource::Gift, money, Now().toSecsSinceEpoch()});
+    else
+        account.jokers[week].insert(reward);
+    call.Answer({});
+    call.connection.Send<Opcodes::RequestJokerReward>(reward);
+    call.connection.Send<Opcodes::JokerUsages>(JokerUsages(account, week));
+}
+
+// The joker of a referral: the product's jokers for the open week.
+void SelectGiftJoker(const Call<Opcodes::GiftJokerSelected>& call)
+{
+    const Product* product = call.request.ProductId ? FindProduct(*call.request.ProductId) : nullptr;
+    if (!product || product->pack == PackType::Legend || product->pack == PackType::KPass ||
+        !call.User().SeeFirst("referral gift " + call.request.UserReferenceId.ToString()))
+        return call.Answer(false);
+    GrantProduct(*product, call.User(), call.CurrentWeek());
+    call.Answer(true);
+}
+
 } // namespace
 
 void AddStoreHandlers(Router& router)
@@ -31,6 +165,11 @@ void AddStoreHandlers(Router& router)
     router.Add(GetStore);
     router.Add(ListOffers);
     router.Add(FindOfferFor);
+    router.Add(AskQuestion);
+    router.Add(TakeAnswer);
+    router.Add(AddAdvertBudget);
+    router.Add(OpenJokerBox);
+    router.Add(SelectGiftJoker);
 }
 
 } // namespace kestrova::devserver

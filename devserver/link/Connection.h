@@ -35,6 +35,8 @@ public:
 
     Account* account = nullptr;
     AvailableLanguages language = AvailableLanguages::Turkish;
+    // The panel that the client last said it opened; a joker gift is offered only in the store.
+    int shownPanel = -1;
 
 private:
     void Read();

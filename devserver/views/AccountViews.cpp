@@ -64,6 +64,16 @@ OrderedMap<Guid, VipStates> LegendWeeks(const Account& account)
     return weeks;
 }
 
+QString FreeJokerKey(int week)
+{
+    return QString("free-joker %1").arg(week);
+}
+
+DataJokerUsages JokerUsages(const Account& account, int week)
+{
+    return {.IsFreeUsed = account.seen.contains(FreeJokerKey(week)), .MaxPaidUsageCount = 1};
+}
+
 ReceiveDataInitial InitialData(const World& world, const Account& account, AvailableLanguages language)
 {
     const Season& season = world.season;
@@ -86,7 +96,7 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
 
     data.weeklyBudget = account.Budget(week);
     data.OwnedJokers = JokerRecord(account, week).OwnedJokersList();
-    data.DataJokerUsages.emplace();
+    data.DataJokerUsages = JokerUsages(account, week);
     data.vipWeeks = LegendWeeks(account);
     data.BoughtLegendTypes.emplace(account.legendTypes.begin(), account.legendTypes.end());
     // A player without a tribune has the empty id, which sends the fan league to its club chooser.
@@ -107,6 +117,11 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     // There is no help desk to send anyone to.
     data.ShowHelpDeskArea = false;
     data.IsSeasonSummary = season.PlayedWeeks() > 0;
+    // A player without a plate is invited to the partner's, above the legend pack.
+    data.IsGiveLegendPlateActive = !season.IsOver();
+    data.DataInitialPlateIntegration =
+        DataInitialPlateIntegration{.IsGiveLegendPlateImgUrl = world.Picture("cards/crown-gold"),
+                                    .IsGiveLegendPlateClickAction = EnumNumber(PanelTypes::Home)};
     data.IsWLOracleClaimed = false;
     data.GetSquadPointInPrePointCalculationInterval = 30;
     return data;

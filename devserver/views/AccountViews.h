@@ -6,6 +6,10 @@
 namespace kestrova::devserver {
 
 DataOwnedJokers JokerRecord(const Account& account, int week);
+// Whether the week's free joker is spent.
+DataJokerUsages JokerUsages(const Account& account, int week);
+// The key under which an account remembers that the week's free joker is spent.
+QString FreeJokerKey(int week);
 OrderedMap<Guid, VipStates> LegendWeeks(const Account& account);
 ReceiveDataInitial InitialData(const World& world, const Account& account, AvailableLanguages language);
 

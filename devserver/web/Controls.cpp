@@ -2,6 +2,7 @@
 
 #include "devserver/Time.h"
 #include "devserver/front/FanLeagueControls.h"
+#include "devserver/front/StoreControls.h"
 #include "protocol/MessageJson.h"
 
 namespace kestrova::devserver {
@@ -79,6 +80,17 @@ using In = const Parameters&;
 // A week that is ended by hand ends as at its deadline: the clients' countdowns run out a moment later.
 constexpr int WeekEndLead = 5;
 
+// By default a choice of one joker, of a pair, and the triple pack that needs no choice.
+void GiftJoker(DevServer& server, const Parameters& in)
+{
+    const QStringList products =
+        in.Has("products") ? in.String("products").split(',')
+                           : QStringList{"kestrova.second_captain", "kestrova.great_quintet",
+                                         "kestrova.golden_substitute_second_captain", "kestrova.joker_triple"};
+    if (StoreControls(server).GiftJoker(in.User(server), products) == 0)
+        throw std::runtime_error("the player has no store open");
+}
+
 constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"push", PushMessage},
     {"announce", [](DevServer& server, In in) { server.Announce({in.Number("category")}); }},
@@ -96,6 +108,8 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"deadline", [](DevServer& server, In in) { server.SetDeadline(Now().addSecs(in.Number("seconds"))); }},
     {"budget", [](DevServer& server, In in) { server.GrantBudget(in.User(server), in.Number("amount")); }},
     {"joker", [](DevServer& server, In in) { server.GrantJoker(in.User(server), in.Value<JokerRewardTypes>("kind")); }},
+    {"offers", [](DevServer& server, In in) { StoreControls(server).SetFirstOfferEnd(in.Number("seconds")); }},
+    {"gift-joker", GiftJoker},
     {"tribune",
      [](DevServer& server, In in) {
          FanLeagueControls(server).SetTribune(in.User(server),

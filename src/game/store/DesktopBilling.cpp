@@ -36,7 +36,8 @@ Task<> DesktopBilling::Connect()
 
 Task<QString> DesktopBilling::Purchase(Order order)
 {
-    const QJsonDocument body(QJsonObject{{"userId", order.userId.ToString()}, {"productId", order.productId}});
+    const QJsonDocument body(
+        QJsonObject{{"userId", order.userId.ToString()}, {"productId", order.productId}, {"place", order.place}});
     const HttpResponse answer =
         co_await WithTimeout(CalvrethHttpClient::PostJson(BillingAddress("/purchase"), body.toJson()), BillingTimeout);
     co_return ParseJson(answer.body)["transactionId"].toString();

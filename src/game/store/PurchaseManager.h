@@ -45,7 +45,7 @@ public:
     void BuySelectedProduct();
     /// Hands the product to the platform's billing, one at a time. A failure shows a dialog and raises
     /// OnPurchaseFailed.
-    void Purchase(const QString& storeId, std::optional<Guid> bundleId = {});
+    void Purchase(const QString& storeId, std::optional<Guid> bundleId = {}, QString place = "store");
 
     /// The popup for the last purchase (none for a legend membership), and its jokers.
     void CreateSuccessPopup(const QString& storeId);
@@ -82,7 +82,7 @@ private:
     // The way to the billing (PurchaseManagerBuying.cpp)
     Task<> OnProductBundleAnswer(std::optional<DataBundle> bundle);
     Task<> ShowWarning();
-    Task<QString> Pay(QString storeId, std::optional<Guid> bundleId);
+    Task<QString> Pay(QString storeId, std::optional<Guid> bundleId, QString place);
 
     // What a purchase grants (PurchaseManagerRewards.cpp)
     Task<> OnPurchaseCompleted(std::optional<DataBuyStoreProduct> answer, ErrorByte error);

@@ -39,17 +39,17 @@ void PurchaseManager::BuySelectedProduct()
     Purchase(Text(product->Id), product->StoreBundle ? std::optional(product->StoreBundle->BundleId) : std::nullopt);
 }
 
-void PurchaseManager::Purchase(const QString& storeId, std::optional<Guid> bundleId)
+void PurchaseManager::Purchase(const QString& storeId, std::optional<Guid> bundleId, QString place)
 {
     // A second tap must not pay twice.
     if (_order && !_order->payment.IsDone())
         return;
-    _order = Order{storeId, bundleId.has_value(), Pay(storeId, bundleId)};
+    _order = Order{storeId, bundleId.has_value(), Pay(storeId, bundleId, std::move(place))};
 }
 
 Task<> PurchaseManager::OnProductBundleAnswer(std::optional<DataBundle> bundle)
 {
-    if (!bundle || !CanBeOffered(*bundle) || !PanelService::IsRegistered(PanelTypes::SpecialOffer)) {
+    if (!bundle || !CanBeOffered(*bundle)) {
         BuySelectedProduct();
         co_return;
     }
@@ -70,10 +70,11 @@ Task<> PurchaseManager::ShowWarning()
         BuySelectedProduct();
 }
 
-Task<QString> PurchaseManager::Pay(QString storeId, std::optional<Guid> bundleId)
+Task<QString> PurchaseManager::Pay(QString storeId, std::optional<Guid> bundleId, QString place)
 {
     try {
-        co_return co_await Billing::Instance()->Purchase({UserManager::Instance()->UserId(), storeId, bundleId});
+        co_return co_await Billing::Instance()->Purchase(
+            {UserManager::Instance()->UserId(), storeId, bundleId, std::move(place)});
     } catch (const Error& error) {
         Log::Error("[PurchaseManager] {0} was not bought: {1}", storeId, error);
     }

@@ -18,6 +18,8 @@ public:
         Guid userId;
         QString productId;
         std::optional<Guid> bundleId;
+        /// Where the buying began: "store", "special_offer" or the screen that offered the product.
+        QString place;
     };
 
     /// Asks what is on sale. It fails if the store cannot be reached.

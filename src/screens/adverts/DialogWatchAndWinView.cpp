@@ -85,7 +85,7 @@ void DialogWatchAndWinView::OnWatch()
 void DialogWatchAndWinView::OnBuy()
 {
     btnBuyKpass->SetInteractable(false);
-    PurchaseManager::Instance()->Purchase(Require(_kPassProductId, "The pass"));
+    PurchaseManager::Instance()->Purchase(Require(_kPassProductId, "The pass"), std::nullopt, "watch_and_win");
 }
 
 } // namespace kestrova

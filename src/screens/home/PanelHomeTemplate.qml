@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Kestrova.Ui
 import Kestrova.Screens.Home
 import Kestrova.Screens.PartnerCard
+import Kestrova.Screens.Store
 
 PanelHome {
     header: topBar
@@ -45,6 +46,10 @@ PanelHome {
             HomeFixtureStrip { Layout.fillWidth: true }
             Heading { textKey: "TXT_PANEL_HOME_CAROUSEL_TITLE"; Layout.topMargin: Theme.gap; Layout.fillWidth: true }
             HomeCarousel { Layout.fillWidth: true }
+        }
+        SpecialOfferButtonTemplate {
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.edge; bottomMargin: Theme.gap }
+            z: 1
         }
     }
 }

@@ -7,7 +7,12 @@
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
 #include "platform/commerce/Billing.h"
+#include "screens/store/dialogs/DialogLegendInfo.h"
+#include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
 #include "screens/store/items/BaseStoreItem.h"
+#include "screens/store/offers/SpecialOfferView.h"
+#include "ui/panels/data/RewardPanelData.h"
+#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 #include <algorithm>
@@ -64,10 +69,42 @@ TitleHeaderView::Data PanelStore::TitleHeaderData()
     return {.title = Language::GetValue("TXT_MARKET_HEADER_TITLE")};
 }
 
-void PanelStore::ScrollToPackWhenBuilt(ProductRefType packType)
+void PanelStore::WhenBuilt(std::function<void(PanelStore&)> action)
 {
     _pendingScroll.Cancel();
-    _pendingScroll = StoreDataReceived.SubscribeOnce(this, [this, packType] { ScrollToPack(packType); });
+    if (_built) {
+        action(*this);
+        return;
+    }
+    _pendingScroll = StoreDataReceived.SubscribeOnce(this, [this, action] { action(*this); });
+}
+
+void PanelStore::OnBtnLegendInfoClicked()
+{
+    if (!_legendCategory || !_legendCategory->PopupInfo) {
+        Log::Warning("There is no popup info for Legend Info");
+        return;
+    }
+    DialogLegendInfo& dialog =
+        Require(PanelService::CreateDialog<DialogLegendInfo>(DialogOkayType::LegendInfo), "The dialog");
+    dialog.SetAutoClose(true);
+    dialog.SetInfoPopupData(*_legendCategory->PopupInfo);
+    RedirectToPack(PackType::Legend);
+}
+
+void PanelStore::RedirectToPack(PackType kind)
+{
+    for (const SortedStoreView& entry : _storeProducts) {
+        auto* pack = qobject_cast<StorePack*>(entry.view.data());
+        if (pack && pack->StorePackType() == kind)
+            return scrollBusController->Redirect(pack);
+    }
+    scrollBusController->Redirect(EnumNumber(kind));
+}
+
+void PanelStore::OpenInnerPanelJokerBox(bool isFree)
+{
+    PanelService::OpenPanel(PanelTypes::JokerBox, PanelJokerBoxProvider::Data{.isFree = isFree});
 }
 
 std::optional<QString> PanelStore::GetProduct(ProductRefType type)
@@ -106,7 +143,17 @@ void PanelStore::Registration()
         if (_sliderView)
             _sliderView->TutorialFinished();
     });
-    Billing::Instance()->Ready.Subscribe(this, [this] { SetStoreProducts(PurchaseManager::Instance()->DataStore()); });
+    Billing::Instance()->Ready.Subscribe(this, [this] {
+        SetStoreProducts(PurchaseManager::Instance()->DataStore());
+        SetBundles(PurchaseManager::Instance()->DataBundleList());
+    });
+    purchases.OnBundleDataListRefresh.Subscribe(this,
+                                                [this] { SetBundles(PurchaseManager::Instance()->DataBundleList()); });
+    ServerManager& server = *ServerManager::Instance();
+    scrollBusController->Arrived.Subscribe(this, [this] { _isReady = false; });
+    server.RegisterHandler<Opcodes::GetQuestionAnswer>(this, &PanelStore::OnQuestionAnswer);
+    server.RegisterHandler<Opcodes::GiftJokerRefNo>(
+        this, [this](const std::optional<DataGiftJoker>& data, std::optional<std::uint8_t>) { OnGiftJoker(data); });
 }
 
 void PanelStore::OnShown()
@@ -115,7 +162,66 @@ void PanelStore::OnShown()
     if (_instance != this)
         return;
     ServerManager::Instance()->Send<Opcodes::OpenPanel>(EnumNumber(PanelTypes::Joker), {.showLoading = false});
+    SetBundles(PurchaseManager::Instance()->DataBundleList());
     SetStoreProducts(PurchaseManager::Instance()->DataStore());
+}
+
+void PanelStore::SetBundles(const OptionalList<DataBundle>& bundles)
+{
+    if (!bundles)
+        return;
+    for (const SortedStoreView& entry : _storeBundles) {
+        if (auto* card = qobject_cast<MyUI*>(entry.view.data()))
+            card->Destroy();
+    }
+    _storeBundles.clear();
+    for (const DataBundle& bundle : *bundles) {
+        if (bundle.Product && bundle.IsShownInStore)
+            CreateSpecialOfferView(bundle);
+    }
+    ReorderStoreProducts();
+}
+
+void PanelStore::CreateSpecialOfferView(const DataBundle& bundle)
+{
+    if (bundle.Product->CategoryType == 4)
+        return;
+    auto* card = Templates::Instance()->Create<SpecialOfferViewStore>(contentView, EnumNumber(bundle.BundleType));
+    if (!card) {
+        Log::Error("[PanelStore] The offer {0} has no card.", bundle.Title);
+        return;
+    }
+    const QPointer<SpecialOfferViewStore> guarded = card;
+    card->SetVisual(
+        bundle,
+        [guarded] {
+            if (guarded)
+                guarded->SetActive(false);
+        },
+        [](const DataBuyStoreProduct&) {});
+    _storeBundles.push_back({card, bundle.StoreOrder});
+}
+
+void PanelStore::OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error)
+{
+    if (error)
+        return;
+    if (data) {
+        PanelService::OpenPanel(PanelTypes::QuestionFreeJoker,
+                                PanelQuestionFreeJokerProvider::Data{.dataQuestionFreeJoker = *data});
+        return;
+    }
+    const auto& usages = UserManager::Instance()->DataJokerUsages();
+    if (!usages || !usages->IsFreeUsed)
+        OpenInnerPanelJokerBox(true);
+}
+
+void PanelStore::OnGiftJoker(const std::optional<DataGiftJoker>& data)
+{
+    if (data && !UserManager::Instance()->IsPanelStoreTutorial())
+        ServerManager::Instance()->Send<Opcodes::TutorialIsOver>(QString("PanelStore"));
+    DialogRefCodeGiftJoker& dialog = Require(PanelService::CreateDialog<DialogRefCodeGiftJoker>(), "The gift dialog");
+    dialog.SetData(data);
 }
 
 void PanelStore::UnRegistration()
@@ -152,6 +258,8 @@ Task<> PanelStore::AnnounceBuilt()
     co_await NextFrame();
     FitSlider();
     co_await NextFrame();
+    _isReady = true;
+    _built = true;
     StoreDataReceived.Raise();
 }
 
@@ -238,6 +346,7 @@ void PanelStore::DisplayStoreProducts(const Packs& packs)
 void PanelStore::ReorderStoreProducts()
 {
     std::vector<SortedStoreView> entries = _storeProducts;
+    entries.insert(entries.end(), _storeBundles.begin(), _storeBundles.end());
     std::ranges::stable_sort(entries, [](const SortedStoreView& a, const SortedStoreView& b) {
         return !a.order ? b.order.has_value() : b.order && *a.order < *b.order;
     });

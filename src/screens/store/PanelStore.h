@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/records/JokerRecords.h"
+#include "protocol/records/QuestionRecords.h"
 #include "screens/store/packs/StorePack.h"
 #include "ui/panels/base/NavbarElement.h"
 #include "ui/panels/base/StandalonePanel.h"
@@ -30,16 +32,27 @@ public:
 
     /// Scrolls to the first pack that holds a content of that kind.
     void ScrollToPack(ProductRefType packType) { scrollBusController->Redirect(EnumNumber(packType)); }
-    void ScrollToFreeJoker() { scrollBusController->Redirect(EnumNumber(PackType::FreeJoker)); }
-    /// Scrolls to that kind once the packs are built.
-    void ScrollToPackWhenBuilt(ProductRefType packType);
+    void ScrollToFreeJoker() { RedirectToPack(PackType::FreeJoker); }
+    /// Explains the legend membership and scrolls to its pack.
+    void OnBtnLegendInfoClicked();
+    /// Runs `action` once the packs are built.
+    void WhenBuilt(std::function<void(PanelStore&)> action);
+    void ScrollToPackWhenBuilt(ProductRefType packType)
+    {
+        WhenBuilt([packType](PanelStore& store) { store.ScrollToPack(packType); });
+    }
+    /// Opens the joker box. It needs no live store.
+    static void OpenInnerPanelJokerBox(bool isFree);
     /// The store id of the catalogue's first product of that kind. It needs no live store.
     static std::optional<QString> GetProduct(ProductRefType type);
     QQuickItem* GetMiddleView() const { return middleView; }
+    /// The packs are built and no scroll to one of them has ended since.
+    bool IsReady() const { return _isReady; }
     SliderView* Slider() const { return _sliderView; }
 
     const QList<QPointer<BaseStoreItem>>& StoreItems() const { return _storeItems; }
     const std::vector<SortedStoreView>& StoreProducts() const { return _storeProducts; }
+    const std::vector<SortedStoreView>& StoreBundles() const { return _storeBundles; }
 
     /// The packs are built from fresh catalogue data and laid out.
     Event<> StoreDataReceived;
@@ -57,14 +70,23 @@ private:
     void ClearPreviousStoreProducts();
     void DisplayStoreProducts(const std::vector<std::pair<DataProductsCategory, std::vector<DataProduct>>>& packs);
     void ReorderStoreProducts();
+    /// The pack of that kind, where there is one; else whatever holds a content of the same number.
+    void RedirectToPack(PackType kind);
+    void SetBundles(const OptionalList<DataBundle>& bundles);
+    void CreateSpecialOfferView(const DataBundle& bundle);
+    void OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error);
+    void OnGiftJoker(const std::optional<DataGiftJoker>& data);
 
     static inline PanelStore* _instance = nullptr;
     QList<QPointer<BaseStoreItem>> _storeItems;
     std::vector<SortedStoreView> _storeProducts;
+    std::vector<SortedStoreView> _storeBundles;
     std::optional<DataProductsCategory> _legendCategory;
     /// Made by the first build that needs it, and kept.
     QPointer<SliderView> _sliderView;
     Subscription _pendingScroll;
+    bool _isReady = false;
+    bool _built = false;
 };
 
 } // namespace kestrova

@@ -1,7 +1,11 @@
+#include "game/store/PurchaseManager.h"
 #include "game/store/StoreViews.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogLegendInfo.h"
 #include "screens/store/dialogs/DialogStandardInfo.h"
+#include "screens/store/jokerbox/PanelJokerBox.h"
+#include "screens/store/offers/PanelSpecialOffer.h"
+#include "screens/store/question/PanelQuestionFreeJoker.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/Providers.h"
@@ -47,6 +51,29 @@ void RegisterStoreFeature(ServiceStack& services)
     Providers::WithData<PanelStore, PanelScrollStoreProvider::Data>(
         PanelTypes::ScrollStore, [](PanelStore& store, const PanelScrollStoreProvider::Data& data) {
             store.ScrollToPackWhenBuilt(data.ProductTypeToScroll);
+        });
+    Providers::Plain<PanelStore>(PanelTypes::FreeJoker, [](PanelStore& store) {
+        store.WhenBuilt([](PanelStore& built) { built.ScrollToFreeJoker(); });
+    });
+    Providers::Plain<PanelStore>(PanelTypes::Legend, [](PanelStore& store) {
+        store.WhenBuilt([](PanelStore& built) { built.OnBtnLegendInfoClicked(); });
+    });
+
+    // The offers show every running bundle unless they are given their own list.
+    Providers::Plain<PanelSpecialOffer>(PanelTypes::SpecialOffer, [](PanelSpecialOffer& panel) {
+        panel.Init(PurchaseManager::Instance()->DataBundleList());
+    });
+    Providers::WithData<PanelSpecialOffer, PanelSpecialOfferProvider::Data>(
+        PanelTypes::SpecialOffer,
+        [](PanelSpecialOffer& panel, const PanelSpecialOfferProvider::Data& data) { panel.Init(data.bundleList); });
+
+    Providers::WithData<PanelJokerBox, PanelJokerBoxProvider::Data>(
+        PanelTypes::JokerBox,
+        [](PanelJokerBox& box, const PanelJokerBoxProvider::Data& data) { box.SetFree(data.isFree); });
+    Providers::WithData<PanelQuestionFreeJoker, PanelQuestionFreeJokerProvider::Data>(
+        PanelTypes::QuestionFreeJoker,
+        [](PanelQuestionFreeJoker& screen, const PanelQuestionFreeJokerProvider::Data& data) {
+            screen.SetData(data.dataQuestionFreeJoker);
         });
 }
 

@@ -27,7 +27,8 @@ struct PanelStoreTest : Journey
         for (const SortedStoreView& entry : store.StoreProducts())
             packs.append(
                 {entry.view->mapToScene({}).y(), qobject_cast<StorePack*>(entry.view.data())->StorePackType()});
-        std::ranges::sort(packs, {}, &std::pair<double, PackType>::first);
+        // The slider's pages stand side by side, in the order in which it took them.
+        std::ranges::stable_sort(packs, {}, &std::pair<double, PackType>::first);
         QList<PackType> kinds;
         for (const auto& pack : packs)
             kinds.append(pack.second);
@@ -42,9 +43,10 @@ TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
     PanelStore& store = OpenStore();
     Settle();
     EXPECT_EQ(server.Requests<Opcodes::OpenPanel>().back(), EnumNumber(PanelTypes::Joker));
-    // The sliding category stands in the slider at the top.
+    // The sliding categories stand in the slider at the top.
     EXPECT_EQ(ShownPacks(store),
-              QList<PackType>({PackType::Triple, PackType::Legend, PackType::Single, PackType::Mono, PackType::KPass}));
+              QList<PackType>({PackType::LegendOffer, PackType::Triple, PackType::FreeJoker, PackType::Legend,
+                               PackType::Single, PackType::Double, PackType::Mono, PackType::KPass}));
     ASSERT_TRUE(store.Slider());
     EXPECT_TRUE(store.Slider()->isVisible());
     EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
@@ -77,7 +79,8 @@ TEST_F(PanelStoreTest, ACatalogueRebuildDropsWhatIsNotOnSaleAndReordersThePacks)
     PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
     Settle();
     EXPECT_EQ(ShownPacks(store),
-              QList<PackType>({PackType::Triple, PackType::Mono, PackType::Legend, PackType::Single, PackType::KPass}));
+              QList<PackType>({PackType::LegendOffer, PackType::Triple, PackType::Mono, PackType::FreeJoker,
+                               PackType::Legend, PackType::Single, PackType::Double, PackType::KPass}));
     EXPECT_EQ(store.StoreItems().size(), before - 1);
     EXPECT_FALSE(PurchaseManager::Instance()->GetProductFromStore(ProductRefType::SecondCaptain));
     for (const QPointer<BaseStoreItem>& item : store.StoreItems())

@@ -1,3 +1,4 @@
+#include "devserver/front/StoreControls.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "game/store/PurchaseManager.h"
 #include "game/store/StoreInfo.h"
@@ -47,6 +48,8 @@ struct StoreItemsTest : Journey
 
 TEST_F(StoreItemsTest, PackItemsWaitForTheTutorialAndSkipSurplusContents)
 {
+    // No offer runs, so a product is bought by itself.
+    devserver::StoreControls(server).SetFirstOfferEnd(-4 * 3600);
     UserManager::Instance()->SetIsPanelStoreTutorial(false);
     DataProduct reduced = Product(JokerTriple);
     reduced.OriginalProductName = "kestrova.legend_weekly";

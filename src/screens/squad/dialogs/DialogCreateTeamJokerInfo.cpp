@@ -46,7 +46,7 @@ Event<QString> JokerOrdered;
 void OpenBuyProduct(const QString& storeId)
 {
     JokerOrdered.Raise(storeId);
-    PurchaseManager::Instance()->Purchase(storeId);
+    PurchaseManager::Instance()->Purchase(storeId, std::nullopt, "squad");
     SquadService::Instance()->DiscardEdits();
 }
 

@@ -2,9 +2,15 @@
 
 #include "game/store/PurchaseManager.h"
 
+#include "analytics/EventPublisher.h"
 #include "core/Async.h"
+#include "core/FrameLoop.h"
 #include "engine/tween/Tween.h"
+#include "foundation/formatting/TimerExtensions.h"
 #include "foundation/language/Language.h"
+#include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SFXManager.h"
+#include "foundation/time/TimerCheck.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
 #include "user/UserManager.h"
@@ -77,6 +83,86 @@ void LegendStoreItem::StopAnimation()
         _animationCancellationTokenSource->Cancel();
     legendTitle->SetText(Name());
     PurchaseManager::Instance()->RefreshPurchaseManager();
+}
+
+bool FreeJokerStoreItem::IsFreeUsed()
+{
+    const auto& usages = UserManager::Instance()->DataJokerUsages();
+    return usages && usages->IsFreeUsed;
+}
+
+void FreeJokerStoreItem::SetView()
+{
+    BaseStoreItem::SetView();
+    SetContentViews();
+    const bool used = IsFreeUsed();
+    timerObj->setVisible(used);
+    SetPrice(Language::GetValue(used ? "TXT_PANEL_INNER_JOKER_INFO_USED" : "TXT_PANEL_INNER_JOKER_INFO_FREE"));
+    SetUpdating(true);
+    RefreshCountdown();
+    FollowFreeJoker();
+}
+
+Task<> FreeJokerStoreItem::FollowFreeJoker()
+{
+    SetButtonBuyInteractable(false);
+    co_await WaitForUser();
+    if (IsFreeUsed() || !UserManager::Instance()->IsPanelStoreTutorial())
+        SetButtonBuyInteractable(false);
+    else
+        SetButtonBuyInteractable(Product().IsPurchaseActive);
+}
+
+void FreeJokerStoreItem::OnUpdate(Seconds delta)
+{
+    _sinceRefresh += delta;
+    if (_sinceRefresh >= 1s)
+        RefreshCountdown();
+}
+
+void FreeJokerStoreItem::RefreshCountdown()
+{
+    _sinceRefresh = 0s;
+    const auto& deadline = UserManager::Instance()->EndPeriodOfSetSquad();
+    // The server's clock where it is known, so that a phone set wrong still shows the right wait.
+    const qint64 now = TimerCheck::ServerTime().value_or(FrameLoop::Instance()->UtcNow().toSecsSinceEpoch());
+    const qint64 left = deadline ? std::max<qint64>(deadline->ToUnixSeconds() - now, 0) : 0;
+    txtFreeJokerTimer->SetText(GetTimerFormat(Seconds(left)));
+}
+
+void FreeJokerStoreItem::OnButtonBuyClicked()
+{
+    if (IsFreeUsed()) {
+        SetButtonBuyInteractable(false);
+        return;
+    }
+    SFXManager::ButtonClickSoundAction();
+    ServerManager::Instance()->Send<Opcodes::GetQuestionAnswer>(1);
+    EventPublisher::NotifyObservers("joker");
+}
+
+void LegendOfferStoreItem::SetView()
+{
+    BaseStoreItem::SetView();
+    SetContentViews();
+    SetLegendOfferView();
+    if (!Product().StoreBundle)
+        timer->SetActive(false);
+    else
+        timer->StartTimer(Product().StoreBundle->EndDate);
+}
+
+Task<> LegendOfferStoreItem::SetLegendOfferView()
+{
+    if (Product().ImageUrl) {
+        background->setOpacity(0);
+        ShowRemotePicture(background, Product().ImageUrl, Days(30));
+        Tween::Value(background, 0, 1, 100ms, [picture = QPointer(background)](double value) {
+            if (picture)
+                picture->setOpacity(value);
+        });
+    }
+    co_await FollowTutorial();
 }
 
 void KPassStoreItem::SetData(const DataProduct& product, kestrova::PackType packType)

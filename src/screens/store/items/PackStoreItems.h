@@ -64,6 +64,42 @@ private:
     std::optional<CancellationSource> _animationCancellationTokenSource;
 };
 
+/// The week's free joker: its button asks for the question that wins it, and once it is spent the item counts down
+/// to the squad deadline, after which a new one comes.
+class FreeJokerStoreItem : public BaseStoreItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(Label, txtFreeJokerTimer)
+    FIELD(QQuickItem, timerObj)
+
+protected:
+    void SetView() override;
+    void OnButtonBuyClicked() override;
+    void OnUpdate(Seconds delta) override;
+
+private:
+    static bool IsFreeUsed();
+    Task<> FollowFreeJoker();
+    void RefreshCountdown();
+
+    Seconds _sinceRefresh{};
+};
+
+/// A membership deal of the sliding pages: the server's picture and the time the deal has left.
+class LegendOfferStoreItem : public BaseStoreItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(SpecialOfferTimer, timer)
+
+protected:
+    void SetView() override;
+
+private:
+    Task<> SetLegendOfferView();
+};
+
 /// Sells the pass; while the user holds advert tickets it shows the remaining rights in place of a price.
 class KPassStoreItem : public BaseStoreItem
 {

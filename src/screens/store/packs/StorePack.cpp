@@ -61,6 +61,9 @@ const std::map<PackType, Maker>& Strategies()
         {PackType::Mono, [] { return std::make_unique<ItemStrategy<MonoStoreItem>>(PackType::Mono); }},
         {PackType::Legend, [] { return std::make_unique<LegendItems>(); }},
         {PackType::KPass, [] { return std::make_unique<ItemStrategy<KPassStoreItem>>(PackType::KPass); }},
+        {PackType::FreeJoker, [] { return std::make_unique<ItemStrategy<FreeJokerStoreItem>>(PackType::FreeJoker); }},
+        {PackType::LegendOffer,
+         [] { return std::make_unique<ItemStrategy<LegendOfferStoreItem>>(PackType::LegendOffer); }},
     };
     return table;
 }

@@ -13,9 +13,13 @@ void ScrollBusController::Redirect(int id)
     _scrollBusDataList.removeIf([](const ScrollBusData& data) { return IsDoomed(data.item); });
     const auto target = std::ranges::find_if(
         _scrollBusDataList, [id](const ScrollBusData& data) { return data.containedIDs.contains(id); });
-    if (target == _scrollBusDataList.end())
-        return;
-    scrollRect->ScrollToItem(target->item, 0.5, 1s).SetEase(Ease::OutQuad).OnComplete([self = QPointer(this)] {
+    if (target != _scrollBusDataList.end())
+        Redirect(target->item);
+}
+
+void ScrollBusController::Redirect(QQuickItem* item)
+{
+    scrollRect->ScrollToItem(item, 0.5, 1s).SetEase(Ease::OutQuad).OnComplete([self = QPointer(this)] {
         if (self)
             self->Arrived.Raise();
     });
