@@ -29,4 +29,15 @@ void Write(Level level, const QString& line)
         sink(level, line);
 }
 
+std::optional<int> Throttle::Pass()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (_last && now - *_last < _interval) {
+        ++_held;
+        return std::nullopt;
+    }
+    _last = now;
+    return std::exchange(_held, 0);
+}
+
 } // namespace kestrova::Log

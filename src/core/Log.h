@@ -3,7 +3,9 @@
 #include "core/Build.h"
 #include "core/Format.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 /// The log. Only development builds write it. Patterns are those of Format().
 namespace kestrova::Log {
@@ -41,5 +43,20 @@ void Error(const QString& pattern, const Args&... args)
     if constexpr (DevelopmentBuild)
         Write(Level::Error, Format(pattern, args...));
 }
+
+/// For a line that a peer can make come without end: lets one through per interval, and counts the rest.
+class Throttle
+{
+public:
+    explicit Throttle(std::chrono::milliseconds interval = std::chrono::seconds(1)) : _interval(interval) {}
+
+    /// How many lines were held back before this one, or nothing when this one is held back too.
+    std::optional<int> Pass();
+
+private:
+    std::chrono::milliseconds _interval;
+    std::optional<std::chrono::steady_clock::time_point> _last;
+    int _held = 0;
+};
 
 } // namespace kestrova::Log

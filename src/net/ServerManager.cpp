@@ -80,6 +80,8 @@ void ServerManager::SendFrame(const RequestFrame& frame, const SendOptions& opti
     if (!bytes)
         return Log::Error("Opcode {0} is too long to send: {1} bytes.", frame.opcode, frame.payload.size());
 
+    if (!_socket->IsOpen())
+        return Log::Warning("Opcode {0} dropped: there is no connection.", frame.opcode);
     AwaitAnswers(frame.opcode, options);
     _socket->Write(*bytes);
     LogSent(frame);
@@ -120,8 +122,11 @@ void ServerManager::OnReceived(const AnswerFrame& frame)
         _pendingSince.erase(_pendingSince.begin() + (awaited - _pendingOpcodes.begin()));
         _pendingOpcodes.erase(awaited);
     }
-    if (!IsNamed(frame.opcode))
-        return Log::Info("Opcode Yok!");
+    if (!IsNamed(frame.opcode)) {
+        if (const std::optional<int> held = _unnamedOpcodeLog.Pass())
+            Log::Info("Opcode Yok! {0} ({1} more since the last line)", EnumNumber(frame.opcode), *held);
+        return;
+    }
     Post([this] { LoadingStateChanged.Raise(!_pendingOpcodes.empty()); });
     Post([this, frame] { _handlers->Dispatch(frame); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Event.h"
+#include "core/Log.h"
 #include "core/Service.h"
 #include "core/Task.h"
 #include "net/Answer.h"
@@ -137,6 +138,7 @@ private:
                                       std::unique_ptr<HandlerRegistry> _handlers;
                                       std::unique_ptr<SendGate> _gate;
                                       std::unique_ptr<ServerSocket> _socket;
+                                      Log::Throttle _unnamedOpcodeLog;
                                       std::vector<Opcodes> _pendingOpcodes;
                                       // When each of them was asked for.
                                       std::vector<Seconds> _pendingSince;

@@ -12,4 +12,12 @@ QByteArray Read(const QString& path);
 /// leaves the earlier content whole. Creates the folder if need be.
 void Replace(const QString& path, const QByteArray& content);
 
+/// Copies a file that could not be used beside it, as `path.damaged` (or `.damaged.2` and on, so that no earlier copy
+/// is lost) unless a copy holds the same already, and logs where. Answers the copy's path, or nothing with a logged
+/// error when it could not be made.
+QString KeepAside(const QString& path, const QString& reason);
+
+/// Removes the temporary files that Replace() left for `path` when it was killed mid-write. Answers how many.
+int RemoveLeftoverTemporaries(const QString& path);
+
 } // namespace kestrova::Files

@@ -60,8 +60,10 @@ void UserManager::RegisterHandlers()
         if (bool* finished = tutorial ? Tutorials().FlagNamed(Text(tutorial->Name)) : nullptr)
             *finished = tutorial->IsCompleted;
     });
-    server.RegisterHandler<Opcodes::WeekEnded>(
-        this, [this](const std::optional<ReceiveDataWeek>& week) { OnWeekEnded(Require(week, "The new week")); });
+    server.RegisterHandler<Opcodes::WeekEnded>(this, [this](const std::optional<ReceiveDataWeek>& week) {
+        if (const auto checked = CheckedWeek(Require(week, "The new week"), "The new week"))
+            OnWeekEnded(*checked);
+    });
 }
 
 void UserManager::OnWeekEnded(const ReceiveDataWeek& week)

@@ -1,4 +1,5 @@
 #include "core/FrameLoop.h"
+#include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "user/CountryCheck.h"
 #include "user/UserManager.h"
@@ -122,9 +123,10 @@ void UserManager::ApplyAccount(const ReceiveDataInitial& data)
 
 void UserManager::ApplyWeeks(const ReceiveDataInitial& data)
 {
-    SetCurrentWeek(data.CurrentWeek);
-    SetCurrentWomanLeagueWeek(data.ActiveWlWeek);
-    SetEndPeriodOfSetSquad(data.CurrentWeek ? std::optional(data.CurrentWeek->EndDate) : std::nullopt);
+    const std::optional<ReceiveDataWeek> current = CheckedWeek(data.CurrentWeek, "The current week");
+    SetCurrentWeek(current);
+    SetCurrentWomanLeagueWeek(CheckedWeek(data.ActiveWlWeek, "The current women's league week"));
+    SetEndPeriodOfSetSquad(current ? std::optional(current->EndDate) : std::nullopt);
 }
 
 Task<> UserManager::LoadEmblem(DataGetUserEmblem emblem, CancellationToken token)

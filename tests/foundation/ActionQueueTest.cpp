@@ -61,6 +61,39 @@ TEST_F(ActionQueueTest, ItemsWaitForTheirScreenAndBehindAnUnmetCondition)
     EXPECT_EQ(started, "ahwzs");
 }
 
+TEST_F(ActionQueueTest, RepeatsFoldIntoOneAndAScreensWaitingItemsAreBounded)
+{
+    const auto keyed = [&](QString name, QString key) {
+        QueueItem item = Action(std::move(name), TargetPanel::Home);
+        item.key = std::move(key);
+        return item;
+    };
+    // A key that waits, and then one that runs, takes no second item; another key and an unkeyed item do.
+    queue.Enqueue(keyed("r", "reward:1"), 10);
+    queue.Enqueue(keyed("r", "reward:1"), 10);
+    queue.Enqueue(keyed("q", "reward:2"), 10);
+    queue.TryInvokeNextAction();
+    queue.Enqueue(keyed("r", "reward:1"), 10);
+    Advance(5s);
+    EXPECT_EQ(started, "rq");
+    queue.Enqueue(keyed("r", "reward:1"), 10);
+    queue.TryInvokeNextAction();
+    Advance(2s);
+    EXPECT_EQ(started, "rqr");
+
+    started.clear();
+    for (std::size_t i = 0; i < 3 * ActionQueueService::MaxWaiting; ++i)
+        queue.Enqueue(Action("x", TargetPanel::Home), 10);
+    queue.Enqueue(Action("s", TargetPanel::Store), 10);
+    queue.TryInvokeNextAction();
+    Advance(1s * (4 * ActionQueueService::MaxWaiting));
+    EXPECT_EQ(started, QString(ActionQueueService::MaxWaiting, 'x'));
+    shown = TargetPanel::Store;
+    queue.TryInvokeNextAction();
+    Advance(2s);
+    EXPECT_TRUE(started.endsWith('s'));
+}
+
 TEST_F(ActionQueueTest, PauseAndDispose)
 {
     queue.Enqueue(Action("a", TargetPanel::Home), 1);

@@ -1,4 +1,5 @@
 #include "WireRig.h"
+#include "net/connection/ServerSocket.h"
 #include "net/debug/MessageHistory.h"
 #include "protocol/records/SignInRecords.h"
 
@@ -43,6 +44,43 @@ TEST_F(Connection, DispatchesEachFrameOnceHoweverItArrives)
     EXPECT_THAT(times, ElementsAre(1'700'000'000, 2, 3));
     EXPECT_EQ(Logged("Opcode Yok!"), 1);
     EXPECT_EQ(Logged("Unhandled error"), 1);
+}
+
+TEST_F(Connection, AFloodOfTinyFramesIsTakenInSharesPerFrameAndLosesNone)
+{
+    CollectTimes(&owner);
+    Connect();
+    constexpr int Count = 4 * ServerSocket::FramesPerFrame;
+    QByteArray flood;
+    for (int i = 0; i < Count; ++i)
+        flood += Frame<Opcodes::ServerTime>(i);
+    peer->write(flood);
+    peer->flush();
+    Expect([this] { return !times.empty(); }, "the first frames");
+    EXPECT_LE(times.size(), std::size_t(ServerSocket::FramesPerFrame));
+    Expect([this] { return times.size() == Count; }, "every frame");
+    for (int i = 0; i < Count; ++i)
+        ASSERT_EQ(times[i], i);
+
+    // Whatever arrived before the server closed comes out in full.
+    times.clear();
+    peer->write(flood);
+    peer->close();
+    Expect([this] { return !server->ConnectionState(); }, "the end of the connection");
+    Expect([this] { return times.size() == Count; }, "what arrived before the end");
+}
+
+TEST_F(Connection, UnnamedOpcodesAreLoggedOnceInAWhileAndASendWithoutAConnectionAsDropped)
+{
+    server->Send<Opcodes::GetTeams>();
+    EXPECT_EQ(Logged("dropped: there is no connection"), 1);
+    EXPECT_EQ(Logged("SENDED"), 0);
+    Connect();
+    QByteArray unnamed;
+    for (int i = 0; i < 1000; ++i)
+        unnamed += QByteArray::fromHex("0400ffff00c0");
+    Write(unnamed);
+    EXPECT_EQ(Logged("Opcode Yok!"), 1);
 }
 
 TEST_F(Connection, GivesEachFormOfHandlerItsShareOfAnError)

@@ -48,6 +48,22 @@ TEST_F(UserManagerTest, InitialDataWithoutAWeekStillOpensTheSession)
     EXPECT_FALSE(user->GetLastWeek());
 }
 
+TEST_F(UserManagerTest, WeekNumbersOutOfRangeAreRefusedWhereTheyEnter)
+{
+    for (const int no : {std::numeric_limits<int>::min(), -1, HighestWeekNo + 1, std::numeric_limits<int>::max()}) {
+        Await(user->SetInitialData({.CurrentWeek = ReceiveDataWeek{.Id = Guid::NewGuid(), .No = no}}));
+        EXPECT_FALSE(user->GetCurrentWeek()) << no;
+        EXPECT_FALSE(user->EndPeriodOfSetSquad()) << no;
+    }
+    EXPECT_EQ(Logged("The current week has the number -2147483648"), 1);
+
+    std::vector<int> kept;
+    for (const ReceiveDataWeek& week :
+         CheckedWeeks({{.No = 0}, {.No = -5}, {.No = 38}, {.No = HighestWeekNo + 1}}, "A listed week"))
+        kept.push_back(week.No);
+    EXPECT_THAT(kept, ElementsAre(0, 38));
+}
+
 TEST_F(UserManagerTest, OnlyAnotherUserLosesWhatTheInitialDataDoesNotCarry)
 {
     ReceiveDataInitial data{.userId = Guid::NewGuid(), .Jersey = DataJersey{2, 4, 9, 1}};

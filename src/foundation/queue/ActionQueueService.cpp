@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace kestrova {
 
 namespace {
@@ -36,8 +38,22 @@ void ActionQueueService::SetShownTarget(const QObject* owner, std::function<Targ
 
 void ActionQueueService::Enqueue(QueueItem item, int priority)
 {
-    Log::Info("ActionQueueService: Enqueue action({0}) with priority: {1}", item.name, priority);
     Store& store = _storage[item.target];
+    std::erase_if(store, [](const auto& entry) { return !entry.second.owner; });
+    if (!item.key.isEmpty()) {
+        const auto same = [&](const auto& entry) { return entry.second.key == item.key; };
+        if ((_currentAction && !_currentAction->IsDone() && _currentKey == item.key) ||
+            std::ranges::any_of(store, same))
+            return;
+    }
+    if (store.size() >= MaxWaiting) {
+        if (!std::exchange(_fullLogged, true))
+            Log::Warning("ActionQueueService: {0} actions wait for {1}; action({2}) and the next are dropped",
+                         store.size(), EnumName(item.target), item.name);
+        return;
+    }
+    _fullLogged = false;
+    Log::Info("ActionQueueService: Enqueue action({0}) with priority: {1}", item.name, priority);
     store.emplace(priority, std::move(item));
 }
 
@@ -102,6 +118,7 @@ void ActionQueueService::Invoke(const QueueItem& item)
     // The action counts as running from its first line: a screen that it opens makes an attempt of its own.
     const CompletionSource<> ended;
     _currentAction = ended.GetTask();
+    _currentKey = item.key;
     RunQueuedAction(item.action, ended);
 }
 

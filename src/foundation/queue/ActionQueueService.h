@@ -16,7 +16,11 @@ public:
     /// Tells the queue how to find the target of the screen shown, for as long as `owner` lives.
     void SetShownTarget(const QObject* owner, std::function<TargetPanel()> lookup);
 
-    /// Files the item. It starts at a later attempt, never within this call.
+    /// Actions that may wait for one screen. A server that pushes without end cannot fill the memory with them.
+    static constexpr std::size_t MaxWaiting = 64;
+
+    /// Files the item, unless one with its key waits or runs, or its screen has MaxWaiting waiting. It starts at a
+    /// later attempt, never within this call.
     void Enqueue(QueueItem item, int priority);
     /// Starts the next action that may start, if none is running.
     bool TryInvokeNextAction();
@@ -38,6 +42,9 @@ private:
 
     std::map<TargetPanel, Store> _storage;
     std::optional<Task<>> _currentAction;
+    QString _currentKey;
+    /// Whether a full queue has been logged since it last had room.
+    bool _fullLogged = false;
     bool _isPaused = false;
     QPointer<const QObject> _lookupOwner;
     std::function<TargetPanel()> _shownTarget;

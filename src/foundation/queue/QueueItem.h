@@ -42,6 +42,8 @@ struct QueueItem
     TargetPanel target = TargetPanel::Any;
     /// While this is false the item waits, and so does everything behind it for the same target.
     std::function<bool()> condition;
+    /// Items with the same key are one: while one waits or runs, another is not filed. Empty for none.
+    QString key;
 };
 
 } // namespace kestrova

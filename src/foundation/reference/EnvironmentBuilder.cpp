@@ -97,7 +97,8 @@ Task<> EnvironmentVariable::Builder::OnGetWeeksResponse(std::optional<ReceiveDat
 Task<> EnvironmentVariable::Builder::ApplyWeeks(ReceiveDataWeekWithType answer)
 {
     const auto weeks = [&] {
-        return SortedBy(Require(answer.receiveDataWeeks, "The week list"), &ReceiveDataWeek::No);
+        return SortedBy(CheckedWeeks(Require(answer.receiveDataWeeks, "The week list"), "A listed week"),
+                        &ReceiveDataWeek::No);
     };
     if (answer.competitionType == CompetitionType::WomenLeague) {
         _holder.StoreWomanLeagueWeeks(weeks());

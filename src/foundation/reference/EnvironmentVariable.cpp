@@ -1,5 +1,6 @@
 #include "foundation/reference/EnvironmentVariable.h"
 
+#include "core/Log.h"
 #include "foundation/reference/EnvironmentBuilder.h"
 
 namespace kestrova {
@@ -15,7 +16,27 @@ std::optional<Record> FirstWith(const std::vector<Record>& records, Member Recor
     return std::nullopt;
 }
 
+bool HasNumberInRange(const ReceiveDataWeek& week, const char* what)
+{
+    if (week.No >= LowestWeekNo && week.No <= HighestWeekNo)
+        return true;
+    Log::Error("[EnvironmentVariable] {0} has the number {1}, outside {2} to {3}; it is not taken.", what, week.No,
+               LowestWeekNo, HighestWeekNo);
+    return false;
+}
+
 } // namespace
+
+std::optional<ReceiveDataWeek> CheckedWeek(std::optional<ReceiveDataWeek> week, const char* what)
+{
+    return week && !HasNumberInRange(*week, what) ? std::nullopt : std::move(week);
+}
+
+std::vector<ReceiveDataWeek> CheckedWeeks(std::vector<ReceiveDataWeek> weeks, const char* what)
+{
+    std::erase_if(weeks, [what](const ReceiveDataWeek& week) { return !HasNumberInRange(week, what); });
+    return weeks;
+}
 
 EnvironmentVariable::Builder* EnvironmentVariable::Construction()
 {

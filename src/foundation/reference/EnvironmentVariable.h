@@ -7,6 +7,16 @@
 
 namespace kestrova {
 
+/// The numbers a week can have. A week from the server with another is refused where it enters, so that the sums
+/// over week numbers (the week before, weeks from the current) cannot overflow.
+inline constexpr int LowestWeekNo = 0;
+inline constexpr int HighestWeekNo = 9'999;
+
+/// The week, or nothing with a logged error when its number is out of range.
+std::optional<ReceiveDataWeek> CheckedWeek(std::optional<ReceiveDataWeek> week, const char* what);
+/// The weeks whose numbers are in range; each other one is logged and left out.
+std::vector<ReceiveDataWeek> CheckedWeeks(std::vector<ReceiveDataWeek> weeks, const char* what);
+
 /// The season's reference data: weeks, seasons, arenas, tournaments, formations, clubs and the current fixtures.
 /// Its builder (EnvironmentBuilder.h) asks for them and fills them in. A lookup gives the first match, or nothing.
 class EnvironmentVariable : public Service<EnvironmentVariable>

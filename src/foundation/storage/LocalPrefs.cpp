@@ -135,8 +135,20 @@ void LocalPrefs::SetText(const QString& key, const QString& text)
 
 void LocalPrefs::Load()
 {
-    if (QFile file(PreferenceFile()); file.open(QIODevice::ReadOnly))
-        _table = PrefTable::FromJson(file.readAll()).value_or(PrefTable());
+    Files::RemoveLeftoverTemporaries(PreferenceFile());
+    if (QFile::exists(PreferenceFile())) {
+        // What cannot be read is kept aside before the next save writes over it.
+        std::optional<PrefTable> stored;
+        try {
+            stored = PrefTable::FromJson(Files::Read(PreferenceFile()));
+        } catch (const Error& error) {
+            Log::Error("LocalPrefs: {0}", error);
+        }
+        if (stored)
+            _table = *std::move(stored);
+        else
+            Files::KeepAside(PreferenceFile(), "could not be read as preferences");
+    }
     if (QFile::exists(EarlierStoreFile()))
         AdoptEarlierStore();
 }
@@ -144,9 +156,15 @@ void LocalPrefs::Load()
 void LocalPrefs::AdoptEarlierStore()
 {
     const QSettings earlier(EarlierStoreFile(), QSettings::IniFormat);
+    if (earlier.status() != QSettings::NoError) {
+        // It may hold the only token: it stays where it is.
+        Files::KeepAside(EarlierStoreFile(), "could not be read as the earlier preferences");
+        return;
+    }
     for (const char* key : EarlierStoreKeys)
         if (earlier.contains(key) && _table.Find(key).value_or(QString()).isEmpty())
             _table.Set(key, earlier.value(key).toString());
+    _isEarlierStoreAdopted = true;
 }
 
 void LocalPrefs::Save()
@@ -156,7 +174,7 @@ void LocalPrefs::Save()
     try {
         Files::Replace(PreferenceFile(), WithCredentialsSealed(_table, _keys).ToJson());
         // Left in place, the earlier store would keep a token in the clear and bring it back after a sign-out.
-        if (!_keys.isEmpty() || !HoldsPlainCredential())
+        if (_isEarlierStoreAdopted && (!_keys.isEmpty() || !HoldsPlainCredential()))
             QFile::remove(EarlierStoreFile());
     } catch (const Error& error) {
         Log::Warning("LocalPrefs: Failed to save data - {0}", error);

@@ -54,6 +54,8 @@ private:
 
     PrefTable _table;
     bool _isLoaded = false;
+    /// The earlier generation's file goes only once what it held has been read.
+    bool _isEarlierStoreAdopted = false;
     std::optional<Task<>> _unlocking;
     QByteArrayList _keys;
 };

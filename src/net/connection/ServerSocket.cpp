@@ -8,12 +8,20 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
+#include <limits>
+
 namespace kestrova {
 
 namespace {
 
 /// Gives the server time to end the old session before the next one begins.
 constexpr Seconds ReconnectHoldBack = 1s;
+
+/// What is held from the network at once. Beyond it the socket stops reading, and the server is slowed by the network
+/// itself, so that a flood of frames cannot pile up in memory.
+constexpr qint64 ReadBufferSize = 256 * 1024;
+/// Bytes taken into the cutter at a time; more once its frames are out.
+constexpr qint64 ReadChunkSize = 64 * 1024;
 
 bool IsOrdinaryEnd(QAbstractSocket::SocketError error)
 {
@@ -72,10 +80,11 @@ Task<> ServerSocket::ConnectAfterHoldBack(CancellationToken token)
 
     _tcp = new QTcpSocket(this);
     _tcp->setProxy(QNetworkProxy::NoProxy);
+    _tcp->setReadBufferSize(ReadBufferSize);
     connect(_tcp, &QTcpSocket::connected, this, &ServerSocket::OnConnected);
     connect(_tcp, &QTcpSocket::readyRead, this, &ServerSocket::OnReadyRead);
     connect(_tcp, &QTcpSocket::errorOccurred, this, &ServerSocket::OnError);
-    connect(_tcp, &QTcpSocket::disconnected, this, &ServerSocket::Lose);
+    connect(_tcp, &QTcpSocket::disconnected, this, &ServerSocket::OnDisconnected);
     _tcp->connectToHost(_endpoint->address, _endpoint->port);
 }
 
@@ -88,12 +97,35 @@ void ServerSocket::OnConnected()
 
 void ServerSocket::OnReadyRead()
 {
-    _cutter.Append(_tcp->readAll());
-    while (const std::optional<AnswerFrame> frame = _cutter.Next())
-        Received.Raise(*frame);
-    if (_cutter.IsBroken()) {
-        Log::Error("[ServerManager] A frame is shorter than its header; closing the connection.");
-        Lose();
+    Deliver(FramesPerFrame);
+}
+
+void ServerSocket::OnDisconnected()
+{
+    // What the server sent before it closed is all there is: it comes out in full.
+    Deliver(std::numeric_limits<int>::max());
+    Lose();
+}
+
+void ServerSocket::Deliver(int limit)
+{
+    while (IsOpen() && _deliveredThisFrame < limit) {
+        if (const std::optional<AnswerFrame> frame = _cutter.Next()) {
+            // The rest waits in the socket for the next frame, and so does the server once it is full.
+            if (_deliveredThisFrame++ == 0)
+                FrameLoop::Instance()->Post(this, [this] {
+                    _deliveredThisFrame = 0;
+                    OnReadyRead();
+                });
+            Received.Raise(*frame);
+        } else if (_cutter.IsBroken()) {
+            Log::Error("[ServerManager] A frame is shorter than its header; closing the connection.");
+            return Lose();
+        } else if (_tcp->bytesAvailable() > 0) {
+            _cutter.Append(_tcp->read(ReadChunkSize));
+        } else {
+            return;
+        }
     }
 }
 
@@ -101,7 +133,7 @@ void ServerSocket::OnError(QAbstractSocket::SocketError error)
 {
     if (!IsOrdinaryEnd(error))
         Failed.Raise({error, QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error)});
-    Lose();
+    OnDisconnected();
 }
 
 void ServerSocket::Lose()

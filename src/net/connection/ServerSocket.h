@@ -16,6 +16,9 @@ namespace kestrova {
 class ServerSocket : public QObject
 {
 public:
+    /// Frames delivered in one frame of the loop at most; the rest follow in the next.
+    static constexpr int FramesPerFrame = 500;
+
     ~ServerSocket() override;
 
     /// Closes without a word, and starts anew for `endpoint`.
@@ -46,6 +49,9 @@ private:
     Task<> ConnectAfterHoldBack(CancellationToken token);
     void OnConnected();
     void OnReadyRead();
+    void OnDisconnected();
+    /// Cuts and raises frames until the frame's count reaches `limit` or the bytes run out.
+    void Deliver(int limit);
     void OnError(QAbstractSocket::SocketError error);
     void Lose();
     void Release();
@@ -55,6 +61,7 @@ private:
     State _state = State::Closed;
     QTcpSocket* _tcp = nullptr;
     AnswerFrameCutter _cutter;
+    int _deliveredThisFrame = 0;
     Seconds _heldBackUntil{};
     CancellationSource _opening;
 };

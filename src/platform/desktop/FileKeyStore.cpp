@@ -21,8 +21,13 @@ QString KeyFilePath()
 
 Task<QByteArrayList> FileKeyStore::Keys()
 {
-    if (StoredKeys().isEmpty())
+    if (StoredKeys().isEmpty()) {
+        Files::RemoveLeftoverTemporaries(KeyFilePath());
+        // Whatever was sealed with a damaged key can then never be opened: its bytes are kept for a look.
+        if (QFile::exists(KeyFilePath()))
+            Files::KeepAside(KeyFilePath(), "holds no whole key");
         Files::Replace(KeyFilePath(), NewKey());
+    }
     co_return StoredKeys();
 }
 

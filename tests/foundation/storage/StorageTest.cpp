@@ -95,6 +95,65 @@ TEST_F(StorageTest, OddAndDamagedPreferenceFilesAreReadAsFarAsTheyGo)
     }
 }
 
+TEST_F(StorageTest, DamagedFilesAreLoggedAndKeptAsideBeforeAnythingWritesOverThem)
+{
+    const auto aside = [&](const QString& file, int n = 1) {
+        const QString copy = folder.filePath(file) + ".damaged" + (n > 1 ? Format(".{0}", n) : QString());
+        return QFile::exists(copy) ? Files::Read(copy) : QByteArray("(none)");
+    };
+    // Emptied and cut short, one after the other: each is kept, and the next save writes a whole file.
+    for (const char* damaged : {"", R"({"keys": ["Token"], "val)"}) {
+        RestartWith("mycustomprefs.json", damaged);
+        LocalPrefs::Set("b", 2);
+    }
+    EXPECT_EQ(aside("mycustomprefs.json"), "");
+    EXPECT_EQ(aside("mycustomprefs.json", 2), R"({"keys": ["Token"], "val)");
+    EXPECT_EQ(Logged("could not be read as preferences; it is kept as"), 2);
+    Restart();
+    EXPECT_EQ(LocalPrefs::GetInt("b"), 2);
+
+    // An earlier store that cannot be read stays, with its copy, however often the preferences are saved.
+    const QByteArray earlier = "[General\nToken=s3cret\n";
+    RestartWith("prefs.ini", earlier);
+    LocalPrefs::Set("c", 3);
+    LocalPrefs::Delete("c");
+    EXPECT_EQ(Files::Read(folder.filePath("prefs.ini")), earlier);
+    EXPECT_EQ(Logged("could not be read as the earlier preferences"), 1);
+    Restart();
+    LocalPrefs::Set("c", 3);
+    EXPECT_EQ(aside("prefs.ini"), earlier);
+    EXPECT_EQ(aside("prefs.ini", 2), "(none)") << "kept once however often it is met";
+    RestartWith("prefs.ini", "[General]\nToken=s3cret\n");
+    Await(LocalPrefs::WhenUnlocked());
+    EXPECT_EQ(LocalPrefs::GetString("Token"), "s3cret") << "adopted once it can be read";
+    LocalPrefs::Set("c", 3);
+    EXPECT_FALSE(QFile::exists(folder.filePath("prefs.ini")));
+
+    // A key file that holds no whole key is kept, and a new one made.
+    RestartWith("preferences.key", "short");
+    LocalPrefs::Set("Token", "t0ken");
+    Await(LocalPrefs::WhenUnlocked());
+    EXPECT_EQ(aside("preferences.key"), "short");
+    EXPECT_EQ(Files::Read(folder.filePath("preferences.key")).size(), KeyStore::KeySize);
+}
+
+TEST_F(StorageTest, TemporariesLeftByAKilledSaveAreClearedAtStart)
+{
+    LocalPrefs::Set("a", 1);
+    const QStringList left{"mycustomprefs.json.Ab3xYz", "preferences.key.q1W2e3"};
+    const QStringList kept{"mycustomprefs.json.damaged", "mycustomprefs.json.Ab3xY", "other.json.Ab3xYz"};
+    for (const QString& name : left + kept)
+        Files::Replace(folder.filePath(name), "partial");
+    Restart();
+    EXPECT_EQ(LocalPrefs::GetInt("a"), 1);
+    LocalPrefs::Set("Token", "t0ken");
+    Await(LocalPrefs::WhenUnlocked());
+    for (const QString& name : left)
+        EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name.toStdString();
+}
+
 TEST_F(StorageTest, AFailedSaveKeepsTheChangeForTheNextOne)
 {
     QDir(folder.path()).mkdir("mycustomprefs.json");

@@ -213,6 +213,19 @@ TEST_F(QueuedPopups, AMissingScreenDoesNotBlockTheQueue)
     Next<DialogFirstThree>();
 }
 
+TEST_F(QueuedPopups, TheSameRewardPushedAgainAndAgainIsOnePopup)
+{
+    LaunchSignedIn();
+    for (int push = 0; push < 40; ++push)
+        server.Push<Opcodes::InitialRewardPopups>(std::vector<InitialRewardPopupData>(50));
+    RunQueue();
+    Next<DialogRewardPopup>();
+    CloseBy("closeButton");
+    RunQueue();
+    Settle();
+    EXPECT_TRUE(FindAll<Dialog>().empty());
+}
+
 TEST_F(QueuedPopups, TheQuestionScreensOwnAnswerQueuesNoSecondQuestion)
 {
     LaunchSignedIn();

@@ -76,22 +76,22 @@ void InitialPanelReferrer::OnInitialData(const ReceiveDataInitial& data)
 void InitialPanelReferrer::ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup)
 {
     if (popup && !UserManager::Instance()->IsSeasonFinished())
-        Enqueue("DailyLogin", Priority::DailyLogin, std::bind(PopupSteps::DailyLogin, *popup));
+        Enqueue("DailyLogin", {}, Priority::DailyLogin, std::bind(PopupSteps::DailyLogin, *popup));
 }
 
 void InitialPanelReferrer::OnWeeklyRankingInfo(const std::optional<ReceiveFirstThreeData>& result, ErrorByte error)
 {
     if (error || !result)
         return;
-    Enqueue("WeeklyRanking", Priority::WeeklyRanking, std::bind(PopupSteps::WeeklyRanking, *result));
-    Enqueue("PointNotificationPrompt", Priority::PostWeeklyRanking,
+    Enqueue("WeeklyRanking", {}, Priority::WeeklyRanking, std::bind(PopupSteps::WeeklyRanking, *result));
+    Enqueue("PointNotificationPrompt", {}, Priority::PostWeeklyRanking,
             [] { return NotificationHelper::TryPromptPermission(EventsConstants::NOTIFICATION_POINT_ALLOW); });
 }
 
 void InitialPanelReferrer::OnNewBadges(const OptionalList<ReceiveDataDialogBadge>& badges, ErrorByte error)
 {
     if (!error && !Items(badges).empty())
-        Enqueue("Badges", Priority::Badge, std::bind(PopupSteps::Badges, *badges));
+        Enqueue("Badges", ToJson(*badges), Priority::Badge, std::bind(PopupSteps::Badges, *badges));
 }
 
 void InitialPanelReferrer::InitialRewardPopupsAction(const OptionalList<InitialRewardPopupData>& rewards,
@@ -100,14 +100,14 @@ void InitialPanelReferrer::InitialRewardPopupsAction(const OptionalList<InitialR
     if (error)
         return;
     for (const InitialRewardPopupData& reward : Items(rewards))
-        Enqueue("Reward", Priority::Rewards, std::bind(PopupSteps::Reward, reward));
+        Enqueue("Reward", ToJson(reward), Priority::Rewards, std::bind(PopupSteps::Reward, reward));
 }
 
 void InitialPanelReferrer::OnGetShouldOpenQuestPanel()
 {
     // The question screen asks under the same opcode as it opens, and would then open again and again.
     if (!PanelService::IsOpening(PanelTypes::DailyQuestion) && !PanelService::IsOpening(PanelTypes::DailyQuestionAd))
-        Enqueue("DailyQuestion", Priority::Default, PopupSteps::DailyQuestion);
+        Enqueue("DailyQuestion", {}, Priority::Default, PopupSteps::DailyQuestion);
 }
 
 Task<> InitialPanelReferrer::OnShowAnnouncementResponse(OptionalList<AnnouncementData> announcements)
@@ -130,7 +130,8 @@ Task<> InitialPanelReferrer::OnShowAnnouncementResponse(OptionalList<Announcemen
 Task<> InitialPanelReferrer::QueueAnnouncement(AnnouncementData announcement)
 {
     const auto queue = [&](Task<> (*step)(AnnouncementData), TargetPanel target = TargetPanel::Home) {
-        Enqueue("Announcement", Priority::Announcements, std::bind(step, announcement), target);
+        Enqueue("Announcement", announcement.Id.ToString(), Priority::Announcements, std::bind(step, announcement),
+                target);
     };
     switch (static_cast<AnnouncementCategoryTypes>(announcement.Category)) {
     case AnnouncementCategoryTypes::Default:
@@ -150,7 +151,7 @@ Task<> InitialPanelReferrer::QueueAnnouncement(AnnouncementData announcement)
         queue(PopupSteps::LuckyBall);
         break;
     case AnnouncementCategoryTypes::ProtectionGift:
-        Enqueue("ProtectionGift", Priority::Announcements,
+        Enqueue("ProtectionGift", announcement.Id.ToString(), Priority::Announcements,
                 [this, id = announcement.Id] { return GiveProtectionCard(id); });
         JokerService::Instance()->DisableProtectionCard = true;
         break;
@@ -170,7 +171,7 @@ Task<> InitialPanelReferrer::QueueLegendGift(Guid id)
     if (!isKnown)
         co_return;
     if (UserManager::Instance()->IsLegend())
-        Enqueue("LegendGift", Priority::Announcements, [this, id] { return GiveLegendGift(id); });
+        Enqueue("LegendGift", id.ToString(), Priority::Announcements, [this, id] { return GiveLegendGift(id); });
     else
         MarkAnnouncementAsShown(id);
 }
@@ -196,9 +197,11 @@ Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
     user->SetIsPanelStoreTutorial(hadStoreTutorial);
 }
 
-void InitialPanelReferrer::Enqueue(const QString& name, int priority, std::function<Task<>()> step, TargetPanel target)
+void InitialPanelReferrer::Enqueue(const QString& name, const QString& detail, int priority,
+                                   std::function<Task<>()> step, TargetPanel target)
 {
-    ActionQueueService::Instance()->Enqueue({name, this, std::move(step), target, {}}, priority);
+    // A message pushed again, or the same reward twice, is one popup.
+    ActionQueueService::Instance()->Enqueue({name, this, std::move(step), target, {}, name + ':' + detail}, priority);
 }
 
 } // namespace kestrova

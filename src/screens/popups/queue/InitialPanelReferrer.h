@@ -42,7 +42,8 @@ private:
     Task<> QueueLegendGift(Guid id);
     Task<> GiveProtectionCard(Guid id);
     Task<> GiveLegendGift(Guid id);
-    void Enqueue(const QString& name, int priority, std::function<Task<>()> step,
+    /// Items of one name and detail fold into one.
+    void Enqueue(const QString& name, const QString& detail, int priority, std::function<Task<>()> step,
                  TargetPanel target = TargetPanel::Home);
 
     Sequence _protectionSequence;
