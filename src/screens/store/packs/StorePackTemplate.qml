@@ -10,12 +10,25 @@ StorePack {
     btnInfo: info
     standartTitle: title
     standartContent: items
+    bannerButton: banner
+    bannerImage: bannerPicture
 
     Layout.fillWidth: true
-    implicitHeight: header.height + Theme.step + items.implicitHeight
+    implicitHeight: header.y + header.height + Theme.step + items.implicitHeight
 
+    Button {
+        id: banner
+        width: root.width
+        height: banner.visible ? Theme.headerHeight : 0
+        visible: false
+        textKey: "TXT_STORE_LEGEND_PLATE_BANNER"
+        scale: banner.pressed ? 0.98 : 1
+
+        Picture { id: bannerPicture; anchors.fill: parent; fit: Picture.Cover; radius: Theme.radius }
+    }
     RowLayout {
         id: header
+        y: banner.visible ? banner.height + Theme.gap : 0
         width: root.width
         height: Theme.touch
 
@@ -24,7 +37,7 @@ StorePack {
     }
     Flow {
         id: items
-        y: header.height + Theme.step
+        y: header.y + header.height + Theme.step
         width: root.width
         spacing: Theme.gap
     }
