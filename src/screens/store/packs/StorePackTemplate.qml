@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kestrova.Engine
 import Kestrova.Screens.Store
 import Kestrova.Ui
 
