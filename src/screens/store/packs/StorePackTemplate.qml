@@ -26,6 +26,11 @@ StorePack {
         scale: banner.pressed ? 0.98 : 1
 
         Picture { id: bannerPicture; anchors.fill: parent; fit: Picture.Cover; radius: Theme.radius }
+        Heading {
+            anchors { left: parent.left; right: parent.horizontalCenter; verticalCenter: parent.verticalCenter; leftMargin: Theme.padding }
+            textKey: "TXT_STORE_LEGEND_PLATE_BANNER"
+            wrap: true
+        }
     }
     RowLayout {
         id: header
