@@ -2,12 +2,12 @@
 
 #include "core/Log.h"
 #include "engine/scene/Templates.h"
-#include "foundation/time/TimerCheck.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/time/TimerCheck.h"
 #include "game/store/StoreInfo.h"
+#include "screens/store/items/PackStoreItems.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
-#include "screens/store/items/PackStoreItems.h"
 
 #include <functional>
 #include <map>
