@@ -4,6 +4,7 @@
 #include "engine/controls/Controls.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/MissionRecords.h"
+#include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "ui/panels/base/BaseView.h"
 
 namespace kestrova {
@@ -72,6 +73,22 @@ protected:
 
 private:
     bool _alreadyClaimedBudget = false;
+};
+
+/// The partner's fuel card: for a user whose card is registered, how much of the fuel budget it has earned this week,
+/// in place of the usual content, and the done look.
+class ViewMissionBaseViRivo : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(ViRivoBudgetSliderView, budgetSliderView)
+    FIELD(QQuickItem, defaultView)
+
+protected:
+    void Fill(const ReceiveDataMissions& data) override;
+
+private:
+    Task<> FillFuelBudget(ReceiveDataMissions data);
 };
 
 /// Watching adverts for budget: its button opens the watch-and-win flow here instead of a screen.
