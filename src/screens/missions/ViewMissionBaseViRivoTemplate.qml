@@ -17,7 +17,8 @@ ViewMissionBaseViRivo {
     defaultView: card.body
     budgetSliderView: slider
     width: parent ? parent.width : 0
-    height: slider.visible ? slider.implicitHeight + 2 * Theme.padding : card.implicitHeight
+    implicitHeight: slider.visible ? slider.implicitHeight + 2 * Theme.padding : card.implicitHeight
+    height: implicitHeight
     NumberAnimation on scale { from: 1.2; to: 1; duration: 500; easing.type: Easing.OutBounce }
 
     MissionCard { id: card; anchors.fill: parent; completed: root.completed; secondShown: root.secondButtonShown }
