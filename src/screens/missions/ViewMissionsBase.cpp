@@ -1,11 +1,13 @@
 #include "screens/missions/ViewMissionsBase.h"
 
 #include "analytics/EventPublisher.h"
+#include "core/AppLifecycle.h"
 #include "core/Async.h"
 #include "core/Culture.h"
 #include "engine/tween/Tween.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "game/adverts/IronSourceManager.h"
 #include "net/ServerFetchHelper.h"
@@ -164,8 +166,11 @@ Task<> ViewMissionBaseViRivo::FillFuelBudget(ReceiveDataMissions data)
     if (integrated) {
         auto answer =
             ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
-        if (co_await Succeeds(answer) && !answer.Result().HasError() && answer.Result().data) {
-            const DataUserTeamDetailBudget& budget = *answer.Result().data;
+        const bool answered = co_await Succeeds(answer);
+        const std::optional<DataUserTeamDetailBudget> breakdown =
+            answered && !answer.Result().HasError() ? answer.Result().data : std::nullopt;
+        if (breakdown) {
+            const DataUserTeamDetailBudget& budget = *breakdown;
             const std::uint32_t total = budget.ViRivoIntegrationBudgetDetail
                                             ? budget.ViRivoIntegrationBudgetDetail->MaxEarnableBudgetFromOil
                                             : 0;
@@ -181,6 +186,21 @@ Task<> ViewMissionBaseViRivo::FillFuelBudget(ReceiveDataMissions data)
     }
     ViewMissionsBase::Fill(data);
     SetActivity(integrated);
+}
+
+void ViewMissionsWatchEarn::Registration()
+{
+    ViewMissionsBase::Registration();
+    AppLifecycle::Instance()->PauseChanged.Subscribe(this, &ViewMissionsWatchEarn::OnApplicationPause);
+}
+
+// The music rests while the application is away, and comes back only if the player has it on.
+void ViewMissionsWatchEarn::OnApplicationPause(bool paused)
+{
+    if (paused)
+        return SoundManager::SetMainMute(false, false);
+    SoundManager::RestoreMusic();
+    SoundManager::MainSoundAction(true, false, true);
 }
 
 void ViewMissionsWatchEarn::OnBtnGoMissionClicked()

@@ -98,10 +98,12 @@ class ViewMissionsWatchEarn : public ViewMissionsBase
     QML_ELEMENT
 
 protected:
+    void Registration() override;
     void OnBtnGoMissionClicked() override;
 
 private:
     Task<> WatchAdvert();
+    void OnApplicationPause(bool paused);
 };
 
 /// The question of the day's advert: its button leads to the question and plays an advert for the question's budget

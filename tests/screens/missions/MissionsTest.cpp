@@ -1,4 +1,6 @@
+#include "core/AppLifecycle.h"
 #include "foundation/formatting/Formatting.h"
+#include "foundation/sound/SoundManager.h"
 #include "game/adverts/desktop/TestAdvert.h"
 #include "game/squad/BudgetService.h"
 #include "game/store/PurchaseManager.h"
@@ -184,6 +186,12 @@ TEST_F(MissionsTest, TheAdvertMissionWatchesAnAdvertForBudget)
     EXPECT_EQ(server.Count(Opcodes::AdLimitsWatch), 1);
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget() - budget, 500'000);
     EXPECT_EQ(card->TxtViewName()->Text(), title);
+
+    // Back from a pause, the card brings the missions' music back.
+    SoundManager::MainSoundAction(false, false, false);
+    AppLifecycle::Instance()->SetPaused(true);
+    AppLifecycle::Instance()->SetPaused(false);
+    EXPECT_EQ(SoundManager::CurrentLayers(), (MusicLayerChoice{true, false, true}));
 }
 
 // By taps: the squad screen's "Increase budget" leads here, and an advert raises the week's budget.
