@@ -387,6 +387,23 @@ TEST_F(LeagueDetail, TheOwnersFactsShowTheAverageOfTheListedMembersAndSettingsPa
     Settle();
     EXPECT_TRUE(Part("bottomInfoPanel").isVisible());
 
+    // The sheet follows a finger down: a short pull springs back, a long one closes it.
+    TapField("btnInfo");
+    WaitFor<DialogLeagueDetailAssistant>();
+    TapField("btnLeagueDetails");
+    WaitFor<InnerPanelLeaguePointDetail>();
+    Settle();
+    QQuickItem* name = Find<InnerPanelLeaguePointDetail>()->property("txtLeagueName").value<QQuickItem*>();
+    const QPointF onSheet = CentreOf(name);
+    Drag(onSheet, onSheet + QPointF(0, 60));
+    Advance(500ms);
+    ASSERT_TRUE(Find<InnerPanelLeaguePointDetail>());
+    EXPECT_EQ(CentreOf(name), onSheet) << "back in its place";
+    EXPECT_FALSE(Part("bottomInfoPanel").isVisible());
+    Drag(onSheet, onSheet + QPointF(0, 500));
+    WaitUntilGone<InnerPanelLeaguePointDetail>();
+    EXPECT_TRUE(Part("bottomInfoPanel").isVisible()) << "closing by a pull tells the standings, as the button does";
+
     TapField("btnInfo");
     WaitFor<DialogLeagueDetailAssistant>();
     TapField("btnSettings");

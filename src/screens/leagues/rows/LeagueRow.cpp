@@ -36,7 +36,8 @@ void LeagueRow::ShowLeague(const ReceiveDataMyLeagues& league)
         DrawMySponsoredLeague(*league.MySponsoredLeague);
 }
 
-void LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking, bool hasPassword) const
+PanelTask LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking,
+                                   bool hasPassword) const
 {
     UserManager* user = UserManager::Instance();
     ReceiveDataLeagueDetail detail;
@@ -50,7 +51,7 @@ void LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember,
     detail.isUserOwnerOfTheLeague = league.OwnerId == user->UserId();
     detail.numberOfTeams = league.NumberOfTeamInLeague;
     detail.startWeek = league.StartWeek;
-    PanelService::OpenPanel(
+    return PanelService::OpenPanel(
         PanelTypes::LeagueDetail,
         PanelLeagueDetailProvider::Data{
             .id = league.Id, .leagueDetail = detail, .state = State(), .mySponsoredLeague = league.MySponsoredLeague});
