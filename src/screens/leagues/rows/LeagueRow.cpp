@@ -20,7 +20,8 @@ QColor ParseColour(const OptionalText& text)
 void LeagueRow::ShowLeague(const ReceiveDataMyLeagues& league)
 {
     setScale(1);
-    txtLeagueName->SetText(league.LeagueName.value_or(QString()));
+    // A league just created comes with its name as typed; the server keeps it without the spaces around it.
+    txtLeagueName->SetText(league.LeagueName.value_or(QString()).trimmed());
     txtNumberOfTeamsInLeague->SetText(QString::number(league.NumberOfTeamInLeague));
     txtAveragePoint->SetText(QString::number(league.AveragePoint));
     imgLock->setVisible(league.HasPassword);
