@@ -11,6 +11,7 @@
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "user/UserManager.h"
 
 namespace kestrova {
 namespace {
@@ -97,6 +98,13 @@ TEST_F(LeagueDetail, TheSeasonComesPageByPageWithTheOwnPlaceAndBannersAndClosing
     EXPECT_FALSE(Part("emptObj").isVisible());
     EXPECT_NE(TextOf("txtMyUserRanking"), "-") << "the own figures came with the first page";
     EXPECT_EQ(MemberRows(), 50);
+
+    // A jersey design chosen meanwhile shows in the own emblem at once.
+    const QString design = UserUniformDetails::GetJerseySprite(3);
+    ASSERT_FALSE(design.isEmpty());
+    UserManager::Instance()->UniformDetails().SetUniformDesignSprite(design);
+    EXPECT_EQ(Part("imgDesignUniform").property("art").toString(), design);
+    EXPECT_TRUE(Part("imgDesignUniform").property("image").value<QImage>().isNull());
 
     // The sponsor's own banners, after the third and the seventh row.
     const auto& items = Standings().Items();
