@@ -56,19 +56,46 @@ ViewEventsAnimationFootballSeerMan {
             spacing: Theme.gap
             Layout.fillWidth: true
 
-            TeamInfoTableContentManTemplate { id: home; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.alignment: Qt.AlignTop }
-            ColumnLayout {
-                spacing: Theme.step
+            // Each team's block and the middle pick their side too.
+            ViewEventsAnimationSeerPartsTemplate {
+                tag: "home"
+                textKey: "TXT_SEER_CHOICE_HOME"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: home.implicitHeight
+                Layout.alignment: Qt.AlignTop
+
+                TeamInfoTableContentManTemplate { id: home; width: parent.width }
+            }
+            ViewEventsAnimationSeerPartsTemplate {
+                tag: "draw"
+                textKey: "TXT_SEER_CHOICE_DRAW"
                 Layout.fillWidth: false
                 Layout.preferredWidth: 200
                 Layout.maximumWidth: 200
+                Layout.preferredHeight: middle.implicitHeight
                 Layout.alignment: Qt.AlignVCenter
 
-                Title { text: "VS"; color: Theme.muted; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
-                ShareBar { share: root.drawShare; ink: Theme.info; Layout.fillWidth: true }
-                Caption { id: drawRate; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.fillWidth: true }
+                ColumnLayout {
+                    id: middle
+                    width: parent.width
+                    spacing: Theme.step
+
+                    Title { text: "VS"; color: Theme.muted; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                    ShareBar { share: root.drawShare; ink: Theme.info; Layout.fillWidth: true }
+                    Caption { id: drawRate; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.fillWidth: true }
+                }
             }
-            TeamInfoTableContentManTemplate { id: away; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.alignment: Qt.AlignTop }
+            ViewEventsAnimationSeerPartsTemplate {
+                tag: "away"
+                textKey: "TXT_SEER_CHOICE_AWAY"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: away.implicitHeight
+                Layout.alignment: Qt.AlignTop
+
+                TeamInfoTableContentManTemplate { id: away; width: parent.width }
+            }
         }
         Caption { textKey: "TXT_SEER_PICK_PROMPT"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
         ButtonRow {
