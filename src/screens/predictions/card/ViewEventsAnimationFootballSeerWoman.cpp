@@ -2,29 +2,16 @@
 
 #include "core/Async.h"
 #include "engine/tween/Tween.h"
-#include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
 #include "foundation/sound/SFXManager.h"
 #include "screens/predictions/PanelSeer.h"
+#include "screens/predictions/card/TeamInfoTableContentMan.h"
 
 namespace kestrova {
 
 namespace {
 
 constexpr auto SwingTime = 300ms;
-
-const char* ResultKey(std::optional<MatchResults> result)
-{
-    switch (result.value_or(MatchResults(-1))) {
-    case MatchResults::Win:
-        return "TXT_PANEL_EVENTS_SEER_WOMAN_WIN";
-    case MatchResults::Lose:
-        return "TXT_PANEL_EVENTS_SEER_WOMAN_LOSE";
-    case MatchResults::Draw:
-        return "TXT_PANEL_EVENTS_SEER_WOMAN_DRAW";
-    }
-    return "TXT_PANEL_EVENTS_SEER_WOMAN_NONE";
-}
 
 } // namespace
 
