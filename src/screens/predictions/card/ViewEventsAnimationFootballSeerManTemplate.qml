@@ -41,14 +41,27 @@ ViewEventsAnimationFootballSeerMan {
                     readonly property bool current: dot.index === root.currentDot
                     readonly property bool done: dot.index < root.currentDot || (dot.index > root.currentDot && root.dotsCompleted)
 
+                    readonly property bool previous: dot.index === root.currentDot - 1
+
                     width: dot.current ? 48 : Theme.gap
                     height: Theme.gap
                     radius: height / 2
                     color: dot.current ? Theme.action : dot.done ? Theme.alpha(Theme.action, 0.5) : Theme.line
-                    scale: dot.current ? 1.3 : 1
+                    // The current dot lands from a little larger; the one just done gives a short beat.
+                    onCurrentChanged: if (dot.current) arrive.restart()
+                    onPreviousChanged: if (dot.previous) beat.restart()
 
-                    Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutBounce } }
                     Behavior on width { NumberAnimation { duration: 200 } }
+                    SequentialAnimation {
+                        id: arrive
+                        PropertyAction { target: dot; property: "scale"; value: 1.3 }
+                        NumberAnimation { target: dot; property: "scale"; to: 1; duration: 500; easing.type: Easing.OutBounce }
+                    }
+                    SequentialAnimation {
+                        id: beat
+                        NumberAnimation { target: dot; property: "scale"; to: 1.3; duration: 100; easing.type: Easing.OutBounce }
+                        NumberAnimation { target: dot; property: "scale"; to: 1; duration: 200; easing.type: Easing.OutBounce }
+                    }
                 }
             }
         }
