@@ -62,6 +62,7 @@ TEST_F(TournamentTest, APassiveTournamentShowsTheComingSoonNoticeInsteadOfTheScr
     PanelService::OpenPanel(PanelTypes::Tournament);
     WaitFor<DialogComingSoon>();
     Settle();
+    Shot("tournament-coming-soon");
     EXPECT_FALSE(Find<PanelTournament>());
     EXPECT_EQ(server.Count(Opcodes::TournamentMatches), 0);
 }
