@@ -59,6 +59,8 @@ void ListLeaderboard(const Call<Opcodes::GetTournamentLeaderboard>& call)
     const auto number = NumberOf(IdKind::Tournament, call.request, 1, Season::WeekCount);
     if (!number)
         return call.Refuse(TournamentErrorCodes::NotExist);
+    // The rows open the teams of the field, whose profiles then ask after their accounts.
+    EnsureRankedTeams(call.world);
     const Account& account = call.User();
     const int firstWeek = (*number - 1) * WeeksPerArena + 1;
     const int lastWeek = std::min(firstWeek + WeeksPerArena - 1, call.world.season.PlayedWeeks());

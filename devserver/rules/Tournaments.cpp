@@ -24,8 +24,10 @@ int RivalOf(int week, int slot)
 
 std::optional<QString> Duel::Result() const
 {
-    if (!ownPoints || !rivalPoints || *ownPoints == *rivalPoints)
+    if (!ownPoints || !rivalPoints)
         return std::nullopt;
+    if (*ownPoints == *rivalPoints)
+        return "draw";
     return *ownPoints > *rivalPoints ? "home" : "away";
 }
 

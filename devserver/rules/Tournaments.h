@@ -15,7 +15,7 @@ struct Duel
     std::optional<int> ownPoints;
     std::optional<int> rivalPoints;
 
-    // "home", "away", or nothing for a level match or one still to be played.
+    // "home", "away" or "draw" once both sides have points; nothing for a match still to be played.
     std::optional<QString> Result() const;
     bool Won() const { return ownPoints && rivalPoints && *ownPoints > *rivalPoints; }
 };

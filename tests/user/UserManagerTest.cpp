@@ -215,5 +215,15 @@ TEST(ProfileColorListTest, FindsOnlyTheIdsOfThePalette)
         EXPECT_FALSE(ProfileColorList::Find(id)) << id;
 }
 
+// A crest of another user shows a colour beyond the palette as its last colour, and nothing for what is no number.
+TEST(ProfileColorListTest, ACrestTakesTheLastColourForAnIdBeyondThePalette)
+{
+    EXPECT_EQ(ProfileColorList::FindOrLast("3"), ProfileColorList::colors[3]);
+    for (const char* id : {"15", "16", "250"})
+        EXPECT_EQ(ProfileColorList::FindOrLast(id), ProfileColorList::colors.back()) << id;
+    for (const char* id : {"", "-1", "red"})
+        EXPECT_FALSE(ProfileColorList::FindOrLast(id)) << id;
+}
+
 } // namespace
 } // namespace kestrova

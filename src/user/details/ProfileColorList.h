@@ -36,6 +36,14 @@ struct ProfileColorList
         const uint index = Text(id).toUInt(&isNumber);
         return isNumber && index < colors.size() ? std::optional(colors[index]) : std::nullopt;
     }
+    /// The colour of `id` as a crest shows it: a number beyond the palette takes its last colour. None for an id that
+    /// is empty, negative or not a number.
+    static std::optional<QColor> FindOrLast(const OptionalText& id)
+    {
+        bool isNumber = false;
+        const qulonglong index = Text(id).toULongLong(&isNumber);
+        return isNumber ? std::optional(colors[std::min<qulonglong>(index, colors.size() - 1)]) : std::nullopt;
+    }
 };
 
 } // namespace kestrova

@@ -8,6 +8,7 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/info/DialogComingSoon.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -61,6 +62,7 @@ TEST_F(TournamentTest, APassiveTournamentShowsTheComingSoonNoticeInsteadOfTheScr
     PanelService::OpenPanel(PanelTypes::Tournament);
     WaitFor<DialogComingSoon>();
     Settle();
+    Shot("tournament-coming-soon");
     EXPECT_FALSE(Find<PanelTournament>());
     EXPECT_EQ(server.Count(Opcodes::TournamentMatches), 0);
 }
@@ -146,6 +148,10 @@ TEST_F(TournamentTest, ThePastWeekOffersNoExtraMatchAndItsDeletedRivalCannotBeOp
     const QList<ViewMatch*> cards = ShownCards(screen);
     ASSERT_EQ(cards.size(), 5);
     EXPECT_TRUE(std::ranges::all_of(cards, [](ViewMatch* card) { return card->State() == MatchStates::Result; }));
+    // A scored week, level match included, has every result in, so its sum shows.
+    EXPECT_TRUE(Part("badgeInfoPanel")->isVisible());
+    ASSERT_FALSE(server.Requests<Opcodes::GetBadgesOfUser>().empty());
+    EXPECT_EQ(std::get<1>(server.Requests<Opcodes::GetBadgesOfUser>().back()), past->Id);
     // Week 17 leaves its fifth rival deleted.
     EXPECT_TRUE(cards.at(4)->Match()->isAwayDeleted);
     EXPECT_FALSE(cards.at(4)->CanOpen());
@@ -164,13 +170,20 @@ TEST_F(TournamentTest, ThePastWeekOffersNoExtraMatchAndItsDeletedRivalCannotBeOp
     const int before = server.Count(Opcodes::GetSquad);
     TapField("btnGetSquads");
     Settle();
+    // An away squad that cannot be fetched leaves the home squad on the pitch, and the side can be asked for again.
+    const auto homeCards = details->findChild<PanelFormation*>()->CurrentSquadViews();
+    ASSERT_FALSE(homeCards.isEmpty());
+    server.Fail(Opcodes::GetSquad, 1, devserver::Times::Once);
+    TapField("btnGetAwaySquad");
+    Settle();
+    EXPECT_EQ(details->findChild<PanelFormation*>()->CurrentSquadViews(), homeCards);
     TapField("btnGetAwaySquad");
     Settle();
     TapField("btnGetHomeSquad");
     Settle();
     Shot("tournament-match-squads");
-    // Home, away and home again fetch each side once.
-    EXPECT_EQ(server.Count(Opcodes::GetSquad) - before, 2);
+    // Home, the failed away, away and home again: each side is fetched once it has come.
+    EXPECT_EQ(server.Count(Opcodes::GetSquad) - before, 3);
     EXPECT_EQ(std::get<0>(server.Requests<Opcodes::GetSquad>().back()),
               cards.at(0)->Match()->AwayUserId.value_or(Guid()));
     EXPECT_FALSE(details->findChild<PanelFormation*>()->CurrentSquadViews().isEmpty());
@@ -216,6 +229,10 @@ TEST_F(TournamentTest, TheLeaderboardShowsRowsBannersAndTheOwnRow)
     EXPECT_EQ(server.Count(Opcodes::GetTournamentLeaderboard), 1);
 
     Tap(rows.at(0));
+    Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::TeamDetails; }, "the team");
+    Settle();
+    // The field's team shows its whole profile, with nothing refused.
+    EXPECT_FALSE(Find<DialogOkay>());
     LeaveScreen(PanelTypes::TeamDetails);
     EXPECT_EQ(server.Count(Opcodes::GetUserTeamDetails), 1);
 }

@@ -11,7 +11,7 @@ void Tint(Picture* picture, const OptionalText& id)
 {
     if (Text(id).isEmpty())
         return;
-    if (const std::optional<QColor> colour = ProfileColorList::Find(id))
+    if (const std::optional<QColor> colour = ProfileColorList::FindOrLast(id))
         picture->SetTint(*colour);
     else
         Log::Warning("The colour {0} is not in the palette", Text(id));

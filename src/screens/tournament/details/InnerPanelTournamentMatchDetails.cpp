@@ -122,7 +122,6 @@ Task<> InnerPanelTournamentMatchDetails::ShowSquad(bool home)
     if (!_details)
         co_return;
     const CancellationToken token = _fetching.Renew();
-    formationPanel->ResetSquad();
     btnGetHomeSquad->SetInteractable(false);
     btnGetAwaySquad->SetInteractable(false);
     const auto week = PanelTournament::Instance() ? PanelTournament::Instance()->SelectedWeek() : std::nullopt;

@@ -22,8 +22,8 @@ DropdownLook DropdownLookOf(PanelDropdownType type)
 {
     using enum PanelDropdownType;
     switch (type) {
+    // The one-on-one tournament and the match centre list weeks under this type.
     case Tournament:
-        return {"TXT_DROPDOWN_TITLE_TOURNAMENT"};
     case Createteamchooseweek:
     case Footballerseer:
     case WomanSeerWeekSelected:
