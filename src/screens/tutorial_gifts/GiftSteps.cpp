@@ -4,6 +4,7 @@
 #include "engine/scene/Items.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/overlay/TutorialMask.h"
+#include "screens/rewards/ProtectionRewardDialog.h"
 #include "user/UserManager.h"
 
 namespace kestrova::GiftSteps {
@@ -60,6 +61,19 @@ Task<> ShowAndAwaitTap(Request request, std::function<void()> work, Cancellation
         if (!token.IsCancelled())
             throw;
     }
+}
+
+Task<> TapGiftDialog(QPointer<ProtectionRewardDialog> dialog, std::function<void()> then, CancellationToken token)
+{
+    // Both gifts open with it, so its text speaks of neither.
+    co_await ShowAndAwaitTap(
+        {TutorialConstants::TUTORIAL_DIALOG_PROTECTION, {dialog, dialog->OkButtonObject()}},
+        [dialog, then] {
+            if (dialog)
+                dialog->DeActivate();
+            then();
+        },
+        token);
 }
 
 void RemoveOverlay()

@@ -3,6 +3,8 @@
 #include "core/Cancellation.h"
 #include "core/Task.h"
 #include "game/sequences/Sequence.h"
+#include "ui/panels/base/Canvases.h"
+#include "ui/panels/navigation/PanelService.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -11,6 +13,7 @@
 
 namespace kestrova {
 
+class ProtectionRewardDialog;
 class TutorialMask;
 
 /// What the steps of the gifts share: one tutorial step shown over the items that it is about, and the tap on it.
@@ -37,6 +40,35 @@ Task<> WhileShown(QPointer<TutorialMask> mask, Task<> done, CancellationToken to
 Task<> AwaitTap(QPointer<TutorialMask> mask, std::function<void()> work, CancellationToken token);
 /// Both, as most steps do. A cancellation ends the step normally, and the sequence then stops.
 Task<> ShowAndAwaitTap(Request request, std::function<void()> work, CancellationToken token);
+
+/// Points at `target`; the tap runs `action` of `owner`, if that is still there.
+template <class Owner>
+Task<> ShowAndPress(QString stepId, QQuickItem* target, QPointer<Owner> owner, void (Owner::*action)(),
+                    CancellationToken token)
+{
+    return ShowAndAwaitTap(
+        {std::move(stepId), {target}},
+        [owner, action] {
+            if (owner)
+                (owner.data()->*action)();
+        },
+        std::move(token));
+}
+
+/// The gift's dialog that is open, or a new one.
+template <class Gift>
+Gift* FindOrCreateDialog()
+{
+    DialogCanvas* canvas = DialogCanvas::Instance();
+    Gift* dialog = canvas ? canvas->GetDialog<Gift>() : nullptr;
+    if (!dialog)
+        dialog = PanelService::CreateDialog<Gift>();
+    if (!dialog)
+        throw Error("The gift's dialog could not be made");
+    return dialog;
+}
+/// Points at the OK button of a gift's dialog; the tap closes the dialog and does `then`.
+Task<> TapGiftDialog(QPointer<ProtectionRewardDialog> dialog, std::function<void()> then, CancellationToken token);
 
 /// Takes away the overlay of a gift that has ended, however it ended.
 void RemoveOverlay();

@@ -28,19 +28,8 @@ class LegendRewardDialogSequenceItem : public SequenceItem
     Task<> ExecuteAsync(CancellationToken token) override
     {
         UserManager::Instance()->SetTutorialLegendState(true);
-        DialogCanvas* canvas = DialogCanvas::Instance();
-        QPointer<LegendRewardDialog> dialog = canvas ? canvas->GetDialog<LegendRewardDialog>() : nullptr;
-        if (!dialog)
-            dialog = PanelService::CreateDialog<LegendRewardDialog>();
-        if (!dialog)
-            throw Error("The legend gift's dialog could not be made");
-        co_await GiftSteps::ShowAndAwaitTap(
-            {TUTORIAL_DIALOG_PROTECTION, {dialog, dialog->OkButtonObject()}},
-            [dialog] {
-                if (dialog)
-                    dialog->DeActivate();
-                PanelService::OpenPanel(PanelTypes::Joker);
-            },
+        co_await GiftSteps::TapGiftDialog(
+            GiftSteps::FindOrCreateDialog<LegendRewardDialog>(), [] { PanelService::OpenPanel(PanelTypes::Joker); },
             token);
     }
 };
@@ -160,13 +149,8 @@ class LegendRewardCreateTeamSecondSquadSequenceItem : public SequenceItem
     {
         co_await GiftSteps::WaitFor([] { return PanelCreateTeam::Instance() != nullptr; }, token);
         const QPointer<NavbarTopCreateTeam> bar = &PanelCreateTeam::Instance()->GetNavbarTopCreateTeam();
-        co_await GiftSteps::ShowAndAwaitTap(
-            {TUTORIAL_LEGEND_REWARD_SECOND_SQUAD, {bar->GetObjectSecondSquad()}},
-            [bar] {
-                if (bar)
-                    bar->ButtonSecondSquadClicked();
-            },
-            token);
+        co_await GiftSteps::ShowAndPress(TUTORIAL_LEGEND_REWARD_SECOND_SQUAD, bar->GetObjectSecondSquad(), bar,
+                                         &NavbarTopCreateTeam::ButtonSecondSquadClicked, token);
     }
 };
 
@@ -177,13 +161,8 @@ class LegendRewardCreateTeamAutoFillSequenceItem : public SequenceItem
     {
         PanelCreateTeam& screen = Require(PanelCreateTeam::Instance(), "The squad screen");
         const QPointer<NavbarBottomCreateTeam> bar = &screen.BottomNavBar();
-        co_await GiftSteps::ShowAndAwaitTap(
-            {TUTORIAL_LEGEND_REWARD_AUTOFILL, {bar->BtnAutoFormationComplete()}},
-            [bar] {
-                if (bar)
-                    bar->ButtonAutoFillSquadClicked();
-            },
-            token);
+        co_await GiftSteps::ShowAndPress(TUTORIAL_LEGEND_REWARD_AUTOFILL, bar->BtnAutoFormationComplete(), bar,
+                                         &NavbarBottomCreateTeam::ButtonAutoFillSquadClicked, token);
     }
 };
 

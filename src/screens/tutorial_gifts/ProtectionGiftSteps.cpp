@@ -26,19 +26,8 @@ class ProtectionRewardDialogTutorialSequenceItem : public SequenceItem
 {
     Task<> ExecuteAsync(CancellationToken token) override
     {
-        DialogCanvas* canvas = DialogCanvas::Instance();
-        QPointer<ProtectionRewardDialog> dialog = canvas ? canvas->GetDialog<ProtectionRewardDialog>() : nullptr;
-        if (!dialog)
-            dialog = PanelService::CreateDialog<ProtectionRewardDialog>();
-        if (!dialog)
-            throw Error("The protection gift's dialog could not be made");
-        co_await GiftSteps::ShowAndAwaitTap(
-            {TUTORIAL_DIALOG_PROTECTION, {dialog, dialog->OkButtonObject()}},
-            [dialog] {
-                if (dialog)
-                    dialog->DeActivate();
-            },
-            token);
+        co_await GiftSteps::TapGiftDialog(
+            GiftSteps::FindOrCreateDialog<ProtectionRewardDialog>(), [] {}, token);
     }
 };
 
@@ -135,13 +124,8 @@ class TriggerGiveProtectionToPlayerSequenceItem : public SequenceItem
         QQuickItem* button = popup->ProtectionButtonObject();
         if (!button)
             throw Error("Protection button object is null");
-        co_await GiftSteps::ShowAndAwaitTap(
-            {TUTORIAL_PROTECT_PLAYER, {button}},
-            [popup] {
-                if (popup)
-                    popup->ProtectionAction();
-            },
-            token);
+        co_await GiftSteps::ShowAndPress(TUTORIAL_PROTECT_PLAYER, button, popup, &DialogPlayerDetails::ProtectionAction,
+                                         token);
     }
 };
 

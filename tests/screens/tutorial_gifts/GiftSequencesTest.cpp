@@ -4,6 +4,7 @@
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/popups/PopupRig.h"
 #include "screens/popups/notices/DialogPublicNotice.h"
+#include "screens/profile/account/SignOut.h"
 #include "screens/rewards/ProtectionRewardDialog.h"
 #include "screens/squad/PanelCreateTeam.h"
 #include "screens/store/PanelStore.h"
@@ -45,6 +46,23 @@ protected:
         EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
     }
 
+    /// Gives the demo player the card, and a squad unless `withSquad` is false, and taps the gift's dialog away.
+    void TakeProtectionGift(bool withSquad = true)
+    {
+        const devserver::Player demo = server.DemoPlayer();
+        if (withSquad)
+            server.SaveSquad(demo.id);
+        server.GrantJoker(demo.id, JokerRewardTypes::ProtectionCard);
+        LaunchSignedIn();
+        owned = JokerService::Instance()->GetHasJokerList();
+        Announce(ProtectionGift);
+        auto* gift = WaitFor<ProtectionRewardDialog>();
+        Step("TUTORIAL_DIALOG_PROTECTION");
+        Expect([gift] { return gift->Revealed(); }, "the gift");
+        Shot("protection-gift");
+        Tap(gift->OkButtonObject());
+    }
+
     ViewPlayer* FilledCard()
     {
         for (ViewPlayer* card : PanelCreateTeam::Instance()->FormationPanel().CurrentSquadViews())
@@ -60,24 +78,15 @@ protected:
                 return card;
         return nullptr;
     }
+
+    JokerList owned;
 };
 
 } // namespace
 
 TEST_F(GiftSequences, TheProtectionCardIsGivenToAFootballerOfThePitch)
 {
-    const devserver::Player demo = server.DemoPlayer();
-    server.SaveSquad(demo.id);
-    server.GrantJoker(demo.id, JokerRewardTypes::ProtectionCard);
-    LaunchSignedIn();
-    const JokerList owned = JokerService::Instance()->GetHasJokerList();
-    Announce(ProtectionGift);
-
-    auto* gift = WaitFor<ProtectionRewardDialog>();
-    Step("TUTORIAL_DIALOG_PROTECTION");
-    Expect([gift] { return gift->Revealed(); }, "the gift");
-    Shot("protection-gift");
-    Tap(gift->OkButtonObject());
+    TakeProtectionGift();
 
     Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
     Shot("protection-choice");
@@ -104,14 +113,7 @@ TEST_F(GiftSequences, TheProtectionCardIsGivenToAFootballerOfThePitch)
 
 TEST_F(GiftSequences, WithNobodyOnThePitchTheProtectionGiftEndsAndComesAgain)
 {
-    server.GrantJoker(server.DemoPlayer().id, JokerRewardTypes::ProtectionCard);
-    LaunchSignedIn();
-    Announce(ProtectionGift);
-    auto* gift = WaitFor<ProtectionRewardDialog>();
-    Step("TUTORIAL_DIALOG_PROTECTION");
-    Expect([gift] { return gift->Revealed(); }, "the gift");
-    Tap(gift->OkButtonObject());
-
+    TakeProtectionGift(false);
     WaitFor<PanelCreateTeam>();
     ExpectCleanEnd();
     EXPECT_EQ(Logged("There is no footballer on the pitch"), 1);
@@ -127,15 +129,7 @@ TEST_F(GiftSequences, WithNobodyOnThePitchTheProtectionGiftEndsAndComesAgain)
 
 TEST_F(GiftSequences, ARestartOrASignOutInTheMiddleLeavesNoOverlay)
 {
-    const devserver::Player demo = server.DemoPlayer();
-    server.SaveSquad(demo.id);
-    server.GrantJoker(demo.id, JokerRewardTypes::ProtectionCard);
-    LaunchSignedIn();
-    Announce(ProtectionGift);
-    auto* gift = WaitFor<ProtectionRewardDialog>();
-    Step("TUTORIAL_DIALOG_PROTECTION");
-    Expect([gift] { return gift->Revealed(); }, "the gift");
-    Tap(gift->OkButtonObject());
+    TakeProtectionGift();
     Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
     Restart();
     EXPECT_FALSE(Mask());
@@ -149,8 +143,9 @@ TEST_F(GiftSequences, ARestartOrASignOutInTheMiddleLeavesNoOverlay)
 
     Announce(ProtectionGift);
     Step("TUTORIAL_DIALOG_PROTECTION");
-    server.PushSample(Opcodes::LogOut);
+    SignOut();
     Expect([this] { return !Mask() && !Find<ProtectionRewardDialog>(); }, "the end of the gift");
+    EXPECT_TRUE(Marked().empty());
 }
 
 TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
