@@ -1,6 +1,8 @@
 #include "game/squad/JokerService.h"
 #include "game/tutorial/overlay/TutorialMask.h"
+#include "screens/footballer_list/PanelPlayerSelection.h"
 #include "screens/pitch/PanelFormation.h"
+#include "screens/pitch/ProtectionReveal.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/popups/PopupRig.h"
 #include "screens/popups/notices/DialogPublicNotice.h"
@@ -123,8 +125,22 @@ TEST_F(GiftSequences, WithNobodyOnThePitchTheProtectionGiftEndsAndComesAgain)
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->isEnabled());
     EXPECT_TRUE(PanelCreateTeam::Instance()->FormationPanel().CoachView()->isEnabled());
+    // The card is held, so the pitch first introduces it.
+    Tap(Tr("TXT_PITCH_PROTECTION_PLAY"));
+    WaitUntilGone<ProtectionReveal>();
     Tap(empty);
-    LeaveScreen(PanelTypes::FootballerSelect);
+    WaitFor<PanelPlayerSelection>();
+}
+
+TEST_F(GiftSequences, AProtectionCardLostOnTheWayEndsTheGiftUnmarked)
+{
+    TakeProtectionGift();
+    Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
+    JokerService::Instance()->UpdateJokerList({});
+    Tap(FilledCard());
+    ExpectCleanEnd();
+    EXPECT_EQ(Logged("Player does not have protection card"), 1);
+    EXPECT_TRUE(Marked().empty());
 }
 
 TEST_F(GiftSequences, ARestartOrASignOutInTheMiddleLeavesNoOverlay)
@@ -141,11 +157,13 @@ TEST_F(GiftSequences, ARestartOrASignOutInTheMiddleLeavesNoOverlay)
     Next<DialogPublicNotice>();
     CloseByCross();
 
+    // A session takes one list of announcements.
+    Restart();
     Announce(ProtectionGift);
     Step("TUTORIAL_DIALOG_PROTECTION");
     SignOut();
     Expect([this] { return !Mask() && !Find<ProtectionRewardDialog>(); }, "the end of the gift");
-    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(Marked().size(), 1u) << "the notice alone";
 }
 
 TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
@@ -166,7 +184,7 @@ TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
     Tap(gift->OkButtonObject());
 
     TutorialMask* free = Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
-    auto* legend = Find<LegendStoreItem>();
+    auto* legend = FindAll<LegendStoreItem>().value(0);
     ASSERT_TRUE(legend);
     EXPECT_EQ(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
     Shot("legend-free");
