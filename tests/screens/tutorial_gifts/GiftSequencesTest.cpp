@@ -61,7 +61,7 @@ protected:
         auto* gift = WaitFor<ProtectionRewardDialog>();
         Step("TUTORIAL_DIALOG_PROTECTION");
         Expect([gift] { return gift->Revealed(); }, "the gift");
-        Shot("protection-gift");
+        Shot("protection-gift", 1500ms);
         Tap(gift->OkButtonObject());
     }
 
@@ -91,19 +91,19 @@ TEST_F(GiftSequences, TheProtectionCardIsGivenToAFootballerOfThePitch)
     TakeProtectionGift();
 
     Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
-    Shot("protection-choice");
+    Shot("protection-choice", 1500ms);
     Tap(FilledCard());
     TutorialMask* button = Step("TUTORIAL_PROTECT_PLAYER");
-    Shot("protection-button");
+    Shot("protection-button", 1500ms);
     Tap(DialogPlayerDetails::Instance()->ProtectionButtonObject());
     EXPECT_FALSE(Find<PanelStore>()) << "the card is owned, so nothing is to be bought";
 
     Step("TUTORIAL_PROTECTION_ICON");
     EXPECT_TRUE(QPointer(button).isNull());
-    Shot("protection-icon");
+    Shot("protection-icon", 1500ms);
     TapAt({540, 400});
     Step("TUTORIAL_PROTECTION_END");
-    Shot("protection-end");
+    Shot("protection-end", 1500ms);
     TapAt({540, 400});
 
     ExpectCleanEnd();
@@ -187,7 +187,7 @@ TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
     auto* legend = FindAll<LegendStoreItem>().value(0);
     ASSERT_TRUE(legend);
     EXPECT_EQ(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
-    Shot("legend-free");
+    Shot("legend-free", 1500ms);
     Tap(legend->ButtonBuy());
     EXPECT_NE(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
 
@@ -196,15 +196,15 @@ TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
     auto* success = Find<DialogOkay>();
     ASSERT_TRUE(success);
     EXPECT_EQ(success->BtnText(), Tr("TXT_PANEL_STORE_PURCHASE_SUCCESS_BTN_TITLE"));
-    Shot("legend-success");
+    Shot("legend-success", 1500ms);
     Tap(success->BtnOk());
     EXPECT_TRUE(user->IsLegend());
 
     Step("TUTORIAL_LEGEND_REWARD_SECOND_SQUAD");
-    Shot("legend-second-squad");
+    Shot("legend-second-squad", 1500ms);
     Tap(PanelCreateTeam::Instance()->GetNavbarTopCreateTeam().GetObjectSecondSquad());
     Step("TUTORIAL_LEGEND_REWARD_AUTOFILL");
-    Shot("legend-autofill");
+    Shot("legend-autofill", 1500ms);
     Tap(PanelCreateTeam::Instance()->BottomNavBar().BtnAutoFormationComplete());
 
     ExpectCleanEnd();
