@@ -146,6 +146,10 @@ struct Account
     bool fuelCardRemoved = false;
     bool fuelCardSignUpReported = false;
     QuizRun quiz;
+    // The tutorials that the player has gone through, by the names the client reports them with. An account from a
+    // file written before they were kept has `tutorialsKept` false and counts every tutorial as done.
+    bool tutorialsKept = false;
+    std::set<QString> tutorials;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

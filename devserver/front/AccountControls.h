@@ -3,6 +3,8 @@
 #include "devserver/front/Controls.h"
 #include "protocol/Catalogue.h"
 
+#include <set>
+
 namespace kestrova::devserver {
 
 // An account, with a session token that signs in to it.
@@ -18,7 +20,11 @@ class AccountControls : public Controls
 public:
     // Has played most past weeks, holds two jokers and has no squad for the open week yet.
     Player DemoPlayer();
+    // A guest who has been through every tutorial, as a player is whom a test meets on a screen.
     Player NewPlayer();
+    // Says which tutorials the player has been through, by the names the client reports them with; the rest are
+    // still to come.
+    void SetTutorials(const Guid& userId, const std::set<QString>& finished);
     Player NewEmailPlayer(const QString& email, const QString& password, bool confirmed);
     void ConfirmEmail(const QString& email);
     QString LastCode() const;

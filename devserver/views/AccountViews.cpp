@@ -114,8 +114,12 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
         data.PlateNo = account.fuelCardPlate;
     }
 
-    // The client has no tutorials to run, so every one of them counts as finished.
-    data.Tutorials = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    data.Tutorials.emplace();
+    if (!account.tutorialsKept)
+        data.Tutorials->VisitKeys([](auto&... finished) { ((finished = true), ...); });
+    for (const QString& name : account.tutorials)
+        if (bool* finished = data.Tutorials->FlagNamed(name))
+            *finished = true;
     data.BataBannerDetail = Banners(world, language);
     data.AdSource = AdSource::IronSource;
     data.AdditionalConfigs.emplace();

@@ -117,6 +117,12 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
      }},
     {"account",
      [](DevServer& server, In in) { server.NewEmailPlayer(in.String("email"), in.String("password"), false); }},
+    {"tutorials",
+     [](DevServer& server, In in) {
+         const QStringList names =
+             in.Has("finished") ? in.String("finished").split(',', Qt::SkipEmptyParts) : QStringList();
+         server.SetTutorials(in.User(server), {names.begin(), names.end()});
+     }},
 };
 
 QByteArray RequestLines(const DevServer& server)
