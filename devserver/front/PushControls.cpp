@@ -24,8 +24,10 @@ void PushControls::Announce(const std::vector<int>& categories)
 {
     for (const Caller& caller : Core().Callers()) {
         std::vector<AnnouncementData> announcements;
-        for (const int category : categories)
+        for (const int category : categories) {
+            GiveAnnouncedGift(caller, category);
             announcements.push_back(Announcement(caller, category));
+        }
         caller.connection.Send<Opcodes::ShowAnnouncement>(announcements);
     }
 }

@@ -28,13 +28,25 @@ bool HasPlayed(const Caller& caller)
     return std::ranges::any_of(caller.User().squads, [&](const Squad& squad) { return season.IsPlayed(squad.week); });
 }
 
+// A gift is announced to those who have it: the protection card of the open week, or a running legend membership.
+bool HasGift(const Caller& caller, int category)
+{
+    const Account& account = caller.User();
+    const int week = caller.CurrentWeek();
+    return category == ProtectionGiftCategory ? account.Holds(JokerRewardTypes::ProtectionCard, week)
+                                              : account.legendWeeks.contains(week);
+}
+
 void PushUnseenAnnouncements(const Caller& caller)
 {
-    // Of the eight categories, those that are plain dialogs; the welcome comes first, to those who are new.
+    // Of the eight categories, the gifts and those that are plain dialogs; the welcome comes first to those who are
+    // new, after a gift.
     constexpr int Welcome = 3;
     std::vector<AnnouncementData> unseen;
-    for (const int category : {Welcome, 0, 2, 1, 4}) {
+    for (const int category : {LegendGiftCategory, ProtectionGiftCategory, Welcome, 0, 2, 1, 4}) {
         if (category == Welcome && HasPlayed(caller))
+            continue;
+        if ((category == LegendGiftCategory || category == ProtectionGiftCategory) && !HasGift(caller, category))
             continue;
         AnnouncementData announcement = Announcement(caller, category);
         if (unseen.size() < AnnouncementsPerSession && !caller.User().seen.contains(announcement.Id.ToString()))
@@ -94,6 +106,12 @@ void OpenSession(const Caller& caller, Account& account)
     } else if (greets) {
         PushUnseenAnnouncements(caller);
     }
+}
+
+void GiveAnnouncedGift(const Caller& caller, int category)
+{
+    if (category == ProtectionGiftCategory)
+        caller.User().jokers[caller.CurrentWeek()].insert(JokerRewardTypes::ProtectionCard);
 }
 
 bool PushSample(const Caller& caller, Opcodes opcode)

@@ -11,4 +11,7 @@ void OpenSession(const Caller& caller, Account& account);
 // opcode, or when it needs a signed-in caller.
 bool PushSample(const Caller& caller, Opcodes opcode);
 
+// What an announcement of that category gives as it is pushed: the protection card of the open week for its gift.
+void GiveAnnouncedGift(const Caller& caller, int category);
+
 } // namespace kestrova::devserver

@@ -9,6 +9,8 @@
 namespace kestrova::devserver {
 
 inline constexpr int AnnouncementCategoryCount = 8;
+inline constexpr int ProtectionGiftCategory = 5;
+inline constexpr int LegendGiftCategory = 6;
 
 // What the server has to tell a player, in the language of the connection.
 AnnouncementData Announcement(const Caller& caller, int category);

@@ -106,6 +106,36 @@ TEST_F(SignInTest, GreetingsComeOnceAndAnnouncementsUntilTheyAreSeen)
     EXPECT_NE(Receive<Opcodes::ShowAnnouncement>()->front().Id, welcome);
 }
 
+TEST_F(SignInTest, AGiftIsAnnouncedToThoseWhoHaveIt)
+{
+    constexpr int ProtectionGift = 5;
+    constexpr int LegendGift = 6;
+    server->SetPopups(true);
+    const Player player = server->NewPlayer();
+    const auto announced = [&](const Player& who) {
+        SignIn(who);
+        return Receive<Opcodes::ShowAnnouncement>()->front();
+    };
+    EXPECT_EQ(announced(player).Category, Welcome);
+
+    server->GrantJoker(player.id, JokerRewardTypes::ProtectionCard);
+    ASSERT_TRUE(server->Purchase(player.id, "kestrova.legend_weekly"));
+    for (const int gift : {LegendGift, ProtectionGift}) {
+        const AnnouncementData announcement = announced(player);
+        EXPECT_EQ(announcement.Category, gift);
+        Ask<Opcodes::MarkAnnouncementAsShown>(announcement.Id);
+    }
+    EXPECT_EQ(announced(player).Category, Welcome);
+
+    // Announced by hand, the protection gift gives the card.
+    const Player other = server->NewPlayer();
+    SignIn(other);
+    EXPECT_EQ(Receive<Opcodes::ShowAnnouncement>()->front().Category, Welcome);
+    server->Announce({ProtectionGift});
+    EXPECT_EQ(Receive<Opcodes::ShowAnnouncement>()->front().Category, ProtectionGift);
+    EXPECT_EQ(announced(other).Category, ProtectionGift) << "the card is held now";
+}
+
 TEST_F(SignInTest, TheServersTextsFollowThePlayersLanguage)
 {
     server->SetPopups(true);

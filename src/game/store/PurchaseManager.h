@@ -5,8 +5,11 @@
 #include "core/Task.h"
 #include "protocol/records/StoreRecords.h"
 
+#include <QPointer>
+
 namespace kestrova {
 
+class DialogOkay;
 class DialogYesNo;
 
 /// Holds the store's catalogue and the running bundles, takes a product from its buy button to the platform's
@@ -47,8 +50,11 @@ public:
     /// OnPurchaseFailed.
     void Purchase(const QString& storeId, std::optional<Guid> bundleId = {}, QString place = "store");
 
-    /// The popup for the last purchase (none for a legend membership), and its jokers.
+    /// The popup for the last purchase (none for a legend membership), and its jokers. Without a purchase the jokers
+    /// stay as they are.
     void CreateSuccessPopup(const QString& storeId);
+    /// The one-button success dialog of a legend membership while the legend gift shows it.
+    QPointer<DialogOkay> dialogSuccess;
 
     Event<> OnStoreDataRefresh;
     Event<> OnBundleDataListRefresh;

@@ -46,7 +46,9 @@ void OpenSquadScreen()
 
 void PurchaseManager::CreateSuccessPopup(const QString& storeId)
 {
-    const DataBuyStoreProduct purchase = Require(_buyStoreProduct, "The last purchase");
+    // A purchase is applied once. The legend gift shows a membership as bought without one.
+    const std::optional<DataBuyStoreProduct> bought = std::exchange(_buyStoreProduct, std::nullopt);
+    const DataBuyStoreProduct purchase = bought.value_or(DataBuyStoreProduct());
     const auto category = GetCategory(storeId);
     if (!category || category->PackId != PackType::Legend) {
         DialogYesNo& dialog =
@@ -58,7 +60,7 @@ void PurchaseManager::CreateSuccessPopup(const QString& storeId)
             dialog.BtnNoClicked.Subscribe(this, [] { ActionQueueService::Instance()->TryInvokeNextAction(); });
         AnnounceWhenClosed(dialog);
     }
-    if (purchase.OwnedJokers && JokerService::Instance()->IsReady())
+    if (bought && purchase.OwnedJokers && JokerService::Instance()->IsReady())
         JokerService::Instance()->UpdateJokerList(purchase.OwnedJokers->OwnedJokersList());
 }
 

@@ -17,6 +17,7 @@ public:
     using Button::Button;
 
     void Draw(const JokerList& weeklyJokers);
+    const QString& Joker() const { return joker; }
 };
 
 } // namespace kestrova

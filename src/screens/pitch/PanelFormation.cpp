@@ -118,6 +118,16 @@ void PanelFormation::DrawJokers()
     jokers.first()->SetActive(_type != Viewer && !_squadMissing && store && !Items(store->ListCategories).empty());
     for (JokerButton* joker : std::as_const(jokers))
         joker->Draw(_currentSquadData->WeeklyJokers);
+    PublishProtectionIcon();
+}
+
+void PanelFormation::PublishProtectionIcon()
+{
+    if (!_host)
+        return;
+    const auto protection = std::ranges::find(jokers, EnumName(JokerRewardTypes::ProtectionCard), &JokerButton::Joker);
+    const bool shown = _type == Default && protection != jokers.end() && (*protection)->isVisible();
+    ViewPlayer::SetProtectionCardSelectIcon(shown ? *protection : nullptr);
 }
 
 void PanelFormation::BuildCards()
@@ -164,7 +174,20 @@ void PanelFormation::Admit(SquadMember& card)
 {
     card.SetViewPlayerScale(_cardScale);
     card.SetStill(!tappable);
-    card.SetInteractable(tappable && (_host || card.Filled()));
+    card.SetInteractable(TakesTaps(card));
+}
+
+bool PanelFormation::TakesTaps(const SquadMember& card) const
+{
+    return tappable && (_host || card.Filled());
+}
+
+void PanelFormation::RestoreCardTaps()
+{
+    for (ViewPlayer* card : std::as_const(_views))
+        card->SetInteractable(TakesTaps(*card));
+    if (_coachView)
+        _coachView->SetInteractable(TakesTaps(*_coachView));
 }
 
 void PanelFormation::ScaleCards()

@@ -71,6 +71,8 @@ public:
     ViewPlayer* CardAt(int slot) const;
     ViewPlayer* GetFirstForwardPlayer() const;
     ViewCoach* CoachView() const { return _coachView; }
+    /// Gives every card back the taps that the pitch gave it, after a tutorial has held some back.
+    void RestoreCardTaps();
 
     void OnCaptainSet(int slot);
     /// Has the server complete the edited squad, and shows a refusal. Nobody needs to await it.
@@ -112,10 +114,13 @@ private:
 
     std::optional<int> WeeksFromCurrent() const;
     void DrawJokers();
+    /// The squad screen's pitch shows where the protection card is.
+    void PublishProtectionIcon();
     void BuildCards();
     void AddPlayerCard(const QList<PositionField*>& rows, PositionPreset slot);
     void AddCoachCard(const QList<PositionField*>& rows);
     void Admit(SquadMember& card);
+    bool TakesTaps(const SquadMember& card) const;
     void ScaleCards();
     SquadMember::LayoutState CardLayout() const;
     void ReportBudget();

@@ -50,6 +50,9 @@ public:
     QQuickItem* GetMiddleView() const { return middleView; }
     /// The packs are built and no scroll to one of them has ended since.
     bool IsReady() const { return _isReady; }
+    /// The packs have been built once.
+    bool IsBuilt() const { return _built; }
+    void ScrollToLegendPack() { RedirectToPack(PackType::Legend); }
     SliderView* Slider() const { return _sliderView; }
 
     const QList<QPointer<BaseStoreItem>>& StoreItems() const { return _storeItems; }

@@ -1,5 +1,6 @@
 #include "PopupRig.h"
 #include "game/squad/JokerService.h"
+#include "game/tutorial/overlay/TutorialMask.h"
 #include "platform/Clipboard.h"
 #include "protocol/records/QuestionRecords.h"
 #include "screens/daily/PanelDailyLogin.h"
@@ -12,6 +13,8 @@
 #include "screens/popups/notices/DialogPublicForceNotification.h"
 #include "screens/popups/partners/DialogLegendPartnerShip.h"
 #include "screens/rewards/ProtectionRewardDialog.h"
+#include "screens/squad/PanelCreateTeam.h"
+#include "screens/store/PanelStore.h"
 #include "session/notices/NewUserAnnouncement.h"
 #include "ui/loading/PanelLoading.h"
 #include "ui/widgets/badges/ViewDialogBadge.h"
@@ -74,6 +77,10 @@ TEST_P(QueuedPopupsWithPictures, ComeOneAtATimeInTheirOrder)
     EXPECT_FALSE(JokerService::Instance()->DisableProtectionCard);
     Expect([gift] { return gift->Revealed(); }, "the gift");
     CloseBy("okButton");
+    // The gift leads to the squad screen, where nobody stands to be given the card; it is offered again later.
+    WaitFor<PanelCreateTeam>();
+    WaitUntilGone<TutorialMask>();
+    LeaveScreen(PanelTypes::CreateTeam);
 
     DialogLuckBox* boxes = Next<DialogLuckBox>("boxes" + suffix);
     Tap(Tr("TXT_LUCK_BOX_OPEN"));
@@ -85,7 +92,7 @@ TEST_P(QueuedPopupsWithPictures, ComeOneAtATimeInTheirOrder)
     WaitUntilGone<Dialog>();
 
     const auto marked = Marked();
-    EXPECT_EQ(marked.size(), 8u);
+    EXPECT_EQ(marked.size(), 7u);
     for (const auto& id : marked)
         EXPECT_EQ(std::ranges::count(marked, id), 1);
 }
@@ -196,10 +203,11 @@ TEST_F(QueuedPopups, ALegendGetsTheGift)
     LegendRewardDialog* gift = Next<LegendRewardDialog>();
     Expect([gift] { return gift->Revealed(); }, "the gift");
     EXPECT_TRUE(user->IsPanelStoreTutorial());
-    EXPECT_TRUE(Marked().empty());
     CloseBy("okButton");
-    EXPECT_EQ(Marked().size(), 1u);
-    EXPECT_FALSE(user->IsPanelStoreTutorial());
+    // The gift goes on in the store, whose own tutorial waits meanwhile.
+    WaitFor<PanelStore>();
+    EXPECT_TRUE(user->IsPanelStoreTutorial());
+    EXPECT_TRUE(Marked().empty());
 }
 
 TEST_F(QueuedPopups, AMissingScreenDoesNotBlockTheQueue)

@@ -46,6 +46,12 @@ public:
     static inline Event<ViewPlayer*> PlayerSelected;
     /// Any footballer's card has been drawn anew.
     static inline Event<> PlayerDataChanged;
+    /// The protection card's icon on the squad screen's pitch while that shows it, for a tutorial to point at; else
+    /// null.
+    static QQuickItem* protectionCardSelectIcon() { return _protectionCardSelectIcon; }
+    static void SetProtectionCardSelectIcon(QQuickItem* icon) { _protectionCardSelectIcon = icon; }
+    /// A card that is not clickable lets taps through to the pitch below it.
+    void SetClickable(bool clickable) { SetInteractable(clickable); }
 
     void Init(Data data);
     /// Keeps the slot and the layout.
@@ -79,6 +85,7 @@ private:
     void ShowIcons();
 
     static inline QPointer<ViewPlayer> _selectedPlayer;
+    static inline QPointer<QQuickItem> _protectionCardSelectIcon;
     PositionPreset _slot;
     std::optional<ReceiveDataGetSquadPlayer> _currentData;
     FootballerStatusHandler* _statusHandler = nullptr;

@@ -11,11 +11,11 @@
 #include "screens/popups/PopupActions.h"
 #include "screens/popups/announcements/AnnouncementCategoryTypes.h"
 #include "screens/popups/queue/PopupSteps.h"
-#include "screens/rewards/ProtectionRewardDialog.h"
+#include "screens/tutorial_gifts/GiftSteps.h"
 #include "session/GameManager.h"
 #include "session/notices/NewUserAnnouncement.h"
 #include "session/notifications/NotificationHelper.h"
-#include "ui/panels/navigation/Providers.h"
+#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -25,23 +25,12 @@ namespace {
 /// The rest of the announcements wait behind a legend gift for this long at most.
 constexpr Seconds SeasonsWait = 10s;
 
-/// Shows a gift's dialog and waits until it has been taken.
-template <class Gift>
-class GiftStep : public SequenceItem
-{
-    Task<> ExecuteAsync(CancellationToken token) override
-    {
-        return WithCancellation(Providers::Create<Gift>().Closed(), token);
-    }
-};
-
 } // namespace
 
 InitialPanelReferrer::InitialPanelReferrer()
-    : _protectionSequence({std::make_shared<GiftStep<ProtectionRewardDialog>>()}),
-      _legendGiftSequence({std::make_shared<GiftStep<LegendRewardDialog>>()})
+    : _protectionSequence(GiftSteps::ProtectionGift()), _legendGiftSequence(GiftSteps::LegendGift())
 {
-    GameManager::GameRestartAction.Subscribe(this, &InitialPanelReferrer::OnRestart);
+    GameManager::GameRestartAction.Subscribe(this, &InitialPanelReferrer::EndSession);
     GameManager::InitialDataReceivedAction.Subscribe(this, &InitialPanelReferrer::OnInitialData);
 
     ServerManager* server = ServerManager::Instance();
@@ -57,7 +46,7 @@ InitialPanelReferrer::InitialPanelReferrer()
         });
 }
 
-void InitialPanelReferrer::OnRestart()
+void InitialPanelReferrer::EndSession()
 {
     isPublicNoticeDialog = false;
     _session.Renew();
@@ -179,10 +168,13 @@ Task<> InitialPanelReferrer::QueueLegendGift(Guid id)
 Task<> InitialPanelReferrer::GiveProtectionCard(Guid id)
 {
     JokerService::Instance()->DisableProtectionCard = false;
-    const Subscription restart =
-        _session.Token().OnCancelled([] { JokerService::Instance()->DisableProtectionCard = true; });
-    co_await Succeeds(_protectionSequence.ExecuteAsync());
-    MarkAnnouncementAsShown(id);
+    const CancellationToken session = _session.Token();
+    const Subscription restart = session.OnCancelled([] { JokerService::Instance()->DisableProtectionCard = true; });
+    const bool given = co_await Succeeds(_protectionSequence.ExecuteAsync());
+    GiftSteps::RemoveOverlay();
+    // A gift that could not be given, or was stopped with the session, stays unmarked and comes again.
+    if (given && !session.IsCancelled())
+        MarkAnnouncementAsShown(id);
     restart.Cancel();
 }
 
@@ -192,9 +184,14 @@ Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
     UserManager* user = UserManager::Instance();
     const bool hadStoreTutorial = user->IsPanelStoreTutorial();
     user->SetIsPanelStoreTutorial(true);
-    co_await Succeeds(_legendGiftSequence.ExecuteAsync());
-    MarkAnnouncementAsShown(id);
+    const CancellationToken session = _session.Token();
+    const bool given = co_await Succeeds(_legendGiftSequence.ExecuteAsync());
+    // However the gift ended, the user is a legend again and the store's tutorial as it was.
+    GiftSteps::RemoveOverlay();
+    user->SetTutorialLegendState(false);
     user->SetIsPanelStoreTutorial(hadStoreTutorial);
+    if (given && !session.IsCancelled())
+        MarkAnnouncementAsShown(id);
 }
 
 void InitialPanelReferrer::Enqueue(const QString& name, const QString& detail, int priority,

@@ -27,9 +27,10 @@ public:
 
     /// An announcement reported as shown does not come again in this run, even if the server never heard of it.
     void NoteShown(const Guid& id) { _shown.insert(id); }
+    /// After a restart or a sign-out: the gifts under way stop, unmarked.
+    void EndSession();
 
 private:
-    void OnRestart();
     void OnInitialData(const ReceiveDataInitial& data);
     void ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup);
     void OnWeeklyRankingInfo(const std::optional<ReceiveFirstThreeData>& result, ErrorByte error);

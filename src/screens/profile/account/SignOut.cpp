@@ -37,7 +37,7 @@ void ForgetUserOnDevice()
     if (LocalPrefs::TryGet(filter))
         LocalPrefs::Delete(filter);
     DeleteOnUserChangedPrefs();
-    InitialPanelReferrer::Instance()->isPublicNoticeDialog = false;
+    InitialPanelReferrer::Instance()->EndSession();
     SquadSavePopup::Instance()->Dispose();
     PartnershipHelper::ResetSeenPartnerships();
     SquadService::Instance()->Dispose();

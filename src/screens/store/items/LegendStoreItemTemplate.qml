@@ -22,6 +22,7 @@ LegendStoreItem {
     ItemGround { id: ground }
     PackItemBody {
         id: body
+        priceTurn: root.priceFlip
 
         ColumnLayout {
             spacing: Theme.step

@@ -85,6 +85,22 @@ void LegendStoreItem::StopAnimation()
     PurchaseManager::Instance()->RefreshPurchaseManager();
 }
 
+Task<> LegendStoreItem::InitLegendTutorial()
+{
+    const auto turn = [this](double value) { SetPriceFlip(value); };
+    co_await Tween::Value(this, PriceFlip(), 0, 500ms, turn).SetEase(QEasingCurve::InQuad).Finished({});
+    SetPrice(Language::GetValue("TXT_PANEL_INNER_JOKER_INFO_FREE"));
+    co_await Tween::Value(this, 0, 1, 500ms, turn).SetEase(QEasingCurve::OutQuad).Finished({});
+}
+
+void LegendStoreItem::EndLegendTutorial()
+{
+    SetPrice(PurchaseManager::PriceText(Product().Id));
+    SetPriceFlip(1);
+    const auto& discount = Product().Discount;
+    OldPriceObject()->setVisible(discount && discount->DiscountRate);
+}
+
 bool FreeJokerStoreItem::IsFreeUsed()
 {
     const auto& usages = UserManager::Instance()->DataJokerUsages();

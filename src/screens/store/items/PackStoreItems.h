@@ -47,10 +47,17 @@ class LegendStoreItem : public BaseStoreItem
     FIELD(SpecialOfferTimer, specialOfferTimer)
     /// How far the title has turned towards its edge: 1 faces the user, 0 is edge on.
     STATE(double, flip, Flip, 1)
+    /// The same for the price.
+    STATE(double, priceFlip, PriceFlip, 1)
 
 public:
     /// The end of the bundle's countdown: the name stays and the catalogue is asked for anew.
     void StopAnimation();
+
+    /// For the legend gift: the price turns over and shows that the membership is free.
+    Task<> InitLegendTutorial();
+    /// The price and the old price as they were.
+    void EndLegendTutorial();
 
 protected:
     void SetView() override;

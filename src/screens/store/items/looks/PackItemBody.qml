@@ -13,6 +13,7 @@ ColumnLayout {
     readonly property alias buy: price.button
     readonly property alias tooltip: face
     readonly property alias oldPrice: price.oldPrice
+    property alias priceTurn: price.turn
     readonly property real itemHeight: body.implicitHeight + 2 * Theme.gap
 
     anchors.fill: parent

@@ -1,0 +1,235 @@
+#include "game/squad/JokerService.h"
+#include "game/tutorial/overlay/TutorialMask.h"
+#include "screens/footballer_list/PanelPlayerSelection.h"
+#include "screens/pitch/PanelFormation.h"
+#include "screens/pitch/ProtectionReveal.h"
+#include "screens/pitch/popup/DialogPlayerDetails.h"
+#include "screens/popups/PopupRig.h"
+#include "screens/popups/notices/DialogPublicNotice.h"
+#include "screens/profile/account/SignOut.h"
+#include "screens/rewards/ProtectionRewardDialog.h"
+#include "screens/squad/PanelCreateTeam.h"
+#include "screens/store/PanelStore.h"
+#include "screens/store/items/PackStoreItems.h"
+#include "session/GameManager.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+
+namespace {
+
+constexpr int ProtectionGift = 5;
+constexpr int LegendGift = 6;
+
+class GiftSequences : public PopupRig
+{
+protected:
+    /// Waits until the overlay of that step is laid out, and gives it.
+    TutorialMask* Step(const QString& id)
+    {
+        Expect([this, id] { return Mask() && Mask()->Step().text == id; }, id);
+        Settle();
+        return Mask();
+    }
+
+    TutorialMask* Mask() const { return Find<TutorialMask>(); }
+
+    /// The announcement is pushed to a player who holds what it gives.
+    void Announce(int category)
+    {
+        server.Announce({category});
+        RunQueue();
+    }
+
+    void ExpectCleanEnd()
+    {
+        WaitUntilGone<TutorialMask>();
+        EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+    }
+
+    /// Gives the demo player the card, and a squad unless `withSquad` is false, and taps the gift's dialog away.
+    void TakeProtectionGift(bool withSquad = true)
+    {
+        const devserver::Player demo = server.DemoPlayer();
+        if (withSquad)
+            server.SaveSquad(demo.id);
+        server.GrantJoker(demo.id, JokerRewardTypes::ProtectionCard);
+        LaunchSignedIn();
+        owned = JokerService::Instance()->GetHasJokerList();
+        Announce(ProtectionGift);
+        auto* gift = WaitFor<ProtectionRewardDialog>();
+        Step("TUTORIAL_DIALOG_PROTECTION");
+        Expect([gift] { return gift->Revealed(); }, "the gift");
+        Shot("protection-gift", 1500ms);
+        Tap(gift->OkButtonObject());
+    }
+
+    ViewPlayer* FilledCard()
+    {
+        for (ViewPlayer* card : PanelCreateTeam::Instance()->FormationPanel().CurrentSquadViews())
+            if (card->CurrentData() && card->isEnabled())
+                return card;
+        return nullptr;
+    }
+
+    ViewPlayer* EmptyCard()
+    {
+        for (ViewPlayer* card : PanelCreateTeam::Instance()->FormationPanel().CurrentSquadViews())
+            if (!card->CurrentData())
+                return card;
+        return nullptr;
+    }
+
+    JokerList owned;
+};
+
+} // namespace
+
+TEST_F(GiftSequences, TheProtectionCardIsGivenToAFootballerOfThePitch)
+{
+    TakeProtectionGift();
+
+    Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
+    Shot("protection-choice", 1500ms);
+    Tap(FilledCard());
+    TutorialMask* button = Step("TUTORIAL_PROTECT_PLAYER");
+    Shot("protection-button", 1500ms);
+    Tap(DialogPlayerDetails::Instance()->ProtectionButtonObject());
+    EXPECT_FALSE(Find<PanelStore>()) << "the card is owned, so nothing is to be bought";
+
+    Step("TUTORIAL_PROTECTION_ICON");
+    EXPECT_TRUE(QPointer(button).isNull());
+    Shot("protection-icon", 1500ms);
+    TapAt({540, 400});
+    Step("TUTORIAL_PROTECTION_END");
+    Shot("protection-end", 1500ms);
+    TapAt({540, 400});
+
+    ExpectCleanEnd();
+    EXPECT_EQ(Marked().size(), 1u);
+    EXPECT_EQ(JokerService::Instance()->GetHasJokerList(), owned);
+    EXPECT_FALSE(JokerService::Instance()->DisableProtectionCard);
+    EXPECT_TRUE(FilledCard() && FilledCard()->isEnabled());
+}
+
+TEST_F(GiftSequences, WithNobodyOnThePitchTheProtectionGiftEndsAndComesAgain)
+{
+    TakeProtectionGift(false);
+    WaitFor<PanelCreateTeam>();
+    ExpectCleanEnd();
+    EXPECT_EQ(Logged("There is no footballer on the pitch"), 1);
+    EXPECT_TRUE(Marked().empty());
+    // The pitch can be filled as ever.
+    ViewPlayer* empty = EmptyCard();
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isEnabled());
+    EXPECT_TRUE(PanelCreateTeam::Instance()->FormationPanel().CoachView()->isEnabled());
+    // The card is held, so the pitch first introduces it.
+    Tap(Tr("TXT_PITCH_PROTECTION_PLAY"));
+    WaitUntilGone<ProtectionReveal>();
+    Tap(empty);
+    WaitFor<PanelPlayerSelection>();
+}
+
+TEST_F(GiftSequences, AProtectionCardLostOnTheWayEndsTheGiftUnmarked)
+{
+    TakeProtectionGift();
+    Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
+    JokerService::Instance()->UpdateJokerList({});
+    Tap(FilledCard());
+    ExpectCleanEnd();
+    EXPECT_EQ(Logged("Player does not have protection card"), 1);
+    EXPECT_TRUE(Marked().empty());
+}
+
+TEST_F(GiftSequences, ARestartOrASignOutInTheMiddleLeavesNoOverlay)
+{
+    TakeProtectionGift();
+    Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
+    Restart();
+    EXPECT_FALSE(Mask());
+    EXPECT_TRUE(Marked().empty());
+
+    // The queue goes on, and taps reach the screens.
+    server.Announce({0});
+    RunQueue();
+    Next<DialogPublicNotice>();
+    CloseByCross();
+
+    // A session takes one list of announcements.
+    Restart();
+    Announce(ProtectionGift);
+    Step("TUTORIAL_DIALOG_PROTECTION");
+    SignOut();
+    Expect([this] { return !Mask() && !Find<ProtectionRewardDialog>(); }, "the end of the gift");
+    EXPECT_EQ(Marked().size(), 1u) << "the notice alone";
+}
+
+TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
+{
+    const devserver::Player demo = server.DemoPlayer();
+    ASSERT_TRUE(server.Purchase(demo.id, "kestrova.legend_weekly"));
+    LaunchSignedIn();
+    UserManager* user = UserManager::Instance();
+    ASSERT_TRUE(user->IsLegend());
+    const bool storeTutorial = user->IsPanelStoreTutorial();
+    const JokerList owned = JokerService::Instance()->GetHasJokerList();
+    Announce(LegendGift);
+
+    auto* gift = WaitFor<LegendRewardDialog>();
+    Step("TUTORIAL_DIALOG_PROTECTION");
+    EXPECT_FALSE(user->IsLegend()) << "the store offers the membership meanwhile";
+    Expect([gift] { return gift->Revealed(); }, "the gift");
+    Tap(gift->OkButtonObject());
+
+    TutorialMask* free = Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
+    auto* legend = FindAll<LegendStoreItem>().value(0);
+    ASSERT_TRUE(legend);
+    EXPECT_EQ(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
+    Shot("legend-free", 1500ms);
+    Tap(legend->ButtonBuy());
+    EXPECT_NE(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
+
+    Step("TUTORIAL_LEGEND_REWARD_SUCCESS_POPUP");
+    EXPECT_TRUE(QPointer(free).isNull());
+    auto* success = Find<DialogOkay>();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->BtnText(), Tr("TXT_PANEL_STORE_PURCHASE_SUCCESS_BTN_TITLE"));
+    Shot("legend-success", 1500ms);
+    Tap(success->BtnOk());
+    EXPECT_TRUE(user->IsLegend());
+
+    Step("TUTORIAL_LEGEND_REWARD_SECOND_SQUAD");
+    Shot("legend-second-squad", 1500ms);
+    Tap(PanelCreateTeam::Instance()->GetNavbarTopCreateTeam().GetObjectSecondSquad());
+    Step("TUTORIAL_LEGEND_REWARD_AUTOFILL");
+    Shot("legend-autofill", 1500ms);
+    Tap(PanelCreateTeam::Instance()->BottomNavBar().BtnAutoFormationComplete());
+
+    ExpectCleanEnd();
+    EXPECT_EQ(Marked().size(), 1u);
+    EXPECT_EQ(JokerService::Instance()->GetHasJokerList(), owned);
+    EXPECT_EQ(user->IsPanelStoreTutorial(), storeTutorial);
+    EXPECT_TRUE(user->IsLegend());
+}
+
+TEST_F(GiftSequences, ALegendGiftStoppedByARestartGivesTheLegendStateBack)
+{
+    ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
+    LaunchSignedIn();
+    UserManager* user = UserManager::Instance();
+    const bool storeTutorial = user->IsPanelStoreTutorial();
+    Announce(LegendGift);
+    auto* gift = WaitFor<LegendRewardDialog>();
+    Expect([gift] { return gift->Revealed(); }, "the gift");
+    Tap(gift->OkButtonObject());
+    Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
+    Restart();
+    EXPECT_FALSE(Mask());
+    EXPECT_TRUE(user->IsLegend());
+    EXPECT_EQ(user->IsPanelStoreTutorial(), storeTutorial);
+    EXPECT_TRUE(Marked().empty());
+}
+
+} // namespace kestrova
