@@ -11,6 +11,9 @@
 
 namespace kestrova::devserver {
 
+// The name under which the client reports the main tutorial finished.
+inline constexpr const char* MainTutorialName = "Main";
+
 // A footballer in a squad, by his index among the league's members.
 struct Pick
 {
@@ -146,6 +149,11 @@ struct Account
     bool fuelCardRemoved = false;
     bool fuelCardSignUpReported = false;
     QuizRun quiz;
+    // The tutorials still ahead of the player, by the names that the client reports them by ("Main", "PanelStore"
+    // ...). Only players who signed up in the client have any: the demo account and the tests' have none.
+    std::set<QString> tutorialsAhead;
+    // The extra budget that a new player's welcome promises, until the client has marked it as shown.
+    bool newUserGift = false;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

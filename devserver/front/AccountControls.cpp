@@ -16,6 +16,19 @@ Player AccountControls::NewPlayer()
     return Core().PlayerOf(Core().world.accounts.Create(RegistrationTypes::Guest));
 }
 
+Player AccountControls::NewTutorialPlayer(TutorialPoint point)
+{
+    const Player player = NewPlayer();
+    PlaceInTutorial(player.id, point);
+    return player;
+}
+
+void AccountControls::PlaceInTutorial(const Guid& userId, TutorialPoint point)
+{
+    PlaceInMainTutorial(Core().world, Core().AccountOf(userId), point);
+    Core().world.accounts.Save();
+}
+
 Player AccountControls::NewEmailPlayer(const QString& email, const QString& password, bool confirmed)
 {
     AccountStore& accounts = Core().world.accounts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/accounts/TutorialAccounts.h"
 #include "devserver/front/Controls.h"
 #include "protocol/Catalogue.h"
 
@@ -19,6 +20,10 @@ public:
     // Has played most past weeks, holds two jokers and has no squad for the open week yet.
     Player DemoPlayer();
     Player NewPlayer();
+    // A player who signed up in the client and left the main tutorial at that point.
+    Player NewTutorialPlayer(TutorialPoint point = TutorialPoint::Fresh);
+    // Gives a new account every tutorial ahead, and puts it at that point of the main tutorial.
+    void PlaceInTutorial(const Guid& userId, TutorialPoint point);
     Player NewEmailPlayer(const QString& email, const QString& password, bool confirmed);
     void ConfirmEmail(const QString& email);
     QString LastCode() const;

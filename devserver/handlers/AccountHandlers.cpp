@@ -62,6 +62,7 @@ void Rename(const Call<Opcodes::SetUsername>& call)
 
 void FinishTutorial(const Call<Opcodes::TutorialIsOver>& call)
 {
+    call.User().tutorialsAhead.erase(Text(call.request));
     call.Answer(DataTutorialResponse{call.request, true});
 }
 

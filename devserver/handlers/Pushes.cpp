@@ -28,17 +28,23 @@ bool HasPlayed(const Caller& caller)
     return std::ranges::any_of(caller.User().squads, [&](const Squad& squad) { return season.IsPlayed(squad.week); });
 }
 
-void PushUnseenAnnouncements(const Caller& caller)
+// The new player's gift is no greeting: the first tutorial hands it over, so it comes with or without popups.
+void PushUnseenAnnouncements(const Caller& caller, bool greets)
 {
     // Of the eight categories, those that are plain dialogs; the welcome comes first, to those who are new.
     constexpr int Welcome = 3;
     std::vector<AnnouncementData> unseen;
+    std::size_t greetings = 0;
+    if (std::optional<AnnouncementData> gift = NewUserWelcome(caller))
+        unseen.push_back(std::move(*gift));
     for (const int category : {Welcome, 0, 2, 1, 4}) {
-        if (category == Welcome && HasPlayed(caller))
+        if (!greets || (category == Welcome && HasPlayed(caller)))
             continue;
         AnnouncementData announcement = Announcement(caller, category);
-        if (unseen.size() < AnnouncementsPerSession && !caller.User().seen.contains(announcement.Id.ToString()))
+        if (greetings < AnnouncementsPerSession && !caller.User().seen.contains(announcement.Id.ToString())) {
             unseen.push_back(std::move(announcement));
+            ++greetings;
+        }
     }
     if (!unseen.empty())
         caller.connection.Send<Opcodes::ShowAnnouncement>(unseen);
@@ -91,8 +97,8 @@ void OpenSession(const Caller& caller, Account& account)
     if (hasResult) {
         for (const Opcodes opcode : {Opcodes::WeeklyRankingInfo, Opcodes::NewBadges, Opcodes::InitialRewardPopups})
             PushSample(caller, opcode);
-    } else if (greets) {
-        PushUnseenAnnouncements(caller);
+    } else {
+        PushUnseenAnnouncements(caller, greets);
     }
 }
 

@@ -114,8 +114,10 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
         data.PlateNo = account.fuelCardPlate;
     }
 
-    // The client has no tutorials to run, so every one of them counts as finished.
     data.Tutorials = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    for (const QString& ahead : account.tutorialsAhead)
+        if (bool* finished = data.Tutorials->FlagNamed(ahead))
+            *finished = false;
     data.BataBannerDetail = Banners(world, language);
     data.AdSource = AdSource::IronSource;
     data.AdditionalConfigs.emplace();
