@@ -13,6 +13,7 @@
 #include "game/squad/aftersave/SquadSavePopup.h"
 #include "game/store/DesktopBilling.h"
 #include "game/store/PurchaseManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace kestrova {
 
@@ -35,6 +36,7 @@ void AddGameServices(ServiceStack& services)
     services.Add<PurchaseManager>();
     services.Add<IronSourceManager>();
     services.Add<AdLimitService>();
+    services.Add<TutorialManager>();
 }
 
 } // namespace kestrova

@@ -52,6 +52,9 @@ public:
     QSize NativeSize() const;
     void SetNativeSize() { setSize(NativeSize()); }
     void SetActive(bool active) { setVisible(active); }
+    /// What it draws at the moment, in pixels, and where in its own units: the shape that a cut-out over it takes.
+    const QImage& DrawnImage() const { return _drawn; }
+    QRectF DrawnArea() const { return _drawnArea; }
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
