@@ -14,6 +14,7 @@
 #include "session/GameManager.h"
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
+#include "ui/dialogs/DialogOkay.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -29,10 +30,13 @@ public:
     /// Waits until a step points at `target`, then taps it there.
     void TapStep(const char* stepId, const std::function<QQuickItem*()>& target)
     {
+        if (_stopped)
+            return;
         Expect([&] { return Overlay() && Overlay()->Step().text == stepId && target(); }, stepId);
         Settle();
         Shot(stepId);
         Tap(target());
+        _stopped = _last == stepId;
     }
 
     /// The step names of the first tutorial's reports so far, in order.
@@ -60,8 +64,12 @@ public:
     }
 
     /// From the welcome to the saved squad, as a new player goes.
-    void BuildTheFirstSquad()
+    void BuildTheFirstSquad() { BuildTheFirstSquadUpTo(""); }
+
+    /// The same, up to and including the tap on that step.
+    void BuildTheFirstSquadUpTo(const QString& last)
     {
+        _last = last;
         TapStep("TUTORIAL_HOME_0", [] {
             const auto* dialog = TutorialGreatRewardsDialog::Instance();
             return dialog ? dialog->GetOkButton() : nullptr;
@@ -141,6 +149,10 @@ public:
         Expect([] { return !Overlay(); }, "the last overlay to go");
         Settle();
     }
+
+private:
+    QString _last;
+    bool _stopped = false;
 };
 
 TEST(MainTutorialReports, TheCrestAndTheStadiumAreReportedAsCompactObjectsInTheirOrder)
@@ -243,6 +255,16 @@ TEST_F(MainTutorial, APlayerWithANameButNoSquadGoesOnFromTheSaveToTheCrest)
     EXPECT_FALSE(InTutorial());
     EXPECT_FALSE(Reports().contains("step11_TeamName"));
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
+TEST_F(MainTutorial, AFailedAutoCompleteTakesTheOverlayAway)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    server.Fail(Opcodes::AutoFillSquad, EnumNumber(AutoFillSquadErrorCodes::InsufficientBudget),
+                devserver::Times::Once);
+    BuildTheFirstSquadUpTo("TUTORIAL_CREATE_TEAM_4");
+    Expect([] { return !Overlay(); }, "the overlay to go");
+    EXPECT_TRUE(Find<DialogOkay>());
 }
 
 TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
