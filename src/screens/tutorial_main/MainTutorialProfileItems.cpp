@@ -68,48 +68,56 @@ void Continue(Chain rest, CancellationToken token)
         RunChain(std::move(rest), token);
 }
 
-Task<> NamingStep(Chain rest, CancellationToken token)
+/// A dialog after the save: the step points at it, and once the user has chosen in it, reports and goes on.
+template <class D, class Choice>
+Task<> PointAtDialog(QPointer<D> dialog, QList<QPointer<QQuickItem>> masks, QString stepId, Event<Choice> D::*chosen,
+                     std::function<QString(const Choice&)> describe, QString stepName, Chain rest,
+                     CancellationToken token)
 {
-    DialogUsernameChanging& dialog = Require(
-        PanelService::CreateDialog<DialogUsernameChanging>(DialogProfileInfoType::Tutorial), "The team-name dialog");
-    const QPointer<DialogUsernameChanging> guarded = &dialog;
-    co_await Show(TUTORIAL_CREATE_TEAM_9, {dialog.GetMask()}, dialog.GetButton(), token);
-    if (!guarded)
+    Require(dialog.data(), "The tutorial's dialog");
+    QList<QQuickItem*> holes;
+    for (const QPointer<QQuickItem>& mask : masks)
+        holes.append(mask);
+    co_await Show(stepId, holes, dialog->GetButton(), token);
+    if (!dialog)
         co_return;
-    guarded->UsernameChanged.Subscribe(guarded.data(), [rest, token](const QString& name) {
-        Report(TEAM_NAME, name);
+    (dialog->*chosen).Subscribe(dialog.data(), [describe, stepName, rest, token](const Choice& choice) {
+        Report(stepName, describe(choice));
         Continue(rest, token);
     });
+}
+
+Task<> NamingStep(Chain rest, CancellationToken token)
+{
+    const QPointer dialog = PanelService::CreateDialog<DialogUsernameChanging>(DialogProfileInfoType::Tutorial);
+    return PointAtDialog<DialogUsernameChanging, QString>(
+        dialog, {dialog ? dialog->GetMask() : nullptr}, TUTORIAL_CREATE_TEAM_9,
+        &DialogUsernameChanging::UsernameChanged, [](const QString& name) { return name; }, TEAM_NAME, std::move(rest),
+        token);
 }
 
 Task<> CrestStep(Chain rest, CancellationToken token)
 {
-    if (UserManager::Instance()->TutorialArmaSetted())
-        co_return Continue(rest, token);
-    DialogSetArma& dialog = Require(PanelService::CreateDialog<DialogSetArma>(), "The crest dialog");
-    const QPointer<DialogSetArma> guarded = &dialog;
-    co_await Show(TUTORIAL_CREATE_TEAM_10, {&dialog}, dialog.GetButton(), token);
-    if (!guarded)
-        co_return;
-    guarded->ArmaSelected.Subscribe(guarded.data(), [rest, token](const DataSetUserEmblem& crest) {
-        Report(CREST, MainTutorial12_SetArma::ToJson(crest));
-        Continue(rest, token);
-    });
+    if (UserManager::Instance()->TutorialArmaSetted()) {
+        Continue(std::move(rest), token);
+        return Completed();
+    }
+    const QPointer dialog = PanelService::CreateDialog<DialogSetArma>();
+    return PointAtDialog<DialogSetArma, DataSetUserEmblem>(dialog, {dialog.data()}, TUTORIAL_CREATE_TEAM_10,
+                                                           &DialogSetArma::ArmaSelected, MainTutorial12_SetArma::ToJson,
+                                                           CREST, std::move(rest), token);
 }
 
 Task<> StadiumStep(Chain rest, CancellationToken token)
 {
-    if (UserManager::Instance()->TutorialStadiumSetted())
-        co_return Continue(rest, token);
-    DialogSetStadium& dialog = Require(PanelService::CreateDialog<DialogSetStadium>(), "The stadium dialog");
-    const QPointer<DialogSetStadium> guarded = &dialog;
-    co_await Show(TUTORIAL_CREATE_TEAM_11, {&dialog}, dialog.GetButton(), token);
-    if (!guarded)
-        co_return;
-    guarded->StadiumSelected.Subscribe(guarded.data(), [rest, token](const DataSetUserStadium& stadium) {
-        Report(STADIUM, MainTutorial13_SetStadium::ToJson(stadium));
-        Continue(rest, token);
-    });
+    if (UserManager::Instance()->TutorialStadiumSetted()) {
+        Continue(std::move(rest), token);
+        return Completed();
+    }
+    const QPointer dialog = PanelService::CreateDialog<DialogSetStadium>();
+    return PointAtDialog<DialogSetStadium, DataSetUserStadium>(
+        dialog, {dialog.data()}, TUTORIAL_CREATE_TEAM_11, &DialogSetStadium::StadiumSelected,
+        MainTutorial13_SetStadium::ToJson, STADIUM, std::move(rest), token);
 }
 
 Task<> BackButtonStep(CancellationToken token)
