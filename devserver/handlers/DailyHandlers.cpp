@@ -77,7 +77,7 @@ DataDailyLoginPopup DailyLoginRecord(const Caller& caller)
                 .arg(caller.Money(LoginAdvertReward))};
     popup.DatDailyLoginPopupItems->push_back(
         {.Title = caller.Say("Her gün gel, ödülün büyüsün", "Come every day, your reward grows"),
-         .IconUrl = caller.world.Picture("backdrops/sun-gold")});
+         .IconUrl = caller.world.Picture("cards/sun-gold")});
     popup.DatDailyLoginPopupItems->push_back(
         {.InGamePanelType = EnumNumber(PanelTypes::DailyQuestion),
          .Title = caller.Say("Günün sorusu", "Question of the day"),

@@ -17,6 +17,7 @@ CardButton {
     readonly property alias title: titleText
     readonly property alias description: descriptionText
     readonly property alias second: secondButton
+    readonly property alias body: content
 
     Layout.fillWidth: true
     implicitHeight: Math.max(content.implicitHeight + 2 * Theme.padding, 2 * Theme.rowHeight)

@@ -21,7 +21,9 @@ const QMetaObject& CardKind(const ReceiveDataMissions& mission)
         return ViewMissionsCustomBase::staticMetaObject;
     if (mission.ButtonAction == PanelTypes::FootballSeerWoman)
         return ViewMissionBaseWomenLeague::staticMetaObject;
-    if (mission.ButtonAction == PanelTypes::WeeklyAds && !mission.IsCustom)
+    if (mission.ButtonAction == PanelTypes::ViRivo)
+        return ViewMissionBaseViRivo::staticMetaObject;
+    if (mission.ButtonAction == PanelTypes::WeeklyAds)
         return ViewMissionsWatchEarn::staticMetaObject;
     return ViewMissionsBase::staticMetaObject;
 }

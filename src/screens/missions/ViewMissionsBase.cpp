@@ -1,15 +1,19 @@
 #include "screens/missions/ViewMissionsBase.h"
 
 #include "analytics/EventPublisher.h"
+#include "core/AppLifecycle.h"
 #include "core/Async.h"
 #include "core/Culture.h"
 #include "engine/tween/Tween.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "game/adverts/IronSourceManager.h"
+#include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "screens/adverts/DialogWatchAndWin.h"
+#include "screens/partner_card/PanelPartnerCard.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
@@ -145,6 +149,58 @@ void ViewMissionBaseWomenLeague::Fill(const ReceiveDataMissions& data)
 {
     ViewMissionsBase::Fill(data);
     SetBudgetIconShown(!_alreadyClaimedBudget);
+}
+
+void ViewMissionBaseViRivo::Fill(const ReceiveDataMissions& data)
+{
+    FillFuelBudget(data);
+}
+
+// A registered card shows its week's fuel budget and the done look, whatever the mission says; without a card the
+// mission reads as any other, in its normal look. A failed request leaves the slider as its template has it.
+Task<> ViewMissionBaseViRivo::FillFuelBudget(ReceiveDataMissions data)
+{
+    const bool integrated = UserManager::Instance()->AccountDetails().HasPartnerCard();
+    defaultView->setVisible(!integrated);
+    budgetSliderView->setVisible(integrated);
+    if (integrated) {
+        auto answer =
+            ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+        const bool answered = co_await Succeeds(answer);
+        const std::optional<DataUserTeamDetailBudget> breakdown =
+            answered && !answer.Result().HasError() ? answer.Result().data : std::nullopt;
+        if (breakdown) {
+            const DataUserTeamDetailBudget& budget = *breakdown;
+            const std::uint32_t total = budget.ViRivoIntegrationBudgetDetail
+                                            ? budget.ViRivoIntegrationBudgetDetail->MaxEarnableBudgetFromOil
+                                            : 0;
+            budgetSliderView->InitData(std::uint32_t(budget.ViRivoRegistration + budget.ViRivo), total);
+            if (budget.ViRivoIntegrationBudgetDetail) {
+                // An amount earned beyond the most there is leaves nothing open, rather than a wrapped-round prize.
+                const ViRivoIntegrationBudgetDetail& detail = *budget.ViRivoIntegrationBudgetDetail;
+                const qint64 prize = std::max<qint64>(qint64(total) - budget.ViRivoRegistration, 0);
+                budgetSliderView->SetDescriptionText(
+                    PanelPartnerCard::PriceFor(prize, detail.BasePriceForOil, detail.BasePrizeForOil), prize);
+            }
+        }
+    }
+    ViewMissionsBase::Fill(data);
+    SetActivity(integrated);
+}
+
+void ViewMissionsWatchEarn::Registration()
+{
+    ViewMissionsBase::Registration();
+    AppLifecycle::Instance()->PauseChanged.Subscribe(this, &ViewMissionsWatchEarn::OnApplicationPause);
+}
+
+// The music rests while the application is away, and comes back only if the player has it on.
+void ViewMissionsWatchEarn::OnApplicationPause(bool paused)
+{
+    if (paused)
+        return SoundManager::SetMainMute(false, false);
+    SoundManager::RestoreMusic();
+    SoundManager::MainSoundAction(true, false, true);
 }
 
 void ViewMissionsWatchEarn::OnBtnGoMissionClicked()

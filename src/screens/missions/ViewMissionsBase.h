@@ -4,6 +4,7 @@
 #include "engine/controls/Controls.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/MissionRecords.h"
+#include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "ui/panels/base/BaseView.h"
 
 namespace kestrova {
@@ -74,6 +75,22 @@ private:
     bool _alreadyClaimedBudget = false;
 };
 
+/// The partner's fuel card: for a user whose card is registered, how much of the fuel budget it has earned this week,
+/// in place of the usual content, and the done look.
+class ViewMissionBaseViRivo : public ViewMissionsBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    FIELD(ViRivoBudgetSliderView, budgetSliderView)
+    FIELD(QQuickItem, defaultView)
+
+protected:
+    void Fill(const ReceiveDataMissions& data) override;
+
+private:
+    Task<> FillFuelBudget(ReceiveDataMissions data);
+};
+
 /// Watching adverts for budget: its button opens the watch-and-win flow here instead of a screen.
 class ViewMissionsWatchEarn : public ViewMissionsBase
 {
@@ -81,10 +98,12 @@ class ViewMissionsWatchEarn : public ViewMissionsBase
     QML_ELEMENT
 
 protected:
+    void Registration() override;
     void OnBtnGoMissionClicked() override;
 
 private:
     Task<> WatchAdvert();
+    void OnApplicationPause(bool paused);
 };
 
 /// The question of the day's advert: its button leads to the question and plays an advert for the question's budget

@@ -33,7 +33,7 @@ PanelPartnerCardOTP {
                     Layout.fillWidth: true
                 }
                 Paragraph { id: description; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
-                CodeEntryTemplate { id: entry; codeLength: 6 }
+                CodeEntryTemplate { id: entry; codeLength: 6; judgedOnEdit: true }
             }
         }
     }

@@ -1,4 +1,6 @@
+#include "core/AppLifecycle.h"
 #include "foundation/formatting/Formatting.h"
+#include "foundation/sound/SoundManager.h"
 #include "game/adverts/desktop/TestAdvert.h"
 #include "game/squad/BudgetService.h"
 #include "game/store/PurchaseManager.h"
@@ -130,6 +132,41 @@ TEST_F(MissionsTest, AMissionLeadsToItsFeatureOnceTheTutorialIsOver)
     Expect([this] { return !Find<PanelMissions>(); }, "the profile in front");
 }
 
+// The fuel-card mission reads the user's card, not its done flag: a linked card brings the week's fuel budget and the
+// done look, no card the usual content in the normal look.
+TEST_F(MissionsTest, TheFuelCardMissionShowsItsBudgetOnceACardIsLinked)
+{
+    PanelMissions* screen = OpenMissions();
+    const auto fuelCard = [this]() -> ViewMissionBaseViRivo* {
+        return Cards().isEmpty() ? nullptr : qobject_cast<ViewMissionBaseViRivo*>(Cards().front());
+    };
+    const auto slider = [](ViewMissionBaseViRivo* card) { return card->findChild<ViRivoBudgetSliderView*>(); };
+
+    UserManager::Instance()->AccountDetails().SetViRivoIntegration(std::nullopt);
+    screen->ShowMissions({Mission(1, PanelTypes::ViRivo, true)});
+    Settle();
+    ASSERT_TRUE(fuelCard());
+    EXPECT_FALSE(fuelCard()->Completed());
+    EXPECT_FALSE(slider(fuelCard())->isVisible());
+    EXPECT_TRUE(Shows("Mission 1"));
+
+    UserManager::Instance()->AccountDetails().SetViRivoIntegration(QString("7001204000341230"));
+    const int asked = server.Count(Opcodes::GetWeeklyBudgetDetails);
+    screen->ShowMissions({Mission(1, PanelTypes::ViRivo, false)});
+    Settle();
+    ASSERT_TRUE(fuelCard());
+    EXPECT_EQ(server.Count(Opcodes::GetWeeklyBudgetDetails), asked + 1);
+    EXPECT_TRUE(fuelCard()->Completed());
+    ASSERT_TRUE(slider(fuelCard())->isVisible());
+    EXPECT_EQ(slider(fuelCard())->TotalBudget(), 5'000'000);
+    EXPECT_GE(fuelCard()->height(), slider(fuelCard())->implicitHeight());
+    Shot("missions-fuel-card");
+
+    UserManager::Instance()->SetIsPanelMissionsTutorial(true);
+    Tap(fuelCard());
+    Expect([this] { return !Find<PanelMissions>(); }, "the partner card in front");
+}
+
 TEST_F(MissionsTest, TheAdvertMissionWatchesAnAdvertForBudget)
 {
     PurchaseManager::Instance()->DataStore().reset();
@@ -149,6 +186,12 @@ TEST_F(MissionsTest, TheAdvertMissionWatchesAnAdvertForBudget)
     EXPECT_EQ(server.Count(Opcodes::AdLimitsWatch), 1);
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget() - budget, 500'000);
     EXPECT_EQ(card->TxtViewName()->Text(), title);
+
+    // Back from a pause, the card brings the missions' music back.
+    SoundManager::MainSoundAction(false, false, false);
+    AppLifecycle::Instance()->SetPaused(true);
+    AppLifecycle::Instance()->SetPaused(false);
+    EXPECT_EQ(SoundManager::CurrentLayers(), (MusicLayerChoice{true, false, true}));
 }
 
 // By taps: the squad screen's "Increase budget" leads here, and an advert raises the week's budget.

@@ -150,6 +150,46 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     EXPECT_EQ(screen->Slider()->TotalBudget(), 5'000'000);
 }
 
+// The send button is judged when the code changes: a code finished in time outlives the countdown, one finished in its
+// last seconds waits for an edit even after asking again.
+TEST_F(PartnerCardTest, TheCodeIsJudgedWhenTypedNotWhenTheCountdownEnds)
+{
+    Open();
+    Plate()->SetText(KnownPlate);
+    Tap(AddButton());
+    WaitFor<PanelPartnerCardOTP>();
+    Settle();
+    auto* code = qobject_cast<InputField*>(Field("iFVerify"));
+    auto* send = qobject_cast<Button*>(Field("btnSend"));
+    auto* again = qobject_cast<Button*>(Field("btnSendAgain"));
+
+    code->SetText(server.LastCode().left(5));
+    Frames(1);
+    EXPECT_FALSE(send->Interactable());
+    Advance(118s);
+    code->SetText(server.LastCode());
+    Frames(1);
+    EXPECT_FALSE(send->Interactable()) << "completed with two seconds left";
+    EXPECT_FALSE(again->Interactable()) << "the countdown has not run out";
+    Advance(3s);
+    EXPECT_TRUE(again->Interactable());
+    TapField("btnSendAgain");
+    Frames(1);
+    EXPECT_FALSE(again->Interactable());
+    EXPECT_FALSE(send->Interactable()) << "asking again judges no code";
+
+    code->SetText({});
+    code->SetText(server.LastCode());
+    Frames(1);
+    EXPECT_TRUE(send->Interactable());
+    Advance(121s);
+    EXPECT_TRUE(send->Interactable()) << "completed in time";
+    TapField("btnSend");
+    Settle();
+    ASSERT_EQ(server.Requests<Opcodes::RegisterViRivoNew>().size(), 1u);
+    EXPECT_EQ(server.Requests<Opcodes::RegisterViRivoNew>()[0].PinId, server.LastCode());
+}
+
 TEST_F(PartnerCardTest, RemovalIsConfirmedTwiceAndBringsBackTheSteps)
 {
     Link();

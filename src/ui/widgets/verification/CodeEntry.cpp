@@ -18,9 +18,12 @@ void CodeEntry::StartWindow(int seconds)
 {
     _window = seconds;
     _endTime.reset();
+    _remaining.reset();
     SetFill(1);
     UpdateTimer();
-    UpdateButtons();
+    if (!_judgedOnEdit)
+        UpdateSend();
+    UpdateSendAgain();
     Focus();
     SetUpdating(true);
 }
@@ -28,18 +31,21 @@ void CodeEntry::StartWindow(int seconds)
 void CodeEntry::Registration()
 {
     MyUI::Registration();
-    UpdateButtons();
+    UpdateSend();
+    UpdateSendAgain();
     btnBoxes->Clicked.Subscribe(this, &CodeEntry::Focus);
     btnSend->Clicked.Subscribe(this, &CodeEntry::Submit);
     btnSendAgain->Clicked.Subscribe(this, &CodeEntry::RequestNewCode);
-    iFVerify->Changed.Subscribe(this, &CodeEntry::UpdateButtons);
+    iFVerify->Changed.Subscribe(this, &CodeEntry::UpdateSend);
     iFVerify->Submitted.Subscribe(this, &CodeEntry::Submit);
 }
 
 void CodeEntry::OnUpdate(Seconds)
 {
     UpdateTimer();
-    UpdateButtons();
+    if (!_judgedOnEdit)
+        UpdateSend();
+    UpdateSendAgain();
 }
 
 bool CodeEntry::IsWindowOpen() const
@@ -62,22 +68,31 @@ void CodeEntry::UpdateTimer()
         _endTime = *now + _window;
 
     const auto remaining = static_cast<double>(*_endTime - *now);
+    _remaining = remaining;
     txtTimer->SetText(remaining < 0 ? "00:00" : GetTimerString(Seconds(remaining)).trimmed());
     SetFill(std::clamp(remaining / _window, 0.0, 1.0));
 }
 
-void CodeEntry::UpdateButtons()
+void CodeEntry::UpdateSend()
 {
     btnSend->SetInteractable(IsWindowOpen() && iFVerify->Text().size() == _codeLength);
-    btnSendAgain->SetInteractable(!IsWindowOpen());
 }
 
+void CodeEntry::UpdateSendAgain()
+{
+    btnSendAgain->SetInteractable(_judgedOnEdit ? IsOver() : !IsWindowOpen());
+}
+
+// A complete code goes only while the send button takes it; the keyboard's Enter is held to the same.
 void CodeEntry::Submit()
 {
-    if (!IsWindowOpen())
+    if (!_judgedOnEdit && !IsWindowOpen())
         return;
-    if (iFVerify->Text().size() == _codeLength)
-        return CodeSubmitted.Raise(iFVerify->Text());
+    if (iFVerify->Text().size() == _codeLength) {
+        if (btnSend->Interactable())
+            CodeSubmitted.Raise(iFVerify->Text());
+        return;
+    }
     Dialogs::Show(DialogOkayType::Gsmotperror, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                   Language::GetValue("TXT_DIALOG_ERROR_OTP"))
         .BtnOkClicked.Subscribe(this, &CodeEntry::Clear);

@@ -20,6 +20,9 @@ class CodeEntry : public MyUI
     STATE(int, codeLength, CodeLength, 4)
     /// The share of the window that remains.
     STATE(double, fill, Fill, 1)
+    /// The send button is judged when the code changes rather than every frame: a code completed in time can still be
+    /// sent once the countdown has run out, and asking again opens only then.
+    STATE(bool, judgedOnEdit, JudgedOnEdit, false)
 
 public:
     /// Lets a code be sent for the next `seconds`.
@@ -37,15 +40,18 @@ protected:
 
 private:
     bool IsWindowOpen() const;
+    bool IsOver() const { return _remaining && *_remaining < 0; }
     void Focus();
     void UpdateTimer();
-    void UpdateButtons();
+    void UpdateSend();
+    void UpdateSendAgain();
     void Submit();
     void RequestNewCode();
 
     int _window = 0;
     /// In server time; absent until that is known.
     std::optional<qint64> _endTime;
+    std::optional<double> _remaining;
 };
 
 } // namespace kestrova
