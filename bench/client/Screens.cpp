@@ -5,6 +5,8 @@
 #include "ui/panels/navigation/StandalonePanelService.h"
 
 #include "records.inc"
+// The tutorial overlay's record lies with the overlay, in the game layer.
+#include "game/tutorial/overlay/TutorialMask.h"
 
 namespace kestrova::bench {
 

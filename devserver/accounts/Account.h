@@ -149,9 +149,11 @@ struct Account
     bool fuelCardRemoved = false;
     bool fuelCardSignUpReported = false;
     QuizRun quiz;
-    // The tutorials still ahead of the player, by the names that the client reports them by ("Main", "PanelStore"
-    // ...). Only players who signed up in the client have any: the demo account and the tests' have none.
-    std::set<QString> tutorialsAhead;
+    // The tutorials that the player has gone through, by the names the client reports them with. An account from a
+    // file written before they were kept has `tutorialsKept` false and counts every tutorial as done.
+    bool tutorialsKept = false;
+    std::set<QString> tutorials;
+    bool HasAhead(const QString& tutorial) const { return tutorialsKept && !tutorials.contains(tutorial); }
     // The extra budget that a new player's welcome promises, until the client has marked it as shown.
     bool newUserGift = false;
 

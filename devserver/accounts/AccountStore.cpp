@@ -23,7 +23,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, r
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
                                                 legendWeeks, legendTypes, looks, tribune, tribuneChanges, predictions,
                                                 fuelCardNumber, fuelCardPlate, fuelCardRemoved, fuelCardSignUpReported,
-                                                quiz, tutorialsAhead, newUserGift)
+                                                quiz, tutorialsKept, tutorials, newUserGift)
 
 namespace {
 
@@ -61,6 +61,7 @@ Account& AccountStore::Create(RegistrationTypes registration)
     account.teamName = Account::DefaultTeamName(1000 + int(_accounts.size()));
     account.registration = registration;
     account.registeredAt = Now().toSecsSinceEpoch();
+    account.tutorialsKept = true;
     return account;
 }
 

@@ -48,6 +48,8 @@ Account& SeedDemoAccount(World& world)
         account->registeredAt = world.season.Deadline(1).addDays(-3).toSecsSinceEpoch();
         account->jokers[world.season.CurrentWeek()] = {JokerRewardTypes::SecondCaptain, JokerRewardTypes::SecondSquad};
         PlayPastWeeks(*account, world.season);
+        // A player with a season behind them has been through every tutorial.
+        account->tutorialsKept = false;
         // The partner's league, a locked one and an open one, so that the leagues list has rows.
         for (const int number : {1, 5, 12})
             if (League* league = world.leagues.Find(IdOf(IdKind::League, number)))

@@ -11,12 +11,6 @@ namespace kestrova::devserver {
 
 namespace {
 
-// The names under which the client reports each tutorial finished.
-constexpr std::array TutorialNames{"Main",        "Joker",           "WomenLeague",     "PanelMission",
-                                   "PanelStore",  "PanelEvents",     "PanelStarHunter", "PanelTenToTen",
-                                   "PanelSeer",   "PanelOneOnOne",   "PanelFanLeague",  "PanelWomenLeague",
-                                   "PanelLeague", "PanelMatchCenter"};
-
 constexpr std::array PointNames{"fresh", "saved", "named", "crest", "looks", "name"};
 
 void SaveFirstSquad(World& world, Account& account)
@@ -56,9 +50,18 @@ QString NameOf(TutorialPoint point)
 
 void BeginTutorials(World& world, Account& account)
 {
-    account.tutorialsAhead = {TutorialNames.begin(), TutorialNames.end()};
+    account.tutorialsKept = true;
+    account.tutorials.clear();
     account.newUserGift = true;
     account.ledger.push_back({world.season.CurrentWeek(), BudgetSource::Gift, NewUserGift, Now().toSecsSinceEpoch()});
+}
+
+void WelcomeNewPlayer(World& world, Account& account)
+{
+    if (world.options.tutorials)
+        BeginTutorials(world, account);
+    else
+        account.tutorialsKept = false;
 }
 
 void PlaceInMainTutorial(World& world, Account& account, TutorialPoint point)

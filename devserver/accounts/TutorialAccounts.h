@@ -27,6 +27,8 @@ QString NameOf(TutorialPoint point);
 
 // A player who has just signed up in the client: every tutorial ahead, and the welcome's extra budget.
 void BeginTutorials(World& world, Account& account);
+// A player who has just signed up in the client: with tutorials on, BeginTutorials(); else every tutorial is done.
+void WelcomeNewPlayer(World& world, Account& account);
 // Puts a new player at that point of the main tutorial.
 void PlaceInMainTutorial(World& world, Account& account, TutorialPoint point);
 // Makes, once, a confirmed e-mail account at each point, signed in with the demo account's password.

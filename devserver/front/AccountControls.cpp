@@ -13,7 +13,17 @@ Player AccountControls::DemoPlayer()
 
 Player AccountControls::NewPlayer()
 {
-    return Core().PlayerOf(Core().world.accounts.Create(RegistrationTypes::Guest));
+    Account& account = Core().world.accounts.Create(RegistrationTypes::Guest);
+    account.tutorialsKept = false;
+    return Core().PlayerOf(account);
+}
+
+void AccountControls::SetTutorials(const Guid& userId, const std::set<QString>& finished)
+{
+    Account& account = Core().AccountOf(userId);
+    account.tutorialsKept = true;
+    account.tutorials = finished;
+    Core().world.accounts.Save();
 }
 
 Player AccountControls::NewTutorialPlayer(TutorialPoint point)

@@ -60,12 +60,6 @@ void Rename(const Call<Opcodes::SetUsername>& call)
     call.Answer(name);
 }
 
-void FinishTutorial(const Call<Opcodes::TutorialIsOver>& call)
-{
-    call.User().tutorialsAhead.erase(Text(call.request));
-    call.Answer(DataTutorialResponse{call.request, true});
-}
-
 } // namespace
 
 void AddAccountHandlers(Router& router)
@@ -73,7 +67,6 @@ void AddAccountHandlers(Router& router)
     router.Add(GetAccountInfo);
     router.Add(SetAccountInfo);
     router.Add(Rename);
-    router.Add(FinishTutorial);
 }
 
 } // namespace kestrova::devserver

@@ -32,6 +32,7 @@ constexpr void (*AddFeatureHandlers[])(Router&) = {
     AddPartnerCardHandlers,
     AddTournamentHandlers,
     AddQuizHandlers,
+    AddTutorialHandlers,
 };
 // clang-format on
 } // namespace

@@ -72,5 +72,6 @@ void AddSystemHandlers(Router& router);
 void AddPartnerCardHandlers(Router& router);
 void AddTournamentHandlers(Router& router);
 void AddQuizHandlers(Router& router);
+void AddTutorialHandlers(Router& router);
 
 } // namespace kestrova::devserver

@@ -122,8 +122,7 @@ void SignUpByGameServices(const Call<Opcodes::RegisterWithGoogle>& call)
         return call.Refuse(UserExists);
     Account& account = call.world.accounts.Create(RegistrationTypes::Google);
     account.gameServicesId = id;
-    if (call.world.options.tutorials)
-        BeginTutorials(call.world, account);
+    WelcomeNewPlayer(call.world, account);
     Admit(call, account, call.request.Language);
 }
 
@@ -137,8 +136,7 @@ void SignInAsGuest(const Call<Opcodes::LoginAsGuest>& call)
     if (!account) {
         account = &call.world.accounts.Create(RegistrationTypes::Guest);
         account->guestDevice = device;
-        if (call.world.options.tutorials)
-            BeginTutorials(call.world, *account);
+        WelcomeNewPlayer(call.world, *account);
     }
     Admit(call, *account, call.request.Language);
 }
@@ -165,8 +163,7 @@ void SignUpByPhone(const Call<Opcodes::RegisterWithSms>& call)
         account = &call.world.accounts.Create(RegistrationTypes::Phone);
         account->phone = *call.request.Number;
         account->phoneCountry = call.request.CountryId;
-        if (call.world.options.tutorials)
-            BeginTutorials(call.world, *account);
+        WelcomeNewPlayer(call.world, *account);
     }
     TextCode(call.world, *account);
     call.Answer(true);

@@ -114,10 +114,12 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
         data.PlateNo = account.fuelCardPlate;
     }
 
-    data.Tutorials = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
-    for (const QString& ahead : account.tutorialsAhead)
-        if (bool* finished = data.Tutorials->FlagNamed(ahead))
-            *finished = false;
+    data.Tutorials.emplace();
+    if (!account.tutorialsKept)
+        data.Tutorials->VisitKeys([](auto&... finished) { ((finished = true), ...); });
+    for (const QString& name : account.tutorials)
+        if (bool* finished = data.Tutorials->FlagNamed(name))
+            *finished = true;
     data.BataBannerDetail = Banners(world, language);
     data.AdSource = AdSource::IronSource;
     data.AdditionalConfigs.emplace();

@@ -44,12 +44,12 @@ int StadiumOf(const Account& account)
 // tutorial then leads to them.
 bool HasChosenEmblem(const Account& account)
 {
-    return account.looks.icon >= 0 || !account.tutorialsAhead.contains(MainTutorialName);
+    return account.looks.icon >= 0 || !account.HasAhead(MainTutorialName);
 }
 
 bool HasChosenStadium(const Account& account)
 {
-    return account.looks.stadium >= 0 || !account.tutorialsAhead.contains(MainTutorialName);
+    return account.looks.stadium >= 0 || !account.HasAhead(MainTutorialName);
 }
 
 QString ColourOr(const QString& chosen, const char* starting)

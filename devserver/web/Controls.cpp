@@ -128,6 +128,12 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
                                               in.Has("club") ? std::optional(in.Number("club")) : std::nullopt);
      }},
     {"account", NewAccount},
+    {"tutorials",
+     [](DevServer& server, In in) {
+         const QStringList names =
+             in.Has("finished") ? in.String("finished").split(',', Qt::SkipEmptyParts) : QStringList();
+         server.SetTutorials(in.User(server), {names.begin(), names.end()});
+     }},
 };
 
 QByteArray RequestLines(const DevServer& server)

@@ -23,6 +23,7 @@ public:
     Event<> ScrollEventActionTutorial;
 
     QQuickItem* GetMidLayout() const { return middleLayout; }
+    ScrollView* ScrollList() const { return scroolbar; }
     bool NavbarEnabled() const override { return true; }
     kestrova::NavbarButtonType NavbarButtonType() const override { return NavbarButtonType::Missions; }
     TitleHeaderView::Data TitleHeaderData() override;

@@ -1,5 +1,7 @@
 #include "screens/store/PanelStore.h"
 
+#include "foundation/queue/ActionQueueService.h"
+
 #include "core/Async.h"
 #include "core/Log.h"
 #include "engine/scene/Templates.h"
@@ -143,6 +145,11 @@ void PanelStore::Registration()
         if (_sliderView)
             _sliderView->TutorialFinished();
     });
+    if (auto* list = qobject_cast<ScrollArea*>(middleView); list && !UserManager::Instance()->IsPanelStoreTutorial()) {
+        const Subscription forwarding =
+            list->Scrolled.Subscribe(this, [this](double) { ScrollEventActionTutorialPanelStore.Raise(); });
+        BaseStoreItem::StoreTutorialFinished.Subscribe(this, [forwarding] { forwarding.Cancel(); });
+    }
     Billing::Instance()->Ready.Subscribe(this, [this] {
         SetStoreProducts(PurchaseManager::Instance()->DataStore());
         SetBundles(PurchaseManager::Instance()->DataBundleList());
@@ -164,6 +171,12 @@ void PanelStore::OnShown()
     ServerManager::Instance()->Send<Opcodes::OpenPanel>(EnumNumber(PanelTypes::Joker), {.showLoading = false});
     SetBundles(PurchaseManager::Instance()->DataBundleList());
     SetStoreProducts(PurchaseManager::Instance()->DataStore());
+}
+
+void PanelStore::OnStart()
+{
+    StandalonePanel::OnStart();
+    ActionQueueService::Instance()->TryInvokeNextAction();
 }
 
 void PanelStore::SetBundles(const OptionalList<DataBundle>& bundles)

@@ -56,11 +56,14 @@ public:
 
     /// The packs are built from fresh catalogue data and laid out.
     Event<> StoreDataReceived;
+    /// The list has moved, until the store's lesson is over.
+    Event<> ScrollEventActionTutorialPanelStore;
 
 protected:
     void Initialize() override;
     void Registration() override;
     void OnShown() override;
+    void OnStart() override;
     void UnRegistration() override;
 
 private:

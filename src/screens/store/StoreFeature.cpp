@@ -58,6 +58,9 @@ void RegisterStoreFeature(ServiceStack& services)
     Providers::Plain<PanelStore>(PanelTypes::Legend, [](PanelStore& store) {
         store.WhenBuilt([](PanelStore& built) { built.OnBtnLegendInfoClicked(); });
     });
+    for (const PanelTypes type : {PanelTypes::Joker, PanelTypes::TripleJoker, PanelTypes::ScrollStore,
+                                  PanelTypes::FreeJoker, PanelTypes::Legend})
+        Providers::QueueTarget(type, TargetPanel::Store);
 
     // The offers show every running bundle unless they are given their own list.
     Providers::Plain<PanelSpecialOffer>(PanelTypes::SpecialOffer, [](PanelSpecialOffer& panel) {

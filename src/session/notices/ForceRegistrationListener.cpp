@@ -4,6 +4,7 @@
 #include "foundation/http/CalvrethHttpClient.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "net/ServerManager.h"
+#include "session/GameManager.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/loading/PanelLoading.h"
 #include "ui/panels/base/Canvases.h"
@@ -19,6 +20,7 @@ void ClearTheWay()
     if (const TutorialCanvas* tutorial = TutorialCanvas::Instance(); tutorial && !tutorial->childItems().isEmpty())
         Destroy(tutorial->childItems().first());
     UserManager::Instance()->FinishAllTutorials();
+    GameManager::ResettingTutorials.Raise();
     // Until the next restart.
     ActionQueueService::Instance()->Pause();
 }

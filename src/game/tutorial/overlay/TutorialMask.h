@@ -48,6 +48,9 @@ public:
     /// Fades the whole overlay.
     Task<> SetFade(double value, Seconds time);
 
+    /// Whether presses inside the finger's hole reach the control below, or count as the tap.
+    void SetClickable(bool clickable) { _stepData.Clickable = clickable; }
+
     /// A press that counts as the step's tap.
     Event<TutorialMask*> Clicked;
 

@@ -20,44 +20,6 @@ TutorialMask {
         radius: Theme.radiusSmall
     }
 
-    TutorialFinger {
-        id: finger
-        clickFinger: tap
-        swipeFinger: swipe
-
-        // The art's fingertip is the middle of its top edge, which stands on this item's origin.
-        Picture {
-            id: tap
-            art: "tutorial-finger-tap"
-            width: Theme.buttonHeight
-            height: Theme.buttonHeight * 1.25
-            anchors.top: parent.top
-            anchors.horizontalCenter: parent.horizontalCenter
-            transform: Translate { id: press }
-            SequentialAnimation {
-                running: tap.visible
-                loops: Animation.Infinite
-                NumberAnimation { target: press; property: "y"; from: 0; to: Theme.gap; duration: Theme.quick * 3; easing.type: Easing.InOutQuad }
-                NumberAnimation { target: press; property: "y"; from: Theme.gap; to: 0; duration: Theme.quick * 3; easing.type: Easing.InOutQuad }
-            }
-        }
-        Picture {
-            id: swipe
-            art: "tutorial-finger-swipe"
-            width: Theme.buttonHeight
-            height: Theme.buttonHeight * 1.25
-            anchors.top: parent.top
-            anchors.horizontalCenter: parent.horizontalCenter
-            transform: Translate { id: slide }
-            SequentialAnimation {
-                running: swipe.visible
-                loops: Animation.Infinite
-                NumberAnimation { target: slide; property: "y"; from: Theme.edge * 3; to: 0; duration: Theme.quick * 6; easing.type: Easing.OutCubic }
-                PauseAnimation { duration: Theme.quick * 2 }
-            }
-        }
-    }
-
     TutorialDialogCreator {
         id: dialog
         textBox: text
@@ -95,6 +57,44 @@ TutorialMask {
             wrap: true
             rich: true
             horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    TutorialFinger {
+        id: finger
+        clickFinger: tap
+        swipeFinger: swipe
+
+        // Drawn over the dialog. The art's fingertip is the middle of its top edge, which stands on this item's origin.
+        Picture {
+            id: tap
+            art: "tutorial-finger-tap"
+            width: Theme.buttonHeight
+            height: Theme.buttonHeight * 1.25
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            transform: Translate { id: press }
+            SequentialAnimation {
+                running: tap.visible
+                loops: Animation.Infinite
+                NumberAnimation { target: press; property: "y"; from: 0; to: Theme.gap; duration: Theme.quick * 3; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: press; property: "y"; from: Theme.gap; to: 0; duration: Theme.quick * 3; easing.type: Easing.InOutQuad }
+            }
+        }
+        Picture {
+            id: swipe
+            art: "tutorial-finger-swipe"
+            width: Theme.buttonHeight
+            height: Theme.buttonHeight * 1.25
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            transform: Translate { id: slide }
+            SequentialAnimation {
+                running: swipe.visible
+                loops: Animation.Infinite
+                NumberAnimation { target: slide; property: "y"; from: 0; to: -Theme.edge * 3; duration: Theme.quick * 6; easing.type: Easing.OutCubic }
+                PauseAnimation { duration: Theme.quick * 2 }
+            }
         }
     }
 }

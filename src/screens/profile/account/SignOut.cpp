@@ -12,6 +12,7 @@
 #include "game/squad/SquadService.h"
 #include "game/squad/aftersave/SquadSavePopup.h"
 #include "screens/popups/queue/InitialPanelReferrer.h"
+#include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/data/AccountPanelData.h"
@@ -57,6 +58,7 @@ Task<> SignOut()
     EnvironmentVariable::Instance()->Dispose();
     if (TutorialCanvas* canvas = TutorialCanvas::Instance())
         DestroyChildren(canvas);
+    GameManager::ResettingTutorials.Raise();
     ActionQueueService::Instance()->Dispose();
     RemotePrefs::Instance()->Dispose();
     InitialPanelReferrer::Instance()->isPublicNoticeDialog = false;
