@@ -133,7 +133,7 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.IsGiveLegendPlateActive = !season.IsOver();
     data.DataInitialPlateIntegration =
         DataInitialPlateIntegration{.IsGiveLegendPlateImgUrl = world.Picture("cards/crown-gold"),
-                                    .IsGiveLegendPlateClickAction = EnumNumber(PanelTypes::Home)};
+                                    .IsGiveLegendPlateClickAction = EnumNumber(PanelTypes::ViRivo)};
     data.IsWLOracleClaimed = false;
     data.GetSquadPointInPrePointCalculationInterval = 30;
     return data;
