@@ -1,7 +1,6 @@
 #include "game/squad/aftersave/PopupAfterSaveSquad.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/customisation/editors/EditorDialogs.h"
-#include "screens/home/PanelHome.h"
 #include "screens/pitch/PitchHost.h"
 #include "screens/squad/bars/NavbarBottomCreateTeam.h"
 #include "screens/tutorial_main/MainTutorialProfileItems.h"
@@ -62,10 +61,6 @@ void RegisterTutorialMainFeature(ServiceStack& services)
     TutorialManager& manager = *TutorialManager::Instance();
     manager.SetSequence(TutorialSequences::MainTutorial, MainTutorialItems());
     manager.SetSequence(TutorialSequences::GuideTutorial, HomeGuideItems());
-
-    // Home's game start queues the tutorials still ahead, and its guide button replays the tour.
-    PanelHome::QueueingTutorials.Subscribe(feature, [] { TutorialManager::Instance()->AddTutorialQueues(); });
-    NavbarTopHome::HomeGuideRequested.Subscribe(feature, [] { TutorialManager::Instance()->TriggerHomeTutorial(); });
 
     // The squad screen's taps during the tutorial fade the step that pointed at them.
     NavbarBottomCreateTeam::TutorialButtonClicked.Subscribe(feature, FadeTheStep);
