@@ -48,6 +48,8 @@ Player AccountControls::NewEmailPlayer(const QString& email, const QString& pass
     account.email = email;
     account.passwordHash = HashPassword(password);
     account.emailVerified = confirmed;
+    // Like every test's player, one who has been through every tutorial.
+    account.tutorialsKept = false;
     return Core().PlayerOf(account);
 }
 
