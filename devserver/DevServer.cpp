@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 
 #include "devserver/accounts/DemoAccount.h"
+#include "devserver/accounts/TutorialAccounts.h"
 #include "devserver/front/ServerCore.h"
 #include "devserver/web/WebServer.h"
 
@@ -23,6 +24,7 @@ DevServer::DevServer(Options options)
         throw std::runtime_error("cannot listen on port " + std::to_string(Settings().httpPort));
     State().webAddress = QString("http://127.0.0.1:%1").arg(HttpPort());
     _owned->demoId = SeedDemoAccount(State()).id;
+    SeedTutorialAccounts(State());
     State().accounts.Save();
     _owned->PlayOpenWeekAtDeadline();
 }

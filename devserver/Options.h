@@ -17,6 +17,8 @@ struct Options
     std::chrono::milliseconds delay{25};
     // Greet players with results, announcements, offers and suggestions without being told to.
     bool popups = false;
+    // Players who sign up in the client have every tutorial ahead of them, and the welcome's extra budget.
+    bool tutorials = false;
     bool printsToConsole = false;
     QString storeVersion = "0.0.1";
     QString demoEmail = "demo@kestrova.test";

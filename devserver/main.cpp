@@ -46,6 +46,7 @@ Options ReadOptions(const QStringList& arguments)
         {"demo-email", "The demo account's e-mail address.", "ADDRESS", defaults.demoEmail},
         {"demo-password", "The demo account's password.", "PASSWORD", defaults.demoPassword},
         {"no-popups", "Send no results, announcements, offers or suggestions unasked."},
+        {"no-tutorials", "Let players who sign up skip every tutorial."},
     });
     if (!parser.parse(arguments))
         Quit(parser.errorText(), BadUsage);
@@ -60,6 +61,7 @@ Options ReadOptions(const QStringList& arguments)
             .seed = NumberOption(parser, "seed"),
             .delay = std::chrono::milliseconds(NumberOption(parser, "delay")),
             .popups = !parser.isSet("no-popups"),
+            .tutorials = !parser.isSet("no-tutorials"),
             .printsToConsole = true,
             .storeVersion = parser.value("store-version"),
             .demoEmail = parser.value("demo-email"),
@@ -73,6 +75,9 @@ void PrintWelcome(const DevServer& server)
                 qUtf8Printable(server.WebAddress()), server.CurrentWeek());
     std::printf("Demo account: %s with the password %s, or the phone number %s\n", qUtf8Printable(options.demoEmail),
                 qUtf8Printable(options.demoPassword), qUtf8Printable(options.demoPhone));
+    std::puts(
+        "In the first tutorial, with the same password: tutorial-POINT@kestrova.test, where POINT is fresh, saved,"
+        " named, crest, looks or name");
     std::puts("One-time codes appear here.");
     std::fflush(stdout);
 }

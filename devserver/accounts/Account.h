@@ -11,6 +11,9 @@
 
 namespace kestrova::devserver {
 
+// The name under which the client reports the main tutorial finished.
+inline constexpr const char* MainTutorialName = "Main";
+
 // A footballer in a squad, by his index among the league's members.
 struct Pick
 {
@@ -150,6 +153,9 @@ struct Account
     // file written before they were kept has `tutorialsKept` false and counts every tutorial as done.
     bool tutorialsKept = false;
     std::set<QString> tutorials;
+    bool HasAhead(const QString& tutorial) const { return tutorialsKept && !tutorials.contains(tutorial); }
+    // The extra budget that a new player's welcome promises, until the client has marked it as shown.
+    bool newUserGift = false;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);

@@ -26,6 +26,19 @@ void AccountControls::SetTutorials(const Guid& userId, const std::set<QString>& 
     Core().world.accounts.Save();
 }
 
+Player AccountControls::NewTutorialPlayer(TutorialPoint point)
+{
+    const Player player = NewPlayer();
+    PlaceInTutorial(player.id, point);
+    return player;
+}
+
+void AccountControls::PlaceInTutorial(const Guid& userId, TutorialPoint point)
+{
+    PlaceInMainTutorial(Core().world, Core().AccountOf(userId), point);
+    Core().world.accounts.Save();
+}
+
 Player AccountControls::NewEmailPlayer(const QString& email, const QString& password, bool confirmed)
 {
     AccountStore& accounts = Core().world.accounts;
@@ -35,6 +48,8 @@ Player AccountControls::NewEmailPlayer(const QString& email, const QString& pass
     account.email = email;
     account.passwordHash = HashPassword(password);
     account.emailVerified = confirmed;
+    // Like every test's player, one who has been through every tutorial.
+    account.tutorialsKept = false;
     return Core().PlayerOf(account);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/accounts/TutorialAccounts.h"
 #include "devserver/front/Controls.h"
 #include "protocol/Catalogue.h"
 
@@ -22,6 +23,10 @@ public:
     Player DemoPlayer();
     // A guest who has been through every tutorial, as a player is whom a test meets on a screen.
     Player NewPlayer();
+    // A player who signed up in the client and left the main tutorial at that point.
+    Player NewTutorialPlayer(TutorialPoint point = TutorialPoint::Fresh);
+    // Gives a new account every tutorial ahead, and puts it at that point of the main tutorial.
+    void PlaceInTutorial(const Guid& userId, TutorialPoint point);
     // Says which tutorials the player has been through, by the names the client reports them with; the rest are
     // still to come.
     void SetTutorials(const Guid& userId, const std::set<QString>& finished);

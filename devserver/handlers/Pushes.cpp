@@ -37,20 +37,26 @@ bool HasGift(const Caller& caller, int category)
                                               : account.legendWeeks.contains(week);
 }
 
-void PushUnseenAnnouncements(const Caller& caller)
+// The new player's gift is no greeting: the first tutorial hands it over, so it comes with or without popups.
+void PushUnseenAnnouncements(const Caller& caller, bool greets)
 {
     // Of the eight categories, the gifts and those that are plain dialogs; the welcome comes first to those who are
     // new, after a gift.
     constexpr int Welcome = 3;
     std::vector<AnnouncementData> unseen;
+    std::size_t greetings = 0;
+    if (std::optional<AnnouncementData> gift = NewUserWelcome(caller))
+        unseen.push_back(std::move(*gift));
     for (const int category : {LegendGiftCategory, ProtectionGiftCategory, Welcome, 0, 2, 1, 4}) {
-        if (category == Welcome && HasPlayed(caller))
+        if (!greets || (category == Welcome && HasPlayed(caller)))
             continue;
         if ((category == LegendGiftCategory || category == ProtectionGiftCategory) && !HasGift(caller, category))
             continue;
         AnnouncementData announcement = Announcement(caller, category);
-        if (unseen.size() < AnnouncementsPerSession && !caller.User().seen.contains(announcement.Id.ToString()))
+        if (greetings < AnnouncementsPerSession && !caller.User().seen.contains(announcement.Id.ToString())) {
             unseen.push_back(std::move(announcement));
+            ++greetings;
+        }
     }
     if (!unseen.empty())
         caller.connection.Send<Opcodes::ShowAnnouncement>(unseen);
@@ -103,8 +109,8 @@ void OpenSession(const Caller& caller, Account& account)
     if (hasResult) {
         for (const Opcodes opcode : {Opcodes::WeeklyRankingInfo, Opcodes::NewBadges, Opcodes::InitialRewardPopups})
             PushSample(caller, opcode);
-    } else if (greets) {
-        PushUnseenAnnouncements(caller);
+    } else {
+        PushUnseenAnnouncements(caller, greets);
     }
 }
 

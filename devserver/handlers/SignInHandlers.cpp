@@ -1,4 +1,5 @@
 #include "devserver/accounts/Credentials.h"
+#include "devserver/accounts/TutorialAccounts.h"
 #include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/views/Countries.h"
@@ -121,6 +122,7 @@ void SignUpByGameServices(const Call<Opcodes::RegisterWithGoogle>& call)
         return call.Refuse(UserExists);
     Account& account = call.world.accounts.Create(RegistrationTypes::Google);
     account.gameServicesId = id;
+    WelcomeNewPlayer(call.world, account);
     Admit(call, account, call.request.Language);
 }
 
@@ -134,6 +136,7 @@ void SignInAsGuest(const Call<Opcodes::LoginAsGuest>& call)
     if (!account) {
         account = &call.world.accounts.Create(RegistrationTypes::Guest);
         account->guestDevice = device;
+        WelcomeNewPlayer(call.world, *account);
     }
     Admit(call, *account, call.request.Language);
 }
@@ -160,6 +163,7 @@ void SignUpByPhone(const Call<Opcodes::RegisterWithSms>& call)
         account = &call.world.accounts.Create(RegistrationTypes::Phone);
         account->phone = *call.request.Number;
         account->phoneCountry = call.request.CountryId;
+        WelcomeNewPlayer(call.world, *account);
     }
     TextCode(call.world, *account);
     call.Answer(true);

@@ -40,6 +40,18 @@ int StadiumOf(const Account& account)
     return std::max(account.looks.stadium, 0);
 }
 
+// A player who has the main tutorial ahead has chosen no crest or stadium until the tutorial's editors send one; the
+// tutorial then leads to them.
+bool HasChosenEmblem(const Account& account)
+{
+    return account.looks.icon >= 0 || !account.HasAhead(MainTutorialName);
+}
+
+bool HasChosenStadium(const Account& account)
+{
+    return account.looks.stadium >= 0 || !account.HasAhead(MainTutorialName);
+}
+
 QString ColourOr(const QString& chosen, const char* starting)
 {
     return chosen.isEmpty() ? QString(starting) : chosen;
@@ -104,12 +116,12 @@ DataEmblemListNew EmblemOffer(const World& world, const Account& account)
     for (int place = 0; place < int(Offer::IconMotifs.size()); ++place) {
         offer.Icons->push_back({Offer::IconId(place), EmblemType::Icon,
                                 world.Picture(QString("emblems/") + Offer::IconMotifs[place]),
-                                place == IconOf(account)});
+                                HasChosenEmblem(account) && place == IconOf(account)});
     }
     for (int place = 0; place < int(Offer::BackgroundShapes.size()); ++place) {
         offer.Backgrounds->push_back({Offer::BackgroundId(place), EmblemType::Background,
                                       world.Picture(QString("emblems/") + Offer::BackgroundShapes[place]),
-                                      place == BackgroundOf(account)});
+                                      HasChosenEmblem(account) && place == BackgroundOf(account)});
     }
     return offer;
 }
@@ -124,9 +136,10 @@ DataStadiumLogoList StadiumOffer(const World& world, const Account& account)
     const std::array lists{&*offer.Logos, &*offer.MaskOne, &*offer.MaskTwo};
     for (int place = 0; place < Offer::StadiumCount; ++place) {
         for (const Layer layer : {Layer::Picture, Layer::MaskOne, Layer::MaskTwo}) {
-            lists[static_cast<int>(layer)]->push_back(
-                {Offer::StadiumId(place, layer), StadiumPicture(world, place, layer),
-                 StadiumLogoType(static_cast<int>(layer) + 1), place == StadiumOf(account)});
+            lists[static_cast<int>(layer)]->push_back({Offer::StadiumId(place, layer),
+                                                       StadiumPicture(world, place, layer),
+                                                       StadiumLogoType(static_cast<int>(layer) + 1),
+                                                       HasChosenStadium(account) && place == StadiumOf(account)});
         }
     }
     return offer;
@@ -142,7 +155,7 @@ std::vector<ReceiveDataStadium> StadiumList(const World& world, const Account& a
         stadium.StadiumIndex = std::int16_t(place);
         stadium.StadiumName = QString::fromUtf8(language == AvailableLanguages::English ? english : turkish);
         stadium.url = StadiumPicture(world, place, Offer::StadiumLayer::Picture);
-        stadium.IsSelected = place == StadiumOf(account);
+        stadium.IsSelected = HasChosenStadium(account) && place == StadiumOf(account);
         stadiums.push_back(stadium);
     }
     return stadiums;

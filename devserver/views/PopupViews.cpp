@@ -2,6 +2,7 @@
 
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
+#include "devserver/accounts/TutorialAccounts.h"
 #include "devserver/rules/Scoring.h"
 
 namespace kestrova::devserver {
@@ -92,6 +93,20 @@ AnnouncementData Announcement(const Caller& caller, int category)
             .ExtraInfo = category == LuckyBall ? OptionalText("SANS-2468") : std::nullopt,
             .HasOkayButton = true,
             .HasCloseButton = true};
+}
+
+std::optional<AnnouncementData> NewUserWelcome(const Caller& caller)
+{
+    const Guid id = IdOf(IdKind::Announcement, 300);
+    if (!caller.User().newUserGift || caller.User().seen.contains(id.ToString()))
+        return std::nullopt;
+    return AnnouncementData{
+        .Id = id,
+        .Title = caller.Say("Hoş geldin hediyesi", "A welcome gift"),
+        .Description = caller.Say("İlk kadron için bütçene eklendi.", "Added to your budget for your first squad."),
+        .isShowHomePanel = true,
+        .TagType = TagType::NewUsers,
+        .ExtraBudget = int(NewUserGift)};
 }
 
 DataPopUp LeagueWelcome(const Caller& caller)

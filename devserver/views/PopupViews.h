@@ -14,6 +14,8 @@ inline constexpr int LegendGiftCategory = 6;
 
 // What the server has to tell a player, in the language of the connection.
 AnnouncementData Announcement(const Caller& caller, int category);
+// The welcome that promises a new player the extra budget of the first squad, until the client marks it as shown.
+std::optional<AnnouncementData> NewUserWelcome(const Caller& caller);
 GenericNotificationData ForcedNotice(const Caller& caller, PopupType type);
 InitialRewardPopupData WeeklyGiftPopup(const Caller& caller);
 DataServerByVersion MaintenanceNotice();

@@ -81,6 +81,18 @@ using In = const Parameters&;
 constexpr int WeekEndLead = 5;
 
 // By default a choice of one joker, of a pair, and the triple pack that needs no choice.
+// An e-mail account still to be confirmed; or, with a point of the main tutorial, a confirmed one that stands there.
+void NewAccount(DevServer& server, const Parameters& in)
+{
+    const bool inTutorial = in.Has("tutorial");
+    const auto point = inTutorial ? TutorialPointNamed(in.String("tutorial")) : std::nullopt;
+    if (inTutorial && !point)
+        throw std::runtime_error("the parameter 'tutorial' is not valid");
+    const Player player = server.NewEmailPlayer(in.String("email"), in.String("password"), inTutorial);
+    if (point)
+        server.PlaceInTutorial(player.id, *point);
+}
+
 void GiftJoker(DevServer& server, const Parameters& in)
 {
     const QStringList products =
@@ -115,8 +127,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
          FanLeagueControls(server).SetTribune(in.User(server),
                                               in.Has("club") ? std::optional(in.Number("club")) : std::nullopt);
      }},
-    {"account",
-     [](DevServer& server, In in) { server.NewEmailPlayer(in.String("email"), in.String("password"), false); }},
+    {"account", NewAccount},
     {"tutorials",
      [](DevServer& server, In in) {
          const QStringList names =

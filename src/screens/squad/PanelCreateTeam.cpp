@@ -111,6 +111,12 @@ TitleHeaderView::Data PanelCreateTeam::TitleHeaderData()
             .buttons = {.backAction = [this, leave] { OpenPanelCheckSquadDifference(leave); }}};
 }
 
+QQuickItem* PanelCreateTeam::BackButton() const
+{
+    const TitleHeaderView* header = TitleHeader();
+    return header ? header->GetButtonObject() : nullptr;
+}
+
 bool PanelCreateTeam::IsOnCurrentWeek() const
 {
     return _selectedWeek && IsCurrentWeek(*_selectedWeek);

@@ -70,6 +70,16 @@ public:
     /// For the tutorial: the player popup has opened, and this is its captain button.
     Event<QList<QQuickItem*>> PlayerSelected;
 
+    // The main tutorial's marks on this screen; only the tutorial raises and sets them.
+    /// The budget gift has been taken, with the parts of the first forward's card to point at next.
+    Event<QList<QQuickItem*>> DialogBudgetOkButtonClicked;
+    /// The reward for the first save has been taken.
+    Event<> PointRewardDialogOkButtonClicked;
+    /// The tutorial's step on the back button has been tapped.
+    bool TutorialBackButtonClicked = false;
+    /// The header's back button, for the tutorial to point at.
+    QQuickItem* BackButton() const;
+
 protected:
     void Initialize() override;
     void Registration() override;

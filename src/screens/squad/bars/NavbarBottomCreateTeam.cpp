@@ -96,13 +96,15 @@ void NavbarBottomCreateTeam::ButtonAutoFillSquadClicked()
     UserManager& user = *UserManager::Instance();
     if (user.IsSeasonFinished())
         return;
-    if (GameManager::IsInTutorial())
-        return TutorialButtonClicked.Raise();
-
     const auto complete = [pitch = QPointer(&_screen->FormationPanel())] {
         if (pitch)
             pitch->CompleteFormation();
     };
+    // The tutorial's overlay fades, and the squad is completed without the suggestions' question.
+    if (GameManager::IsInTutorial()) {
+        TutorialButtonClicked.Raise();
+        return complete();
+    }
     if (user.SuggestionPopupSeen() || !SquadService::IsPlayerSuggestionVisible())
         return complete();
     PanelService::OpenPanel(PanelTypes::SuggestionPlayer, PanelSuggestionPlayerProvider::Data{complete, true});

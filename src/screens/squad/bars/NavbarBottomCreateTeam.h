@@ -22,7 +22,7 @@ class NavbarBottomCreateTeam : public InnerPanel
     STATE(bool, advancedAutofill, AdvancedAutofill, false)
 
 public:
-    /// During the main tutorial the auto-complete button raises this instead of completing.
+    /// During the main tutorial the auto-complete button raises this before it completes the squad.
     static inline Event<> TutorialButtonClicked;
 
     /// Puts the bar to work for the screen that holds it.

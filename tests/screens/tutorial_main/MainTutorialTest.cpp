@@ -1,0 +1,303 @@
+#include "game/tutorial/TutorialManager.h"
+#include "screens/customisation/editors/EditorDialogs.h"
+#include "screens/footballer_list/PanelPlayerSelection.h"
+#include "screens/footballer_list/rows/ViewFilteredPlayer.h"
+#include "screens/home/PanelHome.h"
+#include "screens/home/navbar/Navbar.h"
+#include "screens/pitch/popup/DialogPlayerDetails.h"
+#include "screens/popups/editors/DialogUsernameChanging.h"
+#include "screens/rewards/TutorialBudgetDialog.h"
+#include "screens/rewards/TutorialGreatRewardsDialog.h"
+#include "screens/rewards/TutorialPointRewardDialog.h"
+#include "screens/squad/PanelCreateTeam.h"
+#include "screens/tutorial_main/MainTutorialProfileItems.h"
+#include "session/GameManager.h"
+#include "support/journey/Journey.h"
+#include "support/platform/Journal.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+namespace {
+
+/// A player who has just signed up meets the first tutorial on Home, and is led by its overlays.
+class MainTutorial : public Journey
+{
+public:
+    static TutorialMask* Overlay() { return TutorialManager::Instance()->ActiveTutorialMask(); }
+    static bool InTutorial() { return GameManager::IsInTutorial(); }
+
+    /// Waits until a step points at `target`, then taps it there.
+    void TapStep(const char* stepId, const std::function<QQuickItem*()>& target)
+    {
+        if (_stopped)
+            return;
+        Expect([&] { return Overlay() && Overlay()->Step().text == stepId && target(); }, stepId);
+        Settle();
+        Shot(stepId);
+        Tap(target());
+        _stopped = _last == stepId;
+    }
+
+    /// The step names of the first tutorial's reports so far, in order.
+    static QStringList Reports()
+    {
+        QStringList names;
+        for (const auto& entry : Journal("app-analytics")) {
+            const QString line = QString::fromStdString(entry.dump());
+            static const QRegularExpression name(R"(tutorial_main_(step\d\d_\w+?)_completed)");
+            if (const auto match = name.match(line); match.hasMatch())
+                names << match.captured(1);
+        }
+        return names;
+    }
+
+    static QQuickItem* HomeButton()
+    {
+        const PanelHome* home = PanelHome::Instance();
+        return home && home->isVisible() ? home->CreateTeamButtonObject() : nullptr;
+    }
+
+    static QQuickItem* BarButton(NavbarButtonType type)
+    {
+        return Navbar::Instance() ? Navbar::Instance()->GetNavbarButton(type) : nullptr;
+    }
+
+    /// From the welcome to the saved squad, as a new player goes.
+    void BuildTheFirstSquad() { BuildTheFirstSquadUpTo(""); }
+
+    /// The same, up to and including the tap on that step.
+    void BuildTheFirstSquadUpTo(const QString& last)
+    {
+        _last = last;
+        TapStep("TUTORIAL_HOME_0", [] {
+            const auto* dialog = TutorialGreatRewardsDialog::Instance();
+            return dialog ? dialog->GetOkButton() : nullptr;
+        });
+        TapStep("TUTORIAL_HOME_1", HomeButton);
+        TapStep("TUTORIAL_CREATE_TEAM_1", [this] {
+            const auto* dialog = Find<TutorialBudgetDialog>();
+            return dialog && dialog->Revealed() ? dialog->GetOkButton() : nullptr;
+        });
+        TapStep("TUTORIAL_CREATE_TEAM_3", [] {
+            const PanelCreateTeam* screen = PanelCreateTeam::Instance();
+            return screen ? screen->FormationPanel().GetFirstForwardPlayer() : nullptr;
+        });
+        TapStep("TUTORIAL_SELECTION_1", [this] {
+            const QList<ViewFilteredPlayer*> rows = FindAll<ViewFilteredPlayer>();
+            return rows.size() > 1 ? rows[1] : nullptr;
+        });
+        TapStep("TUTORIAL_SELECTION_2", [this] { return Field("btnAddPlayer"); });
+        TapStep("TUTORIAL_CREATE_TEAM_4", [] { return PanelCreateTeam::Instance()->AutoFillButton(); });
+        TapStep("TUTORIAL_CREATE_TEAM_5",
+                [] { return PanelCreateTeam::Instance()->FormationPanel().GetFirstForwardPlayer(); });
+        TapStep("TUTORIAL_CREATE_TEAM_6", [] {
+            const DialogPlayerDetails* popup = DialogPlayerDetails::Instance();
+            return popup ? popup->BtnSetCaptain() : nullptr;
+        });
+        TapStep("TUTORIAL_CREATE_TEAM_7", [] { return PanelCreateTeam::Instance()->SaveButton(); });
+        TapStep("TUTORIAL_CREATE_TEAM_8", [this] {
+            const auto* dialog = Find<TutorialPointRewardDialog>();
+            return dialog && dialog->Revealed() ? dialog->GetButton() : nullptr;
+        });
+    }
+
+    void NameTheTeam()
+    {
+        Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_9"; }, "the name's step");
+        Settle();
+        Tap(Field("iFPrompt"));
+        Type("Kuzey Rüzgarı");
+        TapStep("TUTORIAL_CREATE_TEAM_9", [] { return DialogUsernameChanging::Instance()->GetButton(); });
+        WaitUntilGone<DialogUsernameChanging>();
+    }
+
+    /// The team's name, crest and stadium, and back to Home.
+    void FinishTheProfile()
+    {
+        NameTheTeam();
+        ChooseTheLooks();
+    }
+
+    /// The crest and the stadium, and back to Home.
+    void ChooseTheLooks()
+    {
+        TapEditorSave<DialogSetArma>("TUTORIAL_CREATE_TEAM_10");
+        TapEditorSave<DialogSetStadium>("TUTORIAL_CREATE_TEAM_11");
+        TapStep("TUTORIAL_CREATE_TEAM_13", [] { return PanelCreateTeam::Instance()->BackButton(); });
+    }
+
+    template <class Editor>
+    void TapEditorSave(const char* stepId)
+    {
+        TapStep(stepId, [this]() -> QQuickItem* {
+            Editor* dialog = Editor::Instance();
+            return dialog && Field("stripParent", dialog)->opacity() == 1 ? Field("m_saveButton", dialog) : nullptr;
+        });
+    }
+
+    /// The tour of Home's header and of the bottom bar.
+    void TakeTheTour()
+    {
+        TapStep("TUTORIAL_HOME_2", HomeButton);
+        TapStep("TUTORIAL_HOME_3", [] { return PanelHome::Instance()->GetHeader()->GetTacticsButtonObject(); });
+        TapStep("TUTORIAL_HOME_4", [] { return PanelHome::Instance()->GetHeader()->GetLeaderboardArea(); });
+        TapStep("TUTORIAL_NAV_BOTTOM_BAR_1", [] { return BarButton(NavbarButtonType::Store); });
+        TapStep("TUTORIAL_NAV_BOTTOM_BAR_2", [] { return BarButton(NavbarButtonType::Tournament); });
+        TapStep("TUTORIAL_NAV_BOTTOM_BAR_3", [] { return BarButton(NavbarButtonType::Missions); });
+        TapStep("TUTORIAL_NAV_BOTTOM_BAR_4", [] { return BarButton(NavbarButtonType::Leagues); });
+        Expect([] { return !Overlay(); }, "the last overlay to go");
+        Settle();
+    }
+
+private:
+    QString _last;
+    bool _stopped = false;
+};
+
+TEST(MainTutorialReports, TheCrestAndTheStadiumAreReportedAsCompactObjectsInTheirOrder)
+{
+    const Guid background = *Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000a");
+    const Guid icon = *Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000b");
+    EXPECT_EQ(MainTutorial12_SetArma::ToJson({background, icon, "7", "12"}),
+              R"({"backgroundId":"0a1b2c3d-0000-4000-8000-00000000000a","backgroundColor":"12","iconColor":"7",)"
+              R"("iconId":"0a1b2c3d-0000-4000-8000-00000000000b"})");
+    EXPECT_EQ(MainTutorial13_SetStadium::ToJson({icon, "2", std::nullopt}),
+              R"({"StadiumLogoId":"0a1b2c3d-0000-4000-8000-00000000000b","ColorOne":"2","ColorTwo":""})");
+}
+
+TEST_F(MainTutorial, ANewPlayerIsLedFromTheWelcomeToTheLastButtonAndNotAgain)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    BuildTheFirstSquad();
+    FinishTheProfile();
+    TakeTheTour();
+
+    EXPECT_FALSE(InTutorial());
+    EXPECT_TRUE(UserManager::Instance()->IsMainTutorial());
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+    ASSERT_FALSE(server.Requests<Opcodes::AutoFillSquad>().empty());
+    EXPECT_EQ(server.Requests<Opcodes::AutoFillSquad>().back().IsTutorial, true);
+    EXPECT_EQ(server.Count(Opcodes::MarkAnnouncementAsShown), 1);
+    const QStringList expected{"step00_WelcomeTutorial",
+                               "step01_BuildSquad",
+                               "step02_BudgetGiftPopup",
+                               "step03_FirstPlayer",
+                               "step04_ChooseForward",
+                               "step05_AddForward",
+                               "step06_CompleteButton",
+                               "step07_ChooseCaptain",
+                               "step08_SetCaptainButton",
+                               "step09_SaveSquadButton",
+                               "step10_EarnBudgetPopup",
+                               "step11_TeamName",
+                               "step12_Crest",
+                               "step13_Stadium",
+                               "step14_RewardsPopup",
+                               "step15_BackButton",
+                               "step16_RemainingTime",
+                               "step17_WeekPoint",
+                               "step18_LeaderboardTopBar",
+                               "step19_NavBarStore",
+                               "step20_NavBarMatches",
+                               "step21_NavBarMissions",
+                               "step22_NavBarLeagues"};
+    EXPECT_EQ(Reports(), expected);
+    // The taps through the overlay reached nothing below it but the controls the steps handed over.
+    EXPECT_TRUE(PanelHome::Instance()->isVisible());
+
+    Relaunch();
+    WaitUntilSignedIn();
+    Advance(2s);
+    EXPECT_FALSE(Find<TutorialGreatRewardsDialog>());
+    EXPECT_FALSE(Overlay());
+    EXPECT_FALSE(InTutorial());
+}
+
+TEST_F(MainTutorial, APlayerWhoLeftAfterNamingTheTeamGoesOnWithTheCrest)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    BuildTheFirstSquad();
+    NameTheTeam();
+    Relaunch();
+    WaitUntilSignedIn();
+    const int budgetGifts = int(Reports().count("step02_BudgetGiftPopup"));
+    TapStep("TUTORIAL_HOME_0", [] {
+        const auto* dialog = TutorialGreatRewardsDialog::Instance();
+        return dialog ? dialog->GetOkButton() : nullptr;
+    });
+    WaitFor<PanelCreateTeam>();
+    ChooseTheLooks();
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+    EXPECT_EQ(Reports().count("step02_BudgetGiftPopup"), budgetGifts);
+}
+
+TEST_F(MainTutorial, APlayerWithoutASquadIsLedThroughItAndOnToWhatIsMissing)
+{
+    // A name, a crest and a stadium, but no squad: the squad comes first, then the way back.
+    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::LooksOnly));
+    BuildTheFirstSquad();
+    TapStep("TUTORIAL_CREATE_TEAM_13", [] { return PanelCreateTeam::Instance()->BackButton(); });
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    // The stadium was never chosen here, so the tour's end tells the server.
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
+TEST_F(MainTutorial, APlayerWithANameButNoSquadGoesOnFromTheSaveToTheCrest)
+{
+    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::NameOnly));
+    BuildTheFirstSquad();
+    ChooseTheLooks();
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_FALSE(Reports().contains("step11_TeamName"));
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
+TEST_F(MainTutorial, AFailedAutoCompleteTakesTheOverlayAway)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    server.Fail(Opcodes::AutoFillSquad, EnumNumber(AutoFillSquadErrorCodes::InsufficientBudget),
+                devserver::Times::Once);
+    BuildTheFirstSquadUpTo("TUTORIAL_CREATE_TEAM_4");
+    Expect([] { return !Overlay(); }, "the overlay to go");
+    EXPECT_TRUE(Find<DialogOkay>());
+}
+
+TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
+{
+    LaunchSignedIn();
+    const auto before = Reports();
+    TapField("guideButton");
+    Expect([] { return InTutorial(); }, "the replay");
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_EQ(Reports(), before);
+    EXPECT_EQ(server.Count(Opcodes::TutorialIsOver), 0);
+}
+
+TEST_F(MainTutorial, ARestartOrASignOutHalfWayLeavesNothingBehind)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    TapStep("TUTORIAL_HOME_0", [] {
+        const auto* dialog = TutorialGreatRewardsDialog::Instance();
+        return dialog ? dialog->GetOkButton() : nullptr;
+    });
+    TapStep("TUTORIAL_HOME_1", HomeButton);
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_1"; }, "the budget step");
+    Restart();
+    Settle();
+    // It starts again from the welcome, and only one run goes on.
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_0"; }, "the welcome again");
+    BuildTheFirstSquad();
+    FinishTheProfile();
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_EQ(Reports().count("step09_SaveSquadButton"), 1);
+}
+
+} // namespace
+} // namespace kestrova
