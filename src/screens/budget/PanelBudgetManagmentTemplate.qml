@@ -14,6 +14,8 @@ PanelBudgetManagment {
 
     Backdrop {}
     ScreenBody {
+        sideMargin: 0
+
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
