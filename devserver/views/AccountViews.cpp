@@ -129,7 +129,7 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.IsGiveLegendPlateActive = !season.IsOver();
     data.DataInitialPlateIntegration =
         DataInitialPlateIntegration{.IsGiveLegendPlateImgUrl = world.Picture("cards/crown-gold"),
-                                    .IsGiveLegendPlateClickAction = EnumNumber(PanelTypes::Home)};
+                                    .IsGiveLegendPlateClickAction = EnumNumber(PanelTypes::ViRivo)};
     data.IsWLOracleClaimed = account.Earned(week, BudgetSource::WomenLeague) > 0;
     data.GetSquadPointInPrePointCalculationInterval = 30;
     return data;

@@ -30,6 +30,12 @@ TEST_F(PredictionTest, TheCurrentWeekTakesPicksUntilKickOffAndKeepsThem)
         EXPECT_FALSE(match.Estimation.has_value()) << "nil while unpicked";
         EXPECT_NEAR(match.HomeEstimationRate + match.AwayEstimationRate + match.DrawEstimationRate, 100.F, 0.05F);
         EXPECT_LE(match.HomeLastFiveMatches->size(), 5u);
+        // The partner prices every men's match still to play, favourites lower.
+        ASSERT_TRUE(match.MatchRates.has_value());
+        EXPECT_GT(match.MatchRates->HomeEstimationRate, 1.F);
+        if (match.HomeEstimationRate > match.AwayEstimationRate)
+            EXPECT_LE(match.MatchRates->HomeEstimationRate, match.MatchRates->AwayEstimationRate);
+        EXPECT_TRUE(Text(match.MatchRates->ButtonUrl).startsWith(server->WebAddress()));
     }
 
     const auto& matches = *week.MatchDetails;
@@ -43,6 +49,7 @@ TEST_F(PredictionTest, TheCurrentWeekTakesPicksUntilKickOffAndKeepsThem)
     EXPECT_FALSE((*stored.MatchDetails)[2].Estimation.has_value());
     const auto women = Ask<Opcodes::WomenLeagueOracleListEstimations>(Week(CompetitionType::WomenLeague, current));
     EXPECT_FALSE(women->MatchDetails->front().Estimation.has_value()) << "each league keeps its own picks";
+    EXPECT_FALSE(women->MatchDetails->front().MatchRates.has_value()) << "the women's cards show the sponsor";
 
     struct Case
     {

@@ -19,6 +19,15 @@ ViewBannerSource {
         textKey: "TXT_BANNER"
         scale: banner.pressed && root.buttonEffect ? 0.98 : 1
 
-        Picture { id: picture; anchors.fill: parent; fit: Picture.Cover; radius: Theme.radius; placeholder: "banner-placeholder" }
+        // A place taller than a banner, such as a page of a slider, shows it whole in its middle.
+        Picture {
+            id: picture
+            anchors.centerIn: parent
+            width: parent.width
+            height: Math.min(parent.height, parent.width * root.implicitHeight / root.implicitWidth)
+            fit: Picture.Cover
+            radius: Theme.radius
+            placeholder: "banner-placeholder"
+        }
     }
 }

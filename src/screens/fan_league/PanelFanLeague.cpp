@@ -3,6 +3,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/reference/EnvironmentVariable.h"
+#include "foundation/sound/SFXManager.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
 #include "screens/fan_league/InnerPanelEventsFanLeaguePopUp.h"
@@ -164,6 +165,7 @@ void PanelFanLeague::OpenInnerPanelSelectedTeamOrderPoint()
 
 void PanelFanLeague::OnRankingTabClicked()
 {
+    SFXManager::ButtonClickSoundAction();
     SetRankingTab(true);
     SetState(PanelFanLeagueState::SelectedTeamOrderPoint);
     // Without a tribune the chooser stays, and the marker with it.
@@ -172,6 +174,7 @@ void PanelFanLeague::OnRankingTabClicked()
 
 void PanelFanLeague::OnTribuneTabClicked()
 {
+    SFXManager::ButtonClickSoundAction();
     SetRankingTab(false);
     SetState(HasNoTribune() ? PanelFanLeagueState::SelectedTeam : PanelFanLeagueState::Tribune);
 }

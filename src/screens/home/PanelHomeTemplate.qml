@@ -35,21 +35,32 @@ PanelHome {
                 pitchHeight: Math.round(Math.min(900, 760 + Math.max(0, page.height - 1280) * 0.2))
                 Layout.fillWidth: true
             }
-            RowLayout {
+            // The offer button stands at the end of the partner buttons, which then stack beside it, so that it
+            // covers nothing of the page.
+            Item {
                 Layout.fillWidth: true
-                spacing: Theme.gap
+                implicitHeight: Math.max(partners.implicitHeight, offer.visible ? offer.implicitHeight : 0)
 
-                PartnerButtonTemplate {}
-                PartnershipButtonTemplate {}
+                GridLayout {
+                    id: partners
+                    anchors { left: parent.left; right: parent.right; rightMargin: offer.partnerAside ? offer.width + Theme.gap : 0 }
+                    anchors.verticalCenter: parent.verticalCenter
+                    columns: offer.partnerAside ? 1 : 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gap
+
+                    PartnerButtonTemplate {}
+                    PartnershipButtonTemplate {}
+                }
+                SpecialOfferButtonTemplate {
+                    id: offer
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                }
             }
             Heading { textKey: "TXT_PANEL_HOME_FIXTURES_TITLE"; Layout.topMargin: Theme.gap; Layout.fillWidth: true }
             HomeFixtureStrip { Layout.fillWidth: true }
             Heading { textKey: "TXT_PANEL_HOME_CAROUSEL_TITLE"; Layout.topMargin: Theme.gap; Layout.fillWidth: true }
             HomeCarousel { Layout.fillWidth: true }
-        }
-        SpecialOfferButtonTemplate {
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.edge; bottomMargin: Theme.gap }
-            z: 1
         }
     }
 }

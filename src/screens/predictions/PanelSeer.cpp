@@ -208,6 +208,15 @@ void PanelSeer::SetShownList(std::vector<DataOracleMatchEstimationDetails> list)
     SetList(std::move(list), _isSendManLeagueRequest);
 }
 
+void PanelSeer::WritePick(const Guid& matchId, const QString& estimation)
+{
+    std::vector<DataOracleMatchEstimationDetails> list = ShownList();
+    const auto match = std::ranges::find(list, matchId, &DataOracleMatchEstimationDetails::MatchId);
+    if (match != list.end())
+        match->Estimation = estimation;
+    SetShownList(std::move(list));
+}
+
 void PanelSeer::SetListMatchDetailsMan(std::vector<DataOracleMatchEstimationDetails> list)
 {
     SetList(std::move(list), true);

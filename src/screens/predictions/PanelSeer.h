@@ -36,6 +36,8 @@ public:
     /// The list of the league that the requests are for.
     const std::vector<DataOracleMatchEstimationDetails>& ShownList() const;
     void SetShownList(std::vector<DataOracleMatchEstimationDetails> list);
+    /// A card's pick joins the list of the league that the requests are for, which brings the next card.
+    void WritePick(const Guid& matchId, const QString& estimation);
 
     QQuickItem* ContentAnim() const { return content; }
     /// Removes the list of match cards.

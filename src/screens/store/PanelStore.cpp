@@ -7,6 +7,7 @@
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
 #include "platform/commerce/Billing.h"
+#include "screens/banners/ViewBannerSource.h"
 #include "screens/store/dialogs/DialogLegendInfo.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
 #include "screens/store/items/BaseStoreItem.h"
@@ -288,6 +289,8 @@ void PanelStore::ClearPreviousStoreProducts()
     }
     _storeProducts.clear();
     _storeItems.clear();
+    if (_bannerCell)
+        std::exchange(_bannerCell, nullptr)->Destroy();
     middleView->setVisible(true);
 }
 
@@ -298,6 +301,16 @@ void PanelStore::DisplayStoreProducts(const Packs& packs)
         _sliderView = Templates::Instance()->Create<SliderView>(contentView);
         if (!_sliderView)
             throw Error("The store's slider has no template.");
+    }
+    // The store's banner opens the slider's pages, once however many categories slide.
+    if (countryAllowed && std::ranges::any_of(UserManager::Instance()->DataBannerSource(), [](const auto& banner) {
+            return banner.BannerType == BannerTypes::Store;
+        })) {
+        _bannerCell = Templates::Instance()->Create<ViewBannerSource>(contentView);
+        if (!_bannerCell)
+            throw Error("The store's banner has no template.");
+        _bannerCell->SetBannerTypes(BannerTypes::Store);
+        _bannerCell->Init();
     }
     QList<QQuickItem*> pages;
     int legendOfferIndex = 0;
@@ -314,10 +327,14 @@ void PanelStore::DisplayStoreProducts(const Packs& packs)
             Log::Error("[PanelStore] {0}", error);
             continue;
         }
-        auto* pack = Templates::Instance()->Create<StorePack>(contentView);
+        // Single and membership-deal packs have looks of their own; every other kind shares the common one.
+        const bool ownLook = category.PackId == PackType::Single || category.PackId == PackType::LegendOffer;
+        auto* pack = Templates::Instance()->Create<StorePack>(contentView, ownLook ? EnumNumber(category.PackId) : 0);
         if (!pack)
             throw Error("The store pack has no template.");
         if (category.IsSlide && _sliderView) {
+            if (_bannerCell && pages.empty())
+                pages.append(_bannerCell);
             if (category.PackId == PackType::LegendOffer && legendOfferIndex == 0)
                 legendOfferIndex = int(pages.size());
             pages.append(pack);
@@ -337,6 +354,9 @@ void PanelStore::DisplayStoreProducts(const Packs& packs)
         if (category.PackId == PackType::Legend)
             _legendCategory = category;
     }
+    // A banner that no sliding category took is not shown.
+    if (_bannerCell && pages.empty())
+        std::exchange(_bannerCell, nullptr)->Destroy();
     if (_sliderView) {
         _sliderView->Init(pages, legendOfferIndex);
         _sliderView->setVisible(!pages.empty());

@@ -10,6 +10,8 @@
 
 namespace kestrova {
 
+class ViewBannerSource;
+
 /// The store: the catalogue's categories as packs of items, in the order the server gives them.
 class PanelStore : public StandalonePanel, public ITitleHeader, public INavbarElement
 {
@@ -84,6 +86,8 @@ private:
     std::optional<DataProductsCategory> _legendCategory;
     /// Made by the first build that needs it, and kept.
     QPointer<SliderView> _sliderView;
+    /// The store's banner, the slider's first page while a category slides.
+    QPointer<ViewBannerSource> _bannerCell;
     Subscription _pendingScroll;
     bool _isReady = false;
     bool _built = false;

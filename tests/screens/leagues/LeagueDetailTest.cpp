@@ -11,6 +11,7 @@
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "user/UserManager.h"
 
 namespace kestrova {
 namespace {
@@ -97,6 +98,13 @@ TEST_F(LeagueDetail, TheSeasonComesPageByPageWithTheOwnPlaceAndBannersAndClosing
     EXPECT_FALSE(Part("emptObj").isVisible());
     EXPECT_NE(TextOf("txtMyUserRanking"), "-") << "the own figures came with the first page";
     EXPECT_EQ(MemberRows(), 50);
+
+    // A jersey design chosen meanwhile shows in the own emblem at once.
+    const QString design = UserUniformDetails::GetJerseySprite(3);
+    ASSERT_FALSE(design.isEmpty());
+    UserManager::Instance()->UniformDetails().SetUniformDesignSprite(design);
+    EXPECT_EQ(Part("imgDesignUniform").property("art").toString(), design);
+    EXPECT_TRUE(Part("imgDesignUniform").property("image").value<QImage>().isNull());
 
     // The sponsor's own banners, after the third and the seventh row.
     const auto& items = Standings().Items();
@@ -386,6 +394,23 @@ TEST_F(LeagueDetail, TheOwnersFactsShowTheAverageOfTheListedMembersAndSettingsPa
     TapField("btnClose");
     Settle();
     EXPECT_TRUE(Part("bottomInfoPanel").isVisible());
+
+    // The sheet follows a finger down: a short pull springs back, a long one closes it.
+    TapField("btnInfo");
+    WaitFor<DialogLeagueDetailAssistant>();
+    TapField("btnLeagueDetails");
+    WaitFor<InnerPanelLeaguePointDetail>();
+    Settle();
+    QQuickItem* name = Find<InnerPanelLeaguePointDetail>()->property("txtLeagueName").value<QQuickItem*>();
+    const QPointF onSheet = CentreOf(name);
+    Drag(onSheet, onSheet + QPointF(0, 60));
+    Advance(500ms);
+    ASSERT_TRUE(Find<InnerPanelLeaguePointDetail>());
+    EXPECT_EQ(CentreOf(name), onSheet) << "back in its place";
+    EXPECT_FALSE(Part("bottomInfoPanel").isVisible());
+    Drag(onSheet, onSheet + QPointF(0, 500));
+    WaitUntilGone<InnerPanelLeaguePointDetail>();
+    EXPECT_TRUE(Part("bottomInfoPanel").isVisible()) << "closing by a pull tells the standings, as the button does";
 
     TapField("btnInfo");
     WaitFor<DialogLeagueDetailAssistant>();

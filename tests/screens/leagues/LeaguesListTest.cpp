@@ -1,4 +1,5 @@
 #include "LeagueJourney.h"
+#include "screens/leagues/create/PanelCreateLeague.h"
 
 namespace kestrova {
 namespace {
@@ -69,6 +70,14 @@ TEST_F(LeaguesList, RowsShowTheirLeagueAndALaterAnswerReplacesThemButAnErrorDoes
     Find<PanelLeagues>()->SendGetJoinedLeagueListRequest();
     Settle();
     EXPECT_EQ(Rows().Count(), 2);
+
+    // A league created meanwhile joins the end, its name in line with the others'.
+    PanelCreateLeague::Created.Raise(League(" Ab "));
+    Settle();
+    ASSERT_EQ(Rows().Count(), 3);
+    auto* created = Rows().CellAt<ViewMyLeagues>(2);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(TextOf("txtLeagueName", created), "Ab");
 }
 
 TEST_F(LeaguesList, ARowOpensItsStandingsAsAMemberAndTheButtonsOpenJoinAndCreate)

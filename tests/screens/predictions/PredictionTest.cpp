@@ -1,7 +1,11 @@
 #include "core/FrameLoop.h"
+#include "engine/scene/Items.h"
 #include "foundation/reference/EnvironmentVariable.h"
+#include "foundation/views/Factory.h"
 #include "screens/predictions/PanelSeer.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
+#include "screens/predictions/card/ViewEventsAnimationFootballSeerWoman.h"
+#include "screens/predictions/card/ViewEventsAnimationSeerParts.h"
 #include "screens/predictions/list/InnerPanelSeerList.h"
 #include "screens/predictions/list/ViewEventsFootballSeerGeneral.h"
 #include "screens/predictions/summary/InnerPanelFootballerSeerDetail.h"
@@ -64,6 +68,19 @@ public:
     ViewEventsAnimationFootballSeerMan* Card() const { return ViewEventsAnimationFootballSeerMan::Instance(); }
 
     QString DialogText() { return VisibleTexts(WaitFor<DialogOkay>()).join(" | "); }
+
+    // Taps the part of `card` that picks `side`.
+    void TapPart(QQuickItem* card, const QString& side)
+    {
+        for (ViewEventsAnimationSeerParts* part : FindBelow<ViewEventsAnimationSeerParts>(card))
+            if (part->Tag() == side) {
+                Tap(part);
+                Advance(1s);
+                Settle();
+                return;
+            }
+        ADD_FAILURE() << "no part picks " << side.toStdString();
+    }
 };
 
 TEST_F(PredictionTest, EachOpenMatchGetsACardAndThePicksGoTogether)
@@ -109,6 +126,43 @@ TEST_F(PredictionTest, EachOpenMatchGetsACardAndThePicksGoTogether)
     ASSERT_TRUE(Screen().List());
     EXPECT_EQ(Screen().List()->Cards().size(), 4u);
     Shot("prediction-list");
+}
+
+TEST_F(PredictionTest, ACardsPartsPickTheirSideOnEitherKindOfCard)
+{
+    LaunchSignedIn(server.NewPlayer());
+    const std::vector week{Match(1, InDays(1)), Match(2, InDays(2))};
+    const Guid weekId = *UserManager::Instance()->CurrentWomanLeagueWeek()->Id;
+    server.Override<Opcodes::WomenLeagueOracleListEstimations>(DataOracleEstimationResponse{weekId, week},
+                                                               devserver::Times::Once);
+    server.Override<Opcodes::OracleEstimate>(true);
+    Open(PanelTypes::FootballSeerWoman);
+
+    // The women's screen opens the full card too; its team blocks pick as its buttons do.
+    ASSERT_TRUE(Card());
+    TapPart(Card(), "away");
+    ASSERT_TRUE(Card());
+    EXPECT_EQ(Card()->Data().MatchId, week[1].MatchId);
+
+    // The lighter card, in place of the full one, takes the last pick through its parts.
+    Card()->Destroy();
+    Settle();
+    auto& lighter =
+        Require(Factory::GetObject<ViewEventsAnimationFootballSeerWoman>(Screen().ContentAnim()), "the lighter card");
+    lighter.SetData(week[1]);
+    Settle();
+    EXPECT_TRUE(Shows("EV2", &lighter)) << "the names come before the crests";
+    EXPECT_TRUE(Shows(Tr("TXT_PANEL_EVENTS_SEER_WOMAN_WIN"), &lighter));
+    TapPart(&lighter, "home");
+
+    EXPECT_FALSE(ViewEventsAnimationFootballSeerWoman::HasInstance());
+    const auto sent = server.Requests<Opcodes::OracleEstimate>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Type, CompetitionType::WomenLeague);
+    ASSERT_EQ(sent[0].MatchDetails->size(), 2u);
+    EXPECT_EQ(Text((*sent[0].MatchDetails)[0].Estimation), "away");
+    EXPECT_EQ(Text((*sent[0].MatchDetails)[1].Estimation), "home");
+    EXPECT_EQ(server.Count(Opcodes::TutorialIsOver), 0) << "the women's picks end no tutorial";
 }
 
 TEST_F(PredictionTest, ADecidedMatchShowsThePickAgainstTheResult)

@@ -1,6 +1,7 @@
 #include "screens/store/PanelStore.h"
 #include "game/store/PurchaseManager.h"
 #include "protocol/ErrorCodes.h"
+#include "screens/banners/ViewBannerSource.h"
 #include "screens/store/dialogs/DialogStandardInfo.h"
 #include "screens/store/items/PackStoreItems.h"
 #include "support/journey/Journey.h"
@@ -49,6 +50,24 @@ TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
                                PackType::Single, PackType::Double, PackType::Mono, PackType::KPass}));
     ASSERT_TRUE(store.Slider());
     EXPECT_TRUE(store.Slider()->isVisible());
+    // The store's banner is the slider's first page, once, though two categories slide.
+    const QList<ViewBannerSource*> banners = FindAll<ViewBannerSource>();
+    ASSERT_EQ(banners.size(), 1);
+    int pages = 0;
+    for (const SortedStoreView& entry : store.StoreProducts()) {
+        if (entry.view->parentItem() != banners.front()->parentItem())
+            continue;
+        ++pages;
+        EXPECT_LT(banners.front()->mapToScene({}).x(), entry.view->mapToScene({}).x());
+    }
+    EXPECT_EQ(pages, 2);
+    // A player without a plate is invited to one above the membership pack.
+    const auto legend = std::ranges::find_if(store.StoreProducts(), [](const SortedStoreView& entry) {
+        return qobject_cast<StorePack*>(entry.view.data())->StorePackType() == PackType::Legend;
+    });
+    ASSERT_NE(legend, store.StoreProducts().end());
+    auto* legendPack = qobject_cast<StorePack*>(legend->view.data());
+    Expect([legendPack] { return legendPack->BannerButton()->isVisible(); }, "the plate's invitation");
     EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
     Shot("store");
 

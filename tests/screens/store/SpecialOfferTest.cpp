@@ -2,6 +2,7 @@
 #include "engine/controls/ScrollView.h"
 #include "game/store/PurchaseManager.h"
 #include "screens/daily/PanelDailyLogin.h"
+#include "screens/home/fixtures/ViewFixture.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/offers/PanelSpecialOffer.h"
 #include "screens/store/offers/SpecialOfferButton.h"
@@ -29,6 +30,11 @@ TEST_F(SpecialOfferTest, HomeCountsDownToEachEndAndHidesWhenTheLastHasEnded)
     Expect([button] { return button->isVisible(); }, "the offer button");
     const int asked = server.Count(Opcodes::GetBundles);
     EXPECT_EQ(PurchaseManager::Instance()->DataBundleList()->size(), 2u);
+    // It covers no match row, and the partner buttons stand aside for it.
+    EXPECT_TRUE(button->PartnerAside());
+    const QRectF place = button->mapRectToScene(button->boundingRect());
+    for (auto* fixture : FindAll<ViewFixture>())
+        EXPECT_FALSE(place.intersects(fixture->mapRectToScene(fixture->boundingRect())));
     Shot("home-offer-button");
 
     Advance(11s);
@@ -40,6 +46,7 @@ TEST_F(SpecialOfferTest, HomeCountsDownToEachEndAndHidesWhenTheLastHasEnded)
     offers.SetFirstOfferEnd(-3 * 3600);
     Await(PurchaseManager::Instance()->RefreshPurchaseManager());
     Expect([button] { return !button->isVisible(); }, "the button hidden once nothing runs");
+    EXPECT_FALSE(button->PartnerAside());
     EXPECT_TRUE(PurchaseManager::Instance()->DataBundleList()->empty());
 }
 

@@ -1,5 +1,6 @@
 #include "screens/fan_league/chooser/DialogHowToAndRulesFanLeague.h"
 
+#include "foundation/sound/SFXManager.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -25,6 +26,7 @@ void DialogHowToAndRulesFanLeague::Registration()
         BtnRulesClicked.Raise();
     });
     btnChangeTribune->Clicked.Subscribe(this, [this] {
+        SFXManager::ButtonClickSoundAction();
         BtnChangeTribuneClicked.Raise(this);
         if (AutoClose())
             DeActivate();

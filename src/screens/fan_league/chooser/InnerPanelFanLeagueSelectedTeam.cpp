@@ -5,6 +5,7 @@
 #include "core/Async.h"
 #include "core/Culture.h"
 #include "foundation/language/Language.h"
+#include "foundation/sound/SFXManager.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
@@ -79,6 +80,7 @@ void InnerPanelFanLeagueSelectedTeam::UpdateAccept()
 
 void InnerPanelFanLeagueSelectedTeam::OnAccept()
 {
+    SFXManager::ButtonClickSoundAction();
     const ViewEventsFanLeagueSelectedTeam* selected = ViewEventsFanLeagueSelectedTeam::SelectedView();
     if (!selected)
         return;

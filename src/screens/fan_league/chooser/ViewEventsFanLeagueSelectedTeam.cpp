@@ -1,6 +1,7 @@
 #include "screens/fan_league/chooser/ViewEventsFanLeagueSelectedTeam.h"
 
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SFXManager.h"
 
 namespace kestrova {
 
@@ -27,6 +28,7 @@ void ViewEventsFanLeagueSelectedTeam::SetSelectedView(ViewEventsFanLeagueSelecte
 
 void ViewEventsFanLeagueSelectedTeam::OnClicked()
 {
+    SFXManager::ButtonClickSoundAction();
     SetSelectedView(_selectedView == this ? nullptr : this);
 }
 

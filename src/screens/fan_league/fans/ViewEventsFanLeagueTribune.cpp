@@ -1,5 +1,6 @@
 #include "screens/fan_league/fans/ViewEventsFanLeagueTribune.h"
 
+#include "foundation/sound/SFXManager.h"
 #include "net/ServerManager.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -40,6 +41,7 @@ void ViewEventsFanLeagueTribune::SetFan(const DataTribuneFan& fan)
 
 void ViewEventsFanLeagueTribune::OnBtnClicked()
 {
+    SFXManager::ButtonClickSoundAction();
     if (_fan.UserId == UserManager::Instance()->UserId()) {
         PanelService::OpenPanel(
             PanelTypes::TeamDetails,

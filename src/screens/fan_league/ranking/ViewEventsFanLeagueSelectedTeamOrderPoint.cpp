@@ -2,13 +2,17 @@
 
 #include "core/Culture.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SFXManager.h"
 
 namespace kestrova {
 
 void ViewEventsFanLeagueSelectedTeamOrderPoint::Registration()
 {
     ViewBaseUserOrderingScript::Registration();
-    btnSelf->Clicked.Subscribe(this, [this] { Selected.Raise(this); });
+    btnSelf->Clicked.Subscribe(this, [this] {
+        SFXManager::ButtonClickSoundAction();
+        Selected.Raise(this);
+    });
 }
 
 void ViewEventsFanLeagueSelectedTeamOrderPoint::SetData(const DataTribuneRanking& data)

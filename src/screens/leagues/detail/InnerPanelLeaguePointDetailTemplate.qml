@@ -7,6 +7,8 @@ InnerPanelLeaguePointDetail {
     txtStartWeek: sheet.startWeek
     btnSelf: sheet.backdrop
     btnClose: sheet.closeButton
+    dragArea: sheet.dragArea
+    pullDownPanelAction: sheet.pullDown
     txtLeaguePoint: average.figure
 
     LeagueFactsSheet {

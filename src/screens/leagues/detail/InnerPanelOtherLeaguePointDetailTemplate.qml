@@ -9,6 +9,8 @@ InnerPanelOtherLeaguePointDetail {
     txtStartWeek: sheet.startWeek
     btnSelf: sheet.backdrop
     btnClose: sheet.closeButton
+    dragArea: sheet.dragArea
+    pullDownPanelAction: sheet.pullDown
     txtLeagueDetail: slogan.figure
     btnLeaveLeague: leave
 

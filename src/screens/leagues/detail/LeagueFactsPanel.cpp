@@ -16,6 +16,28 @@ void LeagueFactsPanel::Registration()
     InnerPanel::Registration();
     btnSelf->Clicked.Subscribe(this, &LeagueFactsPanel::Close);
     btnClose->Clicked.Subscribe(this, &LeagueFactsPanel::Close);
+    dragArea->DragBegan.Subscribe(this, [this] {
+        _settle.Kill();
+        _pullBeganAt = pullDownPanelAction->y();
+    });
+    dragArea->Dragged.Subscribe(this, &LeagueFactsPanel::FollowPull);
+    dragArea->DragEnded.Subscribe(this, &LeagueFactsPanel::EndPull);
+    pullDownPanelAction->InnerPanelClosed.Subscribe(this, &LeagueFactsPanel::Close);
+}
+
+void LeagueFactsPanel::FollowPull(const DragGesture& gesture)
+{
+    // Down only: the sheet already stands on the bottom bar.
+    pullDownPanelAction->setY(std::max(0.0, _pullBeganAt + gesture.Offset().y()));
+}
+
+void LeagueFactsPanel::EndPull()
+{
+    // A quarter of the way out is a clear wish to close; less springs back.
+    if (pullDownPanelAction->y() > pullDownPanelAction->DefaultAnchoredPos().y() / 4)
+        pullDownPanelAction->DeActivateAction();
+    else
+        _settle = Tween::MoveY(pullDownPanelAction, 0, 200ms);
 }
 
 void LeagueFactsPanel::ShowFacts(const ReceiveDataBaseLeaguePointDetail& facts)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/controls/Controls.h"
+#include "engine/controls/DragArea.h"
+#include "engine/tween/Tween.h"
 #include "protocol/records/LeagueRecords.h"
 #include "ui/panels/base/InnerPanel.h"
+#include "ui/widgets/gestures/PullDownPanelAction.h"
 
 namespace kestrova {
 
 /// What the two sheets of a league's facts share: its name, its number of teams and the week in which it started. A
-/// tap beside the sheet, or on its close button, closes it.
+/// tap beside the sheet, its close button, or pulling it down closes it.
 class LeagueFactsPanel : public InnerPanel
 {
     Q_OBJECT
@@ -17,6 +20,9 @@ class LeagueFactsPanel : public InnerPanel
     FIELD(Label, txtStartWeek)
     FIELD(Button, btnSelf)
     FIELD(Button, btnClose)
+    /// The sheet follows the finger down; let go far enough, it glides away and closes.
+    FIELD(DragArea, dragArea)
+    FIELD(PullDownPanelAction, pullDownPanelAction)
 
 public:
     /// After the sheet was closed by the user.
@@ -27,6 +33,13 @@ protected:
     void Registration() override;
     void ShowFacts(const ReceiveDataBaseLeaguePointDetail& facts);
     void Close();
+
+private:
+    void FollowPull(const DragGesture& gesture);
+    void EndPull();
+
+    double _pullBeganAt = 0;
+    Tween _settle;
 };
 
 /// The owner's sheet: the league's average point beside its facts.

@@ -13,30 +13,45 @@ Item {
     readonly property alias startWeek: startFact.figure
     readonly property alias backdrop: scrim
     readonly property alias closeButton: close
+    readonly property alias dragArea: drag
+    readonly property alias pullDown: pull
 
     anchors.fill: parent
     z: 2
 
-    Scrim {}
-    Button { id: scrim; anchors.fill: parent; textKey: "TXT_CLOSE" }
-    // Above the bottom bar, which stays over the screens.
-    Item {
-        anchors { fill: parent; bottomMargin: Theme.navbarHeight }
+    Scrim { opacity: 1 - Math.min(1, pull.y / Math.max(1, sheet.height)) }
+    // Above the bottom bar, which stays over the screens. The whole of it goes down with the finger.
+    PullDownPanelAction {
+        id: pull
 
-        BottomSheet {
-            height: implicitHeight
+        width: root.width
+        height: root.height - Theme.navbarHeight
+        defaultAnchoredPos: Qt.point(0, sheet.height + Theme.navbarHeight)
 
-        RowLayout {
-            spacing: Theme.gap
-            Layout.fillWidth: true
+        DragArea {
+            id: drag
 
-            IconDisc { icon: "emoji_events"; tone: Theme.action; size: 104 }
-            Heading { id: title; shrink: true; Layout.fillWidth: true }
-            CloseButton { id: close }
-        }
-        LeagueFact { id: teamsFact; icon: "groups"; titleKey: "TXT_PANEL_LEAGUE_DETAIL_TEAM_COUNT" }
-        LeagueFact { id: startFact; icon: "event"; titleKey: "TXT_PANEL_LEAGUE_DETAIL_START_WEEK" }
-        ColumnLayout { id: more; spacing: Theme.gap; Layout.fillWidth: true }
+            anchors.fill: parent
+            axes: Qt.Vertical
+
+            Button { id: scrim; anchors.fill: parent; textKey: "TXT_CLOSE" }
+            BottomSheet {
+                id: sheet
+
+                height: implicitHeight
+
+                RowLayout {
+                    spacing: Theme.gap
+                    Layout.fillWidth: true
+
+                    IconDisc { icon: "emoji_events"; tone: Theme.action; size: 104 }
+                    Heading { id: title; shrink: true; Layout.fillWidth: true }
+                    CloseButton { id: close }
+                }
+                LeagueFact { id: teamsFact; icon: "groups"; titleKey: "TXT_PANEL_LEAGUE_DETAIL_TEAM_COUNT" }
+                LeagueFact { id: startFact; icon: "event"; titleKey: "TXT_PANEL_LEAGUE_DETAIL_START_WEEK" }
+                ColumnLayout { id: more; spacing: Theme.gap; Layout.fillWidth: true }
+            }
         }
     }
 }

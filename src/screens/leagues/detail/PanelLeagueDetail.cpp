@@ -59,6 +59,7 @@ void PanelLeagueDetail::Initialize()
             banner.SetBannerTypes(item.BannerType);
             banner.SetDynamicBannerId(item.DynamicBannerId);
             banner.Init();
+            ++_bannerCellsHandedOut;
         })
         .When([this](int index) { return std::holds_alternative<LeagueBannerItem>(_datas.at(std::size_t(index))); });
     DrawOwnEmblem();
@@ -77,6 +78,11 @@ void PanelLeagueDetail::Registration()
     uniform.DesignUniformColorChanged.Subscribe(this,
                                                 [this](const QColor& colour) { imgDesignUniform->SetTint(colour); });
     uniform.LogoUniformColorChanged.Subscribe(this, [this](const QColor& colour) { imgLogo->SetTint(colour); });
+    uniform.UniformDesignSpriteChanged.Subscribe(this, [this](const QString& design) {
+        // The drawn emblem gives way to the newly chosen design's art.
+        imgDesignUniform->SetImage({});
+        imgDesignUniform->SetArt(design);
+    });
 
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::SubscribeToUserLeagueEvents>(this, &PanelLeagueDetail::OnSubscribed);
@@ -277,13 +283,12 @@ void PanelLeagueDetail::AddRows(const std::vector<ReceiveDataLeagueDetailView>& 
     const QString bannerId = _mySponsoredLeague ? Text(_mySponsoredLeague->SponsorBannerID) : QString();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         _datas.emplace_back(rows[index]);
-        if (!countryAllowed.value_or(false) || _bannersAdded >= MAX_BANNER_NUMBER)
+        if (!countryAllowed.value_or(false) || _bannerCellsHandedOut >= MAX_BANNER_NUMBER)
             continue;
         for (const auto& [place, type] : {std::pair{BANNER_PREDEFINED_INDEX_1, FIRST_BANNER_TYPE},
                                           std::pair{BANNER_PREDEFINED_INDEX_2, SECOND_BANNER_TYPE}}) {
             if (int(index) + 1 == place && HasThatBannerType(type)) {
                 _datas.emplace_back(LeagueBannerItem{type, bannerId});
-                ++_bannersAdded;
             }
         }
     }
@@ -302,7 +307,7 @@ bool PanelLeagueDetail::HasThatBannerType(BannerTypes type) const
 
 void PanelLeagueDetail::Clear()
 {
-    _bannersAdded = 0;
+    _bannerCellsHandedOut = 0;
     _scroller->JumpToIndex(0);
     _datas.clear();
     _scroller->ReloadFromStart(0);

@@ -153,7 +153,8 @@ private:
     /// Counts the choices of week and the reloads, so that an answer to an earlier one is dropped.
     int _choice = 0;
     bool _firstPageWaiting = false;
-    int _bannersAdded = 0;
+    /// Banner cells that the list has handed out since the last clearing, each hand-out counted; two end the banners.
+    int _bannerCellsHandedOut = 0;
 
     bool _selecting = false;
     std::set<Guid> _selected;

@@ -3,6 +3,7 @@
 #include "analytics/EventsConstants.h"
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
+#include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "session/notifications/NotificationHelper.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -32,9 +33,13 @@ void ViewJoinLeague::Registration()
     btnJoinLeague->Clicked.Subscribe(this, &ViewJoinLeague::StartJoin);
 }
 
-void ViewJoinLeague::OpenStandings()
+Task<> ViewJoinLeague::OpenStandings()
 {
-    LeagueRow::OpenStandings(_data, _data.IsUserInLeague, static_cast<int>(_userRanking), _data.HasPassword);
+    const QPointer<MyUI> opened = co_await LeagueRow::OpenStandings(_data, _data.IsUserInLeague,
+                                                                    static_cast<int>(_userRanking), _data.HasPassword);
+    // Joining or leaving there switches this row's buttons, for as long as both are there.
+    if (auto* standings = qobject_cast<PanelLeagueDetail*>(opened.data()))
+        standings->IsUserInThisLeagueChanged.Subscribe(this, &ViewJoinLeague::OnIsUserInThisLeagueChanged);
 }
 
 void ViewJoinLeague::StartJoin()

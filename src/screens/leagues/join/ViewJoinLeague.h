@@ -26,7 +26,7 @@ protected:
     void Registration() override;
 
 private:
-    void OpenStandings();
+    Task<> OpenStandings();
     void StartJoin();
     Task<> Join(QString password);
 

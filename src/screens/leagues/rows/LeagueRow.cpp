@@ -20,7 +20,8 @@ QColor ParseColour(const OptionalText& text)
 void LeagueRow::ShowLeague(const ReceiveDataMyLeagues& league)
 {
     setScale(1);
-    txtLeagueName->SetText(league.LeagueName.value_or(QString()));
+    // A league just created comes with its name as typed; the server keeps it without the spaces around it.
+    txtLeagueName->SetText(league.LeagueName.value_or(QString()).trimmed());
     txtNumberOfTeamsInLeague->SetText(QString::number(league.NumberOfTeamInLeague));
     txtAveragePoint->SetText(QString::number(league.AveragePoint));
     imgLock->setVisible(league.HasPassword);
@@ -36,7 +37,8 @@ void LeagueRow::ShowLeague(const ReceiveDataMyLeagues& league)
         DrawMySponsoredLeague(*league.MySponsoredLeague);
 }
 
-void LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking, bool hasPassword) const
+PanelTask LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking,
+                                   bool hasPassword) const
 {
     UserManager* user = UserManager::Instance();
     ReceiveDataLeagueDetail detail;
@@ -50,7 +52,7 @@ void LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember,
     detail.isUserOwnerOfTheLeague = league.OwnerId == user->UserId();
     detail.numberOfTeams = league.NumberOfTeamInLeague;
     detail.startWeek = league.StartWeek;
-    PanelService::OpenPanel(
+    return PanelService::OpenPanel(
         PanelTypes::LeagueDetail,
         PanelLeagueDetailProvider::Data{
             .id = league.Id, .leagueDetail = detail, .state = State(), .mySponsoredLeague = league.MySponsoredLeague});

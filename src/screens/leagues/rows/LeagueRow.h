@@ -3,6 +3,7 @@
 #include "engine/controls/Controls.h"
 #include "ui/panels/base/BaseView.h"
 #include "ui/panels/data/LeaguePanelData.h"
+#include "ui/panels/navigation/PanelService.h"
 
 namespace kestrova {
 
@@ -29,7 +30,8 @@ public:
 protected:
     void ShowLeague(const ReceiveDataMyLeagues& league);
     /// Opens the league's standings as seen from this row, with the signed-in user's name.
-    void OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking, bool hasPassword) const;
+    /// Opens the league's standings; the task ends with them open.
+    PanelTask OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking, bool hasPassword) const;
 
 private:
     void DrawMySponsoredLeague(const MySponsoredLeague& sponsor);

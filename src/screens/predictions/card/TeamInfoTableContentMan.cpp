@@ -10,13 +10,27 @@
 
 namespace kestrova {
 
-void SeerMatchResultView::SetInfo(std::optional<MatchResults> result)
+namespace {
+
+int KnownResult(std::optional<MatchResults> result)
 {
-    const int known = result && int(*result) >= 0 && int(*result) <= 2 ? int(*result) : -1;
-    SetResult(known);
+    return result && int(*result) >= 0 && int(*result) <= 2 ? int(*result) : -1;
+}
+
+} // namespace
+
+const char* ResultKey(std::optional<MatchResults> result)
+{
     static const char* const keys[] = {"TXT_PANEL_EVENTS_SEER_WOMAN_WIN", "TXT_PANEL_EVENTS_SEER_WOMAN_LOSE",
                                        "TXT_PANEL_EVENTS_SEER_WOMAN_DRAW"};
-    textArea->SetTextKey(known >= 0 ? keys[known] : "TXT_PANEL_EVENTS_SEER_WOMAN_NONE");
+    const int known = KnownResult(result);
+    return known >= 0 ? keys[known] : "TXT_PANEL_EVENTS_SEER_WOMAN_NONE";
+}
+
+void SeerMatchResultView::SetInfo(std::optional<MatchResults> result)
+{
+    SetResult(KnownResult(result));
+    textArea->SetTextKey(ResultKey(result));
 }
 
 void TeamInfoTableContentMan::SetTeamInfoContent(const QString& logoUrl,

@@ -44,6 +44,9 @@ public:
 /// that add up to 100 still do.
 std::array<int, 3> RoundingEstimates(float home, float away, float draw);
 
+/// The key of a last-five result's letter; no result or an unknown one reads as none.
+const char* ResultKey(std::optional<MatchResults> result);
+
 /// The text of a shown share.
 QString RateText(int shown);
 

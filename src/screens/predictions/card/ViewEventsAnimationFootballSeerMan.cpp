@@ -119,14 +119,8 @@ void ViewEventsAnimationFootballSeerMan::SendSelectionRequest()
 
 void ViewEventsAnimationFootballSeerMan::OnSendAnimationCompleted()
 {
-    PanelSeer* screen = PanelSeer::Instance();
-    if (screen) {
-        std::vector<DataOracleMatchEstimationDetails> list = screen->ShownList();
-        const auto match = std::ranges::find(list, _data.MatchId, &DataOracleMatchEstimationDetails::MatchId);
-        if (match != list.end())
-            match->Estimation = _estimation;
-        screen->SetShownList(std::move(list));
-    }
+    if (PanelSeer* screen = PanelSeer::Instance())
+        screen->WritePick(_data.MatchId, _estimation);
     Destroy();
 }
 

@@ -41,14 +41,27 @@ ViewEventsAnimationFootballSeerMan {
                     readonly property bool current: dot.index === root.currentDot
                     readonly property bool done: dot.index < root.currentDot || (dot.index > root.currentDot && root.dotsCompleted)
 
+                    readonly property bool previous: dot.index === root.currentDot - 1
+
                     width: dot.current ? 48 : Theme.gap
                     height: Theme.gap
                     radius: height / 2
                     color: dot.current ? Theme.action : dot.done ? Theme.alpha(Theme.action, 0.5) : Theme.line
-                    scale: dot.current ? 1.3 : 1
+                    // The current dot lands from a little larger; the one just done gives a short beat.
+                    onCurrentChanged: if (dot.current) arrive.restart()
+                    onPreviousChanged: if (dot.previous) beat.restart()
 
-                    Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutBounce } }
                     Behavior on width { NumberAnimation { duration: 200 } }
+                    SequentialAnimation {
+                        id: arrive
+                        PropertyAction { target: dot; property: "scale"; value: 1.3 }
+                        NumberAnimation { target: dot; property: "scale"; to: 1; duration: 500; easing.type: Easing.OutBounce }
+                    }
+                    SequentialAnimation {
+                        id: beat
+                        NumberAnimation { target: dot; property: "scale"; to: 1.3; duration: 100; easing.type: Easing.OutBounce }
+                        NumberAnimation { target: dot; property: "scale"; to: 1; duration: 200; easing.type: Easing.OutBounce }
+                    }
                 }
             }
         }
@@ -56,19 +69,46 @@ ViewEventsAnimationFootballSeerMan {
             spacing: Theme.gap
             Layout.fillWidth: true
 
-            TeamInfoTableContentManTemplate { id: home; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.alignment: Qt.AlignTop }
-            ColumnLayout {
-                spacing: Theme.step
+            // Each team's block and the middle pick their side too.
+            ViewEventsAnimationSeerPartsTemplate {
+                tag: "home"
+                textKey: "TXT_SEER_CHOICE_HOME"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: home.implicitHeight
+                Layout.alignment: Qt.AlignTop
+
+                TeamInfoTableContentManTemplate { id: home; width: parent.width }
+            }
+            ViewEventsAnimationSeerPartsTemplate {
+                tag: "draw"
+                textKey: "TXT_SEER_CHOICE_DRAW"
                 Layout.fillWidth: false
                 Layout.preferredWidth: 200
                 Layout.maximumWidth: 200
+                Layout.preferredHeight: middle.implicitHeight
                 Layout.alignment: Qt.AlignVCenter
 
-                Title { text: "VS"; color: Theme.muted; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
-                ShareBar { share: root.drawShare; ink: Theme.info; Layout.fillWidth: true }
-                Caption { id: drawRate; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.fillWidth: true }
+                ColumnLayout {
+                    id: middle
+                    width: parent.width
+                    spacing: Theme.step
+
+                    Title { text: "VS"; color: Theme.muted; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                    ShareBar { share: root.drawShare; ink: Theme.info; Layout.fillWidth: true }
+                    Caption { id: drawRate; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.fillWidth: true }
+                }
             }
-            TeamInfoTableContentManTemplate { id: away; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.alignment: Qt.AlignTop }
+            ViewEventsAnimationSeerPartsTemplate {
+                tag: "away"
+                textKey: "TXT_SEER_CHOICE_AWAY"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: away.implicitHeight
+                Layout.alignment: Qt.AlignTop
+
+                TeamInfoTableContentManTemplate { id: away; width: parent.width }
+            }
         }
         Caption { textKey: "TXT_SEER_PICK_PROMPT"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
         ButtonRow {

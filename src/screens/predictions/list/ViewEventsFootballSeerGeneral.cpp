@@ -2,6 +2,7 @@
 
 #include "core/Async.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SFXManager.h"
 #include "screens/predictions/Matches.h"
 #include "screens/predictions/PanelSeer.h"
 
@@ -104,6 +105,7 @@ Task<> ViewEventsFootballSeerGeneral::ShowShares()
 
 void ViewEventsFootballSeerGeneral::OnTapped()
 {
+    SFXManager::ButtonClickSoundAction();
     PanelSeer* screen = PanelSeer::Instance();
     if (!screen)
         return;

@@ -3,6 +3,7 @@
 #include "analytics/EventPublisher.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
+#include "foundation/sound/SFXManager.h"
 #include "game/budget/WomenLeagueClaim.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
@@ -39,8 +40,10 @@ void InnerPanelFootballerSeerDetail::Registration()
     server.RegisterHandler<Opcodes::GetWeeklyOracleBudget>(this, &InnerPanelFootballerSeerDetail::OnBudget);
     server.RegisterHandler<Opcodes::ClaimWLOracleBudget>(this, &InnerPanelFootballerSeerDetail::OnClaimed);
     btnClaim->Clicked.Subscribe(this, [this] {
-        if (!_data.IsManLeague)
-            ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
+        if (_data.IsManLeague)
+            return;
+        SFXManager::ButtonClickSoundAction();
+        ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
     });
 }
 

@@ -35,13 +35,13 @@ PanelJokerBox {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                // Rises from below once the reward is known.
+                // Rises from below once the reward is known, and stands on the reward button.
                 Picture {
                     art: "joker-box-keeper"
                     width: Math.min(420, parent.height)
                     height: width
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height - root.characterRise * (parent.height - Theme.edge * 3)
+                    y: parent.height - root.characterRise * height
                 }
             }
             GoldButton { id: reward; textKey: "TXT_JOKER_BOX_GET_REWARD"; icon: "redeem" }

@@ -115,6 +115,7 @@ void SpecialOfferButton::SetButtonVisible(bool visible)
     SetActive(visible);
     if (vfx)
         vfx->setVisible(visible);
+    SetPartnerButtonPosition(visible);
 }
 
 Task<> SpecialOfferButton::ShowPopup()

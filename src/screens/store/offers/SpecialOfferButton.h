@@ -19,6 +19,8 @@ class SpecialOfferButton : public MyUI
     FIELD(QQuickItem, ramadanContent)
     FIELD(SpecialOfferTimer, timer)
     OPTIONAL_FIELD(QQuickItem, vfx)
+    /// The partner-card buttons stand aside for the offer button while it shows, and take the whole row otherwise.
+    STATE(bool, partnerAside, PartnerAside, false)
 
 public:
     /// How long the popup waits for the prices.
@@ -26,6 +28,7 @@ public:
 
     void SetCurrentContent(QQuickItem* content);
     void Dispose() { timer->StopTimer(); }
+    void SetPartnerButtonPosition(bool visible) { SetPartnerAside(visible); }
 
 protected:
     void Registration() override;

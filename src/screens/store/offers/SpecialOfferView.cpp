@@ -95,6 +95,10 @@ void SpecialOfferView::CreateItem(const DataProductContent& content, std::vector
     if (!item)
         throw Error("The offer's product has no template.");
     item->Init(Text(content.Title));
+    if (storeItemVFXData) {
+        item->SetEffectFront(storeItemVFXData->IsFront(content.ProductContentType));
+        item->SetEffectBehind(storeItemVFXData->IsBehind(content.ProductContentType));
+    }
     loads.push_back(ShowRemotePicture(item->ImageProduct(), content.IconUrl, Days(90)));
 }
 

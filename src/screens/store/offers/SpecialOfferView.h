@@ -8,6 +8,20 @@
 
 namespace kestrova {
 
+/// Which products of an offer show an effect with their icon, by content kind: in front of the icon or behind it.
+/// A kind in both lists shows in front.
+class StoreItemVFXData : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    SETTING(QList<int>, frontKinds, {})
+    SETTING(QList<int>, behindKinds, {})
+
+public:
+    bool IsFront(int kind) const { return frontKinds.contains(kind); }
+    bool IsBehind(int kind) const { return !IsFront(kind) && behindKinds.contains(kind); }
+};
+
 /// One product of an offer, with its name and icon.
 class SpecialOfferItem : public MyUI
 {
@@ -15,6 +29,9 @@ class SpecialOfferItem : public MyUI
     QML_ELEMENT
     FIELD(Label, textProductName)
     FIELD(Picture, imageProduct)
+    /// The icon's effect, as the card's effect data gives it for the product's kind.
+    STATE(bool, effectFront, EffectFront, false)
+    STATE(bool, effectBehind, EffectBehind, false)
 
 public:
     void Init(const QString& name) { textProductName->SetText(name); }
@@ -29,6 +46,8 @@ class SpecialOfferView : public MyUI
     QML_ELEMENT
     FIELD(Picture, titleImage)
     FIELD(Picture, bgImage)
+    /// The effects of the products' icons; a card without it shows none.
+    OPTIONAL_FIELD(StoreItemVFXData, storeItemVFXData)
     FIELD(Label, descriptionText)
     FIELD(Label, priceTextOriginal)
     FIELD(Label, priceTextDiscounted)

@@ -12,6 +12,7 @@ SpecialOfferViewStore {
     buttonInfo: info
     titleImage: pictures.emblem
     bgImage: pictures.background
+    storeItemVFXData: OfferEffects {}
     badge: pictures.badge
     badgeText: pictures.badgeText
     swipeArea: pictures.swipe

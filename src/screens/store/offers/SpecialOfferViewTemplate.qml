@@ -9,6 +9,7 @@ SpecialOfferView {
 
     titleImage: pictures.emblem
     bgImage: pictures.background
+    storeItemVFXData: OfferEffects {}
     badge: pictures.badge
     badgeText: pictures.badgeText
     swipeArea: pictures.swipe

@@ -2,9 +2,12 @@
 
 #include "core/Log.h"
 #include "engine/scene/Templates.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "foundation/time/TimerCheck.h"
 #include "game/store/StoreInfo.h"
 #include "screens/store/items/PackStoreItems.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
 
 #include <functional>
 #include <map>
@@ -40,6 +43,12 @@ private:
 class LegendItems : public IPackViewStrategy
 {
 public:
+    void ApplyView(StorePack& pack) override
+    {
+        IPackViewStrategy::ApplyView(pack);
+        pack.ShowLegendBanner();
+    }
+
     BaseStoreItem* GenerateStoreItem(const DataProduct& product) override
     {
         auto* item = Templates::Instance()->Create<LegendStoreItem>(_pack->StandartContentItem());
@@ -106,6 +115,23 @@ void StorePack::SetProductListData(const std::vector<DataProduct>& products, QLi
         _dataProducts.push_back(product);
         items.append(_strategy->GenerateStoreItem(product));
     }
+}
+
+Task<> StorePack::ShowLegendBanner()
+{
+    bannerButton->SetActive(false);
+    UserManager& user = *UserManager::Instance();
+    const auto& plate = user.DataInitialPlateIntegration();
+    if (!user.IsGiveLegendPlateActive() || !Text(user.AccountDetails().ViRivoPlateNo()).isEmpty() || !plate ||
+        Text(plate->IsGiveLegendPlateImgUrl).isEmpty())
+        co_return;
+    // Without its picture the invitation says nothing, so it stays away.
+    if (!co_await ShowRemotePicture(bannerImage, plate->IsGiveLegendPlateImgUrl))
+        co_return;
+    bannerButton->SetActive(true);
+    bannerButton->Clicked.Clear();
+    const auto target = static_cast<PanelTypes>(plate->IsGiveLegendPlateClickAction);
+    bannerButton->Clicked.Subscribe(this, [target] { PanelService::OpenPanel(target); });
 }
 
 void StorePack::Registration()

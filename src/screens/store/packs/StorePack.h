@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/controls/Button.h"
-#include "engine/controls/Label.h"
+#include "core/Task.h"
+#include "engine/controls/Controls.h"
 #include "protocol/records/StoreRecords.h"
 #include "ui/panels/base/MyUI.h"
 #include "ui/widgets/utility/ScrollBusController.h"
@@ -51,6 +51,9 @@ class StorePack : public MyUI
     FIELD(Label, standartTitle)
     /// The parent of the items.
     FIELD(QQuickItem, standartContent)
+    /// The invitation above a membership pack, shown while the user may still get the legend plate.
+    FIELD(Button, bannerButton)
+    FIELD(Picture, bannerImage)
 
 public:
     void SetStrategy(std::unique_ptr<IPackViewStrategy> strategy) { _strategy = std::move(strategy); }
@@ -66,8 +69,11 @@ public:
     const std::vector<DataProduct>& DataProducts() const { return _dataProducts; }
     const ScrollBusData& GetScrollBusData() const { return _scrollBusData; }
     Button* InfoButton() const { return btnInfo; }
+    Button* BannerButton() const { return bannerButton; }
     QQuickItem* StandartContentItem() const { return standartContent; }
     void SetTitle(const QString& title) { standartTitle->SetText(title); }
+    /// Shows the legend plate's invitation where the user has no plate yet and the server offers one.
+    Task<> ShowLegendBanner();
 
     /// Whether the product belongs to a bundle that the server's clock says has ended.
     static bool HasEnded(const DataProduct& product);

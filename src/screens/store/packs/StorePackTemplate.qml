@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kestrova.Engine
 import Kestrova.Screens.Store
 import Kestrova.Ui
 
@@ -10,12 +11,30 @@ StorePack {
     btnInfo: info
     standartTitle: title
     standartContent: items
+    bannerButton: banner
+    bannerImage: bannerPicture
 
     Layout.fillWidth: true
-    implicitHeight: header.height + Theme.step + items.implicitHeight
+    implicitHeight: header.y + header.height + Theme.step + items.implicitHeight
 
+    Button {
+        id: banner
+        width: root.width
+        height: banner.visible ? Theme.headerHeight : 0
+        visible: false
+        textKey: "TXT_STORE_LEGEND_PLATE_BANNER"
+        scale: banner.pressed ? 0.98 : 1
+
+        Picture { id: bannerPicture; anchors.fill: parent; fit: Picture.Cover; radius: Theme.radius }
+        Heading {
+            anchors { left: parent.left; right: parent.horizontalCenter; verticalCenter: parent.verticalCenter; leftMargin: Theme.padding }
+            textKey: "TXT_STORE_LEGEND_PLATE_BANNER"
+            wrap: true
+        }
+    }
     RowLayout {
         id: header
+        y: banner.visible ? banner.height + Theme.gap : 0
         width: root.width
         height: Theme.touch
 
@@ -24,7 +43,7 @@ StorePack {
     }
     Flow {
         id: items
-        y: header.height + Theme.step
+        y: header.y + header.height + Theme.step
         width: root.width
         spacing: Theme.gap
     }

@@ -17,6 +17,7 @@ class PullDownPanelAction : public MyUI
     SETTING(double, movingMultipier, 14)
 
 public:
+    QPointF DefaultAnchoredPos() const { return defaultAnchoredPos; }
     /// Does nothing while it is hidden.
     void DeActivateAction();
 
