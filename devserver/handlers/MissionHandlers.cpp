@@ -53,6 +53,9 @@ constexpr Mission Missions[] = {
     {"daily_question", PanelTypes::DailyQuestion, 11, "Günün sorusu", "Question of the day",
      "Her gün bir soru: cevabını ver, bütçe kazan.", "A question every day: answer it and earn budget.", "#5B34B0",
      "star-gold"},
+    {"budget_management", PanelTypes::Budget, 12, "Bütçe yönetimi", "Budget management",
+     "Bu hafta hangi yoldan ne kazandığını gör.", "See what each source has earned you this week.", "#17803F",
+     "ball-lime"},
 };
 
 bool IsDone(const Caller& caller, const Mission& mission)

@@ -134,7 +134,7 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     data.DataInitialPlateIntegration =
         DataInitialPlateIntegration{.IsGiveLegendPlateImgUrl = world.Picture("cards/crown-gold"),
                                     .IsGiveLegendPlateClickAction = EnumNumber(PanelTypes::ViRivo)};
-    data.IsWLOracleClaimed = false;
+    data.IsWLOracleClaimed = account.Earned(week, BudgetSource::WomenLeague) > 0;
     data.GetSquadPointInPrePointCalculationInterval = 30;
     return data;
 }

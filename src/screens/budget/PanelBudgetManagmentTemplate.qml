@@ -14,6 +14,8 @@ PanelBudgetManagment {
 
     Backdrop {}
     ScreenBody {
+        sideMargin: 0
+
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
@@ -22,6 +24,7 @@ PanelBudgetManagment {
             ColumnCard {
                 Layout.leftMargin: Theme.edge
                 Layout.rightMargin: Theme.edge
+                Layout.bottomMargin: Theme.gap
 
                 Caption { textKey: "TXT_PANEL_BUDGET_MANAGEMENT_TOTAL" }
                 Figure { id: total; color: Theme.gold }
@@ -29,7 +32,6 @@ PanelBudgetManagment {
             ScrollColumn {
                 id: list
                 sidePadding: Theme.edge
-                startPadding: Theme.gap
                 endPadding: Theme.gap
                 spacing: Theme.gap
             }

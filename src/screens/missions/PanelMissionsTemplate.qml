@@ -14,6 +14,7 @@ PanelMissions {
     Backdrop {}
     ScreenBody {
         id: body
+        sideMargin: 0
 
         ScrollColumn {
             id: list

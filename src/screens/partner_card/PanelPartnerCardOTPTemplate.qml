@@ -14,6 +14,8 @@ PanelPartnerCardOTP {
 
     Backdrop {}
     ScreenBody {
+        sideMargin: 0
+
         ColumnLayout {
             anchors.fill: parent
             spacing: 0

@@ -21,6 +21,8 @@ PanelPartnerCard {
 
     Backdrop {}
     ScreenBody {
+        sideMargin: 0
+
         ColumnLayout {
             anchors.fill: parent
             spacing: 0

@@ -134,6 +134,10 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     // A second claim (from elsewhere) is refused with its own text.
     ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
     Expect([this] { return Shows(Tr("WLOracleBudgetAlreadyClaimed")); }, "the refusal");
+
+    // The next session knows of the claim and offers none.
+    Restart();
+    EXPECT_EQ(UserManager::Instance()->IsUserClaimedWLBudget(), true);
 }
 
 // Only a player with a linked card may ask what this week's fuel purchases earned.
