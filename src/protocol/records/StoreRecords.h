@@ -61,6 +61,17 @@ struct DataStoreBundle
     WIRE_RECORD(DataStoreBundle, BundleId, EndDate, Price)
 };
 
+// A colour by its channels, each from 0 to 1.
+struct Rgba
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    double alpha = 1;
+
+    bool operator==(const Rgba&) const = default;
+};
+
 // One product on sale.
 struct DataProduct
 {
@@ -81,6 +92,9 @@ struct DataProduct
     std::optional<Decimal> OldPrice{};
     std::optional<std::int64_t> ValidUntil{}; // Unix seconds
     OptionalText ButtonText{};
+    // Not on the wire: the pack that lays the product out chooses its card's picture and colour.
+    QString Background{}; // the name of one of our pictures
+    Rgba BackgroundColor{};
 
     WIRE_RECORD(DataProduct, Id, IsPurchaseActive, Type, Discount, Contents, Info, Order, CategoryType,
                 OriginalProductName, WeekCount, ProductKey, StoreBundle, Price, ImageUrl, OldPrice, ValidUntil,

@@ -42,9 +42,9 @@ void BaseStoreItem::SetData(const DataProduct& product, kestrova::PackType packT
         btnBuy->SetActive(false);
 }
 
-void BaseStoreItem::SetBg(const QColor& color, const QImage& picture)
+void BaseStoreItem::SetBg(const QColor& color, const QString& picture)
 {
-    background->SetImage(picture);
+    background->SetArt(picture);
     SetBackgroundColor(color);
 }
 

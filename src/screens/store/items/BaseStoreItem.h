@@ -35,7 +35,7 @@ public:
     static inline Event<> StoreTutorialFinished;
 
     virtual void SetData(const DataProduct& product, kestrova::PackType packType);
-    virtual void SetBg(const QColor& color, const QImage& picture);
+    virtual void SetBg(const QColor& color, const QString& picture);
     void SetButtonBuyInteractable(bool value);
     /// Keeps what `popup` says about this item's contents.
     void SetInfoPopupData(const DataStoreInfoPopup& popup);

@@ -29,7 +29,11 @@ public:
         if (!item)
             throw Error("The store item of {0} has no template.", product.Id);
         item->SetData(product, _packType.value_or(_pack->StorePackType()));
-        item->SetBg(Qt::transparent, {});
+        // A membership deal shows the picture that the server sends.
+        if constexpr (!std::is_same_v<Item, LegendOfferStoreItem>)
+            item->SetBg(QColor::fromRgbF(float(product.BackgroundColor.red), float(product.BackgroundColor.green),
+                                         float(product.BackgroundColor.blue), float(product.BackgroundColor.alpha)),
+                        product.Background);
         if (_pack->PopupInfo())
             item->SetInfoPopupData(*_pack->PopupInfo());
         return item;
@@ -39,6 +43,48 @@ private:
     std::optional<PackType> _packType;
 };
 
+/// The heights that a kind's pack keeps at the least, on a 1080-wide screen, and what it sets on its items' area.
+struct PackLayout
+{
+    double pack = 0;
+    double content = 0;
+};
+
+/// The common header and the kind's heights; single packs stand taller, and a standard pack's items' area keeps
+/// the pack's height.
+template <class Item>
+class SizedStrategy : public ItemStrategy<Item>
+{
+public:
+    SizedStrategy(PackLayout layout, std::optional<PackType> packType = {})
+        : ItemStrategy<Item>(packType), _layout(layout)
+    {}
+
+    void ApplyView(StorePack& pack) override
+    {
+        IPackViewStrategy::ApplyView(pack);
+        pack.ShowHeader(false);
+        pack.SetMinimumHeight(_layout.pack);
+        pack.SetContentMinimumHeight(_layout.content);
+    }
+
+private:
+    PackLayout _layout;
+};
+
+class StandardItems : public ItemStrategy<StandardStoreItem>
+{
+public:
+    void ApplyView(StorePack& pack) override
+    {
+        IPackViewStrategy::ApplyView(pack);
+        pack.ShowHeader(false);
+        const double height = pack.PackTypeForFactory() == PackType::Single ? 930 : 879;
+        pack.SetMinimumHeight(height);
+        pack.SetStandartContentMinimumHeight(height);
+    }
+};
+
 /// Memberships show no picture of the palette and keep their own explanation.
 class LegendItems : public IPackViewStrategy
 {
@@ -46,12 +92,17 @@ public:
     void ApplyView(StorePack& pack) override
     {
         IPackViewStrategy::ApplyView(pack);
+        pack.ShowHeader(true);
+        pack.SetMinimumHeight(900);
+        pack.SetContentMinimumHeight(330);
+        pack.SetContentPaddingTop(10);
+        pack.SetContentPaddingBottom(30);
         pack.ShowLegendBanner();
     }
 
     BaseStoreItem* GenerateStoreItem(const DataProduct& product) override
     {
-        auto* item = Templates::Instance()->Create<LegendStoreItem>(_pack->StandartContentItem());
+        auto* item = Templates::Instance()->Create<LegendStoreItem>(_pack->LegendContentItem());
         if (!item)
             throw Error("The store item of {0} has no template.", product.Id);
         item->SetData(product, PackType::Legend);
@@ -59,20 +110,54 @@ public:
     }
 };
 
+/// A sliding category stands as a page of the store's slider, which gives every page one height.
+class SliderViewStrategy : public IPackViewStrategy
+{
+public:
+    explicit SliderViewStrategy(std::unique_ptr<IPackViewStrategy> inner) : _inner(std::move(inner)) {}
+
+    void ApplyView(StorePack& pack) override
+    {
+        _inner->ApplyView(pack);
+        _pack = &pack;
+        pack.SetMinimumHeight(582);
+        pack.SetContentMinimumHeight(582);
+    }
+
+    BaseStoreItem* GenerateStoreItem(const DataProduct& product) override { return _inner->GenerateStoreItem(product); }
+
+private:
+    std::unique_ptr<IPackViewStrategy> _inner;
+};
+
 using Maker = std::function<std::unique_ptr<IPackViewStrategy>()>;
 
 const std::map<PackType, Maker>& Strategies()
 {
     static const std::map<PackType, Maker> table{
-        {PackType::Single, [] { return std::make_unique<ItemStrategy<StandardStoreItem>>(); }},
-        {PackType::Double, [] { return std::make_unique<ItemStrategy<StandardStoreItem>>(); }},
-        {PackType::Triple, [] { return std::make_unique<ItemStrategy<TripleStoreItem>>(PackType::Triple); }},
-        {PackType::Mono, [] { return std::make_unique<ItemStrategy<MonoStoreItem>>(PackType::Mono); }},
+        {PackType::Single, [] { return std::make_unique<StandardItems>(); }},
+        {PackType::Double, [] { return std::make_unique<StandardItems>(); }},
+        {PackType::Triple,
+         [] {
+             return std::make_unique<SizedStrategy<TripleStoreItem>>(PackLayout{562, 0}, PackType::Triple);
+         }},
+        {PackType::Mono,
+         [] {
+             return std::make_unique<SizedStrategy<MonoStoreItem>>(PackLayout{569, 569}, PackType::Mono);
+         }},
         {PackType::Legend, [] { return std::make_unique<LegendItems>(); }},
-        {PackType::KPass, [] { return std::make_unique<ItemStrategy<KPassStoreItem>>(PackType::KPass); }},
-        {PackType::FreeJoker, [] { return std::make_unique<ItemStrategy<FreeJokerStoreItem>>(PackType::FreeJoker); }},
+        {PackType::KPass,
+         [] {
+             return std::make_unique<SizedStrategy<KPassStoreItem>>(PackLayout{569, 569}, PackType::KPass);
+         }},
+        {PackType::FreeJoker,
+         [] {
+             return std::make_unique<SizedStrategy<FreeJokerStoreItem>>(PackLayout{510, 0}, PackType::FreeJoker);
+         }},
         {PackType::LegendOffer,
-         [] { return std::make_unique<ItemStrategy<LegendOfferStoreItem>>(PackType::LegendOffer); }},
+         [] {
+             return std::make_unique<SizedStrategy<LegendOfferStoreItem>>(PackLayout{569, 569}, PackType::LegendOffer);
+         }},
     };
     return table;
 }
@@ -90,7 +175,37 @@ std::unique_ptr<IPackViewStrategy> StorePackStrategyFactory::CreateStrategy(cons
     const auto found = Strategies().find(category.PackId);
     if (found == Strategies().end())
         throw Error("Strategy for {0} is not implemented.", category.PackId);
-    return found->second();
+    auto strategy = found->second();
+    if (category.IsSlide)
+        return std::make_unique<SliderViewStrategy>(std::move(strategy));
+    return strategy;
+}
+
+std::optional<int> StorePack::PaletteIndex(int categoryType, int position, int count, int paletteSize)
+{
+    int index = 0;
+    if (categoryType == 1) {
+        static constexpr int firstFour[] = {1, 1, 0, 2};
+        index = position < 4 ? firstFour[position] : 1;
+    } else if (count < 2) {
+        return {};
+    } else {
+        // position × size / count to the nearest whole number, a half going to the even one.
+        const int scaled = position * paletteSize;
+        index = scaled / count;
+        const int twiceRest = 2 * (scaled % count);
+        if (twiceRest > count || (twiceRest == count && index % 2 == 1))
+            ++index;
+    }
+    if (paletteSize <= 0)
+        return {};
+    return std::min(index, paletteSize - 1);
+}
+
+void StorePack::ShowHeader(bool legend)
+{
+    objLegendPack->setVisible(legend);
+    objStandartPack->setVisible(!legend);
 }
 
 bool StorePack::HasEnded(const DataProduct& product)
@@ -109,9 +224,19 @@ void StorePack::SetData(const DataProductsCategory& data)
 void StorePack::SetProductListData(const std::vector<DataProduct>& products, QList<QPointer<BaseStoreItem>>& items)
 {
     _dataProducts.clear();
-    for (const DataProduct& product : products) {
+    const int count = int(products.size());
+    for (int position = 0; position < count; ++position) {
+        DataProduct product = products[size_t(position)];
         if (HasEnded(product))
             continue;
+        product.BackgroundColor.alpha = 0.9;
+        if (product.CategoryType == 1 || count >= 2) {
+            const auto index =
+                PaletteIndex(product.CategoryType, position, count, int(storeItemBackgroundPalette.size()));
+            product.Background = index ? storeItemBackgroundPalette[*index] : QString();
+        } else {
+            product.Background = singleItemBackground;
+        }
         _dataProducts.push_back(product);
         items.append(_strategy->GenerateStoreItem(product));
     }
@@ -138,6 +263,7 @@ void StorePack::Registration()
 {
     MyUI::Registration();
     btnInfo->Clicked.Subscribe(this, &StorePack::OnBtnInfoClicked);
+    btnLegendInfo->Clicked.Subscribe(this, &StorePack::OnBtnInfoClicked);
 }
 
 void StorePack::OnBtnInfoClicked()

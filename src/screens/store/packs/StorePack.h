@@ -48,9 +48,25 @@ class StorePack : public MyUI
     Q_OBJECT
     QML_ELEMENT
     FIELD(Button, btnInfo)
+    /// The membership packs' header; its button explains the pack as `btnInfo` does.
+    FIELD(QQuickItem, objLegendPack)
+    FIELD(Button, btnLegendInfo)
+    /// Every other pack's header, with its title.
+    FIELD(QQuickItem, objStandartPack)
     FIELD(Label, standartTitle)
-    /// The parent of the items.
+    /// The parent of a membership pack's items.
+    FIELD(QQuickItem, legendContent)
+    /// The parent of every other pack's items.
     FIELD(QQuickItem, standartContent)
+    /// The cards' pictures of a pack with several products, and of a pack with one.
+    SETTING(QStringList, storeItemBackgroundPalette, {})
+    SETTING(QString, singleItemBackground, {})
+    /// The layout's heights and the items' paddings, in units of a 1080-wide screen.
+    STATE(double, minimumHeight, MinimumHeight, 0)
+    STATE(double, standartContentMinimumHeight, StandartContentMinimumHeight, 0)
+    STATE(double, contentMinimumHeight, ContentMinimumHeight, 0)
+    STATE(double, contentPaddingTop, ContentPaddingTop, 0)
+    STATE(double, contentPaddingBottom, ContentPaddingBottom, 0)
     /// The invitation above a membership pack, shown while the user may still get the legend plate.
     FIELD(Button, bannerButton)
     FIELD(Picture, bannerImage)
@@ -71,12 +87,20 @@ public:
     Button* InfoButton() const { return btnInfo; }
     Button* BannerButton() const { return bannerButton; }
     QQuickItem* StandartContentItem() const { return standartContent; }
+    QQuickItem* LegendContentItem() const { return legendContent; }
     void SetTitle(const QString& title) { standartTitle->SetText(title); }
+    /// Shows the membership header or the common one with the category's title.
+    void ShowHeader(bool legend);
+    /// The template's own kind: `Single` and `LegendOffer` have looks of their own, every other kind the common one.
+    kestrova::PackType PackTypeForFactory() const { return kestrova::PackType(Variant()); }
     /// Shows the legend plate's invitation where the user has no plate yet and the server offers one.
     Task<> ShowLegendBanner();
 
     /// Whether the product belongs to a bundle that the server's clock says has ended.
     static bool HasEnded(const DataProduct& product);
+    /// The palette entry for the card at `position` of `count` products, or none where the pack's single picture
+    /// serves. An index past the palette takes its last picture; an empty palette gives none.
+    static std::optional<int> PaletteIndex(int categoryType, int position, int count, int paletteSize);
 
 protected:
     void Registration() override;
