@@ -137,14 +137,20 @@ void TutorialManager::TriggerHomeTutorial()
 
 Task<> TutorialManager::RunGuide()
 {
+    // The guide flag tells the main tutorial's steps that they replay; once the replay is over it must not hold, or a
+    // later first tutorial in the same run of the app (another account after a sign-out) would go unreported.
+    const auto ended = [] {
+        GameManager::Instance()->CurrentGameState = GameState::Game;
+        UserManager::Instance()->SetGuideButtonClicked(false);
+    };
     GameManager::Instance()->CurrentGameState = GameState::Tutorial;
     try {
         co_await Run(TutorialSequences::GuideTutorial);
     } catch (...) {
-        GameManager::Instance()->CurrentGameState = GameState::Game;
+        ended();
         throw;
     }
-    GameManager::Instance()->CurrentGameState = GameState::Game;
+    ended();
 }
 
 void TutorialManager::EndFailedRun()

@@ -277,6 +277,8 @@ TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
     EXPECT_FALSE(InTutorial());
     EXPECT_EQ(Reports(), before);
     EXPECT_EQ(server.Count(Opcodes::TutorialIsOver), 0);
+    // Once over, the replay leaves no mark that would silence a first tutorial later in this run of the app.
+    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
 }
 
 TEST_F(MainTutorial, ARestartOrASignOutHalfWayLeavesNothingBehind)

@@ -52,6 +52,10 @@ void InitialPanelReferrer::EndSession()
     _session.Renew();
     _protectionSequence.Cancel();
     _legendGiftSequence.Cancel();
+    // What a new user was promised belongs to that session's account; the server says it again until it is marked.
+    NewUserAnnouncement* promised = NewUserAnnouncement::Instance();
+    promised->Budget = 0;
+    promised->Id = {};
 }
 
 void InitialPanelReferrer::OnInitialData(const ReceiveDataInitial& data)
