@@ -7,8 +7,6 @@
 // What the panels that serve every feature open with.
 namespace kestrova {
 
-struct TutorialStepData;
-
 namespace PanelWebPageProvider {
 struct Data
 {
@@ -30,12 +28,5 @@ struct Data
     QString toastFeedbackDescription{}; // a language key
 };
 } // namespace PanelToastFeedbackProvider
-
-namespace PanelTutorialProvider {
-struct Data
-{
-    std::shared_ptr<const TutorialStepData> stepMaskData{};
-};
-} // namespace PanelTutorialProvider
 
 } // namespace kestrova
