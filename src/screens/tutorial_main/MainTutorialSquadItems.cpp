@@ -4,6 +4,7 @@
 #include "core/Async.h"
 #include "foundation/views/UIManager.h"
 #include "game/squad/SquadService.h"
+#include "game/squad/aftersave/PopupAfterSaveSquad.h"
 #include "game/tutorial/TutorialConstants.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
@@ -251,6 +252,13 @@ Task<> MainTutorial9_SaveSuqad::ExecuteAsync(CancellationToken cancellationToken
     PanelFormation& pitch = PanelCreateTeam::Instance()->FormationPanel();
     pitch.CaptainSet.Subscribe(&pitch, [cancellationToken](const QList<QQuickItem*>& button) {
         PointAtSaveButton(Guard(button), cancellationToken);
+    });
+    // A refused save shows the screen's error dialog, which the overlay over the save button would cover: it goes,
+    // and the next save that succeeds leads on.
+    PopupAfterSaveSquad::OnSquadSaveOperationCanceled.Subscribe(&pitch, [cancellationToken] {
+        TutorialManager* manager = TutorialManager::Instance();
+        if (!cancellationToken.IsCancelled() && manager && GameManager::IsInTutorial())
+            Remove(manager->ActiveTutorialMask());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "screens/home/navbar/Navbar.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/popups/editors/DialogUsernameChanging.h"
+#include "screens/profile/account/SignOut.h"
 #include "screens/rewards/TutorialBudgetDialog.h"
 #include "screens/rewards/TutorialGreatRewardsDialog.h"
 #include "screens/rewards/TutorialPointRewardDialog.h"
@@ -100,6 +101,9 @@ public:
             const auto* dialog = Find<TutorialPointRewardDialog>();
             return dialog && dialog->Revealed() ? dialog->GetButton() : nullptr;
         });
+        // Steps tapped after this go on as usual.
+        _last.clear();
+        _stopped = false;
     }
 
     void NameTheTeam()
@@ -267,6 +271,27 @@ TEST_F(MainTutorial, AFailedAutoCompleteTakesTheOverlayAway)
     EXPECT_TRUE(Find<DialogOkay>());
 }
 
+TEST_F(MainTutorial, ARefusedSaveCanBeAnsweredAndTheNextSaveGoesOn)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    server.Fail(Opcodes::SetSquad, EnumNumber(SetSquadErrorCodes::SquadIsNotValid), devserver::Times::Once);
+    BuildTheFirstSquadUpTo("TUTORIAL_CREATE_TEAM_7");
+    Expect([this] { return Find<DialogOkay>() && Find<DialogOkay>()->BtnOk(); }, "the save's error dialog");
+    Settle();
+    Tap(Find<DialogOkay>()->BtnOk());
+    WaitUntilGone<DialogOkay>();
+    EXPECT_TRUE(InTutorial());
+    Tap(PanelCreateTeam::Instance()->SaveButton());
+    TapStep("TUTORIAL_CREATE_TEAM_8", [this] {
+        const auto* dialog = Find<TutorialPointRewardDialog>();
+        return dialog && dialog->Revealed() ? dialog->GetButton() : nullptr;
+    });
+    FinishTheProfile();
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_EQ(Reports().count("step09_SaveSquadButton"), 1);
+}
+
 TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
 {
     LaunchSignedIn();
@@ -299,6 +324,31 @@ TEST_F(MainTutorial, ARestartOrASignOutHalfWayLeavesNothingBehind)
     TakeTheTour();
     EXPECT_FALSE(InTutorial());
     EXPECT_EQ(Reports().count("step09_SaveSquadButton"), 1);
+}
+
+TEST_F(MainTutorial, ASignOutHalfWayLeavesNothingBehindAndTheNextSignInTeachesItAll)
+{
+    const devserver::Player player = server.NewTutorialPlayer();
+    LaunchSignedIn(player);
+    TapStep("TUTORIAL_HOME_0", [] {
+        const auto* dialog = TutorialGreatRewardsDialog::Instance();
+        return dialog ? dialog->GetOkButton() : nullptr;
+    });
+    TapStep("TUTORIAL_HOME_1", HomeButton);
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_1"; }, "the budget step");
+    Await(SignOut());
+    Frames(2);
+    EXPECT_FALSE(Overlay());
+    EXPECT_FALSE(InTutorial());
+    EXPECT_TRUE(TutorialManager::Instance()->CompletedSteps().isEmpty());
+
+    Quit();
+    LaunchSignedIn(player);
+    BuildTheFirstSquad();
+    FinishTheProfile();
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
 }
 
 } // namespace
