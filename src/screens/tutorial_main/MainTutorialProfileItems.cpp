@@ -1,6 +1,7 @@
 #include "screens/tutorial_main/MainTutorialProfileItems.h"
 
 #include "core/Async.h"
+#include "core/Error.h"
 #include "core/Log.h"
 #include "game/squad/SquadService.h"
 #include "game/squad/aftersave/PopupAfterSaveSquad.h"
@@ -127,8 +128,10 @@ Task<> BackButtonStep(CancellationToken token)
     Report(REWARDS_POPUP);
     const PanelCreateTeam* screen = PanelCreateTeam::Instance();
     QQuickItem* back = screen ? screen->BackButton() : nullptr;
-    const QPointer<TutorialMask> mask =
-        co_await Show(TUTORIAL_CREATE_TEAM_13, back ? QList<QQuickItem*>{back} : QList<QQuickItem*>(), nullptr, token);
+    // Without its target the step would be an overlay on which any press counts.
+    if (!back)
+        throw Error("The squad screen's back button is missing");
+    const QPointer<TutorialMask> mask = co_await Show(TUTORIAL_CREATE_TEAM_13, {back}, nullptr, token);
     mask->Clicked.Subscribe(mask.data(), [] {
         if (PanelCreateTeam* screen = PanelCreateTeam::Instance())
             screen->TutorialBackButtonClicked = true;
