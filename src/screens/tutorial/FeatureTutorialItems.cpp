@@ -93,11 +93,15 @@ Task<> FeatureTutorialScroll::ExecuteAsync(CancellationToken cancellationToken)
     };
     // The handler lives with the list: a screen that goes first takes it along, and the tutorial stays not done.
     scrolled->SubscribeOnce(list, end);
-    if (list->MaxPosition() <= 0) {
-        // A list too short to scroll: a press on it counts as the scroll.
-        mask->SetClickable(false);
-        mask->Clicked.SubscribeOnce(mask.data(), [end](TutorialMask*) { end(); });
-    }
+    // A list too short to scroll, when pressed, takes the press as the scroll. The list may still be loading, so its
+    // length counts at the press.
+    const QPointer<ScrollArea> guarded = list;
+    const auto isShort = [guarded] { return !guarded || guarded->MaxPosition() <= 0; };
+    mask->SetPassesThroughWhen([isShort] { return !isShort(); });
+    mask->Clicked.Subscribe(mask.data(), [end, isShort](TutorialMask*) {
+        if (isShort())
+            end();
+    });
 }
 
 } // namespace kestrova

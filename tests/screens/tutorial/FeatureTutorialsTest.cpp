@@ -1,10 +1,12 @@
 #include "game/tutorial/TutorialManager.h"
+#include "screens/missions/PanelMissions.h"
 #include "screens/profile/account/SignOut.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/items/BaseStoreItem.h"
 #include "session/GameManager.h"
 #include "support/journey/Journey.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -129,6 +131,32 @@ TEST_F(FeatureTutorialsTest, TheStoreUnlocksItsButtonsOnceItsListHasMoved)
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(Find<TutorialMask>());
     EXPECT_EQ(server.Count(Opcodes::TutorialIsOver), 1);
+}
+
+TEST_F(FeatureTutorialsTest, AListThatFillsAfterItsStepOpensIsScrolledNotPressed)
+{
+    // The missions come after the step has shown, over a list that was empty then.
+    server.SetDelay(Opcodes::GetMissions, 3s);
+    TutorialMask* first = Open(PanelTypes::Missions);
+    ASSERT_NE(first, nullptr);
+    Settle();
+    TapAt(first->FingerHole()->center());
+    ASSERT_TRUE(RunUntil([this] { return Find<TutorialMask>() && Find<TutorialMask>()->Step().IsSwipeFinger; }))
+        << (Find<TutorialMask>() ? Find<TutorialMask>()->Step().text.toStdString() : "no overlay");
+    const QPointer<TutorialMask> second = Find<TutorialMask>();
+    const auto* missions = StandalonePanelService::TryGetPanel<PanelMissions>();
+    ASSERT_TRUE(RunUntil([missions] { return missions->ScrollList()->MaxPosition() > 0; }, 6s));
+    Settle();
+
+    TapAt(second->FingerHole()->center());
+    Frames(2);
+    ASSERT_EQ(Find<TutorialMask>(), second) << "a press on a list that can scroll";
+    EXPECT_FALSE(UserManager::Instance()->IsPanelMissionsTutorial());
+    const QPointF list = second->FingerHole()->center();
+    Drag(list, list - QPointF(0, 300));
+    Frames(2);
+    EXPECT_FALSE(Find<TutorialMask>());
+    EXPECT_TRUE(UserManager::Instance()->IsPanelMissionsTutorial());
 }
 
 TEST_F(FeatureTutorialsTest, ASignOutOrARestartInTheMiddleLeavesNothingBehind)

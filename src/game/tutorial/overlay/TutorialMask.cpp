@@ -98,7 +98,7 @@ Task<> TutorialMask::SetFade(double value, Seconds time)
 
 bool TutorialMask::PassesThrough(QPointF point) const
 {
-    if (!_hasStep || !_stepData.Clickable)
+    if (!_hasStep || !_stepData.Clickable || (_passesThroughWhen && !_passesThroughWhen()))
         return false;
     const std::optional<QRectF> hole = FingerHole();
     return hole && InHole(*hole, point);

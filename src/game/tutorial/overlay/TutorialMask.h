@@ -7,6 +7,8 @@
 #include "game/tutorial/overlay/TutorialShade.h"
 #include "ui/panels/base/InnerPanel.h"
 
+#include <functional>
+
 namespace kestrova {
 
 /// The overlay of one tutorial step: it dims the screen but for holes over the step's items, points at the last hole
@@ -50,6 +52,9 @@ public:
 
     /// Whether presses inside the finger's hole reach the control below, or count as the tap.
     void SetClickable(bool clickable) { _stepData.Clickable = clickable; }
+    /// While set, a clickable step lets presses through only when `condition` holds at the press; else they count
+    /// as the tap.
+    void SetPassesThroughWhen(std::function<bool()> condition) { _passesThroughWhen = std::move(condition); }
 
     /// A press that counts as the step's tap.
     Event<TutorialMask*> Clicked;
@@ -73,6 +78,7 @@ private:
     bool PassesThrough(QPointF point) const;
 
     StepData _stepData;
+    std::function<bool()> _passesThroughWhen;
     bool _hasStep = false;
     bool _isMasked = true;
     bool _dialogShown = false;
