@@ -132,10 +132,25 @@ class TriggerGiveProtectionToPlayerSequenceItem : public SequenceItem
 /// Points at the protection card's icon on the pitch, where there is one.
 class TriggerProtectionIcon : public SequenceItem
 {
+    /// How long the pitch has to show the icon.
+    static constexpr Seconds IconWait{3};
+
+    static bool IconShown()
+    {
+        const QQuickItem* icon = ViewPlayer::protectionCardSelectIcon();
+        return icon && icon->isVisible();
+    }
+
     Task<> ExecuteAsync(CancellationToken token) override
     {
+        // The pitch publishes the icon once it has drawn the protected card; a pitch that never does skips the step.
+        const auto gaveUp = std::make_shared<bool>(false);
+        const Task<> appeared = GiftSteps::WaitFor([gaveUp] { return *gaveUp || IconShown(); }, token);
+        co_await WhenAny(appeared, Delay(IconWait, token));
+        *gaveUp = true;
+        co_await appeared;
         QQuickItem* icon = ViewPlayer::protectionCardSelectIcon();
-        if (!icon || !icon->isVisible()) {
+        if (!IconShown()) {
             Log::Info("[ProtectionGift] The pitch shows no protection icon; its step is left out.");
             co_return;
         }

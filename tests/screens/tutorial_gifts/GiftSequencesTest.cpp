@@ -1,6 +1,7 @@
 #include "game/squad/JokerService.h"
 #include "game/tutorial/overlay/TutorialMask.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
+#include "screens/pitch/JokerButton.h"
 #include "screens/pitch/PanelFormation.h"
 #include "screens/pitch/ProtectionReveal.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
@@ -81,6 +82,24 @@ protected:
         return nullptr;
     }
 
+    /// Takes the gift up to the protection button, and presses it while the pitch hides the card's icon.
+    JokerButton* GiveProtectionWhileTheIconIsHidden()
+    {
+        TakeProtectionGift();
+        Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
+        Tap(FilledCard());
+        Step("TUTORIAL_PROTECT_PLAYER");
+        JokerButton* icon = nullptr;
+        for (JokerButton* joker : FindAll<JokerButton>())
+            if (joker->Joker() == EnumName(JokerRewardTypes::ProtectionCard))
+                icon = joker;
+        EXPECT_NE(icon, nullptr);
+        icon->setVisible(false);
+        Tap(DialogPlayerDetails::Instance()->ProtectionButtonObject());
+        Advance(1s);
+        return icon;
+    }
+
     JokerList owned;
 };
 
@@ -111,6 +130,25 @@ TEST_F(GiftSequences, TheProtectionCardIsGivenToAFootballerOfThePitch)
     EXPECT_EQ(JokerService::Instance()->GetHasJokerList(), owned);
     EXPECT_FALSE(JokerService::Instance()->DisableProtectionCard);
     EXPECT_TRUE(FilledCard() && FilledCard()->isEnabled());
+}
+
+TEST_F(GiftSequences, TheIconStepWaitsForAnIconThatThePitchShowsLate)
+{
+    JokerButton* icon = GiveProtectionWhileTheIconIsHidden();
+    icon->setVisible(true);
+    ViewPlayer::SetProtectionCardSelectIcon(icon);
+    TapAt(CentreOf(Step("TUTORIAL_PROTECTION_ICON")));
+    TapAt(CentreOf(Step("TUTORIAL_PROTECTION_END")));
+    ExpectCleanEnd();
+    EXPECT_EQ(Marked().size(), 1u);
+}
+
+TEST_F(GiftSequences, WithoutTheIconItsStepIsLeftOutAndTheGiftEnds)
+{
+    GiveProtectionWhileTheIconIsHidden();
+    TapAt(CentreOf(Step("TUTORIAL_PROTECTION_END")));
+    ExpectCleanEnd();
+    EXPECT_EQ(Marked().size(), 1u);
 }
 
 TEST_F(GiftSequences, WithNobodyOnThePitchTheProtectionGiftEndsAndComesAgain)
