@@ -234,6 +234,8 @@ TEST(TutorialGeometryTest, DirectionsAreFlippedToTheScreensAndDialogsStayOnIt)
     // Held inside the screen by the spacing and half its size.
     EXPECT_EQ(DialogCentre({790, 10}, Directions::UpperRight, {100, 50}, screen, spacing), QPointF(725, 50));
     EXPECT_EQ(DialogCentre({0, 600}, Directions::BottomLeft, {100, 50}, screen, spacing), QPointF(75, 550));
+    // A step's offset is given y-up: (10, -5) moves its dialog 80 right and 30 down.
+    EXPECT_EQ(DialogOffset({10, -5}, screen), QPointF(80, 30));
 }
 
 TEST(TutorialStepTest, StepNamesGiveTheirIndex)

@@ -67,4 +67,9 @@ QPointF DialogCentre(QPointF anchor, Directions direction, QSizeF size, QSizeF s
             clamp(y, spacing.height() + size.height() / 2, screen.height() - size.height() / 2 - spacing.height())};
 }
 
+QPointF DialogOffset(QPointF percent, QSizeF screen)
+{
+    return {screen.width() * percent.x() / 100, -screen.height() * percent.y() / 100};
+}
+
 } // namespace kestrova

@@ -25,4 +25,7 @@ QPointF PushOf(Directions direction);
 /// `spacing` plus half its size inside `screen`.
 QPointF DialogCentre(QPointF anchor, Directions direction, QSizeF size, QSizeF screen, QSizeF spacing);
 
+/// A step's dialog offset, given in percent of the screen with y upwards, in the screen's units with y downwards.
+QPointF DialogOffset(QPointF percent, QSizeF screen);
+
 } // namespace kestrova

@@ -49,8 +49,7 @@ Task<> TutorialMask::SetPositions(StepData step)
     }
     if (_stepData.dialogDirection && *_stepData.dialogDirection != Directions::None) {
         _dialogDirection = *_stepData.dialogDirection;
-        _dialogOffset = {_screenSize.width() * _stepData.dialogOffset.x() / 100,
-                         -_screenSize.height() * _stepData.dialogOffset.y() / 100};
+        _dialogOffset = DialogOffset(_stepData.dialogOffset, _screenSize);
         dialogObject->setVisible(true);
         _dialogShown = true;
         if (!_stepData.text.isEmpty())
