@@ -184,6 +184,8 @@ RewardedAdsData RewardOfAdvert(const Caller& caller, BudgetSource source, std::i
             .EarnedBudget = std::uint32_t(amount)};
 }
 
+// The one answer to an advert for extra budget, whichever screen offered it: the question of the day, the store's
+// question or a mission card. Three a day.
 void RewardQuestionAdvert(const Call<Opcodes::AddQuestionAdBudget>& call)
 {
     using enum AddBudgetErrorCodes;

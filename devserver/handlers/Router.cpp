@@ -1,5 +1,7 @@
 #include "devserver/handlers/Router.h"
 
+#include <stdexcept>
+
 namespace kestrova::devserver {
 
 namespace {
@@ -45,9 +47,17 @@ Router::Router(World& world) : _world(world)
 
 void Router::Acknowledge(Opcodes opcode)
 {
-    _routes[opcode].run = [opcode](const Caller& caller, const QByteArray&) {
+    NewRoute(opcode).run = [opcode](const Caller& caller, const QByteArray&) {
         caller.connection.Send({opcode, false, Encode(NoData{})});
     };
+}
+
+Router::Route& Router::NewRoute(Opcodes opcode)
+{
+    const auto [route, added] = _routes.try_emplace(opcode);
+    if (!added)
+        throw std::logic_error("two handlers for " + EnumName(opcode).toStdString());
+    return route->second;
 }
 
 void Router::Dispatch(Connection& connection, const RequestFrame& request)

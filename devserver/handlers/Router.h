@@ -16,13 +16,13 @@ public:
     void Add(void (*handler)(const Call<Opcode>&))
     {
         AddPublic(handler);
-        _routes[Opcode].needsAccount = true;
+        _routes.at(Opcode).needsAccount = true;
     }
 
     template <Opcodes Opcode>
     void AddPublic(void (*handler)(const Call<Opcode>&))
     {
-        _routes[Opcode].run = [handler](const Caller& caller, const QByteArray& payload) {
+        NewRoute(Opcode).run = [handler](const Caller& caller, const QByteArray& payload) {
             handler({caller, Decode<RequestOf<Opcode>>(payload)});
         };
     }
@@ -39,6 +39,8 @@ private:
         bool needsAccount = false;
     };
 
+    // Throws for an opcode that has a handler already: the second would silently replace the first.
+    Route& NewRoute(Opcodes opcode);
     void Reject(Connection& connection, Opcodes opcode, const QString& reason);
 
     World& _world;

@@ -104,16 +104,6 @@ void TakeAnswer(const Call<Opcodes::SetQuestionAnswer>& call)
     call.connection.Send<Opcodes::AnswerDailyQuestion>(right);
 }
 
-// One advert after the question, once a week.
-void AddAdvertBudget(const Call<Opcodes::AddQuestionAdBudget>& call)
-{
-    const int week = call.CurrentWeek();
-    if (!call.User().SeeFirst(QString("question advert %1").arg(week)))
-        return call.Refuse(CannotServe);
-    call.User().ledger.push_back({week, BudgetSource::Advert, AdvertReward, Now().toSecsSinceEpoch()});
-    call.Answer(RewardedAdsData{std::uint32_t(call.User().Budget(week)), 0, AdvertReward});
-}
-
 // What the balls of the joker box hold, in turn for each player and week.
 constexpr JokerRewardTypes BoxRewards[] = {JokerRewardTypes::SecondCaptain, JokerRewardTypes::MoneyReward1M,
                                            JokerRewardTypes::GoldenSubstitute, JokerRewardTypes::GreatQuintet,
@@ -167,7 +157,6 @@ void AddStoreHandlers(Router& router)
     router.Add(FindOfferFor);
     router.Add(AskQuestion);
     router.Add(TakeAnswer);
-    router.Add(AddAdvertBudget);
     router.Add(OpenJokerBox);
     router.Add(SelectGiftJoker);
 }

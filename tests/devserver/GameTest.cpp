@@ -1,6 +1,7 @@
 #include "ServerRig.h"
 
 #include "devserver/World.h"
+#include "devserver/handlers/Router.h"
 #include "devserver/rules/SquadRules.h"
 #include "devserver/views/MemberViews.h"
 #include "protocol/ErrorCodes.h"
@@ -203,6 +204,24 @@ TEST_F(GameTest, AdvertsAndPurchasesGoIntoOneLedger)
     EXPECT_TRUE(Receive<Opcodes::PurchaseCompleted>()->OwnedJokers->HasKPass);
     EXPECT_EQ(Ask<Opcodes::GetWeeklyBudgetDetails>()->TotalBudget, 107'500'000u);
     EXPECT_EQ(Http("POST", "/purchase", "{}").first, 400);
+}
+
+// The question of the day, the store's question and a mission card all send the same message, so one handler
+// with the daily limit answers them all.
+TEST_F(GameTest, AnAdvertForBudgetPaysThreeTimesADay)
+{
+    const std::uint32_t before = Ask<Opcodes::GetWeeklyBudgetDetails>()->TotalBudget;
+    for (int left = 2; left >= 0; --left) {
+        const auto reward = Ask<Opcodes::AddQuestionAdBudget>();
+        EXPECT_EQ(reward->RemainingCount, left);
+        EXPECT_EQ(reward->TotalBudget, before + (3 - left) * reward->EarnedBudget);
+    }
+    EXPECT_EQ(ErrorFor<Opcodes::AddQuestionAdBudget>(), EnumNumber(AddBudgetErrorCodes::MaxLimitForDayExceded));
+    Step(24h);
+    EXPECT_EQ(Ask<Opcodes::AddQuestionAdBudget>()->RemainingCount, 2);
+
+    Router router(server->State());
+    EXPECT_THROW(router.Add(+[](const Call<Opcodes::AddQuestionAdBudget>&) {}), std::logic_error);
 }
 
 TEST_F(GameTest, EveryPictureThatAMessageNamesIsServed)
