@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SFXManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "game/adverts/IronSourceManager.h"
@@ -299,6 +300,7 @@ void ViewMissionsCustomBase::OnBtnGoMissionClicked()
 
 void ViewMissionsCustomBase::OnBtnGoToWebsiteClicked()
 {
+    SFXManager::ButtonClickSoundAction();
     if (Data().Customization)
         PanelService::OpenPanel(PanelTypes::WebPage,
                                 PanelWebPageProvider::Data{Text(Data().Customization->FirstButtonUrl)});
@@ -308,6 +310,7 @@ void ViewMissionsCustomBase::OnBtnGoToWebsiteClicked()
 // The code goes as typed: the server judges an empty or padded one.
 void ViewMissionsCustomBase::OnBtnSendCodeClicked()
 {
+    SFXManager::ButtonClickSoundAction();
     LocalPrefs::Set(MissionNameKey, Text(Data().Name));
     SetButtonSendCode(false);
     ServerManager::Instance()->Send<Opcodes::SendPromotionCode>(
@@ -337,7 +340,8 @@ void ViewMissionsCustomBase::OnPromotionCodeResponse(const std::optional<DataPro
         EventPublisher::NotifyObservers(name + "_code_fail");
         std::tie(title, description) = PromotionErrorTexts(*error);
     }
-    Dialogs::Show(DialogOkayType::Default, title, description).BtnOkClicked.Subscribe(this, [this](DialogOkay*) {
+    // However the dialog closes, by its button, its cross or the backdrop, the code may be sent again.
+    Dialogs::Show(DialogOkayType::Default, title, description).Destroyed.Subscribe(this, [this] {
         SetButtonSendCode(true);
     });
 }

@@ -67,13 +67,15 @@ TEST_F(PromotionCardTest, ACodeIsSentAsTypedAndItsAnswerSaysHowItWent)
     EXPECT_TRUE(Shows(Tr("PROMOTION_MissionAndCodeNotMatched")));
     EXPECT_EQ(qvariant_cast<InputField*>(card->property("ifText"))->Text(), QString());
     TapField("btnOk");
-    Settle();
+    WaitUntilGone<DialogOkay>();
     EXPECT_TRUE(qvariant_cast<Button*>(card->property("btnSendCode"))->Interactable());
 
+    // Closing it otherwise than by OK, as the cross and the backdrop do, unlocks the button as well.
     Send(card, "pinar50");
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_SUCCESSFUL_TITLE")));
-    TapField("btnOk");
-    Settle();
+    Find<DialogOkay>()->DeActivate();
+    WaitUntilGone<DialogOkay>();
+    EXPECT_TRUE(qvariant_cast<Button*>(card->property("btnSendCode"))->Interactable());
     Send(card, "");
     EXPECT_EQ(server.Requests<Opcodes::SendPromotionCode>().back().Code, QString());
     EXPECT_TRUE(Shows(Tr("PROMOTION_CannotEmptyError")));
