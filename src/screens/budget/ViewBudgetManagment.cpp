@@ -5,6 +5,7 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/sound/SFXManager.h"
 #include "game/budget/WomenLeagueClaim.h"
 #include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
@@ -166,6 +167,7 @@ void ViewBudgetManagementWatchEarn::OnBtnWonBudgetClicked()
 
 Task<> ViewBudgetManagementWatchEarn::WatchAdvert()
 {
+    SFXManager::ButtonClickSoundAction();
     const QString title = txtTitle->Text();
     co_await DialogWatchAndWin::OpenFromButton("FromBudgetManagement", AdScreenName::BudgetManagement, btnWonBudget,
                                                txtTitle);
@@ -177,7 +179,11 @@ void ViewBudgetManagementWomanSeerEarn::Registration()
 {
     ViewBudgetManagment::Registration();
     ShowRemotePicture(imgIcons, ContentUrl("budget_management/women_league.png"), Days(180));
-    _btnClaim->Clicked.Subscribe(this, [] { ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>(); });
+    btnWonBudget->Clicked.Subscribe(this, [] { SFXManager::ButtonClickSoundAction(); });
+    _btnClaim->Clicked.Subscribe(this, [] {
+        SFXManager::ButtonClickSoundAction();
+        ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
+    });
     ServerManager::Instance()->RegisterHandler<Opcodes::ClaimWLOracleBudget>(
         this, &ViewBudgetManagementWomanSeerEarn::OnClaimed);
 }
@@ -201,14 +207,16 @@ void ViewBudgetManagementWomanSeerEarn::OnClaimed(std::optional<std::uint32_t> a
 {
     if (error || !amount) {
         const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
-        Dialogs::ShowError(Language::GetValue(EnumName(code)));
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      Language::GetValue(EnumName(code)));
         return;
     }
     RecordWomenLeagueClaim(*amount);
     SetTxtWonBudget(*amount);
     SetActiveLayout(true);
     _btnClaim->SetInteractable(false);
-    Dialogs::ShowSuccess(Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                  Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
 }
 
 void ViewBudgetManagmentFuelEarn::Registration()

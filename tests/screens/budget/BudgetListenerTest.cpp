@@ -1,5 +1,6 @@
 #include "screens/budget/BudgetListener.h"
 #include "game/squad/BudgetService.h"
+#include "platform/DataFolder.h"
 #include "screens/partner_card/PanelPartnerCard.h"
 #include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
@@ -7,6 +8,8 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
+
+#include <QRegularExpression>
 
 namespace kestrova {
 
@@ -60,6 +63,37 @@ TEST_F(BudgetListenerTest, TheFuelBudgetShowsAtOnceOnlyAfterTheFuelCheck)
     EXPECT_EQ(dialog->Description(), Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY"));
     EXPECT_TRUE(dialog->Explosion());
     EXPECT_TRUE(dialog->Integration());
+    Dialog::DestroyAll();
+    Settle();
+
+    // A refusal warns with the text of its code, without the celebration.
+    server.PushError(Opcodes::InitialGetEarnedPartnerCardBudget, 3);
+    Settle();
+    dialog = Find<NewDialogViRivoEarnedBudgetasas>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(static_cast<ViRivoType>(dialog->Variant()), ViRivoType::Warning);
+    EXPECT_EQ(dialog->Description(), Tr("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_3"));
+    EXPECT_FALSE(dialog->Explosion());
+}
+
+// Last week's report is only analytics: a diff for each source that earned, the fan league's before the card's.
+TEST_F(BudgetListenerTest, LastWeeksReportSendsADiffForEachSourceThatEarned)
+{
+    Advance(3s);
+    QFile stream(DataFolder::File("analytics.jsonl"));
+    const qint64 before = stream.size();
+    server.Push<Opcodes::WeeklyCalculatedRewards>(
+        DataWeeklyCalculatedRewardsReport{.Oracle = 0, .FanLeague = 100, .PartnerCardBudget = 50});
+    Settle();
+    Advance(3s);
+    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+    stream.seek(before);
+    const QString sent = QString::fromUtf8(stream.readAll());
+    const auto reason = [](const char* name) { return QRegularExpression(QString(R"(reason\W+%1)").arg(name)); };
+    EXPECT_EQ(sent.count(reason("fan-league")), 1);
+    EXPECT_EQ(sent.count(reason("fuel-card-integration")), 1);
+    EXPECT_EQ(sent.count(reason("men-oracle")), 0);
+    EXPECT_LT(sent.indexOf(reason("fan-league")), sent.indexOf(reason("fuel-card-integration")));
 }
 
 } // namespace

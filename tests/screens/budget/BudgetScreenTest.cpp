@@ -122,6 +122,8 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     const QString total = TextOf("txtTotalBudget");
     TapField("_btnClaim");
     WaitFor<DialogOkay>();
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_SUCCESSFUL_TITLE")));
     Shot("budget-claimed");
     TapField("btnOk");
     WaitUntilGone<DialogOkay>();
@@ -134,6 +136,8 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     // A second claim (from elsewhere) is refused with its own text.
     ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
     Expect([this] { return Shows(Tr("WLOracleBudgetAlreadyClaimed")); }, "the refusal");
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
+    EXPECT_TRUE(Shows(Tr("TXT_DIALOG_ERROR_TITLE")));
 
     // The next session knows of the claim and offers none.
     Restart();
