@@ -165,7 +165,14 @@ Task<RewardedAdPayload> IronSourceManager::Show(RewardedAdCallbacks callbacks, C
     _service.ShowRewardedVideo(_adPlacement);
     SoundManager::SetMainMute(false);
 
-    const bool closed = co_await WithCancellation(ended.GetTask(), token);
+    bool closed = false;
+    try {
+        closed = co_await WithCancellation(ended.GetTask(), token);
+    } catch (const OperationCanceled&) {
+        // Given up while it plays: the music the advert silenced comes back all the same.
+        SoundManager::RestoreMusic();
+        throw;
+    }
     SoundManager::RestoreMusic();
     if (closed)
         CallIfGiven(callbacks.onAdClosed);

@@ -63,6 +63,13 @@ TEST_F(RewardedVideoTest, NoRequestWaitsForEver)
     Advance(600ms);
     EXPECT_TRUE(leftEarly.IsCancelled());
 
+    CancellationSource playing;
+    const auto givenUp = Request(playing.Token());
+    SoundManager::MainSoundAction(false, false, false);
+    playing.Cancel();
+    EXPECT_TRUE(givenUp.IsCancelled());
+    EXPECT_TRUE(SoundManager::CurrentLayers().primary) << "the music is back after a cancellation while it plays";
+
     const auto failed = Request();
     adverts->VideoShowFailed.Raise({7, "no"}, {});
     EXPECT_EQ(failed.Result().Error.value().code, 7);
