@@ -8,6 +8,7 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/views/UIManager.h"
 #include "game/adverts/IronSourceManager.h"
 #include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
@@ -35,9 +36,9 @@ void CountTo(Label* label, qint64 from, qint64 to)
 {
     if (label->Text() == Money(to))
         return;
-    Tween::Value(label, double(from), double(to), 0.5s, [label](double now) {
-        label->SetText(Money(qint64(now)));
-    }).OnComplete([label, to] { label->SetText(Money(to)); });
+    Tween::Value(label, double(from), double(to), 0.5s, [label](double now) { label->SetText(Money(qint64(now))); })
+        .SetEase(QEasingCurve::OutQuad)
+        .OnComplete([label, to] { label->SetText(Money(to)); });
 }
 
 QString LoginAdError(ErrorByte error)
@@ -66,6 +67,18 @@ Task<> DailyLoginPrizes::SetClaimed(bool isClaimed)
             .Insert(1s, Tween::Scale(bgImage, 1.2, 0.3s).SetEase(QEasingCurve::OutQuad))
             .Insert(1.3s, Tween::Scale(bgImage, 1, 0.3s).SetEase(QEasingCurve::InQuad));
     co_await sequence.GetTask();
+}
+
+// Today's tile shows its prize once its animation has ended; the others at once.
+Task<> DailyLoginPrizes::Update(bool isClaimed, bool isToday, QString prize, QString day)
+{
+    const QPointer self = this;
+    if (isToday)
+        co_await SetClaimed(isClaimed);
+    else
+        SetClaimedImmediately(isClaimed);
+    if (self)
+        ShowPrize(prize, day);
 }
 
 void DailyLoginPrizes::SetClaimedImmediately(bool isClaimed)
@@ -157,8 +170,11 @@ Task<> PanelDailyLogin::SetData(DataDailyLoginPopup popup)
     co_await Delay(1s);
     backButton->setVisible(true);
     Tween::Fade(dailyLoginCanvasGroup, 1, 1s);
-    if (data.PopupId)
+    if (data.PopupId) {
+        UIManager::CanvasRaycasterEnabledChanged(false);
         ShowAdvertPopup();
+    }
+    UIManager::CanvasRaycasterEnabledChanged(true);
 }
 
 Task<> PanelDailyLogin::ShowItems(OptionalList<DatDailyLoginPopupItem> items)
@@ -195,11 +211,8 @@ Task<> PanelDailyLogin::ShowStreak(DataFollowUp streak)
         const bool claimed = gift.Status == DailyLoginStatusType::Claimed;
         if (claimed)
             _totalClaimedBudget += gift.Prize;
-        if (tile->Index + 1 == streak.TodayIndex)
-            updates.push_back(tile->SetClaimed(claimed));
-        else
-            tile->SetClaimedImmediately(claimed);
-        tile->ShowPrize(FormatPrice(std::uint32_t(gift.Prize)), QString::number(gift.Index));
+        updates.push_back(tile->Update(claimed, tile->Index + 1 == streak.TodayIndex,
+                                       FormatPrice(std::uint32_t(gift.Prize)), QString::number(gift.Index)));
     }
     MoveSlider();
     sliderHeaderText->SetText(Language::GetValue("TXT_DAILYLOGIN_SLIDER_HEADER_TEXT", Money(_totalBudget)));
@@ -271,7 +284,10 @@ void PanelDailyLogin::OnAdvertReward(const std::optional<DataDailyLoginAdPopup>&
             MoveSlider();
         }
     }
-    Dialogs::Show(DialogOkayType::Default, Text(reward->Title), Text(reward->Description));
+    // The server's texts as they come, even empty ones.
+    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default);
+    dialog.SetTitle(Text(reward->Title));
+    dialog.SetDescription(Text(reward->Description));
     BudgetService& budget = *BudgetService::Instance();
     const qint64 maxBudget = budget.GetMaxBudget();
     KinesisEventsObject::Instance()->SendDiffEvent(

@@ -24,6 +24,7 @@ public:
     int Index = 0;
 
     /// Cross-fades to the collected or open look with a little jump; ends when the animation has.
+    Task<> Update(bool isClaimed, bool isToday, QString prize, QString day);
     Task<> SetClaimed(bool isClaimed);
     void SetClaimedImmediately(bool isClaimed);
     void ShowPrize(const QString& prize, const QString& day);

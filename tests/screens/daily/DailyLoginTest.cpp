@@ -1,5 +1,6 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/queue/ActionQueueService.h"
+#include "foundation/views/UIManager.h"
 #include "game/adverts/desktop/TestAdvert.h"
 #include "game/squad/BudgetService.h"
 #include "screens/daily/PanelDailyLogin.h"
@@ -61,12 +62,22 @@ struct DailyLoginTest : Journey
 // The pushed calendar joins the queue on Home; today's tile animates, and the popup's advert adds its reward.
 TEST_F(DailyLoginTest, APushedCalendarOpensOnHomeAndItsAdvertAddsTheReward)
 {
+    QObject listener;
+    QList<bool> input;
+    UIManager::OnGraphicRaycasterEnabledStatusChanged.Subscribe(&listener, [&input](bool on) { input.append(on); });
     server.Push<Opcodes::GetDailyLoginPopup>(Calendar(2, 2, true));
     Settle();
     ActionQueueService::Instance()->TryInvokeNextAction();
     PanelDailyLogin* screen = WaitFor<PanelDailyLogin>();
-    Advance(4s);
+    // Today's prize appears once its tile has turned; the others' at once.
+    Advance(1s);
+    EXPECT_EQ(TileText(0), FormatPrice(Prize));
+    EXPECT_NE(TileText(1), FormatPrice(Prize));
+    Advance(3s);
     Settle();
+    EXPECT_EQ(TileText(1), FormatPrice(Prize));
+    // The main canvas is off while the popup is raised, and on again after.
+    EXPECT_EQ(input, (QList<bool>{false, true}));
     Shot("daily-login");
     EXPECT_EQ(server.Count(Opcodes::SetDailyLoginPopup), 1);
     EXPECT_EQ(UserManager::Instance()->LoginRewardedData()->TodayIndex, 2);
@@ -105,9 +116,12 @@ TEST_F(DailyLoginTest, ARewardWithoutStreakAddsTheBudgetAndAnErrorOnlyWarns)
     EXPECT_EQ(screen->TotalBudget(), 0);
 
     const qint64 budget = BudgetService::Instance()->GetMaxBudget();
-    server.Push<Opcodes::DailyLoginAdPopup>(DataDailyLoginAdPopup{.Title = "Done", .RewardAmount = 300'000});
+    // An empty title stays empty rather than the template's.
+    server.Push<Opcodes::DailyLoginAdPopup>(DataDailyLoginAdPopup{.Title = "", .RewardAmount = 300'000});
     Settle();
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
+    ASSERT_TRUE(Find<DialogOkay>());
+    EXPECT_EQ(Find<DialogOkay>()->Title(), QString());
     TapField("btnOk");
     Settle();
 
