@@ -344,6 +344,12 @@ TEST_F(PartnerCardTest, SlidesWithoutADisplayTimeStillLetTheGameRunAndAnEmptyLis
     carousel->SetActive(true);
     Settle();
     EXPECT_FALSE(carousel->isVisible());
+
+    // An empty list still brings the button; only a missing answer keeps it hidden.
+    Restart();
+    button = WaitFor<PartnershipButton>();
+    Settle();
+    EXPECT_TRUE(button->isVisible());
 }
 
 TEST(PartnerCardSlider, TheHandleStaysOnItsBarAndThePriceFollowsTheRate)

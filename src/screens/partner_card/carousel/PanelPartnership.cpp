@@ -80,15 +80,17 @@ Task<> PanelPartnership::LoadPictures(std::vector<DataPartnership> slides)
         _buttonActions.push_back(slide.ClickAction);
         displayTime.push_back(slide.SkipTimeSecond);
     }
+    // All pictures join the list together, so that a swipe during the loads never runs over part of it.
+    std::vector<QImage> pictures;
     for (Task<QImage>& load : loads) {
-        QImage picture;
+        QImage& picture = pictures.emplace_back();
         try {
             picture = co_await load;
         } catch (const Error& error) {
             Log::Warning("A partner slide's picture did not load: {0}", error.what());
         }
-        BackgroundImages.push_back(picture);
     }
+    BackgroundImages = std::move(pictures);
     TransitionImagesAsync(_panelCTS.Token());
 }
 

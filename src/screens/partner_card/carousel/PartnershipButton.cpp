@@ -44,7 +44,7 @@ Task<> PartnershipButton::OnInitialData()
     } catch (const Error&) {
         co_return;
     }
-    if (!result || Items(result->PartnershipList).empty())
+    if (!result)
         co_return;
     SetActive(true);
     SetPanelPartnership();
