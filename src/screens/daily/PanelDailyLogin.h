@@ -23,8 +23,9 @@ class DailyLoginPrizes : public BaseView
 public:
     int Index = 0;
 
-    /// Cross-fades to the collected or open look with a little jump; ends when the animation has.
+    /// Today's tile turns before it shows its prize and day; the others take their look and texts at once.
     Task<> Update(bool isClaimed, bool isToday, QString prize, QString day);
+    /// Cross-fades to the collected or open look with a little jump; ends when the animation has.
     Task<> SetClaimed(bool isClaimed);
     void SetClaimedImmediately(bool isClaimed);
     void ShowPrize(const QString& prize, const QString& day);
