@@ -3,8 +3,6 @@
 #include "foundation/pictures/RemotePicture.h"
 #include "net/ServerManager.h"
 #include "ui/panels/data/ProfilePanelData.h"
-#include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
 
 namespace kestrova {
@@ -72,13 +70,7 @@ void ViewUserRankingDetail::ShowEmblem(const DataGetUserEmblem& emblem)
 
 void ViewUserRankingDetail::OpenOwnTeamDetails()
 {
-    UserManager& user = *UserManager::Instance();
-    DataUserTeamDetails details{.userId = user.UserId(),
-                                .teamName = user.AccountDetails().Username(),
-                                .registrationDate = user.AccountDetails().RegistrationDate(),
-                                .totalPoint = user.RankingDetails().TotalPoint()};
-    PanelService::OpenPanel(PanelTypes::TeamDetails,
-                            PanelTeamDetailsProvider::Data{std::move(details), ProfileState::TeamDetail});
+    PanelTeamDetailsProvider::Open(PanelProfileProvider::OwnTeamDetails());
 }
 
 void ViewUserRankingDetail::OnBtnClicked()
