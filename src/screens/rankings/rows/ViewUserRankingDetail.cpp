@@ -7,21 +7,6 @@
 
 namespace kestrova {
 
-namespace {
-
-/// The palette's colour at the index that `id` spells, capped at the last one.
-std::optional<QColor> PaletteColour(const OptionalText& id)
-{
-    bool isNumber = false;
-    const int index = Text(id).toInt(&isNumber);
-    if (!isNumber || Text(id).isEmpty())
-        return std::nullopt;
-    return ProfileColorList::colors.at(
-        std::clamp<std::size_t>(std::size_t(std::max(index, 0)), 0, ProfileColorList::colors.size() - 1));
-}
-
-} // namespace
-
 void ViewUserRankingDetail::Registration()
 {
     ViewBaseUserOrderingScript::Registration();
@@ -60,9 +45,9 @@ void ViewUserRankingDetail::ShowDefaultEmblem()
 
 void ViewUserRankingDetail::ShowEmblem(const DataGetUserEmblem& emblem)
 {
-    if (const auto colour = PaletteColour(emblem.IconColor))
+    if (const auto colour = ProfileColorList::FindOrLast(emblem.IconColor))
         imgArmaFront->SetTint(*colour);
-    if (const auto colour = PaletteColour(emblem.BackgroundColor))
+    if (const auto colour = ProfileColorList::FindOrLast(emblem.BackgroundColor))
         imgArmaBack->SetTint(*colour);
     ShowRemotePicture(imgArma, emblem.Icon, Days(90));
     ShowRemotePicture(imgArmaFront, emblem.Background, Days(90));
