@@ -6,6 +6,7 @@
 #include "screens/pitch/ProtectionReveal.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/popups/PopupRig.h"
+#include "screens/popups/notices/DialogPublicForceNotification.h"
 #include "screens/popups/notices/DialogPublicNotice.h"
 #include "screens/profile/account/SignOut.h"
 #include "screens/rewards/ProtectionRewardDialog.h"
@@ -202,6 +203,50 @@ TEST_F(GiftSequences, ARestartOrASignOutInTheMiddleLeavesNoOverlay)
     SignOut();
     Expect([this] { return !Mask() && !Find<ProtectionRewardDialog>(); }, "the end of the gift");
     EXPECT_EQ(Marked().size(), 1u) << "the notice alone";
+}
+
+TEST_F(GiftSequences, TheForcedNotificationEndsAGiftUnmarkedWhereverItStands)
+{
+    // Once while the next step opens its screen and overlay, and once over its overlay.
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "shown");
+        TakeProtectionGift();
+        if (!opening)
+            Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
+        server.ForceNotice(PopupType::Force);
+        WaitFor<DialogPublicForceNotification>();
+        ExpectCleanEnd();
+        EXPECT_TRUE(Marked().empty());
+        CloseByCross();
+        Quit();
+    }
+}
+
+TEST_F(GiftSequences, ALegendGiftWhoseItemOrOverlayGoesFailsUnmarked)
+{
+    ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
+    for (const bool itemGoes : {true, false}) {
+        SCOPED_TRACE(itemGoes ? "the item goes" : "the overlay goes");
+        LaunchSignedIn();
+        UserManager* user = UserManager::Instance();
+        const bool storeTutorial = user->IsPanelStoreTutorial();
+        Announce(LegendGift);
+        auto* gift = WaitFor<LegendRewardDialog>();
+        Expect([gift] { return gift->Revealed(); }, "the gift");
+        Tap(gift->OkButtonObject());
+        // The store's step turns the price while its overlay fades in; neither waits for a tap.
+        Expect([this] { return Mask() && Mask()->Step().text == "TUTORIAL_LEGEND_REWARD_STORE"; }, "the free offer");
+        if (itemGoes)
+            Destroy(FindAll<LegendStoreItem>().value(0));
+        else
+            Mask()->Destroy();
+        ExpectCleanEnd();
+        EXPECT_FALSE(Find<DialogOkay>()) << "no success popup";
+        EXPECT_TRUE(Marked().empty());
+        EXPECT_TRUE(user->IsLegend());
+        EXPECT_EQ(user->IsPanelStoreTutorial(), storeTutorial);
+        Quit();
+    }
 }
 
 TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
