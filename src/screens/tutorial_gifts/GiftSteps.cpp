@@ -36,9 +36,8 @@ Task<> WhileShown(QPointer<TutorialMask> mask, Task<> done, CancellationToken to
         if (co_await WithCancellation(WhenAny(done, gone), token) == 1)
             throw OperationCanceled();
     } catch (const OperationCanceled&) {
-        if (token.IsCancelled())
-            throw;
         EndUnlessCancelled(token);
+        throw;
     }
 }
 

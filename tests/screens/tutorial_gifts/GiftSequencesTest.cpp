@@ -216,8 +216,11 @@ TEST_F(GiftSequences, TheForcedNotificationEndsAGiftUnmarkedWhereverItStands)
         server.ForceNotice(PopupType::Force);
         WaitFor<DialogPublicForceNotification>();
         ExpectCleanEnd();
-        EXPECT_TRUE(Marked().empty());
         CloseByCross();
+        // No step of the gift wakes later over the screen.
+        Advance(3s);
+        EXPECT_FALSE(Mask());
+        EXPECT_TRUE(Marked().empty());
         Quit();
     }
 }
