@@ -67,6 +67,15 @@ protected:
         Tap(gift->OkButtonObject());
     }
 
+    /// Announces a legend's gift to the signed-in legend and taps its dialog away, towards the store.
+    void TakeLegendGift()
+    {
+        Announce(LegendGift);
+        auto* gift = WaitFor<LegendRewardDialog>();
+        Expect([gift] { return gift->Revealed(); }, "the gift");
+        Tap(gift->OkButtonObject());
+    }
+
     ViewPlayer* FilledCard()
     {
         for (ViewPlayer* card : PanelCreateTeam::Instance()->FormationPanel().CurrentSquadViews())
@@ -233,10 +242,7 @@ TEST_F(GiftSequences, ALegendGiftWhoseItemOrOverlayGoesFailsUnmarked)
         LaunchSignedIn();
         UserManager* user = UserManager::Instance();
         const bool storeTutorial = user->IsPanelStoreTutorial();
-        Announce(LegendGift);
-        auto* gift = WaitFor<LegendRewardDialog>();
-        Expect([gift] { return gift->Revealed(); }, "the gift");
-        Tap(gift->OkButtonObject());
+        TakeLegendGift();
         // The store's step turns the price while its overlay fades in; neither waits for a tap.
         Expect([this] { return Mask() && Mask()->Step().text == "TUTORIAL_LEGEND_REWARD_STORE"; }, "the free offer");
         if (itemGoes)
@@ -306,10 +312,7 @@ TEST_F(GiftSequences, ALegendGiftStoppedByARestartGivesTheLegendStateBack)
     LaunchSignedIn();
     UserManager* user = UserManager::Instance();
     const bool storeTutorial = user->IsPanelStoreTutorial();
-    Announce(LegendGift);
-    auto* gift = WaitFor<LegendRewardDialog>();
-    Expect([gift] { return gift->Revealed(); }, "the gift");
-    Tap(gift->OkButtonObject());
+    TakeLegendGift();
     Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
     Restart();
     EXPECT_FALSE(Mask());

@@ -65,6 +65,15 @@ public:
         return Navbar::Instance() ? Navbar::Instance()->GetNavbarButton(type) : nullptr;
     }
 
+    /// The welcome's dialog, with which every first tutorial begins.
+    void TapTheWelcome()
+    {
+        TapStep("TUTORIAL_HOME_0", [] {
+            const auto* dialog = TutorialGreatRewardsDialog::Instance();
+            return dialog ? dialog->GetOkButton() : nullptr;
+        });
+    }
+
     /// From the welcome to the saved squad, as a new player goes.
     void BuildTheFirstSquad() { BuildTheFirstSquadUpTo(""); }
 
@@ -72,10 +81,7 @@ public:
     void BuildTheFirstSquadUpTo(const QString& last)
     {
         _last = last;
-        TapStep("TUTORIAL_HOME_0", [] {
-            const auto* dialog = TutorialGreatRewardsDialog::Instance();
-            return dialog ? dialog->GetOkButton() : nullptr;
-        });
+        TapTheWelcome();
         TapStep("TUTORIAL_HOME_1", HomeButton);
         TapStep("TUTORIAL_CREATE_TEAM_1", [this] {
             const auto* dialog = Find<TutorialBudgetDialog>();
@@ -227,10 +233,7 @@ TEST_F(MainTutorial, APlayerWhoLeftAfterNamingTheTeamGoesOnWithTheCrest)
     Relaunch();
     WaitUntilSignedIn();
     const int budgetGifts = int(Reports().count("step02_BudgetGiftPopup"));
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     WaitFor<PanelCreateTeam>();
     ChooseTheLooks();
     TakeTheTour();
@@ -265,10 +268,7 @@ TEST_F(MainTutorial, APlayerWithANameButNoSquadGoesOnFromTheSaveToTheCrest)
 TEST_F(MainTutorial, AStadiumWithoutACrestLeadsThroughTheCrestThenBack)
 {
     LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Stadium));
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     WaitFor<PanelCreateTeam>();
     // The back button waits for the crest rather than laying its overlay over the crest's.
     Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_10"; }, "the crest's step");
@@ -287,10 +287,7 @@ TEST_F(MainTutorial, AStadiumWithoutACrestLeadsThroughTheCrestThenBack)
 TEST_F(MainTutorial, WithEverythingChosenOnlyTheTourIsLeft)
 {
     LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Tour));
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     TakeTheTour();
     EXPECT_FALSE(InTutorial());
     EXPECT_FALSE(Find<PanelCreateTeam>());
@@ -300,10 +297,7 @@ TEST_F(MainTutorial, WithEverythingChosenOnlyTheTourIsLeft)
 TEST_F(MainTutorial, ARejectedTeamNameKeepsItsDialogAndTheCrestWaitsForAnAcceptedOne)
 {
     LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Saved));
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_9"; }, "the name's step");
     Settle();
     Tap(Field("iFPrompt"));
@@ -391,10 +385,7 @@ TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
 TEST_F(MainTutorial, ARestartOrASignOutHalfWayLeavesNothingBehind)
 {
     LaunchSignedIn(server.NewTutorialPlayer());
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     TapStep("TUTORIAL_HOME_1", HomeButton);
     Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_1"; }, "the budget step");
     Restart();
@@ -412,10 +403,7 @@ TEST_F(MainTutorial, ASignOutHalfWayLeavesNothingBehindAndTheNextSignInTeachesIt
 {
     const devserver::Player player = server.NewTutorialPlayer();
     LaunchSignedIn(player);
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     TapStep("TUTORIAL_HOME_1", HomeButton);
     Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_1"; }, "the budget step");
     Await(SignOut());
