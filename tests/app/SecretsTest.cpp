@@ -31,14 +31,6 @@ constexpr auto Plate = "34KMN123";
 class Secrets : public Journey
 {
 public:
-    void Fill(const char* field, const QString& text)
-    {
-        TapField(field);
-        PressKey(Qt::Key_A, Qt::ControlModifier);
-        PressKey(Qt::Key_Backspace);
-        Type(text);
-    }
-
     template <class T>
     T* Reach(const char* button)
     {
