@@ -24,12 +24,15 @@ public:
     }
 
     /// Back to a signed-in player, however the last message left the game: signed out, restarting or cut off.
-    void Recover()
+    /// Answers whether it came back by itself.
+    bool Recover()
     {
-        if (RunUntil(IsPlaying, 20s))
+        if (RunUntil(IsPlaying, 20s)) {
             Settle();
-        else
-            LaunchSignedIn();
+            return true;
+        }
+        LaunchSignedIn();
+        return false;
     }
 
     /// Every answer of the server comes in the shape of `kind`, errors and pushes apart.
@@ -47,6 +50,7 @@ TEST_F(OddAnswers, EveryMessageInEveryOddShapeLeavesTheGameRunning)
     LaunchSignedIn();
     int tried = 0;
     int delivered = 0;
+    QStringList relaunched;
     odd::ForEachAnswer([&]<Opcodes Opcode>() {
         // The game's own handlers come first and may refuse the message; this one only counts what arrived.
         ServerManager::Instance()->RegisterFrameHandler(Opcode, &owner, HandlerForm::Plain,
@@ -56,12 +60,13 @@ TEST_F(OddAnswers, EveryMessageInEveryOddShapeLeavesTheGameRunning)
             server.Push(AnswerFrame{Opcode, false, payload.bytes});
             Frames(3);
             ++tried;
-            if (!IsPlaying())
-                Recover();
+            if (!IsPlaying() && !Recover())
+                relaunched << EnumName(Opcode) + " (" + payload.what + ")";
         }
     });
     Recover();
-    std::printf("%d odd messages tried, %d reached the end of their handlers\n", tried, delivered);
+    std::printf("%d odd messages tried, %d frames handled; relaunched after: %s\n", tried, delivered,
+                qUtf8Printable(relaunched.join(", ")));
     EXPECT_GT(tried, 900);
     EXPECT_GT(delivered, tried / 4) << "the odd messages reach the game";
 }
