@@ -23,7 +23,8 @@ void Replace(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk) shows here rather than being lost in a flush at commit.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         if (file.write(content) == content.size() && file.commit())
             return;

@@ -5,7 +5,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 #include <nlohmann/json.hpp>
 
@@ -123,8 +123,7 @@ Task<> CacheService::SaveCacheToDiskAsync()
         Log::Info("Data is :  {0}", text);
         Log::Info("Cache saved to {0}", CacheFile());
     } catch (const Error& error) {
-        if (!QFileInfo(DataFolder::Path()).isWritable())
-            throw;
+        // A full or read-only folder likewise: the entry stays in the map, and the next save tries again.
         Log::Error("Failed to save cache to disk: {0}", error);
     }
     cacheSaved.Raise();

@@ -9,9 +9,10 @@ namespace kestrova {
 class WebStub : public QObject
 {
 public:
-    WebStub()
+    /// On a port of its own choosing unless one is given.
+    explicit WebStub(quint16 port = 0)
     {
-        _server.listen(QHostAddress::LocalHost);
+        _server.listen(QHostAddress::LocalHost, port);
         connect(&_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = _server.nextPendingConnection())
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnRead(socket); });

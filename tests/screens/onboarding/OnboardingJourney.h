@@ -33,15 +33,6 @@ public:
         Settle();
     }
 
-    /// Replaces the text of a field, as a player would.
-    void Fill(const char* field, const QString& text)
-    {
-        TapField(field);
-        PressKey(Qt::Key_A, Qt::ControlModifier);
-        PressKey(Qt::Key_Backspace);
-        Type(text);
-    }
-
     /// Waits for a dialog that shows the text of `key`, and taps its `button`.
     void Answer(const QString& key, const char* button = "btnOk")
     {

@@ -22,14 +22,6 @@ constexpr auto Password = "Korner7!";
 class SignOutJourney : public ProfileJourney
 {
 public:
-    void Fill(const char* field, const QString& text)
-    {
-        TapField(field);
-        PressKey(Qt::Key_A, Qt::ControlModifier);
-        PressKey(Qt::Key_Backspace);
-        Type(text);
-    }
-
     /// Taps the card's edit button and waits until the editor's strips are in place.
     template <class Editor, class Card>
     void OpenEditorOf()

@@ -39,6 +39,14 @@ public:
 
     /// The text of `key` in the client's language, so that a journey reads the same in both.
     static QString Tr(const QString& key);
+    /// Replaces the text of a field, as a player would.
+    void Fill(const char* field, const QString& text)
+    {
+        TapField(field);
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        PressKey(Qt::Key_Backspace);
+        Type(text);
+    }
     /// What the visible item of that field says.
     QString TextOf(const char* field, QQuickItem* root = nullptr)
     {

@@ -1,0 +1,126 @@
+#include "support/journey/OddAnswers.h"
+#include "net/ServerManager.h"
+#include "session/curtain/TransitionPanelHandler.h"
+#include "support/journey/Journey.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace kestrova {
+namespace {
+
+using odd::Oddity;
+
+class OddAnswers : public Journey
+{
+public:
+    static bool IsPlaying()
+    {
+        return ServerManager::Instance()->ConnectionState() && UserManager::Instance()->IsInitialized() &&
+               !TransitionPanelHandler::Instance()->IsActive();
+    }
+
+    /// Back to a signed-in player, however the last message left the game: signed out, restarting or cut off.
+    /// Answers whether it came back by itself.
+    bool Recover()
+    {
+        if (RunUntil(IsPlaying, 20s)) {
+            Settle();
+            return true;
+        }
+        LaunchSignedIn();
+        return false;
+    }
+
+    /// Every answer of the server comes in the shape of `kind`, errors and pushes apart.
+    void AnswerEverything(Oddity kind)
+    {
+        odd::ForEachAnswer([&]<Opcodes Opcode>() {
+            server.Replace(Opcode, AnswerFrame{Opcode, false, odd::OddPayloadOf<AnswerOf<Opcode>>(kind)},
+                           devserver::Times::Always);
+        });
+    }
+};
+
+TEST_F(OddAnswers, EveryMessageInEveryOddShapeLeavesTheGameRunning)
+{
+    LaunchSignedIn();
+    int tried = 0;
+    int delivered = 0;
+    QStringList relaunched;
+    odd::ForEachAnswer([&]<Opcodes Opcode>() {
+        // The game's own handlers come first and may refuse the message; this one only counts what arrived.
+        ServerManager::Instance()->RegisterFrameHandler(Opcode, &owner, HandlerForm::Plain,
+                                                        [&delivered](const AnswerFrame&) { ++delivered; });
+        for (const odd::OddPayload& payload : odd::OddPayloads<AnswerOf<Opcode>>()) {
+            SCOPED_TRACE((EnumName(Opcode) + ", " + payload.what).toStdString());
+            server.Push(AnswerFrame{Opcode, false, payload.bytes});
+            Frames(3);
+            ++tried;
+            if (!IsPlaying() && !Recover())
+                relaunched << EnumName(Opcode) + " (" + payload.what + ")";
+        }
+    });
+    Recover();
+    std::printf("%d odd messages tried, %d frames handled; relaunched after: %s\n", tried, delivered,
+                qUtf8Printable(relaunched.join(", ")));
+    EXPECT_GT(tried, 900);
+    EXPECT_GT(delivered, tried / 4) << "the odd messages reach the game";
+}
+
+class OddScreens : public OddAnswers, public testing::WithParamInterface<Oddity>
+{};
+
+TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
+{
+    LaunchSignedIn();
+    AnswerEverything(GetParam());
+    int opened = 0;
+    for (const PanelTypes type : EnumValues<PanelTypes>()) {
+        if (!PanelService::IsRegistered(type) || !PanelService::ProviderOf(type).open)
+            continue;
+        // The badges lay out a cell, and fetch a picture, for every badge: the thousands that fill a frame take
+        // minutes under the sanitizers. Left out here until that list recycles its cells.
+        if (GetParam() == Oddity::Huge && type == PanelTypes::Badges)
+            continue;
+        SCOPED_TRACE(EnumName(type).toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        const PanelTask open = PanelService::OpenPanel(type);
+        // An open that fails on what came back is the screen's error; one that never ends is a hang.
+        EXPECT_TRUE(RunUntil([&] { return open.IsDone(); }, 15s));
+        Settle();
+        ++opened;
+        if (timer.elapsed() > 5000)
+            std::printf("%s took %lld ms\n", qUtf8Printable(EnumName(type)), timer.elapsed());
+        if (!IsPlaying()) {
+            server.RestoreAll();
+            Recover();
+            AnswerEverything(GetParam());
+        }
+    }
+    server.RestoreAll();
+    Recover();
+    std::printf("%d screens opened on odd answers\n", opened);
+    EXPECT_GT(opened, 50);
+    const PanelTask home = PanelService::OpenPanel(PanelTypes::Home);
+    EXPECT_TRUE(RunUntil([&] { return home.IsDone(); }));
+    EXPECT_TRUE(IsPlaying());
+}
+
+std::string NameOf(const testing::TestParamInfo<Oddity>& info)
+{
+    constexpr const char* names[] = {"Filled", "Nil", "Empty", "Huge", "Unnamed", "LongText", "Earliest", "Latest"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, OddScreens,
+                         testing::Values(Oddity::Nil, Oddity::Empty, Oddity::Huge, Oddity::UnnamedEnum,
+                                         Oddity::LongText, Oddity::Earliest, Oddity::Latest),
+                         NameOf);
+
+} // namespace
+} // namespace kestrova

@@ -1,0 +1,166 @@
+#include "devserver/World.h"
+#include "devserver/leagues/LeagueStore.h"
+#include "engine/controls/InputField.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "screens/leagues/PanelLeagues.h"
+#include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
+#include "screens/leagues/join/PanelJoinLeague.h"
+#include "screens/onboarding/email/PanelEmailSignIn.h"
+#include "screens/onboarding/entry/PanelOnset.h"
+#include "screens/onboarding/phone/PanelGsmSignIn.h"
+#include "screens/onboarding/phone/PanelGsmotpNew.h"
+#include "screens/partner_card/PanelPartnerCard.h"
+#include "screens/partner_card/PanelPartnerCardOTP.h"
+#include "screens/partner_card/ViRivoBudgetSliderView.h"
+#include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
+#include "screens/profile/PanelProfile.h"
+#include "support/journey/Journey.h"
+#include "ui/panels/navigation/PanelService.h"
+
+#include <QDirIterator>
+
+namespace kestrova {
+namespace {
+
+constexpr auto Address = "derya@example.test";
+constexpr auto Password = "Frikik#7391";
+constexpr auto LeaguePassword = "Tribun5820";
+// The plate whose card the development server knows.
+constexpr auto Plate = "34KMN123";
+
+class Secrets : public Journey
+{
+public:
+    template <class T>
+    T* Reach(const char* button)
+    {
+        TapField(button);
+        T* screen = WaitFor<T>(30s);
+        Settle();
+        return screen;
+    }
+
+    /// Keeps the code that the server sends next.
+    QString Code()
+    {
+        const QString code = server.LastCode();
+        codes << code;
+        return code;
+    }
+
+    QString Token() const { return LocalPrefs::GetString("Token"); }
+
+    /// Each place, file or log, in which a secret stands as a text: bare, in JSON, or as a packed or stored string.
+    QStringList Leaks(const QStringList& secrets) const
+    {
+        QStringList leaks;
+        const auto check = [&](const QString& where, const QByteArray& content) {
+            for (const QString& secret : secrets) {
+                const QByteArray text = secret.toUtf8();
+                // A short code is looked for only where it stands as a whole value, not amid other digits.
+                const bool found = text.size() > 6 ? content.contains(text)
+                                                   : content.contains('"' + text + '"') ||
+                                                         content.contains(char(0xA0 | text.size()) + text) ||
+                                                         content.contains('=' + text + '\n');
+                if (found)
+                    leaks << QStringLiteral("%1 in %2").arg(secret, where);
+            }
+        };
+        for (QDirIterator file(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            QFile read(file.next());
+            if (read.open(QIODevice::ReadOnly))
+                check(file.filePath(), read.readAll());
+        }
+        check("the log", log.join('\n').toUtf8());
+        return leaks;
+    }
+
+    QStringList codes;
+};
+
+TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
+{
+    server.NewEmailPlayer(Address, Password, true);
+    devserver::Player demo = server.DemoPlayer();
+    server.State().leagues.Create(QString::fromUtf8("Cuma Halısaha"), "Sadece davetliler", LeaguePassword, false,
+                                  demo.id);
+    LaunchReturning();
+    WaitFor<PanelOnset>(30s);
+    Settle();
+
+    // Signs in by phone with a code, and out again.
+    Reach<PanelGsmSignIn>("btnGsm");
+    Fill("iFgsmNo", server.Settings().demoPhone);
+    TapField("btnSubmit");
+    WaitFor<PanelGsmotpNew>();
+    Settle();
+    TapField("btnBoxes");
+    Type(Code());
+    TapField("btnSend");
+    WaitUntilSignedIn();
+    const QString phoneToken = Token();
+    ASSERT_FALSE(phoneToken.isEmpty());
+    Reach<PanelProfile>("buttonProfile");
+    TapField("btnProfile");
+    Settle();
+    TapField("btnSignOut");
+    WaitFor<PanelOnset>(30s);
+    Settle();
+
+    // Signs in with an address and a password.
+    Reach<PanelEmailSignIn>("btnEMail");
+    Fill("iFeMail", Address);
+    Fill("iFPassword", Password);
+    TapField("btnSignIn");
+    WaitUntilSignedIn();
+    const QString mailToken = Token();
+    ASSERT_FALSE(mailToken.isEmpty());
+
+    // Joins a league that asks for its password.
+    Tap(Tr("TXT_NAVBAR_LEAGUES"));
+    WaitFor<PanelLeagues>();
+    Settle();
+    Reach<PanelJoinLeague>("btnJoinDefaultLeague");
+    TapField("iFLeagueNameFilter");
+    Type(QString::fromUtf8("Cuma Halısaha"));
+    PressKey(Qt::Key_Return);
+    Settle();
+    Tap(Tr("TXT_PANEL_JOIN_LEAGUE_JOIN"));
+    WaitFor<InnerPanelPasswordJoinLeague>();
+    TapField("ifPassword");
+    Type(LeaguePassword);
+    TapField("btnJoin");
+    Settle();
+    ASSERT_FALSE(server.Requests<Opcodes::JoinLeague>().empty());
+    EXPECT_EQ(server.Requests<Opcodes::JoinLeague>().back().LeaguePassword, QString(LeaguePassword));
+
+    // Links a plate with the code that comes by text message.
+    LocalPrefs::Set("partnerMobile", 1);
+    const PanelTask partner = PanelService::OpenPanel(PanelTypes::ViRivo);
+    WaitFor<PanelPartnerCard>();
+    Settle();
+    qobject_cast<InputField*>(Field("iFLicensePlate"))->SetText(Plate);
+    TapField("btnPartnerCardIntegrationAdd");
+    WaitFor<PanelPartnerCardOTP>();
+    Settle();
+    qobject_cast<InputField*>(Field("iFVerify"))->SetText(Code());
+    Frames(2);
+    TapField("btnSend");
+    Settle();
+    auto* earned = WaitFor<NewDialogViRivoEarnedBudgetasas>();
+    earned->BtnOkClicked.Raise(earned);
+    Settle();
+    ASSERT_FALSE(server.Requests<Opcodes::RegisterViRivoNew>().empty());
+
+    Quit();
+    const QStringList secrets = QStringList{phoneToken, mailToken, Password, LeaguePassword, Plate} + codes;
+    EXPECT_EQ(Leaks(secrets), QStringList());
+    // The stored token still opens the next session.
+    Relaunch();
+    WaitUntilSignedIn();
+    EXPECT_EQ(Token(), mailToken);
+}
+
+} // namespace
+} // namespace kestrova
