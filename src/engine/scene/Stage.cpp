@@ -133,7 +133,9 @@ void Stage::FitCanvas()
     _canvas->setScale(scale);
     _canvas->setSize(size);
     _canvas->setPosition(area.topLeft() + QPointF(std::round(sideBar), 0));
-    _canvas->setClip(sideBar >= 1);
+    // Clipping keeps the side bars empty, and it makes the canvas the root of the scene's batches below its scale: a
+    // screen's texts and rounded shapes can then share draw calls instead of each taking one of its own.
+    _canvas->setClip(true);
     for (QQuickItem* layer : _layers)
         layer->setSize(size);
 }
