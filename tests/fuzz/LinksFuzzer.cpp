@@ -88,5 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DeliverMessage(Pairs(bytes));
     else if (data[0] == 2)
         DeliverMessage(std::nullopt);
+    // Links that leave the app are only noted, and the notes would pile up from one input to the next.
+    rig.opener->opened.clear();
     return 0;
 }
