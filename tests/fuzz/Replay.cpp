@@ -1,5 +1,5 @@
-// Runs the fuzzer's inputs once each, without libFuzzer: replay_wire FOLDER... fails on the first input that aborts
-// or that a sanitizer objects to, and when the folders hold no input at all.
+// Runs a fuzzer's inputs once each, without libFuzzer: replay_NAME FOLDER... fails on the first input that aborts or
+// that a sanitizer objects to, and when the folders and the folders in them hold no input at all.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
 {
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
-        for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[i])) {
             if (entry.is_regular_file())
                 inputs.push_back(entry.path());
         }

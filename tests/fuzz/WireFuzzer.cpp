@@ -1,21 +1,18 @@
-// Feeds arbitrary bytes to the decoder, the log's JSON and the frame cutters. The first byte picks what to try.
+// Feeds arbitrary bytes to the decoder, the log's JSON, the frame cutters and the checks where weeks enter. The first
+// byte picks what to try.
 
+#include "FuzzRig.h"
+#include "foundation/reference/EnvironmentVariable.h"
+#include "protocol/AllRecords.h"
+#include "protocol/Catalogue.h"
 #include "protocol/Codec.h"
 #include "protocol/Frames.h"
 #include "protocol/MessageJson.h"
 #include "protocol/RecordTypes.h"
 
-#include <cstdlib>
-
 using namespace kestrova;
 
 namespace {
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 // Whatever decodes must encode to bytes that decode to the same record.
 void TryRecord(const RecordType& type, QByteArrayView payload)
@@ -27,7 +24,7 @@ void TryRecord(const RecordType& type, QByteArrayView payload)
         return;
     }
     const RecordTranscript second = type.transcribe(first.bytes);
-    Require(second.bytes == first.bytes && second.json == first.json);
+    Insist(second.bytes == first.bytes && second.json == first.json);
 }
 
 template <typename Frame>
@@ -48,22 +45,58 @@ template <typename Frame>
 std::vector<Frame> Cut(QByteArrayView stream, qsizetype chunkSize)
 {
     const std::vector<Frame> frames = CutInChunks<Frame>(stream, chunkSize);
-    Require(frames == CutInChunks<Frame>(stream, stream.size()));
+    Insist(frames == CutInChunks<Frame>(stream, stream.size()));
     return frames;
+}
+
+// A week that passes its check leaves room for the sums that the screens make of its number.
+void InsistOnRoom(const std::optional<ReceiveDataWeek>& week)
+{
+    Insist(!week || (week->No >= LowestWeekNo && week->No <= HighestWeekNo));
+}
+
+template <Opcodes Opcode>
+std::optional<AnswerOf<Opcode>> Decoded(const AnswerFrame& frame)
+{
+    if (frame.opcode != Opcode || frame.hasError)
+        return std::nullopt;
+    try {
+        return Decode<AnswerOf<Opcode>>(frame.payload);
+    } catch (const DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+// The answers that bring week numbers, through the checks that the client's handlers apply to them.
+void TryWeekChecks(const AnswerFrame& frame)
+{
+    if (const auto answer = Decoded<Opcodes::GetInitialData>(frame); answer && *answer) {
+        InsistOnRoom(CheckedWeek((*answer)->CurrentWeek, "The current week"));
+        InsistOnRoom(CheckedWeek((*answer)->ActiveWlWeek, "The current women's league week"));
+    }
+    if (const auto answer = Decoded<Opcodes::WeekEnded>(frame))
+        InsistOnRoom(CheckedWeek(*answer, "The new week"));
+    if (const auto answer = Decoded<Opcodes::GetWeekList>(frame); answer && *answer && (*answer)->receiveDataWeeks) {
+        for (const ReceiveDataWeek& week : CheckedWeeks(*(*answer)->receiveDataWeeks, "A listed week"))
+            InsistOnRoom(week);
+    }
 }
 
 void TryStream(QByteArrayView stream, qsizetype chunkSize)
 {
     for (const RequestFrame& frame : Cut<RequestFrame>(stream, chunkSize))
         RequestJson(frame.opcode, frame.payload);
-    for (const AnswerFrame& frame : Cut<AnswerFrame>(stream, chunkSize))
+    for (const AnswerFrame& frame : Cut<AnswerFrame>(stream, chunkSize)) {
         frame.hasError ? ErrorJson(frame.opcode, frame.payload) : AnswerJson(frame.opcode, frame.payload);
+        TryWeekChecks(frame);
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    StartApplicationOnce();
     if (size == 0)
         return 0;
     const std::size_t choice = data[0];

@@ -99,4 +99,12 @@ QString RichTextToHtml(const QString& text)
     return writer.Finish();
 }
 
+std::optional<QColor> ColourFromText(const std::optional<QString>& text)
+{
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    const QColor colour = QColor::fromString(*text);
+    return colour.isValid() ? std::optional(colour) : std::nullopt;
+}
+
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include "core/AppLifecycle.h"
 #include "core/Async.h"
 #include "core/Culture.h"
+#include "engine/controls/RichText.h"
 #include "engine/tween/Tween.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
@@ -33,10 +34,7 @@ constexpr auto PictureLife = Days(30);
 
 std::optional<QColor> ViewMissionsBase::ParseColour(const OptionalText& text)
 {
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    const QColor colour = QColor::fromString(*text);
-    return colour.isValid() ? std::optional(colour) : std::nullopt;
+    return ColourFromText(text);
 }
 
 bool ViewMissionsBase::TutorialAllows()

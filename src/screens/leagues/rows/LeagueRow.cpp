@@ -1,5 +1,6 @@
 #include "screens/leagues/rows/LeagueRow.h"
 
+#include "engine/controls/RichText.h"
 #include "foundation/pictures/RemotePicture.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
@@ -11,8 +12,7 @@ namespace {
 /// A colour in HTML notation, or a clear one for a text that is none.
 QColor ParseColour(const OptionalText& text)
 {
-    const QColor colour = text ? QColor::fromString(*text) : QColor();
-    return colour.isValid() ? colour : QColor(Qt::transparent);
+    return ColourFromText(text).value_or(QColor(Qt::transparent));
 }
 
 } // namespace

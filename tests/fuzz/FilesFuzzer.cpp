@@ -1,0 +1,77 @@
+// Lays arbitrary bytes into the data folder as one of the files that the client reads back (the preferences, the
+// earlier preferences, the key, the cache or the pictures' index), starts the services that read it, writes through
+// them and starts again. Whatever the file held, nothing crashes, and what was written after it is read back. The
+// first byte picks the file.
+
+#include "FuzzRig.h"
+#include "foundation/pictures/PictureStore.h"
+#include "foundation/storage/CacheService.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "platform/Files.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+#include <array>
+
+using namespace kestrova;
+
+namespace {
+
+constexpr std::array Names{"mycustomprefs.json", "prefs.ini", "preferences.key", "cache.json", "CacheData"};
+
+void Start(FuzzRig& rig)
+{
+    rig.StartPlatform();
+    rig.services.Add<LocalPrefs>();
+    rig.services.Add<CacheService>();
+    rig.Await(LocalPrefs::WhenUnlocked());
+}
+
+QByteArray SmallPicture()
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void TryFile(const char* name, const QByteArray& content)
+{
+    FuzzRig rig;
+    QDir(rig.folder.path()).mkpath("Images");
+    Files::Replace(rig.folder.filePath(name), content);
+    // A picture that the index may or may not name.
+    Files::Replace(rig.folder.filePath("Images/stray"), content.left(64));
+
+    Start(rig);
+    (void)LocalPrefs::GetString("Token");
+    (void)LocalPrefs::GetInt("count");
+    LocalPrefs::Set("written", QStringLiteral("after"));
+    rig.Await(CacheService::AddToCacheAsync("u", "k", qint64{7}));
+    const PictureKey key("https://pictures.example/crest.png?v=2");
+    {
+        PictureStore store;
+        rig.Await(store.Write(key, SmallPicture(), Days(30)));
+    }
+
+    Start(rig);
+    Insist(LocalPrefs::GetString("written") == "after");
+    Insist(rig.Await(CacheService::GetFromCacheAsync<qint64>("u", "k")) == 7);
+    PictureStore store;
+    Insist(!rig.Await(store.Read(key)).isNull());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    StartApplicationOnce();
+    if (size == 0 || data[0] >= Names.size())
+        return 0;
+    TryFile(Names[data[0]], QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
+    return 0;
+}
