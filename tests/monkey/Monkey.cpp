@@ -17,9 +17,11 @@
 
 #include <set>
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #include <sanitizer/common_interface_defs.h>
 #define KESTROVA_SANITIZED 1
+#endif
 #endif
 
 namespace kestrova {
