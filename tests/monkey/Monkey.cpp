@@ -110,7 +110,9 @@ void Monkey::Play(std::uint64_t seed, int actions)
     _seed = seed;
     _planned = actions;
     _random.seed(seed);
-    Note(Format("start, {0} actions", actions));
+    // Half the rounds begin on an English phone; the language may switch later in either.
+    phoneLanguage = seed % 2 ? QLocale::Turkish : QLocale::English;
+    Note(Format("start on a phone in {0}, {1} actions", QLocale::languageToString(phoneLanguage), actions));
     LaunchSignedIn();
     for (_done = 0; _done < actions; ++_done) {
         Act();

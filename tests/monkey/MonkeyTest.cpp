@@ -36,7 +36,10 @@ TEST_P(MonkeyRound, LeavesTheClientWholeAndPlayable)
     std::fprintf(stderr, "Monkey seed %llu: %d actions\n", (unsigned long long)GetParam(), Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRound, testing::ValuesIn(Seeds()));
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRound, testing::ValuesIn(Seeds()),
+                         [](const testing::TestParamInfo<std::uint64_t>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 
 } // namespace
 } // namespace kestrova
