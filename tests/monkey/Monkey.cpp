@@ -36,13 +36,13 @@ constexpr Seconds ComebackLimit = 90s;
 
 Monkey* playing = nullptr;
 
-void PrintRecent(const QStringList& trace, std::uint64_t seed, int done)
+void PrintRecent(const QStringList& trace, std::uint64_t seed, int done, int planned)
 {
     std::fprintf(stderr, "Monkey seed %llu, %d actions done; the last of them:\n", (unsigned long long)seed, done);
     for (const QString& line : trace.last(std::min<qsizetype>(trace.size(), RecentActions)))
         std::fprintf(stderr, "  %s\n", qUtf8Printable(line));
     std::fprintf(stderr, "Replay: KESTROVA_MONKEY_SEEDS=%llu KESTROVA_MONKEY_ACTIONS=%d build/test/bin/test_monkey\n",
-                 (unsigned long long)seed, done + 1);
+                 (unsigned long long)seed, planned);
 }
 
 #ifdef KESTROVA_SANITIZED
@@ -50,7 +50,7 @@ void PrintRecent(const QStringList& trace, std::uint64_t seed, int done)
 void OnSanitizerDeath()
 {
     if (playing)
-        PrintRecent(playing->Trace(), playing->Seed(), playing->Done());
+        PrintRecent(playing->Trace(), playing->Seed(), playing->Done(), playing->Planned());
 }
 #endif
 
@@ -70,7 +70,7 @@ const QString Typed[] = {
     "   ",
     "'; DROP TABLE teams; --",
     "<b>bold</b><size=400>%1%n",
-    "\u202Eevil\u200B\u0000\u0007",
+    "\u202Eevil\u200B\u0001\u0007",
     "😀⚽🏆👍🏽",
     "ﷺ ض ع غ",
 };
@@ -419,7 +419,7 @@ void Monkey::ExpectToComeBack()
 
 void Monkey::Report(const QString& finding)
 {
-    PrintRecent(_trace, _seed, _done);
+    PrintRecent(_trace, _seed, _done, _planned);
     Shot(Format("monkey-{0}", _seed), 0s);
     throw Error("Monkey finding with seed {0} after {1} actions: {2}", _seed, _done, finding);
 }

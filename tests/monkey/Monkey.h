@@ -24,6 +24,7 @@ public:
     const QStringList& Trace() const { return _trace; }
     std::uint64_t Seed() const { return _seed; }
     int Done() const { return _done; }
+    int Planned() const { return _planned; }
 
     /// Something that a tap at `point`, in canvas units, would reach.
     struct Target
