@@ -33,6 +33,7 @@ constexpr int RecentActions = 60;
 /// How long the client may take to come back once the faults have ended: a lost connection is noticed by the health
 /// check well within it.
 constexpr Seconds ComebackLimit = 90s;
+constexpr int CalmEvery = 500;
 
 Monkey* playing = nullptr;
 
@@ -117,6 +118,9 @@ void Monkey::Play(std::uint64_t seed, int actions)
     for (_done = 0; _done < actions; ++_done) {
         Act();
         Check();
+        // A long round looks for a stuck client now and then, not only at its end.
+        if ((_done + 1) % CalmEvery == 0)
+            ExpectToComeBack();
     }
     ExpectToComeBack();
 }
