@@ -89,7 +89,7 @@ QString Describe(const QQuickItem* item)
 
 } // namespace
 
-Monkey::Monkey()
+Monkey::Monkey(devserver::Options serverOptions) : Journey(std::move(serverOptions))
 {
     playing = this;
 #ifdef KESTROVA_SANITIZED

@@ -13,7 +13,7 @@ namespace kestrova {
 class Monkey : public Journey
 {
 public:
-    Monkey();
+    explicit Monkey(devserver::Options serverOptions = {});
     ~Monkey() override;
 
     /// Plays `actions` actions from `seed`, then ends the faults and expects the client to come back to something a
