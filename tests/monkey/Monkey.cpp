@@ -186,13 +186,17 @@ QString Monkey::SomeText()
 {
     if (Chance(70))
         return Typed[Below(std::size(Typed))];
-    // Junk: any letters of the first planes, now and then a long run of them.
+    // Junk: controls, Latin, Greek and Cyrillic letters, combining marks, joiners and direction marks, symbols and
+    // emoji. Scripts that want shaping which the game's fonts do not carry (Bengali, say) are left out, since Qt
+    // warns about each font that lacks it.
+    static constexpr std::pair<char32_t, char32_t> Ranges[] = {{0x01, 0x1F},     {0x20, 0x24F},    {0x300, 0x36F},
+                                                               {0x370, 0x52F},   {0x2000, 0x206F}, {0x20A0, 0x20CF},
+                                                               {0x2190, 0x2BFF}, {0xE000, 0xE0FF}, {0x1F300, 0x1FAFF}};
     QString junk;
     const int length = Chance(10) ? 300 + Below(700) : 1 + Below(20);
     for (int letter = 0; letter < length; ++letter) {
-        const char32_t code = Chance(80) ? char32_t(0x20 + Below(0x250)) : char32_t(Below(0x2FFFF));
-        if (QChar::isSurrogate(code) || code == 0)
-            continue;
+        const auto [first, last] = Ranges[Chance(70) ? 1 : Below(std::size(Ranges))];
+        const char32_t code = first + char32_t(Below(int(last - first + 1)));
         junk += QString::fromUcs4(&code, 1);
     }
     return junk;
