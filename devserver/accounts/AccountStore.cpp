@@ -103,7 +103,8 @@ Account* AccountStore::WithEmail(const QString& email)
 
 void AccountStore::Save()
 {
-    _file.Write({{"playedWeeks", _playedWeeks}, {"accounts", _accounts}});
+    if (_file.IsKept())
+        _file.Write({{"playedWeeks", _playedWeeks}, {"accounts", _accounts}});
 }
 
 } // namespace kestrova::devserver

@@ -16,6 +16,8 @@ public:
     // Nothing when there is no file; throws when one exists but cannot be read.
     std::optional<nlohmann::json> Read();
     void Write(const nlohmann::json& document);
+    // Whether there is a folder to keep the file in, so that a caller can spare itself the building of a document.
+    bool IsKept() const { return !_path.isEmpty(); }
 
 private:
     QString _path;

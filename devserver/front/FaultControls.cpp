@@ -20,6 +20,11 @@ void FaultControls::SetDelay(Opcodes opcode, std::chrono::milliseconds delay)
     Core().faults.SetDelay(opcode, delay);
 }
 
+void FaultControls::SetFraming(Framing framing)
+{
+    Core().faults.SetFraming(framing);
+}
+
 void FaultControls::Restore(Opcodes opcode)
 {
     Core().faults.Restore(opcode);

@@ -24,7 +24,8 @@ public:
     void SetDelay(std::chrono::milliseconds delay);
     void SetDelay(Opcodes opcode, std::chrono::milliseconds delay);
     void Restore(Opcodes opcode);
-    // Also the web side's faults; the general delay stays.
+    void SetFraming(Framing framing);
+    // Also the web side's faults and the framing; the general delay stays.
     void RestoreAll();
 
     // Every web request whose path starts so gets this status, or this body.

@@ -154,7 +154,8 @@ int LeagueStore::RivalPoints(const Guid& id, int week, const Season& season) con
 
 void LeagueStore::Save()
 {
-    _file.Write({{"leagues", _leagues}});
+    if (_file.IsKept())
+        _file.Write({{"leagues", _leagues}});
 }
 
 } // namespace kestrova::devserver

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
 
 class QTcpSocket;
@@ -40,6 +41,13 @@ public:
 
 private:
     void Read();
+    void Write(const QByteArray& bytes);
+    void WriteHeldBack();
+
+    // Bytes that a framing fault holds back, in the order they are to go out.
+    std::deque<QByteArray> _heldBack;
+    bool _writing = false;
+    unsigned _cuts = 0;
 
     QTcpSocket* _socket;
     Faults& _faults;

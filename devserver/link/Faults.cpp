@@ -19,6 +19,7 @@ void Faults::RestoreAll()
 {
     _replacements.clear();
     _delays.clear();
+    _framing = Framing::Whole;
 }
 
 std::optional<AnswerFrame> Faults::Apply(AnswerFrame frame)

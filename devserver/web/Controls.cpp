@@ -69,6 +69,19 @@ void DelayAnswers(DevServer& server, const Parameters& in)
     in.Has("opcode") ? server.SetDelay(in.Opcode(), delay) : server.SetDelay(delay);
 }
 
+void SetFraming(DevServer& server, const Parameters& in)
+{
+    const QString mode = in.String("mode");
+    if (mode == "split")
+        server.SetFraming(Framing::Split);
+    else if (mode == "joined")
+        server.SetFraming(Framing::Joined);
+    else if (mode == "whole")
+        server.SetFraming(Framing::Whole);
+    else
+        throw std::runtime_error("the parameter 'mode' is not split, joined or whole");
+}
+
 void AcceptAgain(DevServer& server, const Parameters&)
 {
     if (!server.AcceptConnections())
@@ -111,6 +124,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"silence", [](DevServer& server, In in) { server.Silence(in.Opcode(), in.HowOften()); }},
     {"override", [](DevServer& server, In in) { server.Replace(in.Opcode(), in.Frame(), in.HowOften()); }},
     {"delay", DelayAnswers},
+    {"framing", SetFraming},
     {"fail-web", [](DevServer& server, In in) { server.FailWeb(in.String("path")); }},
     {"restore", [](DevServer& server, In in) { in.Has("opcode") ? server.Restore(in.Opcode()) : server.RestoreAll(); }},
     {"drop", [](DevServer& server, In) { server.DropConnections(); }},

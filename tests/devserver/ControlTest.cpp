@@ -65,6 +65,23 @@ TEST_F(ControlTest, FaultsReplaceAnswersAndLeaveTheStateAlone)
     EXPECT_EQ(Receive<Opcodes::CheckVersion>()->Android, "2.0.1");
 }
 
+TEST_F(ControlTest, SplitAndJoinedFramesArriveWholeAndInOrder)
+{
+    SignIn(server->NewPlayer());
+    EXPECT_EQ(Http("POST", "/control/framing?mode=sideways").first, 400);
+    for (const char* mode : {"split", "joined"}) {
+        ASSERT_EQ(Http("POST", QString("/control/framing?mode=") + mode).first, 200);
+        Send<Opcodes::RemotePrefs>("kept");
+        Send<Opcodes::ServerTime>();
+        ASSERT_TRUE(Next(Opcodes::ServerTime)) << mode;
+        ASSERT_EQ(inbox.size(), 1) << mode;
+        EXPECT_EQ(inbox.front().opcode, Opcodes::RemotePrefs) << mode;
+        EXPECT_FALSE(Next(Opcodes::RemotePrefs)->hasError) << mode;
+    }
+    server->RestoreAll();
+    EXPECT_EQ(Ask<Opcodes::RemotePrefs>(), "kept");
+}
+
 TEST_F(ControlTest, APersonDropsAndRefusesConnectionsOverHttp)
 {
     Send<Opcodes::ServerTime>(); // its answer is still under way when the connection goes

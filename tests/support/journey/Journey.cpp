@@ -15,7 +15,9 @@
 
 namespace kestrova {
 
-Journey::Journey() : phoneLanguage(qgetenv("KESTROVA_LANGUAGE") == "en" ? QLocale::English : QLocale::Turkish)
+Journey::Journey(devserver::Options serverOptions)
+    : server(std::move(serverOptions)),
+      phoneLanguage(qgetenv("KESTROVA_LANGUAGE") == "en" ? QLocale::English : QLocale::Turkish)
 {
     options.settings.PointAt("127.0.0.1", server.Port(), server.HttpPort());
     options.dataFolder = folder.path();

@@ -12,7 +12,7 @@ namespace kestrova {
 class Journey : public PlayerRig
 {
 public:
-    Journey();
+    explicit Journey(devserver::Options serverOptions = {});
     ~Journey() override;
 
     /// Starts the client as a newcomer would, or as it was left by Quit().

@@ -33,15 +33,6 @@ void CollectSeen(QQuickItem* item, QList<QQuickItem*>& seen)
         CollectSeen(child, seen);
 }
 
-/// The items that can be seen, the frontmost first.
-QList<QQuickItem*> SeenItems(QQuickItem* root)
-{
-    QList<QQuickItem*> seen;
-    CollectSeen(root ? root : Stage::Instance()->Canvas(), seen);
-    std::ranges::reverse(seen);
-    return seen;
-}
-
 QString TextOf(const QQuickItem* item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ? item->property("text").toString()
@@ -126,6 +117,14 @@ QQuickItem* PlayerRig::Field(const char* name, QQuickItem* root)
     };
     Expect(search, Format("the field {0}", name));
     return found;
+}
+
+QList<QQuickItem*> PlayerRig::SeenItems(QQuickItem* root)
+{
+    QList<QQuickItem*> seen;
+    CollectSeen(root ? root : Stage::Instance()->Canvas(), seen);
+    std::ranges::reverse(seen);
+    return seen;
 }
 
 bool PlayerRig::Shows(const QString& text, QQuickItem* root) const

@@ -47,6 +47,8 @@ public:
     /// Whether any visible text contains `text`, now.
     bool Shows(const QString& text, QQuickItem* root = nullptr) const;
     QStringList VisibleTexts(QQuickItem* root = nullptr) const;
+    /// The items that can be seen, below `root` if one is given, the frontmost first.
+    static QList<QQuickItem*> SeenItems(QQuickItem* root = nullptr);
     /// Runs frames until `condition` holds, or ends the test.
     void Expect(const std::function<bool()>& condition, const QString& what, Seconds limit = 10s);
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "support/journey/Journey.h"
+
+#include <deque>
+#include <random>
+
+namespace kestrova {
+
+/// The real client played by a monkey: for a number of actions it taps, drags, scrolls and types on whatever can be
+/// seen and taken, presses back, and now and then ends the week, restarts, signs out and in or switches the language,
+/// while the server delays, refuses, drops and garbles what it sends. A seed replays the same round.
+class Monkey : public Journey
+{
+public:
+    explicit Monkey(devserver::Options serverOptions = {});
+    ~Monkey() override;
+
+    /// Plays `actions` actions from `seed`, then ends the faults and expects the client to come back to something a
+    /// player can tap. A finding ends the round and prints the seed and the last actions.
+    void Play(std::uint64_t seed, int actions);
+
+    /// The actions done so far, one line each; a replay of the seed gives the same lines.
+    const QStringList& Trace() const { return _trace; }
+    std::uint64_t Seed() const { return _seed; }
+    int Done() const { return _done; }
+    int Planned() const { return _planned; }
+
+    /// Something that a tap at `point`, in canvas units, would reach.
+    struct Target
+    {
+        QQuickItem* item;
+        QPointF point;
+    };
+
+    /// The frontmost item that would take a press at this point of the canvas, or null.
+    static QQuickItem* TakerAt(QPointF point, const QList<QQuickItem*>& seen);
+    /// The controls that a tap would reach now, and the holes of a tutorial's overlay, frontmost first.
+    static QList<Target> Reachable();
+    /// What is wrong with the texts on screen: a text key shown as it stands, or a keyed label left empty.
+    static QStringList BadTexts();
+
+private:
+    int Below(int bound) { return int(_random() % std::uint64_t(std::max(bound, 1))); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    QPointF SomePoint();
+    QString SomeText();
+
+    void Act();
+    void TapSomething();
+    void TypeSomething();
+    void Scroll();
+    void PressBack();
+    void ChangeFaults();
+    void SomethingRare();
+    void EndFaults();
+    bool IsSignedIn() const;
+
+    void Note(const QString& action);
+    void Check();
+    void ExpectToComeBack();
+    [[noreturn]] void Report(const QString& finding);
+
+    std::mt19937_64 _random;
+    std::uint64_t _seed = 0;
+    int _done = 0;
+    int _planned = 0;
+    QStringList _trace;
+    std::optional<Task<>> _signingOut;
+};
+
+} // namespace kestrova

@@ -1,0 +1,43 @@
+#include "Monkey.h"
+
+namespace kestrova {
+namespace {
+
+using MonkeyEyes = Monkey;
+
+QQuickItem* Cover(const QByteArray& qml)
+{
+    static int count = 0;
+    const QString name = Format("MonkeyCover{0}", ++count);
+    Templates::Instance()->Add(name, "import QtQuick\nimport Kestrova.Engine\n" + qml);
+    return Templates::Instance()->Create(name, Stage::Instance()->LayerItem(Layer::Alerts));
+}
+
+TEST_F(MonkeyEyes, SeeNothingToTapUnderAnOverlayThatTakesEveryPress)
+{
+    LaunchSignedIn();
+    ASSERT_FALSE(Reachable().isEmpty());
+
+    QQuickItem* glass = Cover("Item { anchors.fill: parent; opacity: 0.01; MouseArea { anchors.fill: parent } }");
+    Frames(2);
+    EXPECT_TRUE(Reachable().isEmpty());
+
+    glass->setVisible(false);
+    Frames(2);
+    EXPECT_FALSE(Reachable().isEmpty());
+}
+
+TEST_F(MonkeyEyes, SeeAKeyShownAsItStands)
+{
+    LaunchSignedIn();
+    ASSERT_EQ(BadTexts(), QStringList());
+
+    Cover("Column { Label { text: 'TXT_NAVBAR_HOME' } Label { text: 'ANA_SAYFA' } Label { textKey: 'NO_SUCH_KEY_HERE' "
+          "} }");
+    Frames(2);
+    EXPECT_THAT(BadTexts(), testing::UnorderedElementsAre("the key TXT_NAVBAR_HOME stands as a text",
+                                                          "the key NO_SUCH_KEY_HERE stands as a text"));
+}
+
+} // namespace
+} // namespace kestrova

@@ -1,0 +1,45 @@
+#include "Monkey.h"
+
+namespace kestrova {
+namespace {
+
+/// KESTROVA_MONKEY_SEEDS takes seeds and ranges of them, "7,10-19"; without it a short round runs on a few fixed
+/// seeds. KESTROVA_MONKEY_ACTIONS sets the length of a round.
+std::vector<std::uint64_t> Seeds()
+{
+    const QString given = qEnvironmentVariable("KESTROVA_MONKEY_SEEDS");
+    if (given.isEmpty())
+        return {1, 2, 3};
+    std::vector<std::uint64_t> seeds;
+    for (const QString& part : given.split(',', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split('-');
+        const std::uint64_t first = ends.first().toULongLong();
+        for (std::uint64_t seed = first; seed <= ends.last().toULongLong(); ++seed)
+            seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+int Actions()
+{
+    bool given = false;
+    const int actions = qEnvironmentVariableIntValue("KESTROVA_MONKEY_ACTIONS", &given);
+    return given ? actions : 40;
+}
+
+class MonkeyRound : public Monkey, public testing::WithParamInterface<std::uint64_t>
+{};
+
+TEST_P(MonkeyRound, LeavesTheClientWholeAndPlayable)
+{
+    Play(GetParam(), Actions());
+    std::fprintf(stderr, "Monkey seed %llu: %d actions\n", (unsigned long long)GetParam(), Done());
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRound, testing::ValuesIn(Seeds()),
+                         [](const testing::TestParamInfo<std::uint64_t>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
+
+} // namespace
+} // namespace kestrova
