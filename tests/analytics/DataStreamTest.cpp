@@ -180,10 +180,15 @@ TEST_F(EventSchemaTest, TheValidatorListsEveryViolationAndRefusesFaultySchemas)
 
 TEST(DeviceLanguageTest, ALanguageThatTheStreamDoesNotKnowIsEnglish)
 {
-    const std::pair<QLocale::Language, const char*> cases[] = {
-        {QLocale::Hebrew, "he"}, {QLocale::NorwegianBokmal, "no"}, {QLocale::Chinese, "zh"}, {QLocale::Hindi, "en"}};
-    for (const auto& [language, code] : cases)
-        EXPECT_EQ(GlobalDataProvider::DeviceLanguageCode(language), code);
+    const std::tuple<QLocale::Language, QLocale::Script, const char*> cases[] = {
+        {QLocale::Hebrew, QLocale::AnyScript, "he"},
+        {QLocale::NorwegianBokmal, QLocale::AnyScript, "no"},
+        {QLocale::Chinese, QLocale::SimplifiedHanScript, "zh"},
+        {QLocale::Chinese, QLocale::TraditionalHanScript, "zh"},
+        {QLocale::Chinese, QLocale::AnyScript, "en"},
+        {QLocale::Hindi, QLocale::AnyScript, "en"}};
+    for (const auto& [language, script, code] : cases)
+        EXPECT_EQ(GlobalDataProvider::DeviceLanguageCode(language, script), code) << language << script;
 }
 
 } // namespace

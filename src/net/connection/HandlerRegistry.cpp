@@ -27,7 +27,9 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
         Log::Error("Opcode not exist!!{0}", opcode);
         return {};
     }
-    return _eventMap[opcode].Subscribe(owner, [owner, form, handler = std::move(handler)](Delivery* delivery) {
+    EventSource& handlers = _eventMap[opcode];
+    std::erase_if(handlers, [](const auto& entry) { return !entry->IsLive(); });
+    auto run = [owner, form, handler = std::move(handler)](Delivery* delivery) {
         if (delivery->failed)
             return;
         if (DevelopmentBuild && form != HandlerForm::Plain)
@@ -38,13 +40,20 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
             delivery->failed = true;
             throw;
         }
-    });
+    };
+    handlers.push_back(std::make_shared<Handler>(Handler{{owner}, owner, std::move(run)}));
+    return Subscription(handlers.back());
 }
 
 void HandlerRegistry::Dispatch(const AnswerFrame& frame)
 {
+    EventSource& handlers = _eventMap[frame.opcode];
+    std::erase_if(handlers, [](const auto& entry) { return !entry->IsLive(); });
+    const EventSource registered = handlers;
     Delivery delivery{frame};
-    _eventMap[frame.opcode].Raise(&delivery);
+    for (const auto& entry : registered)
+        if (entry->target)
+            Guarded([&] { entry->run(&delivery); });
 }
 
 void HandlerRegistry::Record(Delivery& delivery, const QObject& receiver, HandlerForm form)

@@ -67,4 +67,11 @@ QLocale::Language DesktopDevice::SystemLanguage() const
     return QLocale(QLocale::system().uiLanguages().value(0)).language();
 }
 
+QLocale::Script DesktopDevice::SystemScript() const
+{
+    // A bare language such as "zh" names no script, though QLocale would fill in the likeliest one.
+    const QString name = QLocale::system().uiLanguages().value(0);
+    return name.contains('-') || name.contains('_') ? QLocale(name).script() : QLocale::AnyScript;
+}
+
 } // namespace kestrova

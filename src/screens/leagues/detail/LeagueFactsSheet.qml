@@ -19,7 +19,8 @@ Item {
     anchors.fill: parent
     z: 2
 
-    Scrim { opacity: 1 - Math.min(1, pull.y / Math.max(1, sheet.height)) }
+    Scrim { id: veil; opacity: 1 - Math.min(1, pull.y / Math.max(1, sheet.height)) }
+    NavbarCover { screen: root.parent as BasePanel; shown: root.visible; color: veil.color; opacity: veil.opacity }
     // Above the bottom bar, which stays over the screens. The whole of it goes down with the finger.
     PullDownPanelAction {
         id: pull
