@@ -16,7 +16,7 @@ constexpr int DareWins = 3;
 // The slots of a week meet teams from far apart in that week's list, so that some matches are won and some lost.
 int RivalOf(int week, int slot)
 {
-    return (week * 5 + slot * 3) % InventedTeamCount();
+    return (week * 7 + slot * 3) % InventedTeamCount();
 }
 
 } // namespace
