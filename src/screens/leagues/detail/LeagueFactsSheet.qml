@@ -20,7 +20,8 @@ Item {
     z: 2
 
     Scrim { id: veil; opacity: 1 - Math.min(1, pull.y / Math.max(1, sheet.height)) }
-    NavbarCover { screen: root.parent as BasePanel; shown: root.visible; color: veil.color; opacity: veil.opacity }
+    // The sheet lies in the panel of its league, which lies on the screen.
+    NavbarCover { screen: root.parent?.parent as BasePanel; shown: root.visible; color: veil.color; opacity: veil.opacity }
     // Above the bottom bar, which stays over the screens. The whole of it goes down with the finger.
     PullDownPanelAction {
         id: pull
