@@ -337,6 +337,8 @@ void TutorialManager::Reset()
         DestroyChildren(canvas);
     UIManager::EventSystemEnabledChange(true);
     GameManager::Instance()->CurrentGameState = GameState::Game;
+    // A guide that still waited in the dropped queue never gets to clear its flag itself.
+    UserManager::Instance()->SetGuideButtonClicked(false);
 }
 
 } // namespace kestrova

@@ -31,6 +31,8 @@ InitialPanelReferrer::InitialPanelReferrer()
     : _protectionSequence(GiftSteps::ProtectionGift()), _legendGiftSequence(GiftSteps::LegendGift())
 {
     GameManager::GameRestartAction.Subscribe(this, &InitialPanelReferrer::EndSession);
+    // A restart, a sign-out and the forced notification clear the screen of tutorials, and the gifts are theirs.
+    GameManager::ResettingTutorials.Subscribe(this, &InitialPanelReferrer::EndGifts);
     GameManager::InitialDataReceivedAction.Subscribe(this, &InitialPanelReferrer::OnInitialData);
 
     ServerManager* server = ServerManager::Instance();
@@ -49,13 +51,18 @@ InitialPanelReferrer::InitialPanelReferrer()
 void InitialPanelReferrer::EndSession()
 {
     isPublicNoticeDialog = false;
-    _session.Renew();
-    _protectionSequence.Cancel();
-    _legendGiftSequence.Cancel();
+    EndGifts();
     // What a new user was promised belongs to that session's account; the server says it again until it is marked.
     NewUserAnnouncement* promised = NewUserAnnouncement::Instance();
     promised->Budget = 0;
     promised->Id = {};
+}
+
+void InitialPanelReferrer::EndGifts()
+{
+    _session.Renew();
+    _protectionSequence.Cancel();
+    _legendGiftSequence.Cancel();
 }
 
 void InitialPanelReferrer::OnInitialData(const ReceiveDataInitial& data)
