@@ -181,14 +181,11 @@ TEST_F(EventSchemaTest, TheValidatorListsEveryViolationAndRefusesFaultySchemas)
 TEST(DeviceLanguageTest, ALanguageThatTheStreamDoesNotKnowIsEnglish)
 {
     const std::tuple<QLocale::Language, QLocale::Script, const char*> cases[] = {
-        {QLocale::Hebrew, QLocale::AnyScript, "he"},
-        {QLocale::NorwegianBokmal, QLocale::AnyScript, "no"},
-        {QLocale::Chinese, QLocale::SimplifiedHanScript, "zh"},
-        {QLocale::Chinese, QLocale::TraditionalHanScript, "zh"},
-        {QLocale::Chinese, QLocale::AnyScript, "en"},
-        {QLocale::Hindi, QLocale::AnyScript, "en"}};
+        {QLocale::Hebrew, QLocale::HebrewScript, "he"},         {QLocale::NorwegianBokmal, QLocale::LatinScript, "no"},
+        {QLocale::Chinese, QLocale::SimplifiedHanScript, "zh"}, {QLocale::Chinese, QLocale::TraditionalHanScript, "zh"},
+        {QLocale::Chinese, QLocale::AnyScript, "en"},           {QLocale::Hindi, QLocale::DevanagariScript, "en"}};
     for (const auto& [language, script, code] : cases)
-        EXPECT_EQ(GlobalDataProvider::DeviceLanguageCode(language, script), code) << language << script;
+        EXPECT_EQ(GlobalDataProvider::DeviceLanguageCode(language, script), code) << code;
 }
 
 } // namespace

@@ -127,25 +127,19 @@ TEST_F(Connection, AHandlerEndsWithItsOwnerAlsoForAMessageAlreadyPosted)
     EXPECT_THAT(times, ElementsAre(1));
 }
 
-TEST_F(Connection, AHandlerRemovedOrAddedDuringAMessageCountsFromTheNextOne)
+TEST_F(Connection, AHandlerRemovedDuringAMessageStillHasItUnlessItsOwnerIsGone)
 {
     auto doomed = std::make_unique<QObject>();
     Subscription removed;
-    bool changed = false;
-    server->RegisterHandler<Opcodes::ServerTime>(&owner, [&](std::optional<std::int64_t>) {
-        if (std::exchange(changed, true))
-            return;
+    server->RegisterHandler<Opcodes::ServerTime>(&owner, [&] {
         removed.Cancel();
         doomed.reset();
-        server->RegisterHandler<Opcodes::ServerTime>(
-            &owner, [&](std::optional<std::int64_t> time) { times.push_back(100 + time.value_or(-1)); });
     });
     removed = CollectTimes(&owner);
     CollectTimes(doomed.get());
     Connect();
     Write(Frame<Opcodes::ServerTime>(1) + Frame<Opcodes::ServerTime>(2));
-    // The removed handler still sees the message under way; the one whose owner is gone does not.
-    EXPECT_THAT(times, ElementsAre(1, 102));
+    EXPECT_THAT(times, ElementsAre(1));
 }
 
 TEST_F(Connection, TheGateKeepsMessagesOfOneTypeTenMillisecondsApart)

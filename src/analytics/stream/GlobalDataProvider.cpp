@@ -52,7 +52,7 @@ QString GlobalDataProvider::DeviceLanguageCode(QLocale::Language language, QLoca
     if (language == QLocale::Chinese)
         return script == QLocale::SimplifiedHanScript || script == QLocale::TraditionalHanScript ? "zh" : "en";
     static const QStringList known =
-        QString("ar bg cs da de el es fi fr he hu id it ja ko nl pl pt ru sk sv th tr zh").split(' ');
+        QString("ar bg cs da de el es fi fr he hu id it ja ko nl pl pt ru sk sv th tr").split(' ');
     const QString code = QLocale::languageToCode(language);
     return known.contains(code) ? code : "en";
 }

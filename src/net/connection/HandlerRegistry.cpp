@@ -27,9 +27,7 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
         Log::Error("Opcode not exist!!{0}", opcode);
         return {};
     }
-    EventSource& handlers = _eventMap[opcode];
-    std::erase_if(handlers, [](const auto& entry) { return !entry->IsLive(); });
-    auto run = [owner, form, handler = std::move(handler)](Delivery* delivery) {
+    return _eventMap[opcode].Subscribe(owner, [owner, form, handler = std::move(handler)](Delivery* delivery) {
         if (delivery->failed)
             return;
         if (DevelopmentBuild && form != HandlerForm::Plain)
@@ -40,20 +38,14 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
             delivery->failed = true;
             throw;
         }
-    };
-    handlers.push_back(std::make_shared<Handler>(Handler{{owner}, owner, std::move(run)}));
-    return Subscription(handlers.back());
+    });
 }
 
 void HandlerRegistry::Dispatch(const AnswerFrame& frame)
 {
-    EventSource& handlers = _eventMap[frame.opcode];
-    std::erase_if(handlers, [](const auto& entry) { return !entry->IsLive(); });
-    const EventSource registered = handlers;
     Delivery delivery{frame};
-    for (const auto& entry : registered)
-        if (entry->target)
-            Guarded([&] { entry->run(&delivery); });
+    // A handler removed by another during this message still has it, unless its owner is gone.
+    _eventMap[frame.opcode].RaiseToPresent(&delivery);
 }
 
 void HandlerRegistry::Record(Delivery& delivery, const QObject& receiver, HandlerForm form)

@@ -11,8 +11,8 @@ class HandlerRegistry
 {
 public:
     Subscription Register(Opcodes opcode, const QObject* owner, HandlerForm form, ServerManager::FrameHandler handler);
-    /// Runs the frame's handlers in the order of their registration, up to the first that fails. The handlers are
-    /// those registered when the frame arrives: one removed meanwhile still sees it, unless its owner is gone.
+    /// Runs the frame's handlers in the order of their registration, up to the first that fails. Registrations and
+    /// removals made meanwhile count from the next frame.
     void Dispatch(const AnswerFrame& frame);
 
 private:
@@ -22,13 +22,7 @@ private:
         std::optional<QString> dataJson{};
         bool failed = false;
     };
-    /// The subscription's owner is cleared by its removal; `target` is cleared only by the owner's end.
-    struct Handler : detail::Subscriber
-    {
-        QPointer<const QObject> target;
-        std::function<void(Delivery*)> run;
-    };
-    using EventSource = std::vector<std::shared_ptr<Handler>>;
+    using EventSource = Event<Delivery*>;
 
     static void Record(Delivery& delivery, const QObject& receiver, HandlerForm form);
 

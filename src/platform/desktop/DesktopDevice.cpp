@@ -69,7 +69,7 @@ QLocale::Language DesktopDevice::SystemLanguage() const
 
 QLocale::Script DesktopDevice::SystemScript() const
 {
-    // A bare language such as "zh" names no script, though QLocale would fill in the likeliest one.
+    // QLocale fills in the likeliest script, so only a name with a script or a territory in it decides one.
     const QString name = QLocale::system().uiLanguages().value(0);
     return name.contains('-') || name.contains('_') ? QLocale(name).script() : QLocale::AnyScript;
 }

@@ -83,7 +83,7 @@ public:
                       .memoryMegabytes = 4096};
     Battery battery{.level = 0.5f};
     QLocale::Language language = QLocale::Turkish;
-    QLocale::Script script = QLocale::AnyScript;
+    QLocale::Script script = QLocale::LatinScript;
 };
 
 } // namespace kestrova
