@@ -10,14 +10,13 @@ namespace kestrova::devserver {
 
 namespace {
 
-// How far each rival lies from the player's points; one slot of every week ends level.
-constexpr int RivalOffsets[] = {-9, 7, 0, -4, 12, -15};
 constexpr int PairedInOpenWeek = 3;
 constexpr int DareWins = 3;
 
+// The slots of a week meet teams from far apart in that week's list, so that some matches are won and some lost.
 int RivalOf(int week, int slot)
 {
-    return (week * 5 + slot * 7) % InventedTeamCount();
+    return (week * 7 + slot * 3) % InventedTeamCount();
 }
 
 } // namespace
@@ -45,13 +44,15 @@ std::vector<Duel> DuelsOf(const World& world, const Account& account, int week)
         return duels;
     const int own = ScoreWeek(account, season, week).Total();
     for (int slot = 0; slot < slotCount; ++slot) {
-        const int offset = RivalOffsets[(slot + week) % std::size(RivalOffsets)];
+        const int rival = RivalOf(week, slot);
+        // The rival scores what its profile shows for the week.
+        const auto rivalWeek = InventedWeekOf(IdOf(IdKind::RankedTeam, rival + 1), week);
         duels.push_back({.week = week,
                          .slot = slot,
-                         .rival = RivalOf(week, slot),
+                         .rival = rival,
                          .rivalDeleted = slot == 4 && week % 4 == 1,
                          .ownPoints = own,
-                         .rivalPoints = std::max(0, own + offset)});
+                         .rivalPoints = rivalWeek ? std::optional(rivalWeek->points) : std::nullopt});
     }
     return duels;
 }

@@ -3,6 +3,7 @@
 #include "protocol/records/CustomisationRecords.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/RankingRecords.h"
+#include "protocol/records/TournamentRecords.h"
 
 namespace kestrova::devserver {
 
@@ -33,6 +34,23 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
         ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Season, 1), .RankingType = 1});
     EXPECT_NE(season->front().teamName, week->front().teamName);
     Receive<Opcodes::UserRankingSummary>();
+}
+
+// A rival of the one-on-one matches scores what its profile shows for that week.
+TEST_F(RankingTest, ARivalsMatchPointsAreItsWeeklyPoints)
+{
+    SignIn(server->DemoPlayer());
+    for (const int week : {3, 17}) {
+        const auto details = Ask<Opcodes::TournamentMatches>(IdOf(IdKind::Week, week));
+        ASSERT_FALSE(details->Matches->empty()) << week;
+        for (const DataTournamentMatch& match : *details->Matches) {
+            // The rival's profile opens from the match's details.
+            EXPECT_EQ(Ask<Opcodes::TournamentMatchDetail>(match.Id)->AwayUserId, match.AwayUserId);
+            const auto weeks = Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(match.AwayUserId);
+            EXPECT_EQ(match.AwayUserPoint, weeks->UserTeamSummaryWeeklyPointDetails->at(week - 1).weeklyTotalPoint)
+                << week;
+        }
+    }
 }
 
 TEST_F(RankingTest, ArenasAreJoinedFinishedOrLocked)

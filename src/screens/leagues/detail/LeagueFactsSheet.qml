@@ -19,7 +19,9 @@ Item {
     anchors.fill: parent
     z: 2
 
-    Scrim { opacity: 1 - Math.min(1, pull.y / Math.max(1, sheet.height)) }
+    Scrim { id: veil; opacity: 1 - Math.min(1, pull.y / Math.max(1, sheet.height)) }
+    // The sheet lies in the panel of its league, which lies on the screen.
+    NavbarCover { screen: root.parent?.parent as BasePanel; shown: root.visible; color: veil.color; opacity: veil.opacity }
     // Above the bottom bar, which stays over the screens. The whole of it goes down with the finger.
     PullDownPanelAction {
         id: pull

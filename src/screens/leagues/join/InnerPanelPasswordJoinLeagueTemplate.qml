@@ -14,6 +14,7 @@ InnerPanelPasswordJoinLeague {
     z: 2
 
     Scrim {}
+    NavbarCover { screen: root.parent as BasePanel; shown: root.visible }
     Button { id: backdrop; anchors.fill: parent; textKey: "TXT_CLOSE" }
     DialogCard {
         anchors.centerIn: parent

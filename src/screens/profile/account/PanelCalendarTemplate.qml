@@ -20,6 +20,7 @@ PanelCalendar {
     anchors.fill: parent
 
     Scrim {}
+    NavbarCover { screen: root.parent as BasePanel; shown: root.visible }
     DialogCard {
         Heading { id: chosen; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter }
         RowLayout {

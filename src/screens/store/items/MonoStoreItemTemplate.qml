@@ -14,6 +14,6 @@ MonoStoreItem {
     PackItemBody {
         id: body
 
-        ContentSlot { id: only }
+        ContentSlot { id: only; titleLines: 2 }
     }
 }

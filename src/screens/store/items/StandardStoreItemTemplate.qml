@@ -14,7 +14,7 @@ StandardStoreItem {
     PackItemBody {
         id: body
 
-        ContentSlot { id: first }
-        ContentSlot { id: second }
+        ContentSlot { id: first; titleLines: 2 }
+        ContentSlot { id: second; titleLines: 2 }
     }
 }

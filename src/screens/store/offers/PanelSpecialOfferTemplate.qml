@@ -14,6 +14,7 @@ PanelSpecialOffer {
     z: 2
 
     Scrim {}
+    NavbarCover { screen: root.parent as BasePanel; shown: root.visible }
     Button { id: ground; anchors.fill: parent; textKey: "TXT_CLOSE" }
     Item {
         id: holder

@@ -43,6 +43,7 @@ InnerPanelTournamentMatchDetails {
     anchors.fill: parent
 
     Scrim {}
+    NavbarCover { screen: root.parent as BasePanel; shown: root.visible }
     Card {
         anchors { fill: parent; margins: Theme.edge; topMargin: Theme.headerHeight; bottomMargin: Theme.navbarHeight + Theme.gap }
         color: Theme.surface
@@ -121,6 +122,7 @@ InnerPanelTournamentMatchDetails {
                 Layout.fillHeight: true
                 spacing: Theme.step
 
+                Item { Layout.fillHeight: true }
                 MatchFactRow { id: rankings; titleKey: "TXT_PANEL_TOURNAMENT_GENERAL_RANKING" }
                 MatchFactRow { id: captains; titleKey: "TXT_PANEL_TOURNAMENT_CAPTAIN" }
                 MatchFactRow { id: values; titleKey: "TXT_PANEL_TOURNAMENT_SQUAD_VALUE" }

@@ -11,7 +11,10 @@ Item {
     readonly property alias away: awayValue
 
     Layout.fillWidth: true
+    // The rows grow a little into a tall card; what is left lies evenly above and below them.
+    Layout.fillHeight: true
     Layout.preferredHeight: Theme.touch
+    Layout.maximumHeight: Theme.touch + Theme.padding
 
     Card { anchors.fill: parent; color: Theme.raised; radius: Theme.radiusSmall }
     Body {

@@ -21,6 +21,7 @@ InnerPanelTournamentMatches {
         anchors.fill: parent
         spacing: Theme.gap
         endPadding: Theme.gap
+        fillsView: true
 
         Behavior on opacity { NumberAnimation { duration: 200 } }
 
@@ -39,6 +40,8 @@ InnerPanelTournamentMatches {
             ViewMatchTemplate {}
         }
         GoldButton { id: legend; visible: false; icon: "add_circle"; textKey: "TXT_PANEL_TOURNAMENT_EXTRA_MATCH" }
+        // On a tall screen the banner stands at the foot of the view.
+        Item { Layout.fillHeight: true }
         ViewBannerSourceTemplate { id: banner; Layout.fillWidth: true }
     }
 }

@@ -10,6 +10,8 @@ ScrollView {
     default property alias items: layout.data
     property alias spacing: layout.spacing
     property real sidePadding: 0
+    // Stretches the column to the view's height when its items are shorter, for a filler to push the last ones down.
+    property bool fillsView: false
     // The parent for what C++ adds.
     readonly property alias column: layout
 
@@ -21,6 +23,7 @@ ScrollView {
         id: layout
         x: root.sidePadding
         width: root.width - 2 * root.sidePadding
+        height: root.fillsView ? Math.max(layout.implicitHeight, root.height - root.startPadding - root.endPadding) : layout.implicitHeight
         spacing: Theme.gap
     }
 }

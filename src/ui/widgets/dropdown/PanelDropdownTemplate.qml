@@ -19,6 +19,7 @@ PanelDropdown {
     z: 10
 
     Scrim { id: scrim }
+    NavbarCover { screen: root.screen; shown: root.visible; color: scrim.color }
 
     EnableActionDefaultToTarget {
         id: slider
