@@ -39,7 +39,7 @@ struct FeatureTutorialsTest : Journey
         while (QPointer<TutorialMask> mask = Find<TutorialMask>()) {
             const TutorialMask::StepData step = mask->Step();
             seen += step.text;
-            Advance(1s);
+            Shot(step.text, 1s);
             EXPECT_TRUE(Shows(Tr(step.text))) << step.text.toStdString();
             const std::optional<QRectF> hole = mask->FingerHole();
             // The overlay covers the canvas, so its points are the canvas's.
