@@ -337,6 +337,8 @@ void TutorialManager::Reset()
         DestroyChildren(canvas);
     UIManager::EventSystemEnabledChange(true);
     GameManager::Instance()->CurrentGameState = GameState::Game;
+    // A replay still queued goes with the queue, and its mark with it.
+    UserManager::Instance()->SetGuideButtonClicked(false);
 }
 
 } // namespace kestrova

@@ -58,8 +58,9 @@ Task<> ShowAndAwaitTap(Request request, std::function<void()> work, Cancellation
         const QPointer<TutorialMask> mask = co_await Show(std::move(request), token);
         co_await AwaitTap(mask, std::move(work), token);
     } catch (const OperationCanceled&) {
+        // Only the run's own end is a normal one: an overlay that went otherwise leaves the gift ungiven.
         if (!token.IsCancelled())
-            throw;
+            throw Error("The tutorial overlay went before its step was done");
     }
 }
 

@@ -81,8 +81,9 @@ class LegendRewardStoreSequenceItem : public SequenceItem
                 throw OperationCanceled();
             co_await WithCancellation(lookup.item->InitLegendTutorial(), token);
         } catch (const OperationCanceled&) {
+            // An offer or an overlay that went otherwise than with the run leaves the gift ungiven.
             if (!token.IsCancelled())
-                throw;
+                throw Error("The tutorial overlay went before its step was done");
         }
     }
 };
@@ -167,6 +168,16 @@ class LegendRewardCreateTeamAutoFillSequenceItem : public SequenceItem
 };
 
 } // namespace
+
+void GiftSteps::RestoreLegendOffers()
+{
+    const PanelStore* store = PanelStore::Instance();
+    if (!store)
+        return;
+    for (const QPointer<BaseStoreItem>& item : store->StoreItems())
+        if (auto* legend = qobject_cast<LegendStoreItem*>(item.data()))
+            legend->EndLegendTutorial();
+}
 
 Sequence::Items GiftSteps::LegendGift()
 {

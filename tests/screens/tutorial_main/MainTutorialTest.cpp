@@ -1,3 +1,4 @@
+#include "foundation/queue/ActionQueueService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/customisation/editors/EditorDialogs.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
@@ -393,6 +394,30 @@ TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
     EXPECT_EQ(Reports(), before);
     EXPECT_EQ(server.Count(Opcodes::TutorialIsOver), 0);
     // Once over, the replay leaves no mark that would silence a first tutorial later in this run of the app.
+    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
+}
+
+TEST_F(MainTutorial, AReplayStoppedByARestartLeavesNoMarkOfIt)
+{
+    LaunchSignedIn();
+    TapField("guideButton");
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_2"; }, "the replay's first step");
+    Restart();
+    Settle();
+    EXPECT_FALSE(Overlay());
+    EXPECT_FALSE(InTutorial());
+    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
+
+    // A replay still waiting behind a popup when the session restarts.
+    QObject popupOwner;
+    const CompletionSource<> never;
+    ActionQueueService::Instance()->Enqueue(
+        {"Popup", &popupOwner, [never] { return never.GetTask(); }, TargetPanel::Home}, Priority::Default);
+    ActionQueueService::Instance()->TryInvokeNextAction();
+    TapField("guideButton");
+    ASSERT_TRUE(UserManager::Instance()->GuideButtonClicked());
+    Restart();
+    Settle();
     EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
 }
 

@@ -31,6 +31,7 @@ InitialPanelReferrer::InitialPanelReferrer()
     : _protectionSequence(GiftSteps::ProtectionGift()), _legendGiftSequence(GiftSteps::LegendGift())
 {
     GameManager::GameRestartAction.Subscribe(this, &InitialPanelReferrer::EndSession);
+    GameManager::ResettingTutorials.Subscribe(this, &InitialPanelReferrer::StopGifts);
     GameManager::InitialDataReceivedAction.Subscribe(this, &InitialPanelReferrer::OnInitialData);
 
     ServerManager* server = ServerManager::Instance();
@@ -56,6 +57,13 @@ void InitialPanelReferrer::EndSession()
     NewUserAnnouncement* promised = NewUserAnnouncement::Instance();
     promised->Budget = 0;
     promised->Id = {};
+}
+
+void InitialPanelReferrer::StopGifts()
+{
+    _gifts.Renew();
+    _protectionSequence.Cancel();
+    _legendGiftSequence.Cancel();
 }
 
 void InitialPanelReferrer::OnInitialData(const ReceiveDataInitial& data)
@@ -173,11 +181,12 @@ Task<> InitialPanelReferrer::GiveProtectionCard(Guid id)
 {
     JokerService::Instance()->DisableProtectionCard = false;
     const CancellationToken session = _session.Token();
+    const CancellationToken gifts = _gifts.Token();
     const Subscription restart = session.OnCancelled([] { JokerService::Instance()->DisableProtectionCard = true; });
     const bool given = co_await Succeeds(_protectionSequence.ExecuteAsync());
     GiftSteps::RemoveOverlay();
-    // A gift that could not be given, or was stopped with the session, stays unmarked and comes again.
-    if (given && !session.IsCancelled())
+    // A gift that could not be given, or was stopped, stays unmarked and comes again.
+    if (given && !session.IsCancelled() && !gifts.IsCancelled())
         MarkAnnouncementAsShown(id);
     restart.Cancel();
 }
@@ -189,12 +198,16 @@ Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
     const bool hadStoreTutorial = user->IsPanelStoreTutorial();
     user->SetIsPanelStoreTutorial(true);
     const CancellationToken session = _session.Token();
+    const CancellationToken gifts = _gifts.Token();
     const bool given = co_await Succeeds(_legendGiftSequence.ExecuteAsync());
-    // However the gift ended, the user is a legend again and the store's tutorial as it was.
+    // However the gift ended, the user is a legend again. The store's tutorial is as it was, unless what stopped the
+    // gift has settled the tutorials itself (the forced notice finishes them all, the next session brings them).
     GiftSteps::RemoveOverlay();
+    GiftSteps::RestoreLegendOffers();
     user->SetTutorialLegendState(false);
-    user->SetIsPanelStoreTutorial(hadStoreTutorial);
-    if (given && !session.IsCancelled())
+    if (!gifts.IsCancelled())
+        user->SetIsPanelStoreTutorial(hadStoreTutorial);
+    if (given && !session.IsCancelled() && !gifts.IsCancelled())
         MarkAnnouncementAsShown(id);
 }
 
