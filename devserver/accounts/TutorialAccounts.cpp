@@ -11,7 +11,7 @@ namespace kestrova::devserver {
 
 namespace {
 
-constexpr std::array PointNames{"fresh", "saved", "named", "crest", "looks", "name"};
+constexpr std::array PointNames{"fresh", "saved", "named", "crest", "looks", "name", "stadium", "home", "crest-only"};
 
 void SaveFirstSquad(World& world, Account& account)
 {
@@ -68,13 +68,14 @@ void PlaceInMainTutorial(World& world, Account& account, TutorialPoint point)
 {
     BeginTutorials(world, account);
     using enum TutorialPoint;
-    if (point == Saved || point == Named || point == Crest)
+    if (point == Saved || point == Named || point == Crest || point == Stadium || point == Home)
         SaveFirstSquad(world, account);
-    if (point == Named || point == Crest || point == NameOnly || point == LooksOnly)
+    if (point == Named || point == Crest || point == NameOnly || point == LooksOnly || point == Stadium ||
+        point == Home)
         Name(account);
-    if (point == Crest || point == LooksOnly)
+    if (point == Crest || point == LooksOnly || point == Home || point == CrestOnly)
         ChooseCrest(account);
-    if (point == LooksOnly)
+    if (point == LooksOnly || point == Stadium || point == Home)
         account.looks.stadium = 0;
 }
 

@@ -291,7 +291,10 @@ Task<> MainTutorial14_GreatRewardsDialog::ExecuteAsync(CancellationToken cancell
     if (HasLooks() || !HasSavedPlayers())
         co_return;
     if (UserManager::Instance()->TutorialStadiumSetted()) {
-        BackButtonStep(cancellationToken);
+        // The crest is still to be chosen, in its dialog: the way back comes once it is, not over the dialog.
+        co_await Until([] { return DialogSetArma::Instance() != nullptr; }, cancellationToken);
+        DialogSetArma* dialog = DialogSetArma::Instance();
+        dialog->ArmaSelected.Subscribe(dialog, [cancellationToken] { BackButtonStep(cancellationToken); });
         co_return;
     }
     co_await Until([] { return DialogSetStadium::Instance() != nullptr; }, cancellationToken);

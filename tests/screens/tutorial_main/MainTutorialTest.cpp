@@ -304,6 +304,36 @@ TEST_F(MainTutorial, APlayerWithANameButNoSquadGoesOnFromTheSaveToTheCrest)
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
 }
 
+TEST_F(MainTutorial, APlayerWithAStadiumButNoCrestChoosesTheCrestAndGoesBackHome)
+{
+    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Stadium));
+    TapStep("TUTORIAL_HOME_0", [] {
+        const auto* dialog = TutorialGreatRewardsDialog::Instance();
+        return dialog ? dialog->GetOkButton() : nullptr;
+    });
+    TapEditorSave<DialogSetArma>("TUTORIAL_CREATE_TEAM_10");
+    TapStep("TUTORIAL_CREATE_TEAM_13", [] { return PanelCreateTeam::Instance()->BackButton(); });
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_FALSE(Find<DialogSetStadium>());
+    EXPECT_FALSE(Reports().contains("step13_Stadium"));
+    // The stadium was chosen before, so the tour's end tells the server.
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
+TEST_F(MainTutorial, APlayerWithEverythingButTheTourIsShownHomeOnly)
+{
+    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Home));
+    TapStep("TUTORIAL_HOME_0", [] {
+        const auto* dialog = TutorialGreatRewardsDialog::Instance();
+        return dialog ? dialog->GetOkButton() : nullptr;
+    });
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_FALSE(Find<PanelCreateTeam>());
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
 TEST_F(MainTutorial, AFailedAutoCompleteTakesTheOverlayAway)
 {
     LaunchSignedIn(server.NewTutorialPlayer());
