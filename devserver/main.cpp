@@ -77,7 +77,7 @@ void PrintWelcome(const DevServer& server)
                 qUtf8Printable(options.demoPassword), qUtf8Printable(options.demoPhone));
     std::puts(
         "In the first tutorial, with the same password: tutorial-POINT@kestrova.test, where POINT is fresh, saved,"
-        " named, crest, looks, name, stadium, home or crest-only");
+        " named, crest, stadium, tour, looks, name or crest-only");
     std::puts("One-time codes appear here.");
     std::fflush(stdout);
 }

@@ -11,7 +11,7 @@ namespace kestrova::devserver {
 
 namespace {
 
-constexpr std::array PointNames{"fresh", "saved", "named", "crest", "looks", "name", "stadium", "home", "crest-only"};
+constexpr std::array PointNames{"fresh", "saved", "named", "crest", "looks", "name", "stadium", "tour", "crest-only"};
 
 void SaveFirstSquad(World& world, Account& account)
 {
@@ -68,14 +68,14 @@ void PlaceInMainTutorial(World& world, Account& account, TutorialPoint point)
 {
     BeginTutorials(world, account);
     using enum TutorialPoint;
-    if (point == Saved || point == Named || point == Crest || point == Stadium || point == Home)
+    if (point == Saved || point == Named || point == Crest || point == Stadium || point == Tour)
         SaveFirstSquad(world, account);
     if (point == Named || point == Crest || point == NameOnly || point == LooksOnly || point == Stadium ||
-        point == Home)
+        point == Tour)
         Name(account);
-    if (point == Crest || point == LooksOnly || point == Home || point == CrestOnly)
+    if (point == Crest || point == LooksOnly || point == Tour || point == CrestOnly)
         ChooseCrest(account);
-    if (point == LooksOnly || point == Stadium || point == Home)
+    if (point == LooksOnly || point == Stadium || point == Tour)
         account.looks.stadium = 0;
 }
 

@@ -17,9 +17,9 @@ enum class TutorialPoint
     Crest,     // saved, named and with a crest, the stadium still to be chosen
     LooksOnly, // a crest and a stadium, but no squad saved
     NameOnly,  // named, but no squad saved
-    Stadium,   // saved, named and with a stadium, the crest still to be chosen
-    Home,      // saved, named, with a crest and a stadium: only the tour of Home is left
-    CrestOnly, // a crest, but neither a squad saved nor a name
+    Stadium,   // saved and named, with a stadium but no crest
+    Tour,      // saved, named, with a crest and a stadium: only the tour of Home is left
+    CrestOnly, // a crest, but no squad saved and no name
 };
 
 // The extra budget that the welcome of a new player promises.

@@ -70,8 +70,8 @@ TEST_F(TutorialAccountTest, EachResumePointHasWhatCameBeforeIt)
     using enum TutorialPoint;
     for (const Case& point : {Case{Fresh, false, false, false, false}, Case{Saved, true, false, false, false},
                               Case{Named, true, true, false, false}, Case{Crest, true, true, true, false},
+                              Case{Stadium, true, true, false, true}, Case{Tour, true, true, true, true},
                               Case{LooksOnly, false, true, true, true}, Case{NameOnly, false, true, false, false},
-                              Case{Stadium, true, true, false, true}, Case{Home, true, true, true, true},
                               Case{CrestOnly, false, false, true, false}}) {
         SCOPED_TRACE(NameOf(point.point).toStdString());
         const Player player = server->NewTutorialPlayer(point.point);

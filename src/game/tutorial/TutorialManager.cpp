@@ -337,7 +337,7 @@ void TutorialManager::Reset()
         DestroyChildren(canvas);
     UIManager::EventSystemEnabledChange(true);
     GameManager::Instance()->CurrentGameState = GameState::Game;
-    // A replay still queued goes with the queue, and its mark with it.
+    // A guide that still waited in the dropped queue never gets to clear its flag itself.
     UserManager::Instance()->SetGuideButtonClicked(false);
 }
 

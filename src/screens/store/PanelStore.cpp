@@ -142,14 +142,14 @@ void PanelStore::Registration()
     purchases.OnStoreDataRefresh.Subscribe(this,
                                            [this] { SetStoreProducts(PurchaseManager::Instance()->DataStore()); });
     // Prices that arrive after the catalogue make the packs that could not be built before.
-    BaseStoreItem::StoreTutorialFinished.Subscribe(this, [this] {
+    TutorialFinished.Subscribe(this, [this] {
         if (_sliderView)
             _sliderView->TutorialFinished();
     });
     if (auto* list = qobject_cast<ScrollArea*>(middleView); list && !UserManager::Instance()->IsPanelStoreTutorial()) {
         const Subscription forwarding =
             list->Scrolled.Subscribe(this, [this](double) { ScrollEventActionTutorialPanelStore.Raise(); });
-        BaseStoreItem::StoreTutorialFinished.Subscribe(this, [forwarding] { forwarding.Cancel(); });
+        TutorialFinished.Subscribe(this, [forwarding] { forwarding.Cancel(); });
     }
     Billing::Instance()->Ready.Subscribe(this, [this] {
         SetStoreProducts(PurchaseManager::Instance()->DataStore());

@@ -63,6 +63,8 @@ public:
     Event<> StoreDataReceived;
     /// The list has moved, until the store's lesson is over.
     Event<> ScrollEventActionTutorialPanelStore;
+    /// The store's tutorial has ended: the buy buttons may be pressed.
+    static inline Event<> TutorialFinished;
 
 protected:
     void Initialize() override;

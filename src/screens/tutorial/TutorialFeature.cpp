@@ -11,7 +11,6 @@
 #include "screens/predictions/PanelSeer.h"
 #include "screens/quiz/PanelQuiz.h"
 #include "screens/store/PanelStore.h"
-#include "screens/store/items/BaseStoreItem.h"
 #include "screens/tutorial/FeatureTutorialItems.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 
@@ -67,7 +66,7 @@ Sequence::Items StoreTutorial()
                         .finish = &TutorialFlags::SetIsPanelStoreTutorial},
             [] { return qobject_cast<ScrollArea*>(PanelStore::Instance()->GetMiddleView()); },
             [] { return &PanelStore::Instance()->ScrollEventActionTutorialPanelStore; },
-            [] { BaseStoreItem::StoreTutorialFinished.Raise(); })};
+            [] { PanelStore::TutorialFinished.Raise(); })};
 }
 
 Sequence::Items SeerTutorial(bool manLeague)

@@ -36,9 +36,8 @@ Task<> WhileShown(QPointer<TutorialMask> mask, Task<> done, CancellationToken to
         if (co_await WithCancellation(WhenAny(done, gone), token) == 1)
             throw OperationCanceled();
     } catch (const OperationCanceled&) {
-        if (token.IsCancelled())
-            throw;
-        throw Error("The tutorial overlay went before its step was done");
+        EndUnlessCancelled(token);
+        throw;
     }
 }
 
@@ -58,10 +57,16 @@ Task<> ShowAndAwaitTap(Request request, std::function<void()> work, Cancellation
         const QPointer<TutorialMask> mask = co_await Show(std::move(request), token);
         co_await AwaitTap(mask, std::move(work), token);
     } catch (const OperationCanceled&) {
-        // Only the run's own end is a normal one: an overlay that went otherwise leaves the gift ungiven.
-        if (!token.IsCancelled())
-            throw Error("The tutorial overlay went before its step was done");
+        EndUnlessCancelled(token);
     }
+}
+
+void EndUnlessCancelled(const CancellationToken& token)
+{
+    // Anything else that stops a step, such as an overlay reset while it opened, is a gift not given: it fails, and
+    // its announcement stays unmarked.
+    if (!token.IsCancelled())
+        throw Error("The tutorial overlay went before its step was done");
 }
 
 Task<> TapGiftDialog(QPointer<ProtectionRewardDialog> dialog, std::function<void()> then, CancellationToken token)

@@ -40,6 +40,8 @@ Task<> WhileShown(QPointer<TutorialMask> mask, Task<> done, CancellationToken to
 Task<> AwaitTap(QPointer<TutorialMask> mask, std::function<void()> work, CancellationToken token);
 /// Both, as most steps do. A cancellation ends the step normally, and the sequence then stops.
 Task<> ShowAndAwaitTap(Request request, std::function<void()> work, CancellationToken token);
+/// Ends a step that was stopped: quietly when `token` was cancelled, else as a failure.
+void EndUnlessCancelled(const CancellationToken& token);
 
 /// Points at `target`; the tap runs `action` of `owner`, if that is still there.
 template <class Owner>

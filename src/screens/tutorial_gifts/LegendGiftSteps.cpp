@@ -52,9 +52,15 @@ struct LegendLookup
             item->SetButtonBuyInteractable(true);
             lookup.legends.append(item);
         }
-        if (!lookup.item || !lookup.item->ButtonBuy())
-            throw Error("legend button object null");
+        lookup.Require();
         return lookup;
+    }
+
+    /// Fails once the item or its button has gone.
+    void Require() const
+    {
+        if (!item || !item->ButtonBuy())
+            throw Error("legend button object null");
     }
 
     QQuickItem* Target() const { return item->ButtonBuy(); }
@@ -73,17 +79,14 @@ class LegendRewardStoreSequenceItem : public SequenceItem
             store.ScrollToLegendPack();
             const QPointer<TutorialMask> mask =
                 co_await GiftSteps::Show({TUTORIAL_LEGEND_REWARD_STORE, {lookup.Target()}, false, true}, token);
-            if (!lookup.item || !mask)
-                throw OperationCanceled();
+            lookup.Require();
             lookup.item->OldPriceObject()->setVisible(false);
             co_await WithCancellation(mask->MaskOpenAnimationAsync(), token);
-            if (!lookup.item)
-                throw OperationCanceled();
+            lookup.Require();
             co_await WithCancellation(lookup.item->InitLegendTutorial(), token);
         } catch (const OperationCanceled&) {
-            // An offer or an overlay that went otherwise than with the run leaves the gift ungiven.
-            if (!token.IsCancelled())
-                throw Error("The tutorial overlay went before its step was done");
+            // The overlay or the item went while they moved.
+            GiftSteps::EndUnlessCancelled(token);
         }
     }
 };

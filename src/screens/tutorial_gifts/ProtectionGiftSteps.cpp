@@ -99,8 +99,7 @@ class TriggerChoiceAnyPlayerSequenceItem : public SequenceItem
             }
             selection.Cancel();
         } catch (const OperationCanceled&) {
-            if (!token.IsCancelled())
-                throw;
+            GiftSteps::EndUnlessCancelled(token);
         }
     }
 

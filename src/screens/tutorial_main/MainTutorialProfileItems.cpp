@@ -194,6 +194,8 @@ Task<> RewardTheSave(CancellationToken token)
         co_await Show(TUTORIAL_CREATE_TEAM_8, {dialog}, dialog->GetButton(), token);
     } catch (const OperationCanceled&) {
     } catch (const std::exception& error) {
+        if (dynamic_cast<const NoTutorialMask*>(&error))
+            Log::Error("Tutorial mask is null");
         Log::Error("Error in SetTutorialPointRewardDialog: {0}", QString::fromUtf8(error.what()));
     }
 }
@@ -258,15 +260,17 @@ Task<> MainTutorial12_SetArma::ExecuteAsync(CancellationToken cancellationToken)
     // Without a saved squad, the reward's OK has started the chain of steps.
     if (HasLooks() || UserManager::Instance()->TutorialArmaSetted() || !HasSavedPlayers())
         co_return;
+    // With the stadium chosen, the back button comes after the crest rather than over it.
+    const Chain rest = UserManager::Instance()->TutorialStadiumSetted() ? Chain{AfterSave::BackButton} : Chain{};
     if (IsNamed()) {
-        CrestStep({}, cancellationToken);
+        CrestStep(rest, cancellationToken);
         co_return;
     }
     co_await Until([] { return DialogUsernameChanging::Instance() != nullptr; }, cancellationToken);
     DialogUsernameChanging* dialog = DialogUsernameChanging::Instance();
-    dialog->UsernameChanged.Subscribe(dialog, [cancellationToken] {
+    dialog->UsernameChanged.Subscribe(dialog, [rest, cancellationToken] {
         if (!cancellationToken.IsCancelled())
-            CrestStep({}, cancellationToken);
+            CrestStep(rest, cancellationToken);
     });
 }
 
@@ -290,13 +294,9 @@ Task<> MainTutorial14_GreatRewardsDialog::ExecuteAsync(CancellationToken cancell
 {
     if (HasLooks() || !HasSavedPlayers())
         co_return;
-    if (UserManager::Instance()->TutorialStadiumSetted()) {
-        // The crest is still to be chosen, in its dialog: the way back comes once it is, not over the dialog.
-        co_await Until([] { return DialogSetArma::Instance() != nullptr; }, cancellationToken);
-        DialogSetArma* dialog = DialogSetArma::Instance();
-        dialog->ArmaSelected.Subscribe(dialog, [cancellationToken] { BackButtonStep(cancellationToken); });
+    // A stadium without a crest: the crest's step leads on to the back button.
+    if (UserManager::Instance()->TutorialStadiumSetted())
         co_return;
-    }
     co_await Until([] { return DialogSetStadium::Instance() != nullptr; }, cancellationToken);
     DialogSetStadium* dialog = DialogSetStadium::Instance();
     dialog->StadiumSelected.Subscribe(dialog, [cancellationToken] { BackButtonStep(cancellationToken); });

@@ -35,7 +35,7 @@ Task<QPointer<TutorialMask>> Show(QString stepId, QList<QQuickItem*> masks, QQui
 {
     TutorialManager* manager = TutorialManager::Instance();
     if (!manager)
-        throw Error("Tutorial mask is null");
+        throw NoTutorialMask();
     const Task<QPointer<TutorialMask>> opening =
         manager->HandleTutorialEvent(TutorialEventArgs(stepId, masks, finger), true, true, false);
     try {
@@ -50,7 +50,7 @@ Task<QPointer<TutorialMask>> Show(QString stepId, QList<QQuickItem*> masks, QQui
     }
     QPointer<TutorialMask> mask = opening.Result();
     if (!mask)
-        throw Error("Tutorial mask is null");
+        throw NoTutorialMask();
     co_return mask;
 }
 

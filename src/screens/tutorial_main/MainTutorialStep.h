@@ -18,8 +18,15 @@ namespace MainTutorialStep {
 QObject* Owner();
 void SetOwner(QObject* owner);
 
-/// Shows the step forced and dark, and leaves its end to the step. Fails with "Tutorial mask is null" when no overlay
-/// comes; a cancellation while it opens destroys that overlay once it is there.
+/// No overlay came for a step.
+class NoTutorialMask : public Error
+{
+public:
+    NoTutorialMask() : Error("Tutorial mask is null") {}
+};
+
+/// Shows the step forced and dark, and leaves its end to the step. Fails with NoTutorialMask when no overlay comes; a
+/// cancellation while it opens destroys that overlay once it is there.
 Task<QPointer<TutorialMask>> Show(QString stepId, QList<QQuickItem*> masks, QQuickItem* finger = nullptr,
                                   CancellationToken token = {});
 /// Waits for the tap on that overlay: `onTap` runs first, then the wait ends, then `afterTap` runs. A cancellation

@@ -2,6 +2,7 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "game/store/PurchaseManager.h"
 #include "game/store/StoreInfo.h"
+#include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogLegendInfo.h"
 #include "screens/store/dialogs/DialogPanelStoreProductTooltip.h"
 #include "screens/store/dialogs/DialogStandardInfo.h"
@@ -68,7 +69,7 @@ TEST_F(StoreItemsTest, PackItemsWaitForTheTutorialAndSkipSurplusContents)
     Tap(standard->ButtonBuy());
     Settle();
     EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 0);
-    BaseStoreItem::StoreTutorialFinished.Raise();
+    PanelStore::TutorialFinished.Raise();
     Shot("store-items");
     Tap(mono->ButtonBuy());
     Tap(Field("btnToolTip", standard));

@@ -1,3 +1,4 @@
+#include "engine/controls/ScrollArea.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/missions/PanelMissions.h"
 #include "screens/profile/account/SignOut.h"
@@ -124,7 +125,7 @@ TEST_F(FeatureTutorialsTest, TheStoreUnlocksItsButtonsOnceItsListHasMoved)
     TapAt(first->FingerHole()->center());
     (void)RunUntil([this] { return Find<TutorialMask>() && Find<TutorialMask>()->Step().IsSwipeFinger; });
     int raised = 0;
-    BaseStoreItem::StoreTutorialFinished.Subscribe(PanelStore::Instance(), [&raised] { ++raised; });
+    PanelStore::TutorialFinished.Subscribe(PanelStore::Instance(), [&raised] { ++raised; });
     const auto captain = [] {
         for (const QPointer<BaseStoreItem>& item : PanelStore::Instance()->StoreItems())
             if (item && item->Id() == PanelStore::GetProduct(ProductRefType::SecondCaptain))
@@ -172,6 +173,29 @@ TEST_F(FeatureTutorialsTest, AListThatFillsAfterItsStepOpensIsScrolledNotPressed
     Frames(2);
     EXPECT_FALSE(Find<TutorialMask>());
     EXPECT_TRUE(UserManager::Instance()->IsPanelMissionsTutorial());
+}
+
+TEST_F(FeatureTutorialsTest, APressOnAListTooShortToScrollEndsTheLesson)
+{
+    TutorialMask* first = Open(PanelTypes::Missions);
+    ASSERT_NE(first, nullptr);
+    Settle();
+    TapAt(first->FingerHole()->center());
+    ASSERT_TRUE(RunUntil([this] { return Find<TutorialMask>() && Find<TutorialMask>()->Step().IsSwipeFinger; }));
+    const QPointer<TutorialMask> second = Find<TutorialMask>();
+    Settle();
+    // One mission left to show: the list has nothing to scroll.
+    ScrollArea* list = StandalonePanelService::TryGetPanel<PanelMissions>()->ScrollList();
+    const QList<QQuickItem*> rows = list->property("column").value<QQuickItem*>()->childItems();
+    for (QQuickItem* row : rows.mid(1))
+        row->setVisible(false);
+    ASSERT_TRUE(RunUntil([list] { return list->MaxPosition() == 0; }));
+    TapAt(second->FingerHole()->center());
+    Frames(2);
+    EXPECT_FALSE(Find<TutorialMask>());
+    EXPECT_TRUE(UserManager::Instance()->IsPanelMissionsTutorial());
+    const auto reported = server.Requests<Opcodes::TutorialIsOver>();
+    EXPECT_TRUE(!reported.empty() && reported.back() == "PanelMission");
 }
 
 TEST_F(FeatureTutorialsTest, ASignOutOrARestartInTheMiddleLeavesNothingBehind)

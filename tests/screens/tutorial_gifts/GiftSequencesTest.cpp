@@ -67,6 +67,15 @@ protected:
         Tap(gift->OkButtonObject());
     }
 
+    /// Announces a legend's gift to the signed-in legend and taps its dialog away, towards the store.
+    void TakeLegendGift()
+    {
+        Announce(LegendGift);
+        auto* gift = WaitFor<LegendRewardDialog>();
+        Expect([gift] { return gift->Revealed(); }, "the gift");
+        Tap(gift->OkButtonObject());
+    }
+
     ViewPlayer* FilledCard()
     {
         for (ViewPlayer* card : PanelCreateTeam::Instance()->FormationPanel().CurrentSquadViews())
@@ -205,6 +214,50 @@ TEST_F(GiftSequences, ARestartOrASignOutInTheMiddleLeavesNoOverlay)
     EXPECT_EQ(Marked().size(), 1u) << "the notice alone";
 }
 
+TEST_F(GiftSequences, TheForcedNotificationEndsAGiftUnmarkedWhereverItStands)
+{
+    // Once while the next step opens its screen and overlay, and once over its overlay.
+    for (const bool opening : {true, false}) {
+        SCOPED_TRACE(opening ? "opening" : "shown");
+        TakeProtectionGift();
+        if (!opening)
+            Step("TUTORIAL_PANEL_CREATE_TEAM_FORMATION");
+        server.ForceNotice(PopupType::Force);
+        WaitFor<DialogPublicForceNotification>();
+        ExpectCleanEnd();
+        CloseByCross();
+        // No step of the gift wakes later over the screen.
+        Advance(3s);
+        EXPECT_FALSE(Mask());
+        EXPECT_TRUE(Marked().empty());
+        Quit();
+    }
+}
+
+TEST_F(GiftSequences, ALegendGiftWhoseItemOrOverlayGoesFailsUnmarked)
+{
+    ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
+    for (const bool itemGoes : {true, false}) {
+        SCOPED_TRACE(itemGoes ? "the item goes" : "the overlay goes");
+        LaunchSignedIn();
+        UserManager* user = UserManager::Instance();
+        const bool storeTutorial = user->IsPanelStoreTutorial();
+        TakeLegendGift();
+        // The store's step turns the price while its overlay fades in; neither waits for a tap.
+        Expect([this] { return Mask() && Mask()->Step().text == "TUTORIAL_LEGEND_REWARD_STORE"; }, "the free offer");
+        if (itemGoes)
+            Destroy(FindAll<LegendStoreItem>().value(0));
+        else
+            Mask()->Destroy();
+        ExpectCleanEnd();
+        EXPECT_FALSE(Find<DialogOkay>()) << "no success popup";
+        EXPECT_TRUE(Marked().empty());
+        EXPECT_TRUE(user->IsLegend());
+        EXPECT_EQ(user->IsPanelStoreTutorial(), storeTutorial);
+        Quit();
+    }
+}
+
 TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
 {
     const devserver::Player demo = server.DemoPlayer();
@@ -259,10 +312,7 @@ TEST_F(GiftSequences, ALegendGiftStoppedByARestartGivesTheLegendStateBack)
     LaunchSignedIn();
     UserManager* user = UserManager::Instance();
     const bool storeTutorial = user->IsPanelStoreTutorial();
-    Announce(LegendGift);
-    auto* gift = WaitFor<LegendRewardDialog>();
-    Expect([gift] { return gift->Revealed(); }, "the gift");
-    Tap(gift->OkButtonObject());
+    TakeLegendGift();
     Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
     Restart();
     EXPECT_FALSE(Mask());

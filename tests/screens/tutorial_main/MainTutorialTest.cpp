@@ -1,4 +1,3 @@
-#include "foundation/queue/ActionQueueService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/customisation/editors/EditorDialogs.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
@@ -8,6 +7,7 @@
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/popups/editors/DialogUsernameChanging.h"
 #include "screens/popups/notices/DialogPublicForceNotification.h"
+#include "screens/popups/notices/DialogPublicNotice.h"
 #include "screens/profile/account/SignOut.h"
 #include "screens/rewards/TutorialBudgetDialog.h"
 #include "screens/rewards/TutorialGreatRewardsDialog.h"
@@ -89,6 +89,15 @@ public:
         return Navbar::Instance() ? Navbar::Instance()->GetNavbarButton(type) : nullptr;
     }
 
+    /// The welcome's dialog, with which every first tutorial begins.
+    void TapTheWelcome()
+    {
+        TapStep("TUTORIAL_HOME_0", [] {
+            const auto* dialog = TutorialGreatRewardsDialog::Instance();
+            return dialog ? dialog->GetOkButton() : nullptr;
+        });
+    }
+
     /// From the welcome to the saved squad, as a new player goes.
     void BuildTheFirstSquad() { BuildTheFirstSquadUpTo(""); }
 
@@ -96,10 +105,7 @@ public:
     void BuildTheFirstSquadUpTo(const QString& last)
     {
         _last = last;
-        TapStep("TUTORIAL_HOME_0", [] {
-            const auto* dialog = TutorialGreatRewardsDialog::Instance();
-            return dialog ? dialog->GetOkButton() : nullptr;
-        });
+        TapTheWelcome();
         TapStep("TUTORIAL_HOME_1", HomeButton);
         TapStep("TUTORIAL_CREATE_TEAM_1", [this] {
             const auto* dialog = Find<TutorialBudgetDialog>();
@@ -269,10 +275,7 @@ TEST_F(MainTutorial, APlayerWhoLeftAfterNamingTheTeamGoesOnWithTheCrest)
     Relaunch();
     WaitUntilSignedIn();
     const int budgetGifts = int(Reports().count("step02_BudgetGiftPopup"));
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     WaitFor<PanelCreateTeam>();
     ChooseTheLooks();
     TakeTheTour();
@@ -304,34 +307,76 @@ TEST_F(MainTutorial, APlayerWithANameButNoSquadGoesOnFromTheSaveToTheCrest)
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
 }
 
-TEST_F(MainTutorial, APlayerWithAStadiumButNoCrestChoosesTheCrestAndGoesBackHome)
+TEST_F(MainTutorial, AStadiumWithoutACrestLeadsThroughTheCrestThenBack)
 {
     LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Stadium));
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
+    WaitFor<PanelCreateTeam>();
+    // The back button waits for the crest rather than laying its overlay over the crest's.
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_10"; }, "the crest's step");
+    Settle();
+    EXPECT_EQ(FindAll<TutorialMask>().size(), 1);
+    EXPECT_FALSE(Reports().contains("step14_RewardsPopup"));
     TapEditorSave<DialogSetArma>("TUTORIAL_CREATE_TEAM_10");
     TapStep("TUTORIAL_CREATE_TEAM_13", [] { return PanelCreateTeam::Instance()->BackButton(); });
     TakeTheTour();
     EXPECT_FALSE(InTutorial());
-    EXPECT_FALSE(Find<DialogSetStadium>());
-    EXPECT_FALSE(Reports().contains("step13_Stadium"));
-    // The stadium was chosen before, so the tour's end tells the server.
+    EXPECT_EQ(Reports().count("step12_Crest"), 1);
+    EXPECT_EQ(Reports().count("step14_RewardsPopup"), 1);
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
 }
 
-TEST_F(MainTutorial, APlayerWithEverythingButTheTourIsShownHomeOnly)
+TEST_F(MainTutorial, WithEverythingChosenOnlyTheTourIsLeft)
 {
-    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Home));
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Tour));
+    TapTheWelcome();
     TakeTheTour();
     EXPECT_FALSE(InTutorial());
     EXPECT_FALSE(Find<PanelCreateTeam>());
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
+TEST_F(MainTutorial, ARejectedTeamNameKeepsItsDialogAndTheCrestWaitsForAnAcceptedOne)
+{
+    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Saved));
+    TapTheWelcome();
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_9"; }, "the name's step");
+    Settle();
+    Tap(Field("iFPrompt"));
+    Type("Kuzey Rüzgarı");
+    server.Fail(Opcodes::SetUsername, 0, devserver::Times::Once);
+    Tap(DialogUsernameChanging::Instance()->GetButton());
+    auto* warning = WaitFor<DialogOkay>();
+    Settle();
+    Shot("tutorial-name-taken");
+    EXPECT_TRUE(DialogUsernameChanging::Instance());
+    EXPECT_FALSE(DialogSetArma::Instance());
+    EXPECT_FALSE(Reports().contains("step11_TeamName"));
+    // The warning answers to its button above the overlay.
+    Tap(warning->BtnOk());
+    WaitUntilGone<DialogOkay>();
+    TapStep("TUTORIAL_CREATE_TEAM_9", [] { return DialogUsernameChanging::Instance()->GetButton(); });
+    WaitUntilGone<DialogUsernameChanging>();
+    ChooseTheLooks();
+    TakeTheTour();
+    EXPECT_EQ(Reports().count("step11_TeamName"), 1);
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
+TEST_F(MainTutorial, AGuideStillQueuedAtASignOutLeavesNoReplayMark)
+{
+    LaunchSignedIn();
+    // A notice holds the queue, so that the guide waits behind it.
+    server.Announce({0});
+    Advance(300ms);
+    Tap(Tr("TXT_NAVBAR_HOME"));
+    WaitFor<DialogPublicNotice>();
+    TutorialManager::Instance()->TriggerHomeTutorial();
+    ASSERT_TRUE(UserManager::Instance()->GuideButtonClicked());
+    Await(SignOut());
+    Frames(2);
+    // Else the next account's first tutorial, in this same run, would count as a replay and report nothing.
+    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
 }
 
 TEST_F(MainTutorial, AFailedAutoCompleteTakesTheOverlayAway)
@@ -413,6 +458,18 @@ TEST_F(MainTutorial, WithoutTheWayBackPointedAtThePlayerLeavesByTheBackButtonAnd
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
 }
 
+TEST_F(MainTutorial, AReplayStoppedByARestartLeavesNoMarkOfIt)
+{
+    LaunchSignedIn();
+    TapField("guideButton");
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_2"; }, "the replay's first step");
+    Restart();
+    Settle();
+    EXPECT_FALSE(Overlay());
+    EXPECT_FALSE(InTutorial());
+    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
+}
+
 TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
 {
     LaunchSignedIn();
@@ -427,37 +484,10 @@ TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
     EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
 }
 
-TEST_F(MainTutorial, AReplayStoppedByARestartLeavesNoMarkOfIt)
-{
-    LaunchSignedIn();
-    TapField("guideButton");
-    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_2"; }, "the replay's first step");
-    Restart();
-    Settle();
-    EXPECT_FALSE(Overlay());
-    EXPECT_FALSE(InTutorial());
-    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
-
-    // A replay still waiting behind a popup when the session restarts.
-    QObject popupOwner;
-    const CompletionSource<> never;
-    ActionQueueService::Instance()->Enqueue(
-        {"Popup", &popupOwner, [never] { return never.GetTask(); }, TargetPanel::Home}, Priority::Default);
-    ActionQueueService::Instance()->TryInvokeNextAction();
-    TapField("guideButton");
-    ASSERT_TRUE(UserManager::Instance()->GuideButtonClicked());
-    Restart();
-    Settle();
-    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
-}
-
 TEST_F(MainTutorial, ARestartOrASignOutHalfWayLeavesNothingBehind)
 {
     LaunchSignedIn(server.NewTutorialPlayer());
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     TapStep("TUTORIAL_HOME_1", HomeButton);
     Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_1"; }, "the budget step");
     Restart();
@@ -475,10 +505,7 @@ TEST_F(MainTutorial, ASignOutHalfWayLeavesNothingBehindAndTheNextSignInTeachesIt
 {
     const devserver::Player player = server.NewTutorialPlayer();
     LaunchSignedIn(player);
-    TapStep("TUTORIAL_HOME_0", [] {
-        const auto* dialog = TutorialGreatRewardsDialog::Instance();
-        return dialog ? dialog->GetOkButton() : nullptr;
-    });
+    TapTheWelcome();
     TapStep("TUTORIAL_HOME_1", HomeButton);
     Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_1"; }, "the budget step");
     Await(SignOut());

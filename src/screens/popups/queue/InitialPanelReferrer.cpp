@@ -31,7 +31,8 @@ InitialPanelReferrer::InitialPanelReferrer()
     : _protectionSequence(GiftSteps::ProtectionGift()), _legendGiftSequence(GiftSteps::LegendGift())
 {
     GameManager::GameRestartAction.Subscribe(this, &InitialPanelReferrer::EndSession);
-    GameManager::ResettingTutorials.Subscribe(this, &InitialPanelReferrer::StopGifts);
+    // A restart, a sign-out and the forced notification clear the screen of tutorials, and the gifts are theirs.
+    GameManager::ResettingTutorials.Subscribe(this, &InitialPanelReferrer::EndGifts);
     GameManager::InitialDataReceivedAction.Subscribe(this, &InitialPanelReferrer::OnInitialData);
 
     ServerManager* server = ServerManager::Instance();
@@ -50,18 +51,16 @@ InitialPanelReferrer::InitialPanelReferrer()
 void InitialPanelReferrer::EndSession()
 {
     isPublicNoticeDialog = false;
-    _session.Renew();
-    _protectionSequence.Cancel();
-    _legendGiftSequence.Cancel();
+    EndGifts();
     // What a new user was promised belongs to that session's account; the server says it again until it is marked.
     NewUserAnnouncement* promised = NewUserAnnouncement::Instance();
     promised->Budget = 0;
     promised->Id = {};
 }
 
-void InitialPanelReferrer::StopGifts()
+void InitialPanelReferrer::EndGifts()
 {
-    _gifts.Renew();
+    _session.Renew();
     _protectionSequence.Cancel();
     _legendGiftSequence.Cancel();
 }
@@ -181,12 +180,11 @@ Task<> InitialPanelReferrer::GiveProtectionCard(Guid id)
 {
     JokerService::Instance()->DisableProtectionCard = false;
     const CancellationToken session = _session.Token();
-    const CancellationToken gifts = _gifts.Token();
     const Subscription restart = session.OnCancelled([] { JokerService::Instance()->DisableProtectionCard = true; });
     const bool given = co_await Succeeds(_protectionSequence.ExecuteAsync());
     GiftSteps::RemoveOverlay();
-    // A gift that could not be given, or was stopped, stays unmarked and comes again.
-    if (given && !session.IsCancelled() && !gifts.IsCancelled())
+    // A gift that could not be given, or was stopped with the session, stays unmarked and comes again.
+    if (given && !session.IsCancelled())
         MarkAnnouncementAsShown(id);
     restart.Cancel();
 }
@@ -198,16 +196,16 @@ Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
     const bool hadStoreTutorial = user->IsPanelStoreTutorial();
     user->SetIsPanelStoreTutorial(true);
     const CancellationToken session = _session.Token();
-    const CancellationToken gifts = _gifts.Token();
     const bool given = co_await Succeeds(_legendGiftSequence.ExecuteAsync());
-    // However the gift ended, the user is a legend again. The store's tutorial is as it was, unless what stopped the
-    // gift has settled the tutorials itself (the forced notice finishes them all, the next session brings them).
+    // However the gift ended, the user is a legend again and the legend offer has its price back. The store's tutorial
+    // is as it was, unless what stopped the gift has settled the tutorials itself (the forced notice finishes them
+    // all; a new session brings them).
     GiftSteps::RemoveOverlay();
     GiftSteps::RestoreLegendOffers();
     user->SetTutorialLegendState(false);
-    if (!gifts.IsCancelled())
+    if (!session.IsCancelled())
         user->SetIsPanelStoreTutorial(hadStoreTutorial);
-    if (given && !session.IsCancelled() && !gifts.IsCancelled())
+    if (given && !session.IsCancelled())
         MarkAnnouncementAsShown(id);
 }
 

@@ -34,6 +34,8 @@ public:
     void StopGifts();
 
 private:
+    /// The gifts under way stop, unmarked.
+    void EndGifts();
     void OnInitialData(const ReceiveDataInitial& data);
     void ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup);
     void OnWeeklyRankingInfo(const std::optional<ReceiveFirstThreeData>& result, ErrorByte error);

@@ -6,6 +6,7 @@
 #include "game/store/PurchaseManager.h"
 #include "game/store/StoreInfo.h"
 #include "platform/commerce/Billing.h"
+#include "screens/store/PanelStore.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -63,7 +64,7 @@ void BaseStoreItem::SetInfoPopupData(const DataStoreInfoPopup& popup)
 void BaseStoreItem::Registration()
 {
     MyUI::Registration();
-    StoreTutorialFinished.Subscribe(this, &BaseStoreItem::TutorialFinished);
+    PanelStore::TutorialFinished.Subscribe(this, &BaseStoreItem::TutorialFinished);
     btnBuy->Clicked.Subscribe(this, &BaseStoreItem::OnButtonBuyClicked);
     if (btnToolTip && PurchaseManager::StoreButtonsHasInfo())
         btnToolTip->Clicked.Subscribe(this, [this] { btnBuy->Clicked.Raise(); });

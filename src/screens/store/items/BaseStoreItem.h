@@ -31,9 +31,6 @@ class BaseStoreItem : public MyUI
     STATE(QColor, backgroundColor, BackgroundColor, Qt::transparent)
 
 public:
-    /// The store screen raises it when its tutorial ends.
-    static inline Event<> StoreTutorialFinished;
-
     virtual void SetData(const DataProduct& product, kestrova::PackType packType);
     virtual void SetBg(const QColor& color, const QString& picture);
     void SetButtonBuyInteractable(bool value);

@@ -1,7 +1,7 @@
 #include "core/Async.h"
 #include "game/store/PurchaseManager.h"
 #include "game/store/StoreInfo.h"
-#include "screens/store/items/BaseStoreItem.h"
+#include "screens/store/PanelStore.h"
 #include "screens/store/offers/SpecialOfferView.h"
 #include "user/UserManager.h"
 
@@ -11,7 +11,7 @@ void SpecialOfferViewStore::Registration()
 {
     SpecialOfferView::Registration();
     buttonInfo->Clicked.Subscribe(this, &SpecialOfferViewStore::OnButtonInfoClicked);
-    BaseStoreItem::StoreTutorialFinished.Subscribe(this, [this] { ButtonPurchaseInteractable(true); });
+    PanelStore::TutorialFinished.Subscribe(this, [this] { ButtonPurchaseInteractable(true); });
     FollowTutorial();
 }
 
