@@ -29,9 +29,6 @@ public:
     void NoteShown(const Guid& id) { _shown.insert(id); }
     /// After a restart or a sign-out: the gifts under way stop, unmarked.
     void EndSession();
-    /// The screen is cleared of tutorials (a restart, a sign-out or the forced notice): the gifts under way stop,
-    /// unmarked, so that they come again.
-    void StopGifts();
 
 private:
     /// The gifts under way stop, unmarked.
@@ -55,8 +52,6 @@ private:
     Sequence _protectionSequence;
     Sequence _legendGiftSequence;
     CancellationSource _session;
-    /// Renewed whenever the gifts under way are stopped.
-    CancellationSource _gifts;
     std::set<Guid> _shown;
     std::optional<Guid> _shownBy; // the user whose announcements those are
 };
