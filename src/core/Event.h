@@ -18,7 +18,9 @@ struct Subscriber
 {
     QPointer<const QObject> owner;
     bool once = false;
-    bool IsLive() const { return !owner.isNull(); }
+    /// Cancelled, unsubscribed or spent; the owner may live on.
+    bool ended = false;
+    bool IsLive() const { return !ended && !owner.isNull(); }
 };
 
 /// Binds a lambda, or a member function of `owner`, that takes either all the arguments or none.
@@ -52,7 +54,7 @@ public:
     void Cancel() const
     {
         if (const auto subscriber = _subscriber.lock())
-            subscriber->owner.clear();
+            subscriber->ended = true;
     }
 
     bool IsActive() const
@@ -93,13 +95,13 @@ public:
     {
         for (const auto& entry : _entries)
             if (entry->owner == owner)
-                entry->owner.clear();
+                entry->ended = true;
     }
 
     void Clear()
     {
         for (const auto& entry : _entries)
-            entry->owner.clear();
+            entry->ended = true;
         _entries.clear();
     }
 
@@ -117,7 +119,21 @@ public:
             if (!entry->IsLive())
                 continue;
             if (entry->once)
-                entry->owner.clear();
+                entry->ended = true;
+            Guarded([&] { entry->handler(args...); });
+        }
+    }
+
+    /// As `Raise`, but against the handlers of the moment it begins: one that ends during it still runs, unless its
+    /// owner is gone.
+    void RaiseToPresent(Args... args)
+    {
+        DropEnded();
+        const auto entries = _entries;
+        for (const auto& entry : entries) {
+            if (entry->owner.isNull() || (entry->once && entry->ended))
+                continue;
+            entry->ended = entry->ended || entry->once;
             Guarded([&] { entry->handler(args...); });
         }
     }

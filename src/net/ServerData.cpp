@@ -89,6 +89,7 @@ Task<QString> ServerData::GetIPFromHostname(QString hostname, QString port)
             SocketExceptionThrowed.Raise({});
             break;
         }
+        // A host with both families often lists an IPv6 address first; the first IPv4 one is still usable.
         for (const QHostAddress& address : host.addresses())
             if (address.protocol() == QAbstractSocket::IPv4Protocol)
                 co_return Format("{0}:{1}", address.toString(), port);

@@ -38,6 +38,8 @@ public:
     virtual DeviceFacts Facts() const = 0;
     virtual Battery BatteryState() const = 0;
     virtual QLocale::Language SystemLanguage() const = 0;
+    /// The script that the system's language names; `AnyScript` where it names none (plain Chinese, for one).
+    virtual QLocale::Script SystemScript() const = 0;
 };
 
 } // namespace kestrova

@@ -180,10 +180,12 @@ TEST_F(EventSchemaTest, TheValidatorListsEveryViolationAndRefusesFaultySchemas)
 
 TEST(DeviceLanguageTest, ALanguageThatTheStreamDoesNotKnowIsEnglish)
 {
-    const std::pair<QLocale::Language, const char*> cases[] = {
-        {QLocale::Hebrew, "he"}, {QLocale::NorwegianBokmal, "no"}, {QLocale::Chinese, "zh"}, {QLocale::Hindi, "en"}};
-    for (const auto& [language, code] : cases)
-        EXPECT_EQ(GlobalDataProvider::DeviceLanguageCode(language), code);
+    const std::tuple<QLocale::Language, QLocale::Script, const char*> cases[] = {
+        {QLocale::Hebrew, QLocale::HebrewScript, "he"},         {QLocale::NorwegianBokmal, QLocale::LatinScript, "no"},
+        {QLocale::Chinese, QLocale::SimplifiedHanScript, "zh"}, {QLocale::Chinese, QLocale::TraditionalHanScript, "zh"},
+        {QLocale::Chinese, QLocale::AnyScript, "en"},           {QLocale::Hindi, QLocale::DevanagariScript, "en"}};
+    for (const auto& [language, script, code] : cases)
+        EXPECT_EQ(GlobalDataProvider::DeviceLanguageCode(language, script), code) << code;
 }
 
 } // namespace

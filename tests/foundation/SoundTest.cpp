@@ -1,4 +1,5 @@
 #include "ServicesRig.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioPlayer.h"
 #include "foundation/sound/SFXManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -78,6 +79,32 @@ TEST_F(SoundTest, EveryEffectSoundsOnceUnlessSwitchedOff)
     SFXManager::CheckSFXSettings();
     SFXManager::ButtonClickSoundAction();
     EXPECT_EQ(Peak(0.1s), 0);
+    LocalPrefs::Set("SoundEffectStatus", 1);
+    SFXManager::CheckSFXSettings();
+    Peak(0.5s);
+    SFXManager::ButtonClickSoundAction();
+    EXPECT_GT(Peak(0.1s), 4000);
+}
+
+// Every file is heard (its RMS above -36 dBFS) and keeps headroom (its peak over 1 dB below full scale).
+TEST(SoundFiles, AreAudibleAndUnclipped)
+{
+    const AudioClips clips = LoadAudioClips(AudioOutput::Folder() + "/sounds");
+    QStringList names = clips.keys();
+    names.sort();
+    EXPECT_EQ(names.join(' '),
+              "button firework joker oracle_click oracle_cover signal star swipe theme_1 theme_2 theme_3");
+    for (const auto& [name, samples] : clips.asKeyValueRange()) {
+        ASSERT_FALSE(samples.isEmpty()) << name.toStdString();
+        double energy = 0;
+        int peak = 0;
+        for (const qint16 sample : samples) {
+            energy += double(sample) * sample;
+            peak = std::max(peak, std::abs(int(sample)));
+        }
+        EXPECT_GT(std::sqrt(energy / samples.size()), 500) << name.toStdString();
+        EXPECT_LT(peak, 29000) << name.toStdString();
+    }
 }
 
 TEST_F(SoundTest, TheFilterKeepsOnlyTheMiddleOfTheRange)

@@ -127,6 +127,21 @@ TEST_F(Connection, AHandlerEndsWithItsOwnerAlsoForAMessageAlreadyPosted)
     EXPECT_THAT(times, ElementsAre(1));
 }
 
+TEST_F(Connection, AHandlerRemovedDuringAMessageStillHasItUnlessItsOwnerIsGone)
+{
+    auto doomed = std::make_unique<QObject>();
+    Subscription removed;
+    server->RegisterHandler<Opcodes::ServerTime>(&owner, [&] {
+        removed.Cancel();
+        doomed.reset();
+    });
+    removed = CollectTimes(&owner);
+    CollectTimes(doomed.get());
+    Connect();
+    Write(Frame<Opcodes::ServerTime>(1) + Frame<Opcodes::ServerTime>(2));
+    EXPECT_THAT(times, ElementsAre(1));
+}
+
 TEST_F(Connection, TheGateKeepsMessagesOfOneTypeTenMillisecondsApart)
 {
     Connect();

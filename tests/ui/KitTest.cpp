@@ -37,7 +37,7 @@ TEST_F(KitTest, DrawsEveryLook)
         PasswordField { text: "secret"; icon: "lock"; invalid: true }
         CardButton { Layout.fillWidth: true; selected: true
             Row { x: 36; y: 26; spacing: 12
-                Repeater { model: ["shirt", "crest", "coach", "avatar", "picture"]
+                Repeater { model: ["shirt", "crest", "coach", "picture"]
                     Picture { width: 108; height: 108; placeholder: "placeholder-" + modelData } }
                 Column { Strong { width: 320; text: "Abdülkerim Karaosmanoğlu" } Caption { text: "Kuzeyspor" } } } }
         MenuRow { icon: "language"; text: "Dil"; value: "Türkçe" }

@@ -30,7 +30,8 @@ Json GlobalDataProvider::Get() const
         {"global_schema_version", 1},
         {"is_admin", DevelopmentBuild},
         {"os_name", "android"},
-        {"device_language", DeviceLanguageCode(Device::Instance()->SystemLanguage())},
+        {"device_language",
+         DeviceLanguageCode(Device::Instance()->SystemLanguage(), Device::Instance()->SystemScript())},
         {"idfa_gps_adid", AnalyticsContext::Instance()->AdvertiserId().value_or(QString())},
         {"idfv", ""},
         {"app_version", build.version},
@@ -44,12 +45,14 @@ Json GlobalDataProvider::Get() const
     return fields;
 }
 
-QString GlobalDataProvider::DeviceLanguageCode(QLocale::Language language)
+QString GlobalDataProvider::DeviceLanguageCode(QLocale::Language language, QLocale::Script script)
 {
     if (language == QLocale::NorwegianBokmal || language == QLocale::NorwegianNynorsk)
         return "no";
+    if (language == QLocale::Chinese)
+        return script == QLocale::SimplifiedHanScript || script == QLocale::TraditionalHanScript ? "zh" : "en";
     static const QStringList known =
-        QString("ar bg cs da de el es fi fr he hu id it ja ko nl pl pt ru sk sv th tr zh").split(' ');
+        QString("ar bg cs da de el es fi fr he hu id it ja ko nl pl pt ru sk sv th tr").split(' ');
     const QString code = QLocale::languageToCode(language);
     return known.contains(code) ? code : "en";
 }

@@ -15,8 +15,8 @@ public:
     /// Throws when the fields break their schema.
     Json Get() const;
 
-    /// The code that the stream knows for `language`; "en" when it knows none.
-    static QString DeviceLanguageCode(QLocale::Language language);
+    /// The code that the stream knows for `language`; "en" when it knows none. Chinese counts only in a Han script.
+    static QString DeviceLanguageCode(QLocale::Language language, QLocale::Script script);
 
 private:
     QString _appName;

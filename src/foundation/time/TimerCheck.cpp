@@ -78,14 +78,18 @@ void TimerCheck::OnPauseChanged(bool paused)
 
 void TimerCheck::OnGetServerTime(std::optional<std::int64_t> time, std::optional<std::uint8_t> error)
 {
-    _request.SetResult();
-    if (error)
-        return Log::Warning("Server Time cant get successfully");
+    if (error) {
+        Log::Warning("Server Time cant get successfully");
+        // No answer: the request ends without one, and the loop asks again after its usual pause.
+        _request.SetCancelled();
+        return;
+    }
 
     // The first second is counted at once. The limits keep every reader's arithmetic from overflowing.
     if (time)
         time = std::clamp(*time, DateTime::MinUnixSeconds, DateTime::MaxUnixSeconds) + DebugOffset() + 1;
     _time = time;
+    _request.SetResult();
     _countingSince = FrameLoop::Instance()->Time();
     _synced = true;
 }
@@ -96,11 +100,21 @@ Task<> TimerCheck::AskPeriodically(CancellationToken token)
         for (;;) {
             _request = {};
             ServerManager::Instance()->Send<Opcodes::ServerTime>({.showLoading = false});
-            co_await WithCancellation(_request.GetTask(), token);
+            co_await AwaitAnswer(token);
             co_await Delay(SERVER_TIMER_INTERVAL, token);
         }
     } catch (const OperationCanceled&) {
         Log::Warning("Periodic ServerTime Getter Canceled");
+    }
+}
+
+Task<> TimerCheck::AwaitAnswer(CancellationToken token)
+{
+    try {
+        co_await WithCancellation(_request.GetTask(), token);
+    } catch (const OperationCanceled&) {
+        if (token.IsCancelled())
+            throw;
     }
 }
 

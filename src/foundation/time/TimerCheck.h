@@ -32,6 +32,8 @@ private:
     void OnPauseChanged(bool paused);
     void OnGetServerTime(std::optional<std::int64_t> time, std::optional<std::uint8_t> error);
     Task<> AskPeriodically(CancellationToken token);
+    /// Until the answer, or an error answer, to the request in flight.
+    Task<> AwaitAnswer(CancellationToken token);
 
     std::optional<std::int64_t> _time;
     /// The frame time at which `_time` was right, while the clock counts.

@@ -1,10 +1,16 @@
 #include "game/budget/WomenLeagueClaim.h"
 
 #include "analytics/stream/KinesisEventsObject.h"
+#include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
 #include "game/squad/BudgetService.h"
+#include "protocol/ErrorCodes.h"
+#include "ui/dialogs/Dialogs.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
+
+namespace {
 
 void RecordWomenLeagueClaim(std::uint32_t amount)
 {
@@ -18,6 +24,22 @@ void RecordWomenLeagueClaim(std::uint32_t amount)
     user.SetWLBudget(amount);
     user.SetIsUserClaimedWLBudget(true);
     stream.SendClaimWomanSuperLeague(amount);
+}
+
+} // namespace
+
+bool AnswerWomenLeagueClaim(std::optional<std::uint32_t> amount, std::optional<std::uint8_t> error)
+{
+    if (error || !amount) {
+        const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      Language::GetValue(EnumName(code)));
+        return false;
+    }
+    RecordWomenLeagueClaim(*amount);
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                  Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
+    return true;
 }
 
 } // namespace kestrova

@@ -69,7 +69,7 @@ void PointCalculationService::TryFetchCalculatingTotalPoint()
 Task<> PointCalculationService::StartFetchLastWeekSquad()
 {
     const Guid weekId = Require(_lastWeekId, "Last week's id");
-    SquadData best = co_await FetchLastWeekSquad(0);
+    SquadData best = co_await FetchFirstLastWeekSquad();
     _totalPoint = best.TotalPoint;
     if (best.HasWeeklyJoker(JokerRewardTypes::SecondSquad)) {
         SquadData second = co_await FetchLastWeekSquad(1);
@@ -82,6 +82,20 @@ Task<> PointCalculationService::StartFetchLastWeekSquad()
     GameManager::Instance()->UpdateWeekData(
         weekId, {.TotalPoint = best.TotalPoint, .SquadBudget = best.WeeklyTotalBudget, .SquadIndex = best.SquadIndex});
     OnUpdate.Raise();
+}
+
+// The total is 0 until squad 0 comes. A refresh that cannot fetch it gives back the total known before, which a
+// network error says nothing against.
+Task<SquadData> PointCalculationService::FetchFirstLastWeekSquad()
+{
+    const int known = std::exchange(_totalPoint, 0);
+    try {
+        co_return co_await FetchLastWeekSquad(0);
+    } catch (const Error&) {
+        if (_totalPoint == 0)
+            _totalPoint = known;
+        throw;
+    }
 }
 
 Task<SquadData> PointCalculationService::FetchLastWeekSquad(int squadIndex)

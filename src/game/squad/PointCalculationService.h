@@ -31,6 +31,7 @@ public:
 private:
     void OnWeeksSet();
     Task<> StartFetchLastWeekSquad();
+    Task<SquadData> FetchFirstLastWeekSquad();
     Task<SquadData> FetchLastWeekSquad(int squadIndex);
 
     std::optional<bool> _isCalculating;

@@ -44,7 +44,8 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
 void HandlerRegistry::Dispatch(const AnswerFrame& frame)
 {
     Delivery delivery{frame};
-    _eventMap[frame.opcode].Raise(&delivery);
+    // A handler removed by another during this message still has it, unless its owner is gone.
+    _eventMap[frame.opcode].RaiseToPresent(&delivery);
 }
 
 void HandlerRegistry::Record(Delivery& delivery, const QObject& receiver, HandlerForm form)

@@ -11,7 +11,8 @@ class HandlerRegistry
 {
 public:
     Subscription Register(Opcodes opcode, const QObject* owner, HandlerForm form, ServerManager::FrameHandler handler);
-    /// Runs the frame's handlers in the order of their registration, up to the first that fails.
+    /// Runs the frame's handlers in the order of their registration, up to the first that fails. Registrations and
+    /// removals made meanwhile count from the next frame.
     void Dispatch(const AnswerFrame& frame);
 
 private:

@@ -67,4 +67,11 @@ QLocale::Language DesktopDevice::SystemLanguage() const
     return QLocale(QLocale::system().uiLanguages().value(0)).language();
 }
 
+QLocale::Script DesktopDevice::SystemScript() const
+{
+    // QLocale fills in the likeliest script, so only a name with a script or a territory in it decides one.
+    const QString name = QLocale::system().uiLanguages().value(0);
+    return name.contains('-') || name.contains('_') ? QLocale(name).script() : QLocale::AnyScript;
+}
+
 } // namespace kestrova

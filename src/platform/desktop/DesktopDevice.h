@@ -13,6 +13,7 @@ public:
     DeviceFacts Facts() const override;
     Battery BatteryState() const override;
     QLocale::Language SystemLanguage() const override;
+    QLocale::Script SystemScript() const override;
 
 private:
     mutable std::optional<DeviceFacts> _facts;

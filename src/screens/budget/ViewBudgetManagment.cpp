@@ -12,7 +12,6 @@
 #include "platform/BuildSettings.h"
 #include "screens/adverts/DialogWatchAndWin.h"
 #include "screens/budget/PanelBudgetManagment.h"
-#include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
@@ -205,18 +204,11 @@ void ViewBudgetManagementWomanSeerEarn::Apply(const Budget& data)
 
 void ViewBudgetManagementWomanSeerEarn::OnClaimed(std::optional<std::uint32_t> amount, ErrorByte error)
 {
-    if (error || !amount) {
-        const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
-        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                      Language::GetValue(EnumName(code)));
+    if (!AnswerWomenLeagueClaim(amount, error))
         return;
-    }
-    RecordWomenLeagueClaim(*amount);
     SetTxtWonBudget(*amount);
     SetActiveLayout(true);
     _btnClaim->SetInteractable(false);
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
-                  Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
 }
 
 void ViewBudgetManagmentFuelEarn::Registration()

@@ -53,7 +53,7 @@ void PanelFanLeague::Registration()
     btnChangeTribune->Clicked.Subscribe(this, &PanelFanLeague::OnChangeTribuneClicked);
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::FanLeagueTribuneGetTribunes>(this, &PanelFanLeague::OnTribunes);
-    server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelFanLeague::OnTeamDetails);
+    server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelTeamDetailsProvider::OpenAnswer);
     server.RegisterHandler<Opcodes::FanLeagueGetFanOfTribune>(
         this,
         [this](const auto& standing, std::optional<std::uint8_t> error) { bottomPanel->OnStanding(standing, error); });
@@ -259,14 +259,6 @@ void PanelFanLeague::OnTribunes(const OptionalList<DataTribuneRanking>& list, st
         return;
     }
     SetDatas(Items(list));
-}
-
-void PanelFanLeague::OnTeamDetails(const std::optional<DataUserTeamDetails>& details, std::optional<std::uint8_t> error)
-{
-    if (error || !details)
-        return;
-    PanelService::OpenPanel(PanelTypes::TeamDetails,
-                            PanelTeamDetailsProvider::Data{*details, ProfileState::TeamDetail});
 }
 
 } // namespace kestrova

@@ -70,7 +70,6 @@ private:
     void ShowChangeButton(bool shown);
     void OpenInfo();
     void OnTribunes(const OptionalList<DataTribuneRanking>& list, std::optional<std::uint8_t> error);
-    void OnTeamDetails(const std::optional<DataUserTeamDetails>& details, std::optional<std::uint8_t> error);
 
     PanelFanLeagueState _state = PanelFanLeagueState::SelectedTeam;
     bool _isTribuneClicked = false;

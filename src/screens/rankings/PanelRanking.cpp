@@ -29,7 +29,7 @@ void PanelRanking::Registration()
     btnWeeklyRanking->Clicked.Subscribe(this, &PanelRanking::OnBtnWeeklyRankingClicked);
     btnArenaRanking->Clicked.Subscribe(this, &PanelRanking::OnBtnArenaRankingClicked);
     ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelRanking::OnUserTeamDetailsResponse);
+    server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelTeamDetailsProvider::OpenAnswer);
     server.RegisterHandler<Opcodes::GetArena>(this, [this](const auto&, std::optional<std::uint8_t> error) {
         if (error)
             return Log::Error("Error: {0}", EnumName(static_cast<ArenaErrorCodes>(*error)));
@@ -198,15 +198,6 @@ ArenaSelectionHeaderView::Data PanelRanking::ArenaHeaderData()
         .selectedOption = arenas.empty() ? Guid().ToString() : arenas.front().Id.ToString(),
         .type = PanelDropdownType::ArenaSelection,
         .selectedChangedAction = [this](const ReceiveDataArena& arena) { newInnerPanel->OnArenaChanged(arena.Id); }};
-}
-
-void PanelRanking::OnUserTeamDetailsResponse(const std::optional<DataUserTeamDetails>& details,
-                                             std::optional<std::uint8_t> error)
-{
-    if (error || !details)
-        return;
-    PanelService::OpenPanel(PanelTypes::TeamDetails,
-                            PanelTeamDetailsProvider::Data{*details, ProfileState::TeamDetail});
 }
 
 } // namespace kestrova

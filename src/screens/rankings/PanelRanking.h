@@ -58,8 +58,6 @@ private:
     void SetButtonState();
     Task<> ButtonInteractableAction();
     void ShowArenaTab(bool shown);
-    void OnUserTeamDetailsResponse(const std::optional<DataUserTeamDetails>& details,
-                                   std::optional<std::uint8_t> error);
 
     PanelRankingStates _state = PanelRankingStates::Empty;
     CancellationSource _cancellationTokenSource;

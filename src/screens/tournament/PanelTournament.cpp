@@ -35,8 +35,8 @@ void PanelTournament::Registration()
         this, [this](int type) { TournamentStateChanged(static_cast<TournamentState>(type)); });
     ViewPlayer::PlayerSelected.Subscribe(this, &PanelTournament::OnCardSelected);
     ViewCoach::CoachSelected.Subscribe(this, &PanelTournament::OnCardSelected);
-    ServerManager::Instance()->RegisterHandler<Opcodes::GetUserTeamDetails>(
-        this, &PanelTournament::OnUserTeamDetailsResponse);
+    ServerManager::Instance()->RegisterHandler<Opcodes::GetUserTeamDetails>(this,
+                                                                            &PanelTeamDetailsProvider::OpenAnswer);
 }
 
 void PanelTournament::AfterInitialize()
@@ -115,14 +115,6 @@ void PanelTournament::OnCardSelected(SquadMember* card)
     const auto member = std::make_shared<const SquadPlayer>(card->Occupant());
     if (!member->IsEmpty())
         PanelService::OpenPanel(PanelTypes::PlayerDetail, PanelPlayerDetailProvider::Data{member, true, this});
-}
-
-void PanelTournament::OnUserTeamDetailsResponse(const std::optional<DataUserTeamDetails>& details, ErrorByte error)
-{
-    if (error || !details)
-        return;
-    PanelService::OpenPanel(PanelTypes::TeamDetails,
-                            PanelTeamDetailsProvider::Data{*details, ProfileState::TeamDetail});
 }
 
 HeaderViewData PanelTournament::Buttons()

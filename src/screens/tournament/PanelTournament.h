@@ -59,7 +59,6 @@ private:
     void OnTournamentLeaderBoardSelected(const DataTournament& tournament);
     void InfoAction();
     void OnCardSelected(SquadMember* card);
-    void OnUserTeamDetailsResponse(const std::optional<DataUserTeamDetails>& details, ErrorByte error);
     HeaderViewData Buttons();
 
     static inline QPointer<PanelTournament> _instance;

@@ -55,6 +55,25 @@ TEST_F(ServerClock, AsksAgainAfterAnErrorAnswer)
     EXPECT_TRUE(TimerCheck::ServerTimeSynced());
 }
 
+TEST_F(ServerClock, AnErrorAnswerLeavesTheClockAsItWas)
+{
+    server.Silence(Opcodes::ServerTime);
+    Connect();
+    Tell(Noon);
+    Advance(10.1s);
+    ASSERT_EQ(Requests(), 2);
+    server.PushError(Opcodes::ServerTime, 1);
+    Step();
+    EXPECT_EQ(TimerCheck::ServerTime(), Noon + 11);
+    EXPECT_TRUE(TimerCheck::ServerTimeSynced());
+    EXPECT_EQ(Logged("Server Time cant get successfully"), 1);
+    Advance(9.8s);
+    EXPECT_EQ(TimerCheck::ServerTime(), Noon + 20);
+    EXPECT_EQ(Requests(), 2);
+    Advance(0.3s);
+    EXPECT_EQ(Requests(), 3);
+}
+
 TEST_F(ServerClock, StandsStillInTheBackgroundAndAsksOnReturn)
 {
     server.Silence(Opcodes::ServerTime);

@@ -78,11 +78,18 @@ TEST_F(PointCalculationTest, RefreshesOnlyAfterTheIntervalAndAFailureKeepsThePoi
     UserManager::Instance()->SetGetSquadPointInPrePointCalculationInterval(1);
     Advance(1s);
     Points().TryFetchCalculatingTotalPoint();
+    EXPECT_EQ(Points().GetTotalPoint(), 0);
     server.PushError(Opcodes::GetSquad, 0);
     Frames(3);
     EXPECT_EQ(Logged("Failed to fetch last week's squad with index 0."), 1);
     EXPECT_EQ(Points().GetTotalPoint(), 40);
     EXPECT_EQ(updates, 1);
+
+    Points().TryFetchCalculatingTotalPoint();
+    EXPECT_EQ(Points().GetTotalPoint(), 0);
+    AnswerWith(0, 45, false);
+    EXPECT_EQ(Points().GetTotalPoint(), 45);
+    EXPECT_EQ(updates, 2);
 }
 
 } // namespace

@@ -72,6 +72,7 @@ public:
     DeviceFacts Facts() const override { return facts; }
     Battery BatteryState() const override { return battery; }
     QLocale::Language SystemLanguage() const override { return language; }
+    QLocale::Script SystemScript() const override { return script; }
 
     DeviceFacts facts{.uniqueIdentifier = "n/a",
                       .model = "Test phone",
@@ -82,6 +83,7 @@ public:
                       .memoryMegabytes = 4096};
     Battery battery{.level = 0.5f};
     QLocale::Language language = QLocale::Turkish;
+    QLocale::Script script = QLocale::LatinScript;
 };
 
 } // namespace kestrova

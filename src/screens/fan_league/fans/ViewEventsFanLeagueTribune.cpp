@@ -3,7 +3,6 @@
 #include "foundation/sound/SFXManager.h"
 #include "net/ServerManager.h"
 #include "ui/panels/data/ProfilePanelData.h"
-#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -43,9 +42,7 @@ void ViewEventsFanLeagueTribune::OnBtnClicked()
 {
     SFXManager::ButtonClickSoundAction();
     if (_fan.UserId == UserManager::Instance()->UserId()) {
-        PanelService::OpenPanel(
-            PanelTypes::TeamDetails,
-            PanelTeamDetailsProvider::Data{PanelProfileProvider::OwnTeamDetails(), ProfileState::TeamDetail});
+        PanelTeamDetailsProvider::Open(PanelProfileProvider::OwnTeamDetails());
     } else {
         ServerManager::Instance()->Send<Opcodes::GetUserTeamDetails>(_fan.UserId);
     }

@@ -88,7 +88,7 @@ void PanelLeagueDetail::Registration()
     server.RegisterHandler<Opcodes::SubscribeToUserLeagueEvents>(this, &PanelLeagueDetail::OnSubscribed);
     server.RegisterHandler<Opcodes::GetMyUserLeaguePointAndRanking>(this, &PanelLeagueDetail::OnOwnFigures);
     server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelLeagueDetail::OnPopUp);
-    server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelLeagueDetail::OnUserTeamDetails);
+    server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelTeamDetailsProvider::OpenAnswer);
     server.RegisterHandler<Opcodes::JoinLeague>(this, &PanelLeagueDetail::OnReceiveJoinLeague);
     server.RegisterHandler<Opcodes::KickFromLeague>(this, &PanelLeagueDetail::OnKicked);
     server.RegisterHandler<Opcodes::UserKickedFromUserLeague>(this, &PanelLeagueDetail::OnSelfKickedResponse);
@@ -538,15 +538,6 @@ void PanelLeagueDetail::OnPopUp(const std::optional<DataPopUp>& popup, std::opti
         return;
     if (auto* dialog = PanelService::CreateDialog<DialogCustomLeagueWelcome>())
         dialog->Show(*popup);
-}
-
-void PanelLeagueDetail::OnUserTeamDetails(const std::optional<DataUserTeamDetails>& details,
-                                          std::optional<std::uint8_t> error)
-{
-    if (error || !details)
-        return;
-    PanelService::OpenPanel(PanelTypes::TeamDetails,
-                            PanelTeamDetailsProvider::Data{*details, ProfileState::TeamDetail});
 }
 
 bool PanelLeagueDetail::TryBeginRowTap()

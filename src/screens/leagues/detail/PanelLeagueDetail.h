@@ -133,7 +133,6 @@ private:
     void OnSubscribed(bool subscribed, std::optional<std::uint8_t> error);
     void OnOwnFigures(const std::optional<DataUserLeaguePointAndRanking>& figures, std::optional<std::uint8_t> error);
     void OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error);
-    void OnUserTeamDetails(const std::optional<DataUserTeamDetails>& details, std::optional<std::uint8_t> error);
     /// Says goodbye with these texts, and closes on the dialog's OK.
     void LeftTheLeague(const char* titleKey, const char* textKey);
 

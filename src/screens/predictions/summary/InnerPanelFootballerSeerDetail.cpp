@@ -6,9 +6,7 @@
 #include "foundation/sound/SFXManager.h"
 #include "game/budget/WomenLeagueClaim.h"
 #include "net/ServerManager.h"
-#include "protocol/ErrorCodes.h"
 #include "screens/predictions/PanelSeer.h"
-#include "ui/dialogs/Dialogs.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -91,16 +89,8 @@ void InnerPanelFootballerSeerDetail::OnBudget(const std::optional<ReceiveDataSee
 void InnerPanelFootballerSeerDetail::OnClaimed(const std::optional<std::uint32_t>& amount,
                                                std::optional<std::uint8_t> error)
 {
-    if (error || !amount) {
-        const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
-        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                      Language::GetValue(EnumName(code)));
-        return;
-    }
-    RecordWomenLeagueClaim(*amount);
-    Init(_data);
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
-                  Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
+    if (AnswerWomenLeagueClaim(amount, error))
+        Init(_data);
 }
 
 } // namespace kestrova

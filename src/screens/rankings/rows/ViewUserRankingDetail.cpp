@@ -3,26 +3,9 @@
 #include "foundation/pictures/RemotePicture.h"
 #include "net/ServerManager.h"
 #include "ui/panels/data/ProfilePanelData.h"
-#include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
 
 namespace kestrova {
-
-namespace {
-
-/// The palette's colour at the index that `id` spells, capped at the last one.
-std::optional<QColor> PaletteColour(const OptionalText& id)
-{
-    bool isNumber = false;
-    const int index = Text(id).toInt(&isNumber);
-    if (!isNumber || Text(id).isEmpty())
-        return std::nullopt;
-    return ProfileColorList::colors.at(
-        std::clamp<std::size_t>(std::size_t(std::max(index, 0)), 0, ProfileColorList::colors.size() - 1));
-}
-
-} // namespace
 
 void ViewUserRankingDetail::Registration()
 {
@@ -62,9 +45,9 @@ void ViewUserRankingDetail::ShowDefaultEmblem()
 
 void ViewUserRankingDetail::ShowEmblem(const DataGetUserEmblem& emblem)
 {
-    if (const auto colour = PaletteColour(emblem.IconColor))
+    if (const auto colour = ProfileColorList::FindOrLast(emblem.IconColor))
         imgArmaFront->SetTint(*colour);
-    if (const auto colour = PaletteColour(emblem.BackgroundColor))
+    if (const auto colour = ProfileColorList::FindOrLast(emblem.BackgroundColor))
         imgArmaBack->SetTint(*colour);
     ShowRemotePicture(imgArma, emblem.Icon, Days(90));
     ShowRemotePicture(imgArmaFront, emblem.Background, Days(90));
@@ -72,13 +55,7 @@ void ViewUserRankingDetail::ShowEmblem(const DataGetUserEmblem& emblem)
 
 void ViewUserRankingDetail::OpenOwnTeamDetails()
 {
-    UserManager& user = *UserManager::Instance();
-    DataUserTeamDetails details{.userId = user.UserId(),
-                                .teamName = user.AccountDetails().Username(),
-                                .registrationDate = user.AccountDetails().RegistrationDate(),
-                                .totalPoint = user.RankingDetails().TotalPoint()};
-    PanelService::OpenPanel(PanelTypes::TeamDetails,
-                            PanelTeamDetailsProvider::Data{std::move(details), ProfileState::TeamDetail});
+    PanelTeamDetailsProvider::Open(PanelProfileProvider::OwnTeamDetails());
 }
 
 void ViewUserRankingDetail::OnBtnClicked()

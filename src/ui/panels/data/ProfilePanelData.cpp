@@ -1,5 +1,6 @@
 #include "ui/panels/data/ProfilePanelData.h"
 
+#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -11,6 +12,18 @@ DataUserTeamDetails PanelProfileProvider::OwnTeamDetails()
             .teamName = user.AccountDetails().Username(),
             .registrationDate = user.AccountDetails().RegistrationDate(),
             .totalPoint = user.RankingDetails().TotalPoint()};
+}
+
+void PanelTeamDetailsProvider::Open(DataUserTeamDetails details)
+{
+    PanelService::OpenPanel(PanelTypes::TeamDetails, Data{std::move(details), ProfileState::TeamDetail});
+}
+
+void PanelTeamDetailsProvider::OpenAnswer(const std::optional<DataUserTeamDetails>& details,
+                                          std::optional<std::uint8_t> error)
+{
+    if (!error && details)
+        Open(*details);
 }
 
 } // namespace kestrova

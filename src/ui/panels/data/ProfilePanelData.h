@@ -24,7 +24,12 @@ DataUserTeamDetails OwnTeamDetails();
 
 namespace PanelTeamDetailsProvider {
 using Data = PanelProfileProvider::Data;
-}
+
+/// Opens the team screen of `details`, as a row, a card or a fan of any team does.
+void Open(DataUserTeamDetails details);
+/// The answer to a team's details, which the screens that asked for it share: opens the team, or nothing on an error.
+void OpenAnswer(const std::optional<DataUserTeamDetails>& details, std::optional<std::uint8_t> error);
+} // namespace PanelTeamDetailsProvider
 
 namespace PanelBadgesProvider {
 struct Data
