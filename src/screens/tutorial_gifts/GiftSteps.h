@@ -74,6 +74,8 @@ Task<> TapGiftDialog(QPointer<ProtectionRewardDialog> dialog, std::function<void
 
 /// Takes away the overlay of a gift that has ended, however it ended.
 void RemoveOverlay();
+/// Gives the store's legend offers their prices back, should a legend's gift have stopped while one showed as free.
+void RestoreLegendOffers();
 
 /// The protection card's gift: its dialog, a footballer of the pitch, his protection button, the card's icon and a
 /// closing word.

@@ -172,6 +172,16 @@ class LegendRewardCreateTeamAutoFillSequenceItem : public SequenceItem
 
 } // namespace
 
+void GiftSteps::RestoreLegendOffers()
+{
+    const PanelStore* store = PanelStore::Instance();
+    if (!store)
+        return;
+    for (const QPointer<BaseStoreItem>& item : store->StoreItems())
+        if (auto* legend = qobject_cast<LegendStoreItem*>(item.data()))
+            legend->EndLegendTutorial();
+}
+
 Sequence::Items GiftSteps::LegendGift()
 {
     return {std::make_shared<LegendRewardDialogSequenceItem>(),

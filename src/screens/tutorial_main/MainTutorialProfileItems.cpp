@@ -121,11 +121,8 @@ Task<> StadiumStep(Chain rest, CancellationToken token)
         MainTutorial13_SetStadium::ToJson, STADIUM, std::move(rest), token);
 }
 
-Task<> BackButtonStep(CancellationToken token)
+Task<> PointAtBackButton(CancellationToken token)
 {
-    if (token.IsCancelled())
-        co_return;
-    Report(REWARDS_POPUP);
     const PanelCreateTeam* screen = PanelCreateTeam::Instance();
     QQuickItem* back = screen ? screen->BackButton() : nullptr;
     // Without its target the step would be an overlay on which any press counts.
@@ -136,6 +133,24 @@ Task<> BackButtonStep(CancellationToken token)
         if (PanelCreateTeam* screen = PanelCreateTeam::Instance())
             screen->TutorialBackButtonClicked = true;
     });
+}
+
+Task<> BackButtonStep(CancellationToken token)
+{
+    if (token.IsCancelled())
+        co_return;
+    Report(REWARDS_POPUP);
+    try {
+        co_await PointAtBackButton(token);
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The stadium's overlay would stay over a screen that the player must now leave by its own back button;
+        // the Home tour waits for that.
+        Log::Error("The way back to Home cannot be shown: {0}", QString::fromUtf8(error.what()));
+        if (TutorialManager* manager = TutorialManager::Instance())
+            manager->DestroyActiveTutorialMask();
+    }
 }
 
 Task<> RunChain(Chain chain, CancellationToken token)

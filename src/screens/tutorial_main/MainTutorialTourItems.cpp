@@ -39,17 +39,18 @@ Task<> MainTutorial16_PanelHomeTimer::ExecuteAsync(CancellationToken cancellatio
     if (fromHome) {
         co_await Until(HasHome, cancellationToken);
     } else {
+        // A player who leaves by the screen's own back button, as one must when the step could not point at it, is
+        // back on Home too.
         co_await Until(
             [] {
                 const PanelCreateTeam* screen = PanelCreateTeam::Instance();
-                return screen && screen->TutorialBackButtonClicked;
+                return !screen || screen->TutorialBackButtonClicked;
             },
             cancellationToken);
     }
-    if (PanelCreateTeam* screen = PanelCreateTeam::Instance()) {
+    if (PanelCreateTeam* screen = PanelCreateTeam::Instance())
         screen->DeActivate();
-        co_await Until(HasHome, cancellationToken);
-    }
+    co_await Until(HasHome, cancellationToken);
     PanelHome* home = Home();
     if (!home)
         co_return;

@@ -3,6 +3,7 @@
 #include "screens/missions/PanelMissions.h"
 #include "screens/profile/account/SignOut.h"
 #include "screens/store/PanelStore.h"
+#include "screens/store/dialogs/DialogStandardInfo.h"
 #include "screens/store/items/BaseStoreItem.h"
 #include "session/GameManager.h"
 #include "support/journey/Journey.h"
@@ -39,7 +40,7 @@ struct FeatureTutorialsTest : Journey
         while (QPointer<TutorialMask> mask = Find<TutorialMask>()) {
             const TutorialMask::StepData step = mask->Step();
             seen += step.text;
-            Advance(1s);
+            Shot(step.text, 1s);
             EXPECT_TRUE(Shows(Tr(step.text))) << step.text.toStdString();
             const std::optional<QRectF> hole = mask->FingerHole();
             // The overlay covers the canvas, so its points are the canvas's.
@@ -125,6 +126,14 @@ TEST_F(FeatureTutorialsTest, TheStoreUnlocksItsButtonsOnceItsListHasMoved)
     (void)RunUntil([this] { return Find<TutorialMask>() && Find<TutorialMask>()->Step().IsSwipeFinger; });
     int raised = 0;
     PanelStore::TutorialFinished.Subscribe(PanelStore::Instance(), [&raised] { ++raised; });
+    const auto captain = [] {
+        for (const QPointer<BaseStoreItem>& item : PanelStore::Instance()->StoreItems())
+            if (item && item->Id() == PanelStore::GetProduct(ProductRefType::SecondCaptain))
+                return item.data();
+        return static_cast<BaseStoreItem*>(nullptr);
+    };
+    ASSERT_TRUE(captain());
+    EXPECT_FALSE(captain()->ButtonBuy()->Interactable()) << "nothing is bought in the middle of the lesson";
     const QPointF packs = CentreOf(PanelStore::Instance()->GetMiddleView());
     Drag(packs, packs - QPointF(0, 300));
     Drag(packs, packs - QPointF(0, 300));
@@ -132,6 +141,12 @@ TEST_F(FeatureTutorialsTest, TheStoreUnlocksItsButtonsOnceItsListHasMoved)
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(Find<TutorialMask>());
     EXPECT_EQ(server.Count(Opcodes::TutorialIsOver), 1);
+
+    // The lesson over, a buy button takes a real tap.
+    EXPECT_TRUE(captain()->ButtonBuy()->Interactable());
+    Tap(captain()->ButtonBuy());
+    WaitFor<DialogStandardInfo>();
+    EXPECT_TRUE(Shows(Tr("TXT_STORE_PURCHASE_DONE")));
 }
 
 TEST_F(FeatureTutorialsTest, AListThatFillsAfterItsStepOpensIsScrolledNotPressed)

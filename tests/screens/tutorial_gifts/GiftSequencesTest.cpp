@@ -321,4 +321,54 @@ TEST_F(GiftSequences, ALegendGiftStoppedByARestartGivesTheLegendStateBack)
     EXPECT_TRUE(Marked().empty());
 }
 
+TEST_F(GiftSequences, ASignOutInTheMiddleOfTheLegendGiftLeavesNothingBehind)
+{
+    ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
+    LaunchSignedIn();
+    UserManager* user = UserManager::Instance();
+    Announce(LegendGift);
+    auto* gift = WaitFor<LegendRewardDialog>();
+    Expect([gift] { return gift->Revealed(); }, "the gift");
+    Tap(gift->OkButtonObject());
+    Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
+    ASSERT_FALSE(user->IsLegend()) << "the store offers the membership meanwhile";
+
+    Await(SignOut());
+    Advance(2s);
+    EXPECT_FALSE(Mask());
+    EXPECT_FALSE(Find<LegendRewardDialog>());
+    EXPECT_FALSE(Find<PanelStore>());
+    EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+    EXPECT_TRUE(Stage::Instance()->Canvas()->isEnabled());
+    EXPECT_TRUE(Marked().empty());
+    // The override is off: a legend who signs in next reads as one.
+    user->SetLegendState(LegendState::WorldClass);
+    EXPECT_TRUE(user->IsLegend());
+}
+
+TEST_F(GiftSequences, AForcedNoticeInTheMiddleOfTheLegendGiftStopsItUngivenAndPutsTheStoreRight)
+{
+    ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
+    LaunchSignedIn();
+    UserManager* user = UserManager::Instance();
+    user->SetIsPanelStoreTutorial(false);
+    Announce(LegendGift);
+    auto* gift = WaitFor<LegendRewardDialog>();
+    Expect([gift] { return gift->Revealed(); }, "the gift");
+    Tap(gift->OkButtonObject());
+    Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
+    auto* legend = FindAll<LegendStoreItem>().value(0);
+    ASSERT_TRUE(legend);
+    ASSERT_EQ(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
+
+    server.ForceNotice(PopupType::Generic);
+    WaitFor<DialogPublicForceNotification>();
+    Advance(1s);
+    EXPECT_FALSE(Mask());
+    EXPECT_TRUE(user->IsLegend());
+    EXPECT_TRUE(user->IsPanelStoreTutorial()) << "the notice has finished every tutorial";
+    EXPECT_NE(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE")) << "the membership is sold again";
+    EXPECT_TRUE(Marked().empty()) << "the gift comes again";
+}
+
 } // namespace kestrova

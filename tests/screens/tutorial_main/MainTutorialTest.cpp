@@ -6,6 +6,7 @@
 #include "screens/home/navbar/Navbar.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/popups/editors/DialogUsernameChanging.h"
+#include "screens/popups/notices/DialogPublicForceNotification.h"
 #include "screens/popups/notices/DialogPublicNotice.h"
 #include "screens/profile/account/SignOut.h"
 #include "screens/rewards/TutorialBudgetDialog.h"
@@ -17,6 +18,7 @@
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "ui/panels/headers/TitleHeaderView.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -52,6 +54,28 @@ public:
                 names << match.captured(1);
         }
         return names;
+    }
+
+    /// The data stream's tutorial records so far, as "step step_name action", by step. Records leave one by one or in
+    /// batches, so the order in which they left is not kept.
+    static QStringList StreamRecords()
+    {
+        QStringList records;
+        for (const char* call : {"put-record", "put-records"}) {
+            for (const auto& put : Journal("data-stream", call)) {
+                for (const auto& record : put["records"]) {
+                    if (record["event_name"] != "tutorial")
+                        continue;
+                    const auto& data = record["event_data"];
+                    records << QString("%1 %2 %3")
+                                   .arg(data["step"].get<int>())
+                                   .arg(QString::fromStdString(data["step_name"].get<std::string>()),
+                                        QString::fromStdString(data["action"].get<std::string>()));
+                }
+            }
+        }
+        std::ranges::stable_sort(records, {}, [](const QString& record) { return record.section(' ', 0, 0).toInt(); });
+        return records;
     }
 
     static QQuickItem* HomeButton()
@@ -214,6 +238,24 @@ TEST_F(MainTutorial, ANewPlayerIsLedFromTheWelcomeToTheLastButtonAndNotAgain)
                                "step21_NavBarMissions",
                                "step22_NavBarLeagues"};
     EXPECT_EQ(Reports(), expected);
+    // The data stream has each of them once with its index, and what the player chose where the step names it.
+    Advance(2s);
+    const QStringList records = StreamRecords();
+    ASSERT_EQ(records.size(), expected.size() + 2) << records.join('\n').toStdString();
+    EXPECT_EQ(records.front(), "0 tutorial_main_started start");
+    for (int index = 0; index < expected.size(); ++index) {
+        const QString prefix = QString("%1 tutorial_main_%2_completed ").arg(index).arg(expected[index]);
+        EXPECT_TRUE(records[index + 1].startsWith(prefix)) << records[index + 1].toStdString();
+    }
+    const auto actionOf = [&records](int index) { return records[index + 1].section(' ', 2); };
+    for (const int plain : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 20, 21, 22})
+        EXPECT_EQ(actionOf(plain), "continue") << plain;
+    EXPECT_FALSE(actionOf(5).isEmpty());
+    EXPECT_NE(actionOf(5), "continue") << "the footballer's name";
+    EXPECT_EQ(actionOf(11), "Kuzey Rüzgarı");
+    EXPECT_TRUE(actionOf(12).startsWith(R"({"backgroundId":")")) << actionOf(12).toStdString();
+    EXPECT_TRUE(actionOf(13).startsWith(R"({"StadiumLogoId":")")) << actionOf(13).toStdString();
+    EXPECT_EQ(records.back(), "23 tutorial_main_completed end");
     // The taps through the overlay reached nothing below it but the controls the steps handed over.
     EXPECT_TRUE(PanelHome::Instance()->isVisible());
 
@@ -366,6 +408,66 @@ TEST_F(MainTutorial, ARefusedSaveCanBeAnsweredAndTheNextSaveGoesOn)
     TakeTheTour();
     EXPECT_FALSE(InTutorial());
     EXPECT_EQ(Reports().count("step09_SaveSquadButton"), 1);
+}
+
+TEST_F(MainTutorial, AForcedNoticeInTheMiddleEndsItAndGivesTheScreenBack)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    BuildTheFirstSquadUpTo("TUTORIAL_CREATE_TEAM_1");
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_CREATE_TEAM_3"; }, "the forward's step");
+    server.ForceNotice(PopupType::Generic);
+    const QPointer notice = WaitFor<DialogPublicForceNotification>();
+    Frames(2);
+    EXPECT_FALSE(Find<TutorialMask>());
+    EXPECT_FALSE(InTutorial());
+    EXPECT_TRUE(Stage::Instance()->Canvas()->isEnabled());
+    Tap(Field("btnSecond", notice));
+    Expect([notice] { return !notice; }, "the end of the notice");
+
+    // The run has ended: the forward's card opens the list with no step over it, and the tutorial shows no more.
+    Tap(PanelCreateTeam::Instance()->FormationPanel().GetFirstForwardPlayer());
+    WaitFor<PanelPlayerSelection>();
+    Advance(2s);
+    EXPECT_FALSE(Find<TutorialMask>());
+    EXPECT_FALSE(InTutorial());
+    EXPECT_TRUE(UserManager::Instance()->IsMainTutorial());
+}
+
+TEST_F(MainTutorial, WithoutTheWayBackPointedAtThePlayerLeavesByTheBackButtonAndTheTourGoesOn)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    BuildTheFirstSquad();
+    NameTheTeam();
+    TapEditorSave<DialogSetArma>("TUTORIAL_CREATE_TEAM_10");
+    // The squad screen has lost its header, so the step after the stadium has nothing to point at.
+    QQuickItem* header = PanelCreateTeam::Instance()->BackButton();
+    while (header && !qobject_cast<TitleHeaderView*>(header))
+        header = header->parentItem();
+    ASSERT_TRUE(header);
+    Destroy(header);
+    TapEditorSave<DialogSetStadium>("TUTORIAL_CREATE_TEAM_11");
+    WaitUntilGone<DialogSetStadium>();
+    Frames(2);
+    EXPECT_FALSE(Find<TutorialMask>()) << "nothing stands between the player and the screen";
+    EXPECT_EQ(Logged("The way back to Home cannot be shown"), 1);
+
+    // The squad screen's own way out, as its back button takes it.
+    PanelCreateTeam::Instance()->DeActivate();
+    TakeTheTour();
+    EXPECT_FALSE(InTutorial());
+    EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
+}
+
+TEST_F(MainTutorial, AReplayStoppedByARestartLeavesNoMarkOfIt)
+{
+    LaunchSignedIn();
+    TapField("guideButton");
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_2"; }, "the replay's first step");
+    Restart();
+    Settle();
+    EXPECT_FALSE(Overlay());
+    EXPECT_FALSE(InTutorial());
+    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
 }
 
 TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)

@@ -197,10 +197,14 @@ Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
     user->SetIsPanelStoreTutorial(true);
     const CancellationToken session = _session.Token();
     const bool given = co_await Succeeds(_legendGiftSequence.ExecuteAsync());
-    // However the gift ended, the user is a legend again and the store's tutorial as it was.
+    // However the gift ended, the user is a legend again and the legend offer has its price back. The store's tutorial
+    // is as it was, unless what stopped the gift has settled the tutorials itself (the forced notice finishes them
+    // all; a new session brings them).
     GiftSteps::RemoveOverlay();
+    GiftSteps::RestoreLegendOffers();
     user->SetTutorialLegendState(false);
-    user->SetIsPanelStoreTutorial(hadStoreTutorial);
+    if (!session.IsCancelled())
+        user->SetIsPanelStoreTutorial(hadStoreTutorial);
     if (given && !session.IsCancelled())
         MarkAnnouncementAsShown(id);
 }
