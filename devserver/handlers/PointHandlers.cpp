@@ -107,9 +107,31 @@ void ListMemberWeeks(const Call<Opcode>& call)
     call.Answer(weeks);
 }
 
+// A fan of the tribunes or a rival of the user leagues: the points that its rows show, and no badges or squads.
+DataUserTeamSummaryWeeklyPointDetails AccountlessSummary(const Season& season, const Guid& userId,
+                                                         const WeeklyPoints& pointsOf)
+{
+    DataUserTeamSummaryWeeklyPointDetails summary;
+    auto& rows = summary.UserTeamSummaryWeeklyPointDetails.emplace();
+    for (int week = 1; week <= season.PlayedWeeks(); ++week) {
+        const int weekly = pointsOf(week);
+        summary.TotalPoint += weekly;
+        (HalfOf(week) == 1 ? summary.FirstSeasonTotalPoint : summary.SecondSeasonTotalPoint) += weekly;
+        rows.push_back({.userId = userId,
+                        .weekId = WeekId(week),
+                        .Week = WeekRecord(season, week),
+                        .weeklyRanking = RankingFor(weekly, 1),
+                        .weeklyOverallRanking = RankingFor(summary.TotalPoint, week),
+                        .weeklyTotalPoint = weekly});
+    }
+    return summary;
+}
+
 void SummariseWeeks(const Call<Opcodes::GetUserTeamSummaryWeeklyPointDetails>& call)
 {
     const Season& season = call.world.season;
+    if (const auto pointsOf = AccountlessWeeks(call.world, call.request))
+        return call.Answer(AccountlessSummary(season, *call.request, *pointsOf));
     const Account& account = AccountAsked(call, call.request);
     DataUserTeamSummaryWeeklyPointDetails summary;
     auto& rows = summary.UserTeamSummaryWeeklyPointDetails.emplace();
@@ -140,18 +162,19 @@ void ListBadges(const Call<Opcodes::GetBadgesOfUser>& call)
 {
     const Season& season = call.world.season;
     const auto& [userId, periodId, wholeSeason] = call.request;
-    const Account& account = AccountAsked(call, userId);
+    // A fan of the tribunes or a rival of the user leagues has won none.
+    const Account* account = AccountlessWeeks(call.world, userId) ? nullptr : &AccountAsked(call, userId);
     const int firstWeek = wholeSeason ? 1 : WeekAsked(call, periodId);
     const int lastWeek = wholeSeason ? season.PlayedWeeks() : firstWeek;
 
     std::map<int, std::uint8_t> counts;
-    for (int week = firstWeek; week <= lastWeek; ++week) {
-        for (const Badge& badge : ScoreWeek(account, season, week).badges)
+    for (int week = firstWeek; account && week <= lastWeek; ++week) {
+        for (const Badge& badge : ScoreWeek(*account, season, week).badges)
             ++counts[badge.id];
     }
     ReceiveDataBadge record{.TotalNumberOfBadges = std::uint8_t(Badges().size()),
                             .NumberOfOwnedBadges = std::uint8_t(counts.size()),
-                            .UserId = account.id,
+                            .UserId = account ? account->id : userId,
                             .WeekId = wholeSeason ? std::nullopt : periodId};
     for (const Badge& badge : Badges()) {
         record.TotalPoint += counts[badge.id] * badge.points;
@@ -160,8 +183,8 @@ void ListBadges(const Call<Opcodes::GetBadgesOfUser>& call)
     }
     // The one-on-one tournament's dare badge, for three matches of a week won.
     std::uint8_t dares = 0;
-    for (int week = firstWeek; week <= lastWeek; ++week)
-        dares += HoldsDareBadge(call.world, account, week) ? 1 : 0;
+    for (int week = firstWeek; account && week <= lastWeek; ++week)
+        dares += HoldsDareBadge(call.world, *account, week) ? 1 : 0;
     record.TotalNumberOfBadges += 1;
     record.NumberOfOwnedBadges += dares > 0 ? 1 : 0;
     record.TotalPoint += dares * DareBadgePoints;

@@ -64,6 +64,9 @@ void DescribeTeam(const Call<Opcodes::GetUserTeamDetails>& call)
 // The one-on-one record follows from the tournament's matches of the played weeks.
 void DescribeTournamentRecord(const Call<Opcodes::GetTournamentMatchesDetailsOfUser>& call)
 {
+    // A fan of the tribunes or a rival of the user leagues plays no one-on-one matches.
+    if (AccountlessWeeks(call.world, call.request))
+        return call.Answer(DataTournamentMatchesDetailsOfUser{.UserId = *call.request});
     const Account& account = AccountOf(call, call.request);
     const Season& season = call.world.season;
     DataTournamentMatchesDetailsOfUser record{.UserId = account.id};

@@ -178,4 +178,9 @@ std::optional<CrowdFan> CrowdFanOf(const World& world, const std::optional<Guid>
     return CrowdFan{club, index, FanName(club, index), CrowdPointsIn(world.season, club, index, {})};
 }
 
+int CrowdFanWeekPoints(const World& world, const CrowdFan& fan, int week)
+{
+    return CrowdPoints(world.season, fan.club, fan.index, week);
+}
+
 } // namespace kestrova::devserver

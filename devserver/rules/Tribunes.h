@@ -40,5 +40,7 @@ struct CrowdFan
     int seasonPoints = 0;
 };
 std::optional<CrowdFan> CrowdFanOf(const World& world, const std::optional<Guid>& userId);
+// The fan's points of one week: none before it is played.
+int CrowdFanWeekPoints(const World& world, const CrowdFan& fan, int week);
 
 } // namespace kestrova::devserver

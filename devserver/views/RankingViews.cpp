@@ -1,6 +1,8 @@
 #include "devserver/views/RankingViews.h"
 
+#include "devserver/leagues/LeagueStore.h"
 #include "devserver/rules/Scoring.h"
+#include "devserver/rules/Tribunes.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/CustomisationViews.h"
 
@@ -126,6 +128,15 @@ std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const
                                .totalPoint = PointsAt(season, *team),
                                .isLegend = (*team - 1) % 4 == 0,
                                .Jersey = DataJersey{}};
+}
+
+std::optional<WeeklyPoints> AccountlessWeeks(const World& world, const std::optional<Guid>& userId)
+{
+    if (const auto fan = CrowdFanOf(world, userId))
+        return [&world, fan = *fan](int week) { return CrowdFanWeekPoints(world, fan, week); };
+    if (userId && LeagueStore::IsRival(*userId))
+        return [&world, id = *userId](int week) { return world.leagues.RivalPoints(id, week, world.season); };
+    return std::nullopt;
 }
 
 } // namespace kestrova::devserver

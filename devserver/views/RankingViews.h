@@ -4,6 +4,8 @@
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/RankingRecords.h"
 
+#include <functional>
+
 namespace kestrova::devserver {
 
 // Which ranking a list is of: the weeks that it counts.
@@ -35,5 +37,9 @@ QString InventedTeamName(int team);
 DataGetUserEmblem InventedEmblem(const World& world, int team);
 // Of a team of the rankings' invented field; none for an identifier of none.
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
+// The points of each week of a team that has no account (a fan of the tribunes or an imagined rival of the user
+// leagues), so that its profile shows what its rows show; none for anyone else.
+using WeeklyPoints = std::function<int(int week)>;
+std::optional<WeeklyPoints> AccountlessWeeks(const World& world, const std::optional<Guid>& userId);
 
 } // namespace kestrova::devserver

@@ -1,6 +1,10 @@
 #include "ServerRig.h"
 #include "devserver/Ids.h"
+#include "devserver/leagues/LeagueStore.h"
+#include "devserver/rules/Tribunes.h"
+#include "protocol/records/BadgeRecords.h"
 #include "protocol/records/CustomisationRecords.h"
+#include "protocol/records/LeagueRecords.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/RankingRecords.h"
 #include "protocol/records/TournamentRecords.h"
@@ -50,6 +54,43 @@ TEST_F(RankingTest, ARivalsMatchPointsAreItsWeeklyPoints)
             EXPECT_EQ(match.AwayUserPoint, weeks->UserTeamSummaryWeeklyPointDetails->at(week - 1).weeklyTotalPoint)
                 << week;
         }
+    }
+}
+
+// The teams without an account, a user league's imagined rival and a fan of the tribunes, open like any other: their
+// profile's weeks are the points of their rows, and they hold no badges and no one-on-one matches.
+TEST_F(RankingTest, ATeamWithoutAnAccountOpensWithThePointsOfItsRows)
+{
+    SignIn(server->DemoPlayer());
+    const Guid week = IdOf(IdKind::Week, 17);
+    std::optional<ReceiveDataLeagueDetailView> rival;
+    for (int league = 2; !rival && league <= LeagueStore::SeededLeagues; ++league) {
+        const auto rows = Ask<Opcodes::GetLeagueParticipantList>({IdOf(IdKind::League, league), week, 1});
+        Next(Opcodes::GetMyUserLeaguePointAndRanking);
+        const auto found = std::ranges::find_if(*rows, [](const auto& row) { return LeagueStore::IsRival(row.Id); });
+        if (found != rows->end())
+            rival = *found;
+    }
+    ASSERT_TRUE(rival) << "a seeded user league has an imagined rival";
+    const auto fan = CrowdFanOf(server->State(), IdOf(IdKind::Fan, 0));
+    ASSERT_TRUE(fan);
+    const struct
+    {
+        Guid id;
+        int seventeenth;
+    } teams[] = {{rival->Id, int(rival->UserPoint)},
+                 {IdOf(IdKind::Fan, 0), CrowdFanWeekPoints(server->State(), *fan, 17)}};
+    for (const auto& team : teams) {
+        const auto weeks = Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(team.id);
+        ASSERT_GE(weeks->UserTeamSummaryWeeklyPointDetails->size(), 17u);
+        EXPECT_EQ(weeks->UserTeamSummaryWeeklyPointDetails->at(16).weeklyTotalPoint, team.seventeenth);
+        const auto badges = Ask<Opcodes::GetBadgesOfUser>({team.id, std::nullopt, true});
+        EXPECT_EQ(badges->UserId, team.id);
+        EXPECT_EQ(badges->NumberOfOwnedBadges, 0);
+        EXPECT_EQ(badges->TotalPoint, 0);
+        const auto matches = Ask<Opcodes::GetTournamentMatchesDetailsOfUser>(team.id);
+        EXPECT_EQ(matches->UserId, team.id);
+        EXPECT_EQ(matches->TotalMatches, 0);
     }
 }
 
