@@ -2,6 +2,7 @@
 #include "devserver/Time.h"
 #include "devserver/handlers/DailyRewards.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/views/AccountViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/PanelTypes.h"
 #include "protocol/records/BudgetRecords.h"
@@ -174,7 +175,12 @@ void AnswerDailyQuestion(const Call<Opcodes::AnswerDailyQuestion>& call)
     if (GivenAnswer(call))
         return call.Refuse(AlreadyAnswered);
     call.User().seen.insert(AnswerKey() + call.request->ToString());
-    call.Answer(TodaysQuestion(call).correctAnswerId);
+    const std::optional<Guid> right = TodaysQuestion(call).correctAnswerId;
+    // A right answer while the week's free joker is still open spends it on the joker box, which the client opens.
+    const int week = call.CurrentWeek();
+    if (right == call.request && call.User().SeeFirst(FreeJokerKey(week)))
+        call.User().seen.insert(JokerBoxKey(week));
+    call.Answer(right);
 }
 
 RewardedAdsData RewardOfAdvert(const Caller& caller, BudgetSource source, std::int64_t amount, int perDay)

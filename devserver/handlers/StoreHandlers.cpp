@@ -63,12 +63,6 @@ Guid AnswerId(int week, int answer)
     return IdOf(IdKind::Answer, 900 + week * 3 + answer);
 }
 
-// Set by a right answer, and spent by opening the box.
-QString BoxKey(int week)
-{
-    return QString("joker box %1").arg(week);
-}
-
 bool FreeJokerUsed(const Caller& caller)
 {
     return caller.User().seen.contains(FreeJokerKey(caller.CurrentWeek()));
@@ -99,7 +93,7 @@ void TakeAnswer(const Call<Opcodes::SetQuestionAnswer>& call)
         return call.Refuse(CannotServe);
     const Guid right = AnswerId(week, JokerQuestionOf(week).right);
     if (call.request == right)
-        call.User().seen.insert(BoxKey(week));
+        call.User().seen.insert(JokerBoxKey(week));
     call.Answer(DataSetAnswerQuestion{.IsCorrect = call.request == right});
     call.connection.Send<Opcodes::AnswerDailyQuestion>(right);
 }
@@ -123,7 +117,7 @@ void OpenJokerBox(const Call<Opcodes::HandlePurchase>& call)
     Account& account = call.User();
     const int week = call.CurrentWeek();
     if (!call.request.IsFree || call.request.ProductId != QString("kestrova.free_joker") ||
-        account.seen.erase(BoxKey(week)) == 0) {
+        account.seen.erase(JokerBoxKey(week)) == 0) {
         call.Refuse(1);
         return call.connection.Send(ErrorFrame(Opcodes::RequestJokerReward, 1));
     }

@@ -77,6 +77,11 @@ QString FreeJokerKey(int week)
     return QString("free-joker %1").arg(week);
 }
 
+QString JokerBoxKey(int week)
+{
+    return QString("joker box %1").arg(week);
+}
+
 DataJokerUsages JokerUsages(const Account& account, int week)
 {
     return {.IsFreeUsed = account.seen.contains(FreeJokerKey(week)), .MaxPaidUsageCount = 1};

@@ -22,7 +22,11 @@ void ChoiceButton::SetData(const ReceiveDataAnswer& data)
 void ViewBtnAnswer::Registration()
 {
     ChoiceButton::Registration();
-    Answered.Subscribe(this, [this](const std::optional<Guid>&) { Lock(); });
+    Answered.Subscribe(this, [this](const std::optional<Guid>& id) {
+        Lock();
+        _tapped = id;
+        _freeJokerOpen = !UserManager::Instance()->DataJokerUsages().value_or(DataJokerUsages()).IsFreeUsed;
+    });
     ServerManager::Instance()->RegisterHandler<Opcodes::AnswerDailyQuestion>(this, &ViewBtnAnswer::OnAnswered);
 }
 
@@ -37,7 +41,7 @@ void ViewBtnAnswer::OnAnswered(const std::optional<Guid>& correctAnswerId, Error
     if (error)
         return;
     if (Data().id == correctAnswerId)
-        SetAsCorrectAnswer();
+        SetAsCorrectAnswer(_freeJokerOpen && _tapped == correctAnswerId);
     else
         SetAsSelectedAnswer();
 }
@@ -51,9 +55,11 @@ void ViewBtnAnswer::SetAsSelectedAnswer()
     user.SetDataJokerUsages(usages);
 }
 
-Task<> ViewBtnAnswer::SetAsCorrectAnswer()
+Task<> ViewBtnAnswer::SetAsCorrectAnswer(bool openJokerBox)
 {
     SetMark(int(ChoiceMark::Right));
+    if (!openJokerBox)
+        co_return;
     co_await Delay(0.5s);
     PanelService::OpenPanel(PanelTypes::JokerBox, PanelJokerBoxProvider::Data{.isFree = true});
 }

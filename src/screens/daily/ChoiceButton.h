@@ -54,8 +54,8 @@ public:
 
     /// Also marks the day's free joker as used.
     void SetAsSelectedAnswer();
-    /// Green, and the free joker box a moment later.
-    Task<> SetAsCorrectAnswer();
+    /// Green, and the free joker box a moment later when the player has just won it.
+    Task<> SetAsCorrectAnswer(bool openJokerBox);
 
 protected:
     void Registration() override;
@@ -63,6 +63,11 @@ protected:
 
 private:
     void OnAnswered(const std::optional<Guid>& correctAnswerId, ErrorByte error);
+
+    // The answer the player tapped, and whether the week's free joker was still open at that moment: only a right
+    // answer to an open free joker wins its box.
+    std::optional<Guid> _tapped;
+    bool _freeJokerOpen = false;
 };
 
 /// An option of the weekly survey: there is no right one, only the one chosen.

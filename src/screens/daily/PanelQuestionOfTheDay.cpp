@@ -124,7 +124,7 @@ Task<> InnerPanelQuestion::ShowQuestion()
         if (answer.id == question.userAnswerId)
             button.SetAsSelectedAnswer();
         if (answer.id == question.correctAnswerId)
-            button.SetAsCorrectAnswer();
+            button.SetAsCorrectAnswer(false); // an answer given before has had its box
         co_await Delay(0.01s);
     }
 }

@@ -1,9 +1,13 @@
+#include "devserver/Ids.h"
+#include "devserver/World.h"
+#include "devserver/season/Club.h"
 #include "game/adverts/desktop/TestAdvert.h"
 #include "game/squad/BudgetService.h"
 #include "protocol/records/BudgetRecords.h"
 #include "screens/daily/ChoiceButton.h"
 #include "screens/daily/PanelQuestionOfTheDay.h"
 #include "screens/daily/PanelSurvey.h"
+#include "screens/store/jokerbox/PanelJokerBox.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
@@ -24,6 +28,24 @@ struct QuestionAndSurveyTest : Journey
         return FindAll<Choice>();
     }
 
+    // The question's answer button for today's right answer, or for another one.
+    ViewBtnAnswer* OpenTheQuestionAndFind(bool right)
+    {
+        PanelService::OpenPanel(PanelTypes::DailyQuestion);
+        WaitFor<InnerPanelQuestionInfo>();
+        TapField("btnNowSeeQuestion");
+        WaitFor<InnerPanelQuestion>();
+        Settle();
+        std::optional<Guid> leader;
+        for (int club = 0; club < devserver::ClubCount; ++club)
+            if (server.State().season.TablePlace(club) == 1)
+                leader = devserver::IdOf(devserver::IdKind::Answer, club);
+        for (ViewBtnAnswer* answer : Choices<ViewBtnAnswer>())
+            if ((answer->Data().id == leader) == right)
+                return answer;
+        return nullptr;
+    }
+
     void WatchTheAdvert()
     {
         WaitFor<TestAdvert>();
@@ -33,8 +55,8 @@ struct QuestionAndSurveyTest : Journey
     }
 };
 
-// Right or wrong, the answer offers an advert, whose budget the server's answer sets; the joker box that opens
-// meanwhile does not stop it.
+// Right or wrong, the answer offers an advert, whose budget the server's answer sets; the joker box that a right
+// answer opens meanwhile does not stop it.
 TEST_F(QuestionAndSurveyTest, AnAnswerLocksTheChoicesAndItsAdvertSetsTheBudget)
 {
     PanelService::OpenPanel(PanelTypes::DailyQuestion);
@@ -78,6 +100,35 @@ TEST_F(QuestionAndSurveyTest, AnAnswerLocksTheChoicesAndItsAdvertSetsTheBudget)
     EXPECT_GT(BudgetService::Instance()->GetMaxBudget(), budget);
     ASSERT_TRUE(Find<DialogOkay>());
     EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
+}
+
+// Only the player's own right answer, while the week's free joker is open, wins the free joker box, and its ball holds
+// a reward; a wrong one only shows the right answer.
+TEST_F(QuestionAndSurveyTest, OnlyARightAnswerOpensTheFreeJokerBox)
+{
+    ViewBtnAnswer* right = OpenTheQuestionAndFind(true);
+    ASSERT_TRUE(right);
+    Tap(right);
+    WaitFor<DialogYesNo>();
+    Advance(1s);
+    auto* box = WaitFor<PanelJokerBox>();
+    TapField("btnNo");
+    WaitUntilGone<DialogYesNo>();
+    Settle();
+    Tap(Field("btn", box));
+    Expect([this, box] { return Field("btnGetYourReward", box)->isVisible(); }, "the reward");
+}
+
+TEST_F(QuestionAndSurveyTest, AWrongAnswerOpensNoJokerBox)
+{
+    ViewBtnAnswer* wrong = OpenTheQuestionAndFind(false);
+    ASSERT_TRUE(wrong);
+    Tap(wrong);
+    WaitFor<DialogYesNo>();
+    Advance(1s);
+    Settle();
+    EXPECT_EQ(wrong->Marked(), ChoiceMark::Wrong);
+    EXPECT_FALSE(Find<PanelJokerBox>());
 }
 
 // The budget of a question's or a survey's advert replaces the maximum; the day's limit has its own dialog.

@@ -19,7 +19,8 @@ LegendOfferStoreItem {
     PackItemBody {
         id: body
 
-        ContentSlot { id: crown }
+        // Wide enough for the membership's name in two lines.
+        ContentSlot { id: crown; Layout.fillWidth: false; Layout.preferredWidth: 264 }
         ColumnLayout {
             spacing: Theme.step
             Layout.fillWidth: true

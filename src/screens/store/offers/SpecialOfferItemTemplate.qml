@@ -13,6 +13,8 @@ SpecialOfferItem {
     implicitWidth: 240
     implicitHeight: column.implicitHeight
     Layout.fillWidth: true
+    // Names of one and two lines keep their icons in one line.
+    Layout.alignment: Qt.AlignTop
 
     ColumnLayout {
         id: column
