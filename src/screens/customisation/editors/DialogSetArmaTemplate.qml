@@ -7,5 +7,10 @@ DialogSetArma {
     editor: inner
 
     Backdrop {}
-    PanelArmaControllerTemplate { id: inner; tutorialVariant: true }
+    PanelArmaControllerTemplate {
+        id: inner
+        tutorialVariant: true
+        // The finger above the save button stands clear of the last strip's chosen cell.
+        saveRoom: Theme.buttonHeight * 1.25 + Theme.gap
+    }
 }

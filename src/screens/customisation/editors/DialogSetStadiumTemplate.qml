@@ -7,5 +7,9 @@ DialogSetStadium {
     editor: inner
 
     Backdrop {}
-    PanelStadiumControllerTemplate { id: inner }
+    PanelStadiumControllerTemplate {
+        id: inner
+        // The finger above the save button stands clear of the last strip's chosen cell.
+        saveRoom: Theme.buttonHeight * 1.25 + Theme.gap
+    }
 }

@@ -16,6 +16,8 @@ PanelArmaController {
     spriteBackScroller: shapes
     colorScroller1: shapeColours
     colorScroller2: plateColours
+    // Room kept clear above the save button, where the tutorial's finger points at it.
+    property real saveRoom: 0
 
     Backdrop {}
     ScreenBody {
@@ -69,6 +71,7 @@ PanelArmaController {
                 id: save
                 textKey: "TXT_SAVE"
                 icon: "check"
+                Layout.topMargin: root.saveRoom
                 Layout.leftMargin: Theme.edge
                 Layout.rightMargin: Theme.edge
             }

@@ -15,6 +15,8 @@ PanelStadiumController {
     stadiumScroller: stadiums
     colorScroller1: standColours
     colorScroller2: roofColours
+    // Room kept clear above the save button, where the tutorial's finger points at it.
+    property real saveRoom: 0
 
     Backdrop {}
     ScreenBody {
@@ -72,6 +74,7 @@ PanelStadiumController {
                 id: save
                 textKey: "TXT_SAVE"
                 icon: "check"
+                Layout.topMargin: root.saveRoom
                 Layout.leftMargin: Theme.edge
                 Layout.rightMargin: Theme.edge
             }

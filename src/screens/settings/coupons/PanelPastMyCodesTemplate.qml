@@ -19,7 +19,7 @@ PanelPastMyCodes {
             spacing: Theme.gap
 
             ColumnLayout { id: cards; spacing: Theme.gap; Layout.fillWidth: true }
-            EmptyState { id: empty; icon: "confirmation_number"; textKey: "TXT_PAST_CODES_EMPTY"; visible: false; Layout.fillWidth: true; Layout.topMargin: Theme.headerHeight }
+            EmptyState { id: empty; icon: "confirmation_number"; textKey: "TXT_PAST_CODES_EMPTY"; visible: false; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.headerHeight }
         }
     }
 }
