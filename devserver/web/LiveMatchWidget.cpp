@@ -11,7 +11,7 @@ constexpr auto PageHead = R"(<!doctype html><meta charset="utf-8"><meta name="vi
 <meta http-equiv="refresh" content="30"><title>Kestrova</title><style>
 body{margin:0;padding:14px 17px;background:#131F35;color:#9AABC7;font:14px/1.45 Inter,sans-serif;text-align:center}
 .teams{display:flex;align-items:center;justify-content:space-between;color:#F4F7FC;font-weight:600}
-.teams div{width:38%}.teams img{width:44px;height:44px;display:block;margin:0 auto 4px}
+.teams>div{width:38%}.teams img{width:44px;height:44px;display:block;margin:0 auto 4px}
 .score{font:700 30px/1.2 'League Spartan',sans-serif;color:#B8F23D}.minute{font:700 14px/1.4 Inter,sans-serif;color:#FF6B6B}
 ul{list-style:none;padding:0;margin:12px 0 0;text-align:left}li{padding:6px 10px;margin-bottom:6px;
 border-radius:9px;background:#1C2B47}::-webkit-scrollbar{width:0}</style>)";

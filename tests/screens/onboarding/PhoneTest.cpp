@@ -92,7 +92,7 @@ TEST_F(PhoneTest, OnlyAWholeNumberOfTheChosenCountryCanBeSent)
 
     TapField("dropdownCountryForPhone");
     Shot("phone-countries");
-    Tap(Tr("COUNTRY_DE") + "(+49)");
+    Tap(Tr("COUNTRY_DE") + " (+49)");
     Advance(1s);
     EXPECT_EQ(TextOf("txtCountryAreaCode"), "+49");
     EXPECT_EQ(TextOf("iFgsmNo"), "");

@@ -22,7 +22,7 @@ PanelEmailSignIn {
             spacing: Theme.gap
 
             TextField { id: address; icon: "alternate_email"; placeholderKey: "TXT_PANEL_EMAIL_ADDRESS" }
-            PasswordField { id: secret; placeholderKey: "TXT_PANEL_EMAIL_PASSWORD" }
+            PasswordField { id: secret; icon: "lock"; placeholderKey: "TXT_PANEL_EMAIL_PASSWORD" }
             TextButton { id: forgot; textKey: "TXT_PANEL_EMAIL_FORGOT"; ink: Theme.info; Layout.alignment: Qt.AlignRight }
         }
 

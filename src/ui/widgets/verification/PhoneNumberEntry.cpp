@@ -52,7 +52,7 @@ void PhoneNumberEntry::OnCountries(const OptionalList<ReceiveDataCountry>& count
     QString preselected;
     for (const ReceiveDataCountry& country : _countryDataList) {
         const QString id = country.id.ToString();
-        options[id] = Format("{0}(+{1})", Language::GetValue(Text(country.name)), Text(country.phoneCode));
+        options[id] = Format("{0} (+{1})", Language::GetValue(Text(country.name)), Text(country.phoneCode));
         if (preselected.isEmpty() && Text(country.phoneCode) == TurkishPhoneCode)
             preselected = id;
     }
