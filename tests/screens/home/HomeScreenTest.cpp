@@ -1,5 +1,4 @@
 #include "HomeRig.h"
-#include "core/Culture.h"
 #include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/SquadService.h"
@@ -33,7 +32,7 @@ TEST_F(HomeScreenTest, ShowsTheTeamAndFollowsItsChanges)
 
     EXPECT_EQ(TextOf("txtUsername"), "Boğaz Fırtınası");
     EXPECT_EQ(TextOf("txtWeek"), "17" + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
-    EXPECT_EQ(TextOf("txtUserGeneralRanking"), Culture::Grouped(user.RankingDetails().GeneralRanking()));
+    EXPECT_EQ(TextOf("txtUserGeneralRanking"), ToText(user.RankingDetails().GeneralRanking()));
     EXPECT_FALSE(TextOf("timeText").isEmpty());
     EXPECT_FALSE(qobject_cast<Picture*>(Field("imgBaseIcon"))->Image().isNull());
     EXPECT_EQ(FindAll<ViewFixture>().size(), 9);
@@ -42,7 +41,7 @@ TEST_F(HomeScreenTest, ShowsTheTeamAndFollowsItsChanges)
     user.RankingDetails().SetWeeklyRanking(1234567);
     user.SetLegendState(LegendState::WorldClass);
     EXPECT_TRUE(Shows("Karadeniz Fırtınası"));
-    EXPECT_EQ(TextOf("txtUserWeeklyRanking"), Culture::Grouped(1234567));
+    EXPECT_EQ(TextOf("txtUserWeeklyRanking"), "1234567");
     EXPECT_TRUE(Find<NavbarTopHome>()->Legend());
 
     for (const int height : {960, 1260}) {

@@ -2,7 +2,6 @@
 
 #include "analytics/EventPublisher.h"
 #include "analytics/EventsConstants.h"
-#include "core/Culture.h"
 #include "foundation/language/Language.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/reference/EnvironmentVariable.h"
@@ -105,9 +104,9 @@ void NavbarTopHome::ShowAccount()
 {
     UserManager& user = *UserManager::Instance();
     txtUsername->SetText(user.AccountDetails().Username());
-    txtUserGeneralRanking->SetText(Culture::Grouped(user.RankingDetails().GeneralRanking()));
-    txtSeasonRanking->SetText(Culture::Grouped(user.RankingDetails().SeasonRanking()));
-    txtUserWeeklyRanking->SetText(Culture::Grouped(user.RankingDetails().WeeklyRanking()));
+    txtUserGeneralRanking->SetText(ToText(user.RankingDetails().GeneralRanking()));
+    txtSeasonRanking->SetText(ToText(user.RankingDetails().SeasonRanking()));
+    txtUserWeeklyRanking->SetText(ToText(user.RankingDetails().WeeklyRanking()));
 }
 
 /// The week that the ranks are for: the one before the current, while the season runs and there is one.
