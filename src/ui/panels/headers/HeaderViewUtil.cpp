@@ -21,13 +21,6 @@ DropdownOptions NumberedOptions(std::vector<Record> records, Number Record::*num
     return options;
 }
 
-/// A numbered title such as "18. Hafta" or "Week 18": Turkish writes the number before the word, English after it.
-QString NumberedLabel(const char* key)
-{
-    const QString word = Language::GetValue(key);
-    return Language::IsTurkish() ? "{0}" + word : word + "{0}";
-}
-
 } // namespace
 
 DropdownOptions HeaderViewUtil::GetWeekOption(std::vector<ReceiveDataWeek> weeks, bool hasGeneralWeek)
@@ -36,19 +29,21 @@ DropdownOptions HeaderViewUtil::GetWeekOption(std::vector<ReceiveDataWeek> weeks
     if (hasGeneralWeek)
         AddOption(options, Guid().ToString(), Language::GetValue("TXT_PANEL_LEAGUE_DETAIL_HEADER_DROPDOWN_LABEL"));
     std::erase_if(weeks, [](const ReceiveDataWeek& week) { return !week.Id; });
-    return NumberedOptions(std::move(weeks), &ReceiveDataWeek::No, NumberedLabel("TXT_DROPDOWN_WEEK_TITLE"),
-                           std::move(options));
+    const QString word = Language::GetValue("TXT_DROPDOWN_WEEK_TITLE");
+    const QString label = Language::IsTurkish() ? "{0}" + word : word + "{0}";
+    return NumberedOptions(std::move(weeks), &ReceiveDataWeek::No, label, std::move(options));
 }
 
 DropdownOptions HeaderViewUtil::GetSeasonOption(std::vector<ReceiveDataGeneralSeason> seasons)
 {
     return NumberedOptions(std::move(seasons), &ReceiveDataGeneralSeason::No,
-                           NumberedLabel("TXT_RANKING_GENERAL_SEASON_TITLE"));
+                           "{0}" + Language::GetValue("TXT_RANKING_GENERAL_SEASON_TITLE"));
 }
 
 DropdownOptions HeaderViewUtil::GetArenaOption(std::vector<ReceiveDataArena> arenas)
 {
-    return NumberedOptions(std::move(arenas), &ReceiveDataArena::No, NumberedLabel("TXT_RANKING_RANKING_TITLE"));
+    return NumberedOptions(std::move(arenas), &ReceiveDataArena::No,
+                           "{0}" + Language::GetValue("TXT_RANKING_RANKING_TITLE"));
 }
 
 DropdownOptions HeaderViewUtil::GetTournamentOption(std::vector<DataTournament> tournaments)
