@@ -163,14 +163,17 @@ QList<Monkey::Target> Monkey::Reachable()
 
 QStringList Monkey::BadTexts()
 {
-    static const QRegularExpression key("^[A-Z][A-Z0-9]*(_[A-Z0-9]+){2,}$");
+    // A key, alone or with a text around it: two underscores at least, or one after the families of keys that the
+    // server names as texts.
+    static const QRegularExpression key(
+        R"((?<![A-Za-z0-9_])([A-Z][A-Z0-9]*(_[A-Z0-9]+){2,}|(TXT|COUNTRY)_[A-Z0-9]+)(?![A-Za-z0-9_]))");
     QStringList bad;
     for (const QQuickItem* item : SeenItems()) {
         if (const auto* label = qobject_cast<const Label*>(item)) {
             if (!label->TextKey().isEmpty() && label->Text().isEmpty() && Language::HasKey(label->TextKey()))
                 bad.append(Format("the label of {0} is empty", label->TextKey()));
-            if (key.match(label->Text()).hasMatch())
-                bad.append(Format("the key {0} stands as a text", label->Text()));
+            if (const auto found = key.match(label->Text()); found.hasMatch())
+                bad.append(Format("the key {0} stands as a text", found.captured(1)));
         }
     }
     return bad;

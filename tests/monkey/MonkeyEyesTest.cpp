@@ -33,10 +33,11 @@ TEST_F(MonkeyEyes, SeeAKeyShownAsItStands)
     ASSERT_EQ(BadTexts(), QStringList());
 
     Cover("Column { Label { text: 'TXT_NAVBAR_HOME' } Label { text: 'ANA_SAYFA' } Label { textKey: 'NO_SUCH_KEY_HERE' "
-          "} }");
+          "} Label { text: 'COUNTRY_TR(+90)' } Label { text: 'Kod: TXT_CODE' } }");
     Frames(2);
-    EXPECT_THAT(BadTexts(), testing::UnorderedElementsAre("the key TXT_NAVBAR_HOME stands as a text",
-                                                          "the key NO_SUCH_KEY_HERE stands as a text"));
+    EXPECT_THAT(BadTexts(), testing::UnorderedElementsAre(
+                                "the key TXT_NAVBAR_HOME stands as a text", "the key NO_SUCH_KEY_HERE stands as a text",
+                                "the key COUNTRY_TR stands as a text", "the key TXT_CODE stands as a text"));
 }
 
 } // namespace
