@@ -34,6 +34,7 @@ PanelJokerBox {
                 clip: true
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.bottomMargin: -Theme.gap
 
                 // Rises from below once the reward is known, and stands on the reward button.
                 Picture {
