@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 
+#include <private/qquickitem_p.h>
 #include <private/qquicktext_p.h>
 
 namespace kestrova {
@@ -12,8 +13,30 @@ namespace {
 constexpr double SmallestShrink = 0.6;
 }
 
-Label::Label(QQuickItem* parent) : QQuickItem(parent), _glyphs(new QQuickText(this))
+/// Measures the natural width of a text whose width is given only once something asks for it: measuring it lays the
+/// text out a second time, unbounded, at every change.
+class LabelPrivate : public QQuickItemPrivate
 {
+public:
+    static LabelPrivate& Of(Label* label) { return static_cast<LabelPrivate&>(*QQuickItemPrivate::get(label)); }
+
+    qreal getImplicitWidth() const override
+    {
+        if (!std::exchange(naturalWidthWanted, true) && glyphs && componentComplete) {
+            auto* label = static_cast<Label*>(q_ptr);
+            label->setImplicitWidth(std::ceil(glyphs->implicitWidth()));
+        }
+        return implicitWidth;
+    }
+
+    QQuickText* glyphs = nullptr;
+    /// Something has read the natural width: from now on it is measured at each change.
+    mutable bool naturalWidthWanted = false;
+};
+
+Label::Label(QQuickItem* parent) : QQuickItem(*new LabelPrivate, parent), _glyphs(new QQuickText(this))
+{
+    LabelPrivate::Of(this).glyphs = _glyphs;
     connect(_glyphs, &QQuickItem::implicitWidthChanged, this, &Label::Fit);
     connect(_glyphs, &QQuickItem::implicitHeightChanged, this, &Label::Fit);
     connect(_glyphs, &QQuickText::contentSizeChanged, this, &Label::Fit);
@@ -37,6 +60,10 @@ void Label::componentComplete()
     QQmlParserStatus& construction = *_glyphs;
     {
         const QScopedValueRollback arranging(_arranging, true);
+        // A given width is the glyphs' first, so that they are not laid out at any other. Letters that shrink to fit
+        // are measured at their own size first.
+        if (widthValid() && !_shrink)
+            _glyphs->setWidth(width());
         construction.classBegin();
         Restyle();
         construction.componentComplete();
@@ -94,12 +121,18 @@ void Label::Fit()
         return;
     const QScopedValueRollback arranging(_arranging, true);
     // A binding may answer the natural width with a new width, so that comes first.
-    setImplicitWidth(std::ceil(_glyphs->implicitWidth()));
+    const bool measured = LabelPrivate::Of(this).naturalWidthWanted || !widthValid() || _shrink;
+    if (measured)
+        setImplicitWidth(std::ceil(_glyphs->implicitWidth()));
     if (widthValid())
         _glyphs->setWidth(width());
     else
         _glyphs->resetWidth();
-    setImplicitHeight(std::ceil(_glyphs->implicitHeight()));
+    // Asking the glyphs for their height would make them measure their natural width as well.
+    setImplicitHeight(
+        std::ceil(measured ? _glyphs->implicitHeight() : QQuickItemPrivate::get(_glyphs)->implicitHeight));
+    if (!measured)
+        QQuickItemPrivate::get(this)->implicitWidthChanged();
 
     const double room = height() - _glyphs->contentHeight() - _topPadding;
     _glyphs->setY(_verticalAlignment == Qt::AlignTop ? 0 : _verticalAlignment == Qt::AlignBottom ? room : room / 2);
