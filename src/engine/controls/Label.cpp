@@ -23,8 +23,9 @@ public:
     qreal getImplicitWidth() const override
     {
         if (!std::exchange(naturalWidthWanted, true) && glyphs && componentComplete) {
-            auto* label = static_cast<Label*>(q_ptr);
-            label->setImplicitWidth(std::ceil(glyphs->implicitWidth()));
+            // Set without a signal: the one who asks has it now, and no binding is sent back to its own question.
+            const QScopedValueRollback guard(measuring, true);
+            const_cast<LabelPrivate*>(this)->implicitWidth = std::ceil(glyphs->implicitWidth());
         }
         return implicitWidth;
     }
@@ -32,6 +33,7 @@ public:
     QQuickText* glyphs = nullptr;
     /// Something has read the natural width: from now on it is measured at each change.
     mutable bool naturalWidthWanted = false;
+    mutable bool measuring = false;
 };
 
 Label::Label(QQuickItem* parent) : QQuickItem(*new LabelPrivate, parent), _glyphs(new QQuickText(this))
@@ -117,7 +119,7 @@ void Label::Restyle()
 
 void Label::Fit()
 {
-    if (_arranging || !isComponentComplete())
+    if (_arranging || !isComponentComplete() || LabelPrivate::Of(this).measuring)
         return;
     const QScopedValueRollback arranging(_arranging, true);
     // A binding may answer the natural width with a new width, so that comes first.
