@@ -7,6 +7,7 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Templates.h"
 #include "foundation/language/Language.h"
+#include "foundation/sound/SoundManager.h"
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
 #include "platform/commerce/Billing.h"
@@ -134,6 +135,7 @@ void PanelStore::Initialize()
         return;
     }
     _instance = this;
+    SoundManager::MainSoundAction(true, false, true);
 }
 
 void PanelStore::Registration()
