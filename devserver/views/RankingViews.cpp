@@ -130,6 +130,20 @@ std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const
                                .Jersey = DataJersey{}};
 }
 
+std::optional<std::optional<DataGetUserEmblem>> AccountlessEmblem(const World& world, const std::optional<Guid>& userId)
+{
+    if (const auto fan = CrowdFanOf(world, userId))
+        return CrowdFanEmblem(world, *fan);
+    if (userId && LeagueStore::IsRival(*userId))
+        return RivalEmblem(world, *userId);
+    return std::nullopt;
+}
+
+DataGetUserEmblem RivalEmblem(const World& world, const Guid& rival)
+{
+    return InventedEmblem(world, LeagueStore::RivalNumber(rival).value_or(1));
+}
+
 std::optional<WeeklyPoints> AccountlessWeeks(const World& world, const std::optional<Guid>& userId)
 {
     if (const auto fan = CrowdFanOf(world, userId))

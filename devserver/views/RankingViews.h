@@ -35,6 +35,12 @@ std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, in
 int InventedTeamCount();
 QString InventedTeamName(int team);
 DataGetUserEmblem InventedEmblem(const World& world, int team);
+// The crest that a team without an account wears in its rows and on its profile: a fan of the tribunes may have none.
+// None for anyone else.
+std::optional<std::optional<DataGetUserEmblem>> AccountlessEmblem(const World& world,
+                                                                  const std::optional<Guid>& userId);
+// An imagined rival's crest; a rival of none wears the first.
+DataGetUserEmblem RivalEmblem(const World& world, const Guid& rival);
 // Of a team of the rankings' invented field; none for an identifier of none.
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
 // The points of each week of a team that has no account (a fan of the tribunes or an imagined rival of the user

@@ -8,6 +8,9 @@
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/RankingRecords.h"
 #include "protocol/records/TournamentRecords.h"
+#include "protocol/records/TribuneRecords.h"
+
+#include <set>
 
 namespace kestrova::devserver {
 
@@ -92,6 +95,18 @@ TEST_F(RankingTest, ATeamWithoutAnAccountOpensWithThePointsOfItsRows)
         EXPECT_EQ(matches->UserId, team.id);
         EXPECT_EQ(matches->TotalMatches, 0);
     }
+
+    // They wear the crest of their rows, and a fan whose row has none shows none rather than an error.
+    ASSERT_TRUE(rival->EmblemInfo);
+    EXPECT_EQ(Ask<Opcodes::GetUserEmblemByUserId>(rival->Id), rival->EmblemInfo);
+    const auto tribune = Ask<Opcodes::FanLeagueTribuneGetFansOfTribune>({TribuneId(fan->club), 1, 50, Guid()});
+    std::set<bool> crested;
+    for (const DataTribuneFan& row : *tribune->Fans) {
+        EXPECT_EQ(Ask<Opcodes::GetUserEmblemByUserId>(row.UserId), row.EmblemInfo)
+            << row.Username.value_or("").toStdString();
+        crested.insert(row.EmblemInfo.has_value());
+    }
+    EXPECT_EQ(crested.size(), 2u) << "the fans with a crest and those without";
 }
 
 TEST_F(RankingTest, ArenasAreJoinedFinishedOrLocked)

@@ -83,7 +83,9 @@ TEST_F(PointsAndBadges, BadgeScreenFollowsItsHeadersChoice)
     Settle();
     Shot("profile-badge-info");
     EXPECT_TRUE(Shows(PanelBadge::Description(FindAll<ViewBadge>().front()->Data().BadgeId)));
-    info->DeActivate();
+    // Its OK button closes it.
+    Tap(info->BtnOk());
+    WaitUntilGone<DialogPanelBadgeInfo>();
 }
 
 } // namespace
