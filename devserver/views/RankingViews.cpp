@@ -84,6 +84,14 @@ ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& acco
             .EmblemInfo = EmblemRecord(world, account)};
 }
 
+ReceiveDataUserRankingDetails OwnWeeklyRanking(const World& world, const Account& account, int week)
+{
+    ReceiveDataUserRankingDetails row = OwnRanking(world, account, {week, week});
+    row.userPoint = week <= world.season.PlayedWeeks() ? ScoreWeek(account, world.season, week).Total() : 0;
+    row.userRanking = RankingFor(row.userPoint, 1);
+    return row;
+}
+
 void EnsureRankedTeams(World& world)
 {
     for (int team = 0; team < TeamCount; ++team) {

@@ -21,6 +21,9 @@ struct RankingSpan
 std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span);
 // The account's own row over those weeks.
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span);
+// The account's own row of a weekly ranking, which goes by the squad's points of that week, badges apart, as the
+// week's summary and the start of a session place it.
+ReceiveDataUserRankingDetails OwnWeeklyRanking(const World& world, const Account& account, int week);
 // Gives each team of the invented field an account of its own, so that its profile can be shown like anyone's.
 void EnsureRankedTeams(World& world);
 // A week of a team of the invented field as that week's list shows it: its place and points, or, where the list leaves

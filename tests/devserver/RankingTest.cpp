@@ -24,7 +24,14 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
         ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Week, 17), .RankingType = 3});
     ASSERT_GE(week->size(), 10u);
     EXPECT_TRUE(std::ranges::is_sorted(*week, std::greater{}, &ReceiveDataUserRankingDetails::userPoint));
-    EXPECT_EQ(Receive<Opcodes::UserRankingSummary>()->userId, player.id);
+    // The own place of a week is the one that the player's own weeks give it, badges apart.
+    const auto own = Receive<Opcodes::UserRankingSummary>();
+    EXPECT_EQ(own->userId, player.id);
+    const auto ownWeek =
+        Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(player.id)->UserTeamSummaryWeeklyPointDetails->at(16);
+    ASSERT_GT(ownWeek.weeklyTotalBadgePoint, 0) << "the week shows the fault only with badges";
+    EXPECT_EQ(own->userPoint, ownWeek.weeklyTotalPoint);
+    EXPECT_EQ(own->userRanking, ownWeek.weeklyRanking);
 
     const auto team = Ask<Opcodes::GetUserTeamDetails>(week->at(2).userId);
     EXPECT_EQ(team->teamName, week->at(2).teamName);
