@@ -4,7 +4,6 @@
 
 #include <QScopedValueRollback>
 
-#include <private/qquickitem_p.h>
 #include <private/qquicktext_p.h>
 
 namespace kestrova {
@@ -13,32 +12,8 @@ namespace {
 constexpr double SmallestShrink = 0.6;
 }
 
-/// Measures the natural width of a text whose width is given only once something asks for it: measuring it lays the
-/// text out a second time, unbounded, at every change.
-class LabelPrivate : public QQuickItemPrivate
+Label::Label(QQuickItem* parent) : QQuickItem(parent), _glyphs(new QQuickText(this))
 {
-public:
-    static LabelPrivate& Of(Label* label) { return static_cast<LabelPrivate&>(*QQuickItemPrivate::get(label)); }
-
-    qreal getImplicitWidth() const override
-    {
-        if (!std::exchange(naturalWidthWanted, true) && glyphs && componentComplete) {
-            // Set without a signal: the one who asks has it now, and no binding is sent back to its own question.
-            const QScopedValueRollback guard(measuring, true);
-            const_cast<LabelPrivate*>(this)->implicitWidth = std::ceil(glyphs->implicitWidth());
-        }
-        return implicitWidth;
-    }
-
-    QQuickText* glyphs = nullptr;
-    /// Something has read the natural width: from now on it is measured at each change.
-    mutable bool naturalWidthWanted = false;
-    mutable bool measuring = false;
-};
-
-Label::Label(QQuickItem* parent) : QQuickItem(*new LabelPrivate, parent), _glyphs(new QQuickText(this))
-{
-    LabelPrivate::Of(this).glyphs = _glyphs;
     connect(_glyphs, &QQuickItem::implicitWidthChanged, this, &Label::Fit);
     connect(_glyphs, &QQuickItem::implicitHeightChanged, this, &Label::Fit);
     connect(_glyphs, &QQuickText::contentSizeChanged, this, &Label::Fit);
@@ -62,10 +37,6 @@ void Label::componentComplete()
     QQmlParserStatus& construction = *_glyphs;
     {
         const QScopedValueRollback arranging(_arranging, true);
-        // A given width is the glyphs' first, so that they are not laid out at any other. Letters that shrink to fit
-        // are measured at their own size first.
-        if (widthValid() && !_shrink)
-            _glyphs->setWidth(width());
         construction.classBegin();
         Restyle();
         construction.componentComplete();
@@ -119,22 +90,16 @@ void Label::Restyle()
 
 void Label::Fit()
 {
-    if (_arranging || !isComponentComplete() || LabelPrivate::Of(this).measuring)
+    if (_arranging || !isComponentComplete())
         return;
     const QScopedValueRollback arranging(_arranging, true);
     // A binding may answer the natural width with a new width, so that comes first.
-    const bool measured = LabelPrivate::Of(this).naturalWidthWanted || !widthValid() || _shrink;
-    if (measured)
-        setImplicitWidth(std::ceil(_glyphs->implicitWidth()));
+    setImplicitWidth(std::ceil(_glyphs->implicitWidth()));
     if (widthValid())
         _glyphs->setWidth(width());
     else
         _glyphs->resetWidth();
-    // Asking the glyphs for their height would make them measure their natural width as well.
-    setImplicitHeight(
-        std::ceil(measured ? _glyphs->implicitHeight() : QQuickItemPrivate::get(_glyphs)->implicitHeight));
-    if (!measured)
-        QQuickItemPrivate::get(this)->implicitWidthChanged();
+    setImplicitHeight(std::ceil(_glyphs->implicitHeight()));
 
     const double room = height() - _glyphs->contentHeight() - _topPadding;
     _glyphs->setY(_verticalAlignment == Qt::AlignTop ? 0 : _verticalAlignment == Qt::AlignBottom ? room : room / 2);
