@@ -9,6 +9,7 @@
 #include "game/adverts/IronSourceManager.h"
 #include "screens/daily/ChoiceButton.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -44,6 +45,17 @@ void PanelQuestionOfTheDay::OnShown()
     StandalonePanel::OnShown();
     if (QQuickItem* parent = parentItem(); parent && parent->childItems().last() != this)
         stackAfter(parent->childItems().last());
+}
+
+// Replaced by another full screen (the joker box that a right answer opens), the question is done with: going back
+// from that screen passes over it to the one that it was opened from. The new screen may already stand on it by now.
+void PanelQuestionOfTheDay::OnHidden()
+{
+    if (_isFirstTime) {
+        StandalonePanelService::DropFromStack(PanelTypes::DailyQuestion);
+        StandalonePanelService::DropFromStack(PanelTypes::DailyQuestionAd);
+    }
+    StandalonePanel::OnHidden();
 }
 
 void PanelQuestionOfTheDay::Init()
