@@ -24,6 +24,8 @@ PanelJokerBox {
             RowLayout {
                 spacing: Theme.gap
                 Layout.fillWidth: true
+                // A layout in a layout fills by default; the room below is the keeper's.
+                Layout.fillHeight: false
                 Layout.topMargin: Theme.edge
 
                 JokerBoxBallTemplate { id: first; green: !root.isFree }
@@ -35,13 +37,16 @@ PanelJokerBox {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                // Rises from below once the reward is known, and stands on the reward button.
+                // Waits below the balls with his hands up, rises once the reward is known, and stands on the reward
+                // button.
                 Picture {
+                    readonly property real waiting: 0.62
+
                     art: "joker-box-keeper"
-                    width: Math.min(420, parent.height)
+                    width: Math.min(parent.width * 0.75, parent.height)
                     height: width
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height - root.characterRise * height
+                    y: parent.height - (waiting + (1 - waiting) * root.characterRise) * height
                 }
             }
             GoldButton { id: reward; textKey: "TXT_JOKER_BOX_GET_REWARD"; icon: "redeem" }
