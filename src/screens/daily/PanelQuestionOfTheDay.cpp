@@ -72,7 +72,8 @@ void PanelQuestionOfTheDay::OnPanelInitialized(BasePanel* panel)
     if (!panel || panel == this)
         return;
     auto* screen = qobject_cast<StandalonePanel*>(panel);
-    if (screen && Templates::ShortName(*screen->metaObject()) != "PanelCompetitionCondition" && !_isFirstTime) {
+    // The screens are made from templates, whose types derive from the screen's class and bear another name.
+    if (screen && !screen->inherits("kestrova::PanelCompetitionCondition") && !_isFirstTime) {
         _isFirstTime = true;
         DeActivate();
         return;

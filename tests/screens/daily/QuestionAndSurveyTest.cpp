@@ -7,6 +7,7 @@
 #include "screens/daily/ChoiceButton.h"
 #include "screens/daily/PanelQuestionOfTheDay.h"
 #include "screens/daily/PanelSurvey.h"
+#include "screens/settings/pages/InformationPages.h"
 #include "screens/store/jokerbox/PanelJokerBox.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -129,6 +130,22 @@ TEST_F(QuestionAndSurveyTest, OnlyARightAnswerOpensTheFreeJokerBox)
     EXPECT_FALSE(Find<PanelQuestionOfTheDay>());
     EXPECT_EQ(server.Count(Opcodes::GetShouldOpenQuestionPanel), asked + 1);
     EXPECT_EQ(StandalonePanelService::CurrentPanelType(), from);
+}
+
+// The competition's conditions are read from the question and lead back to it; another full screen replaces it.
+TEST_F(QuestionAndSurveyTest, TheConditionsLeadBackToTheQuestion)
+{
+    PanelService::OpenPanel(PanelTypes::DailyQuestion);
+    WaitFor<InnerPanelQuestionInfo>();
+    Settle();
+    TapField("btnCompetitionConditions");
+    WaitFor<PanelCompetitionCondition>();
+    Settle();
+    TapField("btnBack");
+    WaitUntilGone<PanelCompetitionCondition>();
+    WaitFor<InnerPanelQuestionInfo>();
+    Settle();
+    EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::DailyQuestion);
 }
 
 TEST_F(QuestionAndSurveyTest, AWrongAnswerOpensNoJokerBox)
