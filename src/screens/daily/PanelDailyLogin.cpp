@@ -288,6 +288,8 @@ void PanelDailyLogin::OnAdvertReward(const std::optional<DataDailyLoginAdPopup>&
     DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default);
     dialog.SetTitle(Text(reward->Title));
     dialog.SetDescription(Text(reward->Description));
+    dialog.SetIcon("celebration");
+    dialog.SetDialogTone(Dialog::Success);
     BudgetService& budget = *BudgetService::Instance();
     const qint64 maxBudget = budget.GetMaxBudget();
     KinesisEventsObject::Instance()->SendDiffEvent(

@@ -19,23 +19,37 @@ PanelJokerBox {
             anchors { fill: parent; margins: Theme.edge }
             spacing: Theme.gap
 
-            Title { textKey: root.revealed ? "TXT_JOKER_BOX_REVEALED" : "TXT_JOKER_BOX_TITLE"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
-            Paragraph { textKey: "TXT_JOKER_BOX_DESCRIPTION"; visible: !root.revealed; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
-            RowLayout {
-                spacing: Theme.gap
+            // The pick stands in the middle of the room that the keeper leaves.
+            Item {
                 Layout.fillWidth: true
-                // A layout in a layout fills by default; the room below is the keeper's.
-                Layout.fillHeight: false
-                Layout.topMargin: Theme.edge
+                Layout.fillHeight: true
+                Layout.minimumHeight: pick.implicitHeight
 
-                JokerBoxBallTemplate { id: first; green: !root.isFree }
-                JokerBoxBallTemplate { id: second; green: !root.isFree }
-                JokerBoxBallTemplate { id: third; green: !root.isFree }
+                ColumnLayout {
+                    id: pick
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: Theme.gap
+
+                    Title { textKey: root.revealed ? "TXT_JOKER_BOX_REVEALED" : "TXT_JOKER_BOX_TITLE"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                    // Keeps its room once the reward is known, so that the balls stay where they were.
+                    Paragraph { textKey: "TXT_JOKER_BOX_DESCRIPTION"; opacity: root.revealed ? 0 : 1; horizontalAlignment: Text.AlignHCenter; color: Theme.muted; Layout.fillWidth: true }
+                    RowLayout {
+                        spacing: Theme.gap
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.edge
+
+                        JokerBoxBallTemplate { id: first; green: !root.isFree }
+                        JokerBoxBallTemplate { id: second; green: !root.isFree }
+                        JokerBoxBallTemplate { id: third; green: !root.isFree }
+                    }
+                }
             }
             Item {
                 clip: true
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                // The keeper's own height; a short screen takes it from him first.
+                Layout.preferredHeight: width * 0.75
+                Layout.minimumHeight: 0
 
                 // Waits below the balls with his hands up, rises once the reward is known, and stands on the reward
                 // button.
