@@ -32,13 +32,17 @@ bool AnswerWomenLeagueClaim(std::optional<std::uint32_t> amount, std::optional<s
 {
     if (error || !amount) {
         const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
-        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                      Language::GetValue(EnumName(code)));
+        DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                                           Language::GetValue(EnumName(code)));
+        dialog.SetIcon("error");
+        dialog.SetDialogTone(Dialog::Danger);
         return false;
     }
     RecordWomenLeagueClaim(*amount);
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
-                  Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
+    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                                       Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
+    dialog.SetIcon("celebration");
+    dialog.SetDialogTone(Dialog::Success);
     return true;
 }
 
