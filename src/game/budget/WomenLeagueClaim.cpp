@@ -32,17 +32,15 @@ bool AnswerWomenLeagueClaim(std::optional<std::uint32_t> amount, std::optional<s
 {
     if (error || !amount) {
         const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
-        DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                                           Language::GetValue(EnumName(code)));
-        dialog.SetIcon("error");
-        dialog.SetDialogTone(Dialog::Danger);
+        Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                                        Language::GetValue(EnumName(code))),
+                          DialogOkayType::Error);
         return false;
     }
     RecordWomenLeagueClaim(*amount);
-    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
-                                       Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
-    dialog.SetIcon("celebration");
-    dialog.SetDialogTone(Dialog::Success);
+    Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                                    Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount))),
+                      DialogOkayType::Adswatchdone);
     return true;
 }
 
