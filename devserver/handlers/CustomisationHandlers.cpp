@@ -1,5 +1,6 @@
 #include "devserver/handlers/Router.h"
 #include "devserver/views/CustomisationViews.h"
+#include "devserver/views/RankingViews.h"
 #include "protocol/ErrorCodes.h"
 
 namespace kestrova::devserver {
@@ -26,6 +27,9 @@ void SetEmblem(const Call<Opcodes::SetArmaData>& call)
 
 void GetEmblem(const Call<Opcodes::GetUserEmblemByUserId>& call)
 {
+    // A team without an account wears on its profile the crest of its rows.
+    if (const auto emblem = AccountlessEmblem(call.world, call.request))
+        return call.Answer(*emblem);
     const Account* account = Whose(call, call.request);
     if (!account)
         return call.Refuse(JerseyErrorCodes::GetJerseyByUserId);

@@ -73,9 +73,8 @@ DataDailyLoginPopup DailyLoginRecord(const Caller& caller)
         .AdButtonText = caller.Say("İzle, bütçeni büyüt", "Watch and grow your budget"),
         .AdButtonIconUrl = caller.world.Picture("icons/bolt-lime"),
         .PopupTitle = caller.Say("Günün ödülü bütçende", "Today's reward is in your budget"),
-        .PopupDesc =
-            caller.Say("Bir reklam izlersen bugün %1 daha eklenir.", "Watch an advert and %1 more is added today.")
-                .arg(caller.Money(LoginAdvertReward))};
+        .PopupDesc = caller.Say("Bir reklam izlersen bugün %1 daha eklenir.", "Watch an advert to add %1 more today.")
+                         .arg(caller.Money(LoginAdvertReward))};
     popup.DatDailyLoginPopupItems->push_back(
         {.Title = caller.Say("Her gün gel, ödülün büyüsün", "Come every day, your reward grows"),
          .IconUrl = caller.world.Picture("cards/sun-gold")});

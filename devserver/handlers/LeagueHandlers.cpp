@@ -5,6 +5,7 @@
 #include "devserver/rules/Scoring.h"
 #include "devserver/views/CustomisationViews.h"
 #include "devserver/views/PopupViews.h"
+#include "devserver/views/RankingViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/LeagueRecords.h"
 
@@ -199,6 +200,7 @@ ReceiveDataLeagueDetailView StandingRow(const Caller& caller, const League& leag
         row.EmblemInfo = EmblemRecord(caller.world, *account);
     } else {
         row.Username = LeagueStore::RivalName(standing.member);
+        row.EmblemInfo = RivalEmblem(caller.world, standing.member);
     }
     return row;
 }

@@ -44,8 +44,6 @@ constexpr Mission Missions[] = {
      "Link your plate and earn budget with every purchase.", "#8F2442", "drop-coral"},
     {"quiz", PanelTypes::Quiz, 6, "Bilgi yarışması", "Quiz", "Soruları bil, ödülleri topla.",
      "Answer the questions and collect the prizes.", "#1C2B47", "wand-violet"},
-    {"free_kick", PanelTypes::FreeKick, 7, "Frikik kupası", "Free-kick cup", "Kupaya katıl, kuponları kap.",
-     "Join the cup and grab the coupons.", "#17803F", "trophy-gold"},
     {"daily_login", PanelTypes::DailyLogin, 8, "Her gün gel", "Come every day", "Her gün giriş yap, ödülün büyüsün.",
      "Sign in every day and watch your reward grow.", "#8A5A12", "sun-gold"},
     {"survey", PanelTypes::Survey, 10, "Haftanın anketi", "Survey of the week", "Fikrini söyle, bütçe kazan.",

@@ -38,7 +38,9 @@ void ListRanking(const Call<Opcodes::GetUserRankingDetails>& call)
         return call.Refuse(RankingSeasonErrorCodes::NoActiveWeek);
     EnsureRankedTeams(call.world);
     call.Answer(RowsOf(call.world, *span));
-    call.connection.Send<Opcodes::UserRankingSummary>(OwnRanking(call.world, call.User(), *span));
+    call.connection.Send<Opcodes::UserRankingSummary>(call.request.RankingType == WeeklyRanking
+                                                          ? OwnWeeklyRanking(call.world, call.User(), span->firstWeek)
+                                                          : OwnRanking(call.world, call.User(), *span));
 }
 
 void ListArenaRanking(const Call<Opcodes::GetArenaById>& call)

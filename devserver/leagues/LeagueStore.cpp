@@ -131,7 +131,12 @@ bool LeagueStore::HasName(const QString& name) const
 
 bool LeagueStore::IsRival(const Guid& id)
 {
-    return NumberOf(IdKind::Rival, id, 1, Rivals).has_value();
+    return RivalNumber(id).has_value();
+}
+
+std::optional<int> LeagueStore::RivalNumber(const std::optional<Guid>& id)
+{
+    return NumberOf(IdKind::Rival, id, 1, Rivals);
 }
 
 QString LeagueStore::RivalName(const Guid& id)

@@ -52,6 +52,8 @@ public:
     bool HasName(const QString& name) const;
 
     static bool IsRival(const Guid& id);
+    // The rival's number, from 1; none for anyone else.
+    static std::optional<int> RivalNumber(const std::optional<Guid>& id);
     static QString RivalName(const Guid& id);
     // A rival's points in a played week; nothing in one that is not played.
     int RivalPoints(const Guid& id, int week, const Season& season) const;

@@ -64,6 +64,14 @@ DataGetUserEmblem CrowdEmblem(const World& world, int club, int index)
 
 } // namespace
 
+std::optional<DataGetUserEmblem> CrowdFanEmblem(const World& world, const CrowdFan& fan)
+{
+    // The draws of the fan's looks in the order of his row: the legend's mark, then the crest.
+    Random looks{std::uint64_t(fan.club), std::uint64_t(fan.index), 5};
+    looks.Percent(15);
+    return looks.Percent(80) ? std::optional(CrowdEmblem(world, fan.club, fan.index)) : std::nullopt;
+}
+
 Guid TribuneId(int club)
 {
     return IdOf(IdKind::Tribune, club);
@@ -95,17 +103,16 @@ std::vector<DataTribuneFan> FansOf(const World& world, int club, TribuneWeek wee
     std::vector<DataTribuneFan> fans;
     for (int index = 0; index < CrowdOf(club); ++index) {
         Random looks{std::uint64_t(club), std::uint64_t(index), 5};
-        fans.push_back(
-            {.Id = FanId(club, index),
-             .UserId = FanId(club, index),
-             .TeamId = IdOf(IdKind::Club, club),
-             .TeamOptaId = OptaIdOfClub(club),
-             .Username = FanName(club, index),
-             .Point = CrowdPointsIn(season, club, index, week),
-             .TeamImageUrl = CrestOf(world, club),
-             .isLegend = looks.Percent(15),
-             .IsUserDeleted = index == 6,
-             .EmblemInfo = looks.Percent(80) ? std::optional(CrowdEmblem(world, club, index)) : std::nullopt});
+        fans.push_back({.Id = FanId(club, index),
+                        .UserId = FanId(club, index),
+                        .TeamId = IdOf(IdKind::Club, club),
+                        .TeamOptaId = OptaIdOfClub(club),
+                        .Username = FanName(club, index),
+                        .Point = CrowdPointsIn(season, club, index, week),
+                        .TeamImageUrl = CrestOf(world, club),
+                        .isLegend = looks.Percent(15),
+                        .IsUserDeleted = index == 6,
+                        .EmblemInfo = CrowdFanEmblem(world, {.club = club, .index = index})});
     }
     world.accounts.ForEach([&](const Account& account) {
         if (account.tribune != club)

@@ -40,6 +40,8 @@ struct CrowdFan
     int seasonPoints = 0;
 };
 std::optional<CrowdFan> CrowdFanOf(const World& world, const std::optional<Guid>& userId);
+// The crest that the fan wears in the tribune's list; most have one.
+std::optional<DataGetUserEmblem> CrowdFanEmblem(const World& world, const CrowdFan& fan);
 // The fan's points of one week: none before it is played.
 int CrowdFanWeekPoints(const World& world, const CrowdFan& fan, int week);
 

@@ -84,6 +84,14 @@ ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& acco
             .EmblemInfo = EmblemRecord(world, account)};
 }
 
+ReceiveDataUserRankingDetails OwnWeeklyRanking(const World& world, const Account& account, int week)
+{
+    ReceiveDataUserRankingDetails row = OwnRanking(world, account, {week, week});
+    row.userPoint = week <= world.season.PlayedWeeks() ? ScoreWeek(account, world.season, week).Total() : 0;
+    row.userRanking = RankingFor(row.userPoint, 1);
+    return row;
+}
+
 void EnsureRankedTeams(World& world)
 {
     for (int team = 0; team < TeamCount; ++team) {
@@ -128,6 +136,20 @@ std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const
                                .totalPoint = PointsAt(season, *team),
                                .isLegend = (*team - 1) % 4 == 0,
                                .Jersey = DataJersey{}};
+}
+
+std::optional<std::optional<DataGetUserEmblem>> AccountlessEmblem(const World& world, const std::optional<Guid>& userId)
+{
+    if (const auto fan = CrowdFanOf(world, userId))
+        return CrowdFanEmblem(world, *fan);
+    if (userId && LeagueStore::IsRival(*userId))
+        return RivalEmblem(world, *userId);
+    return std::nullopt;
+}
+
+DataGetUserEmblem RivalEmblem(const World& world, const Guid& rival)
+{
+    return InventedEmblem(world, LeagueStore::RivalNumber(rival).value_or(1));
 }
 
 std::optional<WeeklyPoints> AccountlessWeeks(const World& world, const std::optional<Guid>& userId)

@@ -21,6 +21,9 @@ struct RankingSpan
 std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span);
 // The account's own row over those weeks.
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span);
+// The account's own row of a weekly ranking, which goes by the squad's points of that week, badges apart, as the
+// week's summary and the start of a session place it.
+ReceiveDataUserRankingDetails OwnWeeklyRanking(const World& world, const Account& account, int week);
 // Gives each team of the invented field an account of its own, so that its profile can be shown like anyone's.
 void EnsureRankedTeams(World& world);
 // A week of a team of the invented field as that week's list shows it: its place and points, or, where the list leaves
@@ -35,6 +38,12 @@ std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, in
 int InventedTeamCount();
 QString InventedTeamName(int team);
 DataGetUserEmblem InventedEmblem(const World& world, int team);
+// The crest that a team without an account wears in its rows and on its profile: a fan of the tribunes may have none.
+// None for anyone else.
+std::optional<std::optional<DataGetUserEmblem>> AccountlessEmblem(const World& world,
+                                                                  const std::optional<Guid>& userId);
+// An imagined rival's crest; a rival of none wears the first.
+DataGetUserEmblem RivalEmblem(const World& world, const Guid& rival);
 // Of a team of the rankings' invented field; none for an identifier of none.
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId);
 // The points of each week of a team that has no account (a fan of the tribunes or an imagined rival of the user

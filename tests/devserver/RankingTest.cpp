@@ -8,6 +8,9 @@
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/RankingRecords.h"
 #include "protocol/records/TournamentRecords.h"
+#include "protocol/records/TribuneRecords.h"
+
+#include <set>
 
 namespace kestrova::devserver {
 
@@ -21,7 +24,14 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
         ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Week, 17), .RankingType = 3});
     ASSERT_GE(week->size(), 10u);
     EXPECT_TRUE(std::ranges::is_sorted(*week, std::greater{}, &ReceiveDataUserRankingDetails::userPoint));
-    EXPECT_EQ(Receive<Opcodes::UserRankingSummary>()->userId, player.id);
+    // The own place of a week is the one that the player's own weeks give it, badges apart.
+    const auto own = Receive<Opcodes::UserRankingSummary>();
+    EXPECT_EQ(own->userId, player.id);
+    const auto ownWeek =
+        Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(player.id)->UserTeamSummaryWeeklyPointDetails->at(16);
+    ASSERT_GT(ownWeek.weeklyTotalBadgePoint, 0) << "the week shows the fault only with badges";
+    EXPECT_EQ(own->userPoint, ownWeek.weeklyTotalPoint);
+    EXPECT_EQ(own->userRanking, ownWeek.weeklyRanking);
 
     const auto team = Ask<Opcodes::GetUserTeamDetails>(week->at(2).userId);
     EXPECT_EQ(team->teamName, week->at(2).teamName);
@@ -92,6 +102,18 @@ TEST_F(RankingTest, ATeamWithoutAnAccountOpensWithThePointsOfItsRows)
         EXPECT_EQ(matches->UserId, team.id);
         EXPECT_EQ(matches->TotalMatches, 0);
     }
+
+    // They wear the crest of their rows, and a fan whose row has none shows none rather than an error.
+    ASSERT_TRUE(rival->EmblemInfo);
+    EXPECT_EQ(Ask<Opcodes::GetUserEmblemByUserId>(rival->Id), rival->EmblemInfo);
+    const auto tribune = Ask<Opcodes::FanLeagueTribuneGetFansOfTribune>({TribuneId(fan->club), 1, 50, Guid()});
+    std::set<bool> crested;
+    for (const DataTribuneFan& row : *tribune->Fans) {
+        EXPECT_EQ(Ask<Opcodes::GetUserEmblemByUserId>(row.UserId), row.EmblemInfo)
+            << row.Username.value_or("").toStdString();
+        crested.insert(row.EmblemInfo.has_value());
+    }
+    EXPECT_EQ(crested.size(), 2u) << "the fans with a crest and those without";
 }
 
 TEST_F(RankingTest, ArenasAreJoinedFinishedOrLocked)

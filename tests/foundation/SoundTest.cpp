@@ -11,12 +11,6 @@ namespace kestrova {
 class SoundTest : public ServicesRig
 {
 public:
-    struct Ear : AudioOutput
-    {
-        void Open(int, Source opened) override { source = std::move(opened); }
-        Source source;
-    };
-
     void Start(int music, int effects)
     {
         LocalPrefs::Set("MainMusicStatus", music);
@@ -29,16 +23,9 @@ public:
         ASSERT_TRUE(RunUntil([this] { return bool(ear.source); }));
     }
 
-    /// The highest level in the next `span`.
-    int Peak(Seconds span)
-    {
-        std::vector<qint16> samples(static_cast<size_t>(span.count() * AudioSampleRate));
-        ear.source(samples);
-        const auto [lowest, highest] = std::ranges::minmax(samples);
-        return std::max<int>(-lowest, highest);
-    }
+    int Peak(Seconds span) { return ear.Peak(span); }
 
-    Ear& ear = services.Add<Ear>();
+    FakeSpeaker& ear = services.Add<FakeSpeaker>();
 };
 
 TEST_F(SoundTest, MusicFollowsItsSwitchTheScreensAndThePause)
@@ -118,7 +105,7 @@ TEST_F(SoundTest, TheFilterKeepsOnlyTheMiddleOfTheRange)
         mixer.StartLayer("tone");
         mixer.FadeLayer("tone", 1, 0s);
         mixer.SetMusicFiltered(true);
-        ear.source = [&](std::span<qint16> out) { mixer.Render(out); };
+        ear.Open(AudioSampleRate, [&](std::span<qint16> out) { mixer.Render(out); });
         Peak(0.5s);
         return Peak(0.1s);
     };

@@ -3,6 +3,7 @@
 #include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "foundation/reference/EnvironmentVariable.h"
+#include "game/squad/FetchSquadException.h"
 #include "game/squad/SquadService.h"
 #include "session/GameManager.h"
 #include "user/UserManager.h"
@@ -26,6 +27,7 @@ void PointCalculationService::Init()
 
 void PointCalculationService::Dispose()
 {
+    // A refresh still under way would write its week into the next session.
     UnwindTasks(this);
     _weeksSet.Cancel();
     _isCalculating.reset();
@@ -47,6 +49,7 @@ void PointCalculationService::OnWeeksSet()
         return;
 
     const ReceiveDataWeek& lastWeek = weeks[weeks.size() - 2];
+    // A total belongs to its week: kept while that week's calculation ends, never carried to the next one.
     if (std::exchange(_lastWeekId, lastWeek.Id) != lastWeek.Id)
         _totalPoint = 0;
     _isCalculating = lastWeek.CalculationStatus != WeekCalculationCompleted;
@@ -102,6 +105,9 @@ Task<SquadData> PointCalculationService::FetchLastWeekSquad(int squadIndex)
 {
     try {
         co_return co_await SquadService::Instance()->FetchSquad(squadIndex, _lastWeekId, Guid(), false);
+    } catch (const FetchSquadException&) {
+        // The server's refusal speaks for itself; the line below is for an answer that brought no squad.
+        throw;
     } catch (const Error&) {
         throw Error("Failed to fetch last week's squad with index {0}.", squadIndex);
     }

@@ -1,6 +1,7 @@
 #include "screens/pitch/PanelFormation.h"
 
 #include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/SquadService.h"
 #include "game/store/PurchaseManager.h"
@@ -64,7 +65,8 @@ void PanelFormation::SetCurrentSquadData(SquadData squad)
                     .showsPoints = !week || !week->IsActive,
                     .squadMissing = _type == Viewer && squad.Players.empty() && squad.Id.value_or(Guid()).IsEmpty(),
                     .ownSquad = squad.OwnerUserId == UserManager::Instance()->UserId(),
-                    .currentWeek = UserManager::Instance()->CurrentWeekId()};
+                    .currentWeek = UserManager::Instance()->CurrentWeekId(),
+                    .language = Language::CurrentLanguages()};
     // Home gives its pitch the squad again at every return; cards built from the same squad would look the same.
     if (!_host && _type != Default && _shownLook == look && _currentSquadData == squad) {
         for (ViewPlayer* card : std::as_const(_views))

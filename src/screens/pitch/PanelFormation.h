@@ -109,6 +109,8 @@ private:
         bool ownSquad = false;
         /// Cards of the current week warn of footballers who would not play.
         std::optional<Guid> currentWeek;
+        /// Cards write their points and prices in the language of the moment they were drawn.
+        AvailableLanguages language{};
         bool operator==(const Look&) const = default;
     };
 

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "engine/scene/Templates.h"
 #include "foundation/language/Language.h"
+#include "foundation/sound/SoundManager.h"
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
 #include "platform/commerce/Billing.h"
@@ -133,6 +134,7 @@ void PanelStore::Initialize()
         return;
     }
     _instance = this;
+    SoundManager::MainSoundAction(true, false, true);
 }
 
 void PanelStore::Registration()

@@ -87,7 +87,7 @@ private:
     void OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error);
     void OnGiftJoker(const std::optional<DataGiftJoker>& data);
 
-    static inline PanelStore* _instance = nullptr;
+    static inline QPointer<PanelStore> _instance;
     QList<QPointer<BaseStoreItem>> _storeItems;
     std::vector<SortedStoreView> _storeProducts;
     std::vector<SortedStoreView> _storeBundles;

@@ -1,4 +1,5 @@
 #include "foundation/sound/SoundManager.h"
+#include "foundation/storage/LocalPrefs.h"
 #include "game/adverts/IronSourceManager.h"
 #include "support/journey/FakeAdverts.h"
 #include "support/journey/Journey.h"
@@ -12,7 +13,10 @@ struct RewardedVideoTest : Journey
 {
     RewardedVideoTest()
     {
-        addFakes = [this](ServiceStack& stack) { adverts = &stack.Add<FakeAdverts>(); };
+        addFakes = [this](ServiceStack& stack) {
+            adverts = &stack.Add<FakeAdverts>();
+            speaker = &stack.Add<FakeSpeaker>();
+        };
         LaunchSignedIn();
     }
 
@@ -24,6 +28,7 @@ struct RewardedVideoTest : Journey
     }
 
     FakeAdverts* adverts = nullptr;
+    FakeSpeaker* speaker = nullptr;
     QString trace;
 };
 
@@ -76,6 +81,30 @@ TEST_F(RewardedVideoTest, NoRequestWaitsForEver)
 
     adverts->available = false;
     EXPECT_TRUE(Request().Result().HasError());
+}
+
+// Switched off after it had played, the music stays off once an advert is over, closed or given up.
+TEST_F(RewardedVideoTest, MusicSwitchedOffStaysOffAfterAnAdvert)
+{
+    Expect([this] { return bool(speaker->source); }, "the loudspeaker");
+    EXPECT_GT(speaker->Peak(2s), 1000) << "the music";
+    LocalPrefs::Set("MainMusicStatus", 0);
+    SoundManager::CheckMainSoundSettings();
+    adverts->Initialized.Raise();
+
+    const auto watched = Request();
+    adverts->VideoReady.Raise({});
+    adverts->VideoClosed.Raise({});
+    speaker->Peak(2s);
+    EXPECT_EQ(speaker->Peak(1s), 0) << "after a close";
+
+    CancellationSource playing;
+    const auto givenUp = Request(playing.Token());
+    adverts->VideoReady.Raise({});
+    playing.Cancel();
+    EXPECT_TRUE(givenUp.IsCancelled());
+    speaker->Peak(2s);
+    EXPECT_EQ(speaker->Peak(1s), 0) << "after a cancellation";
 }
 
 TEST_F(RewardedVideoTest, FillsImpressionsAndErrorsReachTheDataStream)

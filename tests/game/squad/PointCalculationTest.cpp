@@ -21,9 +21,11 @@ public:
 
     static PointCalculationService& Points() { return *PointCalculationService::Instance(); }
 
-    void PushWeeks(int calculationStatus)
+    /// Leaving out the newest weeks makes another week last week.
+    void PushWeeks(int calculationStatus, int leftOut = 0)
     {
         auto weeks = EnvironmentVariable::Instance()->Weeks();
+        weeks.resize(weeks.size() - leftOut);
         ReceiveDataWeek& lastWeek = weeks[weeks.size() - 2];
         lastWeek.CalculationStatus = calculationStatus;
         lastWeekId = lastWeek.Id;
@@ -81,6 +83,13 @@ TEST_F(PointCalculationTest, RefreshesOnlyAfterTheIntervalAndAFailureKeepsThePoi
     EXPECT_EQ(Points().GetTotalPoint(), 0);
     server.PushError(Opcodes::GetSquad, 0);
     Frames(3);
+    EXPECT_EQ(Logged("Failed to fetch last week's squad"), 0) << "a refusal is logged as itself";
+    EXPECT_EQ(Points().GetTotalPoint(), 40);
+
+    // An answer without a squad.
+    Points().TryFetchCalculatingTotalPoint();
+    server.Push(AnswerFrame{Opcodes::GetSquad, false, QByteArray("\xC0", 1)});
+    Frames(3);
     EXPECT_EQ(Logged("Failed to fetch last week's squad with index 0."), 1);
     EXPECT_EQ(Points().GetTotalPoint(), 40);
     EXPECT_EQ(updates, 1);
@@ -90,6 +99,19 @@ TEST_F(PointCalculationTest, RefreshesOnlyAfterTheIntervalAndAFailureKeepsThePoi
     AnswerWith(0, 45, false);
     EXPECT_EQ(Points().GetTotalPoint(), 45);
     EXPECT_EQ(updates, 2);
+}
+
+TEST_F(PointCalculationTest, TheWeekBeforesTotalIsNeverTakenForANewLastWeek)
+{
+    PushWeeks(1);
+    AnswerWith(0, 40, false);
+    EXPECT_EQ(Points().GetTotalPoint(), 40);
+
+    PushWeeks(1, 1);
+    server.PushError(Opcodes::GetSquad, 0);
+    Frames(3);
+    EXPECT_EQ(Points().GetTotalPoint(), 0);
+    EXPECT_EQ(Points().GetTotalPoint(true), 0);
 }
 
 } // namespace

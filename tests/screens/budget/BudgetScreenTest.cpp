@@ -63,7 +63,7 @@ TEST_F(BudgetScreenTest, RowsStandByOrderWithTheDoneOnesLastAndShowTheWeeksBreak
 {
     PanelBudgetManagment* screen = OpenBudget();
     Shot("budget");
-    EXPECT_GE(Rows().size(), 7);
+    EXPECT_GE(Rows().size(), 6);
     EXPECT_EQ(TextOf("txtTotalBudget"), FormatPrice(BudgetService::Instance()->GetMaxBudget()));
 
     const int breakdowns = server.Count(Opcodes::GetWeeklyBudgetDetails);

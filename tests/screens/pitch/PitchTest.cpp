@@ -133,8 +133,13 @@ TEST_F(PitchTest, APastWeekShowsPointsOrThatThereWasNoSquad)
     Tap(compact->CardAt(4));
     EXPECT_EQ(ViewPlayer::SelectedPlayer(), nullptr);
 
-    // In English a single point is "1 pt", more are "pts".
+    // In English a single point is "1 pt", more are "pts". The squad that Home gives again after a change of
+    // language is drawn anew in it.
     Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
+    compact->SetCurrentSquadData(played);
+    EXPECT_TRUE(Shows(
+        Language::GetCount("TXT_PANEL_INNER_SEASON_FOOTBALLER_DETAIL_BOTTOM_POINT", played.PlayerAt(4)->weeklyPoint),
+        compact->CardAt(4)));
     SquadData scored = played;
     scored.PlayerAt(4)->weeklyPoint = 1;
     scored.PlayerAt(5)->weeklyPoint = 2;

@@ -51,6 +51,7 @@ TEST_F(PointsAndBadges, HistoryListsTheNewestWeekFirstAndOpensAWeeksSquads)
     TapField("switchSquadBtn");
     Settle();
     ASSERT_EQ(server.Requests<Opcodes::GetSquad>().size(), 2);
+    EXPECT_EQ(std::get<1>(server.Requests<Opcodes::GetSquad>().back()), weekId);
     EXPECT_EQ(std::get<2>(server.Requests<Opcodes::GetSquad>().back()), 1);
     EXPECT_EQ(squad->ShownIndex(), 1);
 }
@@ -82,7 +83,9 @@ TEST_F(PointsAndBadges, BadgeScreenFollowsItsHeadersChoice)
     Settle();
     Shot("profile-badge-info");
     EXPECT_TRUE(Shows(PanelBadge::Description(FindAll<ViewBadge>().front()->Data().BadgeId)));
-    info->DeActivate();
+    // Its OK button closes it.
+    Tap(info->BtnOk());
+    WaitUntilGone<DialogPanelBadgeInfo>();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "SettingsJourney.h"
+#include "foundation/sound/SFXManager.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "screens/home/PanelHome.h"
 #include "screens/home/fixtures/ViewFixtureDate.h"
@@ -44,6 +45,27 @@ TEST_F(SettingsTest, TheSwitchesAreStoredAndKeptOverARelaunch)
     EXPECT_FALSE(IsOn("toggleSoundSetting"));
     TapField("toggleSoundSetting");
     EXPECT_EQ(LocalPrefs::GetString("SoundEffectStatus"), "1");
+}
+
+// Each switch is heard at once: the music goes quiet, and then so do the effects.
+TEST_F(SettingsTest, TheSwitchesReachTheMusicAndTheEffects)
+{
+    FakeSpeaker* speaker = nullptr;
+    addFakes = [&speaker](ServiceStack& platform) { speaker = &platform.Add<FakeSpeaker>(); };
+    LaunchSignedIn();
+    Expect([&speaker] { return bool(speaker->source); }, "the loudspeaker");
+    OpenSettings();
+    EXPECT_GT(speaker->Peak(2s), 1000) << "the music";
+
+    TapField("toggleMusicSetting");
+    // Long enough for the fade and for the tap's own sound.
+    speaker->Peak(2s);
+    EXPECT_EQ(speaker->Peak(1s), 0) << "the music, switched off";
+
+    TapField("toggleSoundSetting");
+    speaker->Peak(2s);
+    SFXManager::ButtonClickSoundAction();
+    EXPECT_EQ(speaker->Peak(1s), 0) << "an effect, switched off";
 }
 
 TEST_F(SettingsTest, ChoosingALanguageTellsTheServerAndRestartsInIt)

@@ -1,4 +1,5 @@
 #include "screens/store/PanelStore.h"
+#include "foundation/sound/SoundManager.h"
 #include "game/store/PurchaseManager.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/banners/ViewBannerSource.h"
@@ -44,6 +45,8 @@ TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
     PanelStore& store = OpenStore();
     Settle();
     EXPECT_EQ(server.Requests<Opcodes::OpenPanel>().back(), EnumNumber(PanelTypes::Joker));
+    // Home's full music gives way to the first layer, muffled.
+    EXPECT_EQ(SoundManager::CurrentLayers(), (MusicLayerChoice{true, false, true}));
     // The sliding categories stand in the slider at the top.
     EXPECT_EQ(ShownPacks(store),
               QList<PackType>({PackType::LegendOffer, PackType::Triple, PackType::FreeJoker, PackType::Legend,

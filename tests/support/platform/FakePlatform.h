@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Clock.h"
+#include "platform/AudioOutput.h"
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebViews.h"
@@ -7,6 +9,8 @@
 #include <QQuickItem>
 
 #include <QUrl>
+
+#include <algorithm>
 
 // Add these after AddDesktopPlatform.
 namespace kestrova {
@@ -84,6 +88,29 @@ public:
     Battery battery{.level = 0.5f};
     QLocale::Language language = QLocale::Turkish;
     QLocale::Script script = QLocale::LatinScript;
+};
+
+/// A loudspeaker that renders only when asked, so that a test can listen to what plays.
+class FakeSpeaker : public AudioOutput
+{
+public:
+    void Open(int rate, Source opened) override
+    {
+        sampleRate = rate;
+        source = std::move(opened);
+    }
+
+    /// The highest level in the next `span`.
+    int Peak(Seconds span)
+    {
+        std::vector<qint16> samples(static_cast<size_t>(span.count() * sampleRate));
+        source(samples);
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        return std::max<int>(-lowest, highest);
+    }
+
+    int sampleRate = 0;
+    Source source;
 };
 
 } // namespace kestrova

@@ -47,7 +47,8 @@ void InnerPanelFanLeagueTribune::Init(const std::vector<DataTribuneRanking>& tri
     DropdownOptions options;
     for (const DataTribuneRanking& tribune : _tribuneRankings)
         options[tribune.Id.ToString()] = Text(tribune.Name);
-    ddTeamSelect->SetType(PanelDropdownType::Fanleague);
+    // Tribunes are the clubs': the picker is the club chooser, searchable by name.
+    ddTeamSelect->SetType(PanelDropdownType::Teamselect);
     ddTeamSelect->SetOptions(std::move(options));
     ddTeamSelect->SetTxtLabel(Language::GetValue("TXT_PANEL_FAN_LEAUGE_INNER_TRIBUNE_PANEL_HEADER_TITLE"));
 }

@@ -20,7 +20,7 @@ InnerPanelFanLeagueSelectedTeamOrderPoint {
             Layout.rightMargin: Theme.padding
 
             Small { color: Theme.muted; textKey: "TXT_INNER_PANEL_FAN_LEAUGE_INNER_SELECTED_TEAM_ORDER_POINT_TRIBUNE"; Layout.fillWidth: true }
-            Small { color: Theme.muted; textKey: "TXT_INNER_PANEL_FAN_LEAUGE_INNER_TRIBUNE_PANEL_DESCRIPTION_FAN_COUNT_TITLE" }
+            Small { color: Theme.muted; textKey: "TXT_INNER_PANEL_FAN_LEAUGE_INNER_TRIBUNE_PANEL_DESCRIPTION_FAN_COUNT_TITLE"; Layout.preferredWidth: 150 }
             Small { color: Theme.muted; textKey: "TXT_FAN_LEAGUE_AVERAGE"; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 150 }
         }
         ScrollColumn {

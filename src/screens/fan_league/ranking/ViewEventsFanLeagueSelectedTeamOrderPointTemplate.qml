@@ -30,8 +30,10 @@ ViewEventsFanLeagueSelectedTeamOrderPoint {
             Strong { id: place; color: frame.medal; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.preferredWidth: 96 }
             Picture { id: logo; placeholder: "placeholder-crest"; fit: Picture.Contain; Layout.preferredWidth: 96; Layout.preferredHeight: 96 }
             Body { id: name; shrink: true; font.weight: Font.DemiBold; Layout.fillWidth: true }
+            // A column of its own under its heading, whatever the name beside it takes.
             RowLayout {
                 spacing: Theme.step / 2
+                Layout.fillWidth: false
                 Layout.preferredWidth: 150
 
                 Icon { name: "groups"; size: 38; color: Theme.muted }

@@ -12,6 +12,7 @@
 #include "game/squad/SquadService.h"
 #include "game/squad/aftersave/SquadSavePopup.h"
 #include "screens/popups/queue/InitialPanelReferrer.h"
+#include "screens/profile/points/PanelUserTeamPointDetails.h"
 #include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/panels/base/Canvases.h"
@@ -43,6 +44,7 @@ void ForgetUserOnDevice()
     SquadService::Instance()->Dispose();
     AdLimitService::Instance()->Dispose();
     AccountInfoService::Instance()->Dispose();
+    ViewUserTeamWeeklyPointDetails::ForgetSelection();
 }
 
 } // namespace

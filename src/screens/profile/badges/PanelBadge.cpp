@@ -49,6 +49,12 @@ void ViewBadge::SetData(const ReceiveDataBadgeView& data)
     ShowRemotePicture(imgBadge, data.Url, Days(90));
 }
 
+void DialogPanelBadgeInfo::Initialize()
+{
+    DialogOkay::Initialize();
+    SetAutoClose(true);
+}
+
 void DialogPanelBadgeInfo::SetDialogBadge(const ReceiveDataBadgeView& data)
 {
     SetTitle(PanelBadge::Title(data.BadgeId));

@@ -44,6 +44,10 @@ class DialogPanelBadgeInfo : public DialogOkay
 public:
     void SetDialogBadge(const ReceiveDataBadgeView& data);
     void SetBadgeImage(const QImage& image);
+
+protected:
+    /// Its OK button is the one that closes it.
+    void Initialize() override;
 };
 
 /// One user's badges in a general season or a week, chosen in the header, with the count owned and their points.

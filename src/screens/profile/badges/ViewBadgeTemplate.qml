@@ -14,7 +14,7 @@ ViewBadge {
     txtBadgePoint: points
     txtLayoutIcon: times
     width: 312
-    height: 372
+    height: 396
 
     CardButton { id: card; anchors.fill: parent; text: title.text; color: Theme.surface }
     ColumnLayout {

@@ -31,7 +31,9 @@ public:
 
     /// The row tapped last anywhere; the squad screen takes its week.
     static ViewUserTeamWeeklyPointDetails* LastSelectionView() { return _lastSelectionView; }
+    /// Kept for the screens that the back stack makes again once the row is gone, until the player signs out.
     static std::optional<ReceiveDataWeek> LastSelectedWeek() { return _lastSelectedWeek; }
+    static void ForgetSelection() { _lastSelectedWeek.reset(); }
 
 protected:
     void Registration() override;

@@ -249,11 +249,14 @@ void NewInnerPanelRanking::StandardLayoutActive()
     playerInfo->setVisible(_selectedArena && _selectedArena->IsPlayerJoined);
     if (!_selectedArena)
         return;
+    // English has no word after the number, which its table writes as a space.
     const QString week = Language::GetValue("TXT_INNER_PANEL_LEAGUE_START_WEEK_TXT_TITLE");
-    arenaStartDate->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_START_DATE") +
-                            QString::number(_selectedArena->StartNumber) + week);
-    arenaEndDate->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_END_DATE") +
-                          QString::number(_selectedArena->EndNumber) + week);
+    arenaStartDate->SetText(
+        (Language::GetValue("TXT_PANEL_TOURNAMENT_START_DATE") + QString::number(_selectedArena->StartNumber) + week)
+            .trimmed());
+    arenaEndDate->SetText(
+        (Language::GetValue("TXT_PANEL_TOURNAMENT_END_DATE") + QString::number(_selectedArena->EndNumber) + week)
+            .trimmed());
 }
 
 void NewInnerPanelRanking::LockLayoutActive()

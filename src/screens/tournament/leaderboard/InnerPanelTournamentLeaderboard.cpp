@@ -77,11 +77,14 @@ void InnerPanelTournamentLeaderboard::OpenLeaderboard(const DataTournament& tour
     if (_tournament)
         Clear();
     _tournament = tournament;
+    // English has no word after the number, which its table writes as a space.
     const QString weekWord = Language::GetValue("TXT_INNER_PANEL_LEAGUE_START_WEEK_TXT_TITLE");
-    startWeekText->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_START_DATE") +
-                           QString::number(tournament.StartNumber) + weekWord);
-    endWeekText->SetText(Language::GetValue("TXT_PANEL_TOURNAMENT_END_DATE") + QString::number(tournament.EndNumber) +
-                         weekWord);
+    startWeekText->SetText(
+        (Language::GetValue("TXT_PANEL_TOURNAMENT_START_DATE") + QString::number(tournament.StartNumber) + weekWord)
+            .trimmed());
+    endWeekText->SetText(
+        (Language::GetValue("TXT_PANEL_TOURNAMENT_END_DATE") + QString::number(tournament.EndNumber) + weekWord)
+            .trimmed());
     SetActive(true);
     panelUserDetail->SetData(std::nullopt);
     LoadLeaderboard(tournament);

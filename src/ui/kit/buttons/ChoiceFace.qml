@@ -15,7 +15,8 @@ Rectangle {
     implicitWidth: caption.implicitWidth + 60
     radius: face.height / 2
     color: face.button.pressed ? Theme.pressed(face.ground) : face.ground
-    opacity: face.button.interactable ? 1 : 0.45
+    // A chosen face stays lit while it takes no tap, as an open tab or tabs that wait out a switch do.
+    opacity: face.button.interactable || face.button.selected ? 1 : 0.45
 
     Small {
         id: caption

@@ -1,7 +1,10 @@
 #include "ui/widgets/dropdown/PanelDropdown.h"
 
+#include <algorithm>
+
 #include "core/Culture.h"
 #include "core/FrameLoop.h"
+#include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/views/Factory.h"
 #include "ui/widgets/dropdown/ViewDropdown.h"
 #include "ui/widgets/dropdown/ViewDropdownOption.h"
@@ -22,10 +25,11 @@ DropdownLook DropdownLookOf(PanelDropdownType type)
 {
     using enum PanelDropdownType;
     switch (type) {
-    // The one-on-one tournament and the match centre list weeks under this type.
+    // The one-on-one tournament and the match centre list weeks under this type, the fan league its header's.
     case Tournament:
     case Createteamchooseweek:
     case Footballerseer:
+    case Fanleague:
     case WomanSeerWeekSelected:
         return {"TXT_DROPDOWN_TITLE_WEEK"};
     case Createteamtactics:
@@ -57,11 +61,37 @@ DropdownLook DropdownLookOf(PanelDropdownType type)
     }
 }
 
+// Whether every option's key is the id of one of a kind of reference data.
+template <typename Lookup>
+bool AllOptions(const DropdownOptions& options, Lookup isOne)
+{
+    return !options.empty() && std::ranges::all_of(options, [&isOne](const auto& option) {
+        const std::optional<Guid> id = Guid::Parse(option.first);
+        return id && isOne(*id);
+    });
+}
+
+// Two screens list under a type other things than its name says: the rankings their seasons under the week
+// chooser's, and the tournament its tournaments under the arena chooser's. Such a list is titled by what it holds.
+const char* TitleKeyOf(PanelDropdownType type, const DropdownOptions& options)
+{
+    const EnvironmentVariable& reference = *EnvironmentVariable::Instance();
+    const auto isSeason = [&reference](const Guid& id) { return reference.GetgeneralSeason(id).has_value(); };
+    const auto isTournament = [&reference](const Guid& id) { return reference.GetTournament(id).has_value(); };
+    const auto isArena = [&reference](const Guid& id) { return reference.GetArena(id).has_value(); };
+    if (type == PanelDropdownType::Createteamchooseweek && AllOptions(options, isSeason))
+        return "TXT_DROPDOWN_TITLE_SEASON";
+    if (type == PanelDropdownType::ArenaSelection && AllOptions(options, isTournament) && !AllOptions(options, isArena))
+        return "TXT_DROPDOWN_TITLE_TOURNAMENT";
+    return DropdownLookOf(type).titleKey;
+}
+
 } // namespace
 
 void PanelDropdown::SetOptions(DropdownOptions options)
 {
     _options = std::move(options);
+    SetTitleKey(TitleKeyOf(Type(), _options));
     SetOptionCount(int(_options.size()));
     iFFilter->SetTextWithoutNotify({});
     Render();
