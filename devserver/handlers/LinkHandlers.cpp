@@ -31,8 +31,10 @@ QString GiveLinkGift(const Caller& caller, Account& account)
     if (!account.SeeFirst("gift:link"))
         return caller.Say("Hesabın artık güvende.", "Your account is safe now.");
     account.ledger.push_back({caller.CurrentWeek(), BudgetSource::Gift, LinkGift, Now().toSecsSinceEpoch()});
-    return caller.Say("Hesabın artık güvende. Hoş geldin hediyesi olarak bu haftaki bütçene 1 M ekledik.",
-                      "Your account is safe now. As a welcome gift we've added 1 M to this week's budget.");
+    return caller
+        .Say("Hesabın artık güvende. Hoş geldin hediyesi olarak bu haftaki bütçene %1 ekledik.",
+             "Your account is safe now. As a welcome gift we've added %1 to this week's budget.")
+        .arg(caller.Money(LinkGift));
 }
 
 bool PhoneIsTaken(World& world, const Account& asker, const QString& number, const Guid& country)

@@ -32,18 +32,20 @@ void RedeemCode(const Call<Opcodes::SendPromotionCode>& call)
         return call.Refuse(CannotEmptyError);
     const bool isCampaignCode = code.compare(CampaignCode, Qt::CaseInsensitive) == 0;
     const bool fromCampaign = call.request.MissionId == IdOf(IdKind::Mission, CampaignMissionNumber);
+    const bool isWeeklyCode = code.compare(WeeklyCode, Qt::CaseInsensitive) == 0;
     if (fromCampaign && isCampaignCode)
         return RedeemCampaignCode(call);
+    if (!isCampaignCode && !isWeeklyCode)
+        return call.Refuse(CodeIsNotValidError);
     if (fromCampaign || isCampaignCode || !call.request.MissionId.IsEmpty())
         return call.Refuse(MissionAndCodeNotMatched);
-    if (code.compare(WeeklyCode, Qt::CaseInsensitive) != 0)
-        return call.Refuse(CodeIsNotValidError);
     Account& account = call.User();
     if (!account.SeeFirst(QString("promotion:%1:%2").arg(WeeklyCode).arg(call.CurrentWeek())))
         return call.Refuse(UserAlreadyUseCodeInCurrentWeek);
     account.ledger.push_back({call.CurrentWeek(), BudgetSource::Gift, WeeklyGift, Now().toSecsSinceEpoch()});
-    call.Answer(DataPromotionCodeResponse{true, call.Say("Kod kabul edildi: bu haftaki bütçene 2 M eklendi.",
-                                                         "Code accepted: 2 M added to this week's budget.")});
+    call.Answer(DataPromotionCodeResponse{true, call.Say("Kod kabul edildi: bu haftaki bütçene %1 eklendi.",
+                                                         "Code accepted: %1 added to this week's budget.")
+                                                    .arg(call.Money(WeeklyGift))});
 }
 
 } // namespace

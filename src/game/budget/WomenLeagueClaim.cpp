@@ -32,13 +32,15 @@ bool AnswerWomenLeagueClaim(std::optional<std::uint32_t> amount, std::optional<s
 {
     if (error || !amount) {
         const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
-        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                      Language::GetValue(EnumName(code)));
+        Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                                        Language::GetValue(EnumName(code))),
+                          DialogOkayType::Error);
         return false;
     }
     RecordWomenLeagueClaim(*amount);
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
-                  Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount)));
+    Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                                    Language::GetValue("TXT_VIEW_WOMEN_LEAGUE_BUDGET_EARNED", FormatPrice(*amount))),
+                      DialogOkayType::Adswatchdone);
     return true;
 }
 

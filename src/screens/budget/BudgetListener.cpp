@@ -93,9 +93,11 @@ void BudgetListener::OnAdvertBudget(const std::optional<RewardedAdsData>& data, 
 {
     if (!error && data) {
         BudgetService::Instance()->SetMaxBudget(data->TotalBudget);
-        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"),
-                      Language::GetValue("TXT_DIALOG_FIKSTUR_WEEK_250K", FormatPrice(data->EarnedBudget),
-                                         int(data->RemainingCount)));
+        // A congratulation, not a notice.
+        Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"),
+                                        Language::GetValue("TXT_DIALOG_FIKSTUR_WEEK_250K",
+                                                           FormatPrice(data->EarnedBudget), int(data->RemainingCount))),
+                          DialogOkayType::Adswatchdone);
     } else if (error == EnumNumber(AddBudgetErrorCodes::MaxLimitForDayExceded)) {
         Dialogs::Show(DialogOkayType::QuestionQuizNotAds);
     }

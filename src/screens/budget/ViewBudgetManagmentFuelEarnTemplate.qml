@@ -20,6 +20,6 @@ ViewBudgetManagmentFuelEarn {
         anchors.fill: parent
         added: root.budgetAdded
 
-        IconButton { id: purchases; icon: "local_gas_station"; textKey: "TXT_VIEW_BUDGET_MANAGEMENT_FUEL_PURCHASES" }
+        IconButton { id: purchases; icon: "local_gas_station"; color: Theme.raised; textKey: "TXT_VIEW_BUDGET_MANAGEMENT_FUEL_PURCHASES" }
     }
 }

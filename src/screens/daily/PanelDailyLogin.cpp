@@ -288,6 +288,7 @@ void PanelDailyLogin::OnAdvertReward(const std::optional<DataDailyLoginAdPopup>&
     DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default);
     dialog.SetTitle(Text(reward->Title));
     dialog.SetDescription(Text(reward->Description));
+    Dialogs::LookLike(dialog, DialogOkayType::Adswatchdone);
     BudgetService& budget = *BudgetService::Instance();
     const qint64 maxBudget = budget.GetMaxBudget();
     KinesisEventsObject::Instance()->SendDiffEvent(

@@ -9,6 +9,7 @@
 #include "game/adverts/IronSourceManager.h"
 #include "screens/daily/ChoiceButton.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -46,6 +47,17 @@ void PanelQuestionOfTheDay::OnShown()
         stackAfter(parent->childItems().last());
 }
 
+// Replaced by another full screen (the joker box that a right answer opens), the question is done with: going back
+// from that screen passes over it to the one that it was opened from. The new screen may already stand on it by now.
+void PanelQuestionOfTheDay::OnHidden()
+{
+    if (_isFirstTime) {
+        StandalonePanelService::DropFromStack(PanelTypes::DailyQuestion);
+        StandalonePanelService::DropFromStack(PanelTypes::DailyQuestionAd);
+    }
+    StandalonePanel::OnHidden();
+}
+
 void PanelQuestionOfTheDay::Init()
 {
     auto* info = Factory::GetObject<InnerPanelQuestionInfo>(content);
@@ -60,7 +72,8 @@ void PanelQuestionOfTheDay::OnPanelInitialized(BasePanel* panel)
     if (!panel || panel == this)
         return;
     auto* screen = qobject_cast<StandalonePanel*>(panel);
-    if (screen && Templates::ShortName(*screen->metaObject()) != "PanelCompetitionCondition" && !_isFirstTime) {
+    // The screens are made from templates, whose types derive from the screen's class and bear another name.
+    if (screen && !screen->inherits("kestrova::PanelCompetitionCondition") && !_isFirstTime) {
         _isFirstTime = true;
         DeActivate();
         return;

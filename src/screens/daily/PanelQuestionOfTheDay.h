@@ -27,6 +27,7 @@ public:
 protected:
     void Registration() override;
     void OnShown() override;
+    void OnHidden() override;
 
 private:
     void OnPanelInitialized(BasePanel* panel);

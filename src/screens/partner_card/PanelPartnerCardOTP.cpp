@@ -97,8 +97,9 @@ void PanelPartnerCardOTP::OnRemoved(ErrorByte error)
     EventPublisher::NotifyObservers(EventsConstants::REMOVE_VIRIVO,
                                     {{"UserId", UserManager::Instance()->UserId().ToString()},
                                      {"Integration", Text(CardAccount().ViRivoIntegration())}});
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
-                  Language::GetValue("TXT_DIALOG_PARTNER_CARD_CANCEL"));
+    Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
+                                    Language::GetValue("TXT_DIALOG_PARTNER_CARD_CANCEL")),
+                      DialogOkayType::Done);
     CardAccount().SetViRivoIntegration(std::nullopt);
     CardAccount().SetViRivoPlateNo(std::nullopt);
     DeActivate();

@@ -83,8 +83,8 @@ PanelRecap {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 420
 
-                            Rectangle { id: placeGlow; anchors.centerIn: parent; width: 400; height: 400; radius: 200; color: Theme.alpha(Theme.action, 0.1) }
-                            Rectangle { id: podiumGlow; anchors.centerIn: parent; width: 400; height: 400; radius: 200; color: Theme.alpha(Theme.gold, 0.16); visible: false }
+                            Picture { id: placeGlow; anchors.centerIn: parent; width: 640; height: 640; art: "recap-glow"; tint: Theme.action }
+                            Picture { id: podiumGlow; anchors.centerIn: parent; width: 640; height: 640; art: "recap-glow"; tint: Theme.gold; visible: false }
                             RecapFigure { id: place; anchors.centerIn: parent; width: 600; captionKey: "TXT_PANEL_RECAP_VIEWNINE_RANK"; ink: Theme.action }
                             ColumnLayout {
                                 id: podium

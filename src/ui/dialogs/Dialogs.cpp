@@ -1,5 +1,6 @@
 #include "ui/dialogs/Dialogs.h"
 
+#include "ui/dialogs/looks/DialogLooks.h"
 #include "ui/panels/navigation/PanelService.h"
 
 namespace kestrova {
@@ -43,6 +44,14 @@ DialogOkay& Dialogs::ShowWarning(const QString& description, const QString& titl
 DialogOkay& Dialogs::ShowSuccess(const QString& description, const QString& title)
 {
     return Show(DialogOkayType::Done, title, description);
+}
+
+DialogOkay& Dialogs::LookLike(DialogOkay& dialog, DialogOkayType look)
+{
+    const DialogLook& borrowed = LookOf(look);
+    dialog.SetIcon(borrowed.icon);
+    dialog.SetDialogTone(borrowed.tone);
+    return dialog;
 }
 
 Task<bool> Dialogs::Ask(DialogYesNoType type, const QString& title, const QString& description)

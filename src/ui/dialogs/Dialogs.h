@@ -18,6 +18,10 @@ DialogOkay& ShowError(const QString& description, const QString& title = {});
 DialogOkay& ShowWarning(const QString& description, const QString& title = {});
 DialogOkay& ShowSuccess(const QString& description, const QString& title = {});
 
+/// Gives a dialog the icon and the mood of another variant, for a variant that must stay what it is but whose news is
+/// a success or a failure: `Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, ...), DialogOkayType::Done)`.
+DialogOkay& LookLike(DialogOkay& dialog, DialogOkayType look);
+
 /// True for yes. It is cancelled if the dialog goes unanswered.
 Task<bool> Ask(DialogYesNoType type, const QString& title = {}, const QString& description = {});
 

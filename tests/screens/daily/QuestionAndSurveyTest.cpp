@@ -7,11 +7,13 @@
 #include "screens/daily/ChoiceButton.h"
 #include "screens/daily/PanelQuestionOfTheDay.h"
 #include "screens/daily/PanelSurvey.h"
+#include "screens/settings/pages/InformationPages.h"
 #include "screens/store/jokerbox/PanelJokerBox.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -103,9 +105,12 @@ TEST_F(QuestionAndSurveyTest, AnAnswerLocksTheChoicesAndItsAdvertSetsTheBudget)
 }
 
 // Only the player's own right answer, while the week's free joker is open, wins the free joker box, and its ball holds
-// a reward; a wrong one only shows the right answer.
+// a reward; a wrong one only shows the right answer. The box replaced the question, so taking the reward goes back
+// to the screen that the question was opened from, not to the question again.
 TEST_F(QuestionAndSurveyTest, OnlyARightAnswerOpensTheFreeJokerBox)
 {
+    const PanelTypes from = StandalonePanelService::CurrentPanelType();
+    const auto asked = server.Count(Opcodes::GetShouldOpenQuestionPanel);
     ViewBtnAnswer* right = OpenTheQuestionAndFind(true);
     ASSERT_TRUE(right);
     Tap(right);
@@ -117,6 +122,30 @@ TEST_F(QuestionAndSurveyTest, OnlyARightAnswerOpensTheFreeJokerBox)
     Settle();
     Tap(Field("btn", box));
     Expect([this, box] { return Field("btnGetYourReward", box)->isVisible(); }, "the reward");
+
+    TapField("btnGetYourReward");
+    WaitUntilGone<PanelJokerBox>();
+    Advance(1s);
+    Settle();
+    EXPECT_FALSE(Find<PanelQuestionOfTheDay>());
+    EXPECT_EQ(server.Count(Opcodes::GetShouldOpenQuestionPanel), asked + 1);
+    EXPECT_EQ(StandalonePanelService::CurrentPanelType(), from);
+}
+
+// The competition's conditions are read from the question and lead back to it; another full screen replaces it.
+TEST_F(QuestionAndSurveyTest, TheConditionsLeadBackToTheQuestion)
+{
+    PanelService::OpenPanel(PanelTypes::DailyQuestion);
+    WaitFor<InnerPanelQuestionInfo>();
+    Settle();
+    TapField("btnCompetitionConditions");
+    WaitFor<PanelCompetitionCondition>();
+    Settle();
+    TapField("btnBack");
+    WaitUntilGone<PanelCompetitionCondition>();
+    WaitFor<InnerPanelQuestionInfo>();
+    Settle();
+    EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::DailyQuestion);
 }
 
 TEST_F(QuestionAndSurveyTest, AWrongAnswerOpensNoJokerBox)

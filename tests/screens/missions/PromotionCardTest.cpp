@@ -80,6 +80,12 @@ TEST_F(PromotionCardTest, ACodeIsSentAsTypedAndItsAnswerSaysHowItWent)
     EXPECT_EQ(server.Requests<Opcodes::SendPromotionCode>().back().Code, QString());
     EXPECT_TRUE(Shows(Tr("PROMOTION_CannotEmptyError")));
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_ERROR_TITLE")));
+    Find<DialogOkay>()->DeActivate();
+    WaitUntilGone<DialogOkay>();
+
+    // A code that no campaign or promotion knows is not valid, rather than another mission's.
+    Send(card, "NOSUCH1");
+    EXPECT_TRUE(Shows(Tr("PROMOTION_CodeIsNotValidError")));
 }
 
 } // namespace

@@ -72,10 +72,16 @@ TEST_F(CouponsTest, WithoutCouponsNothingIsWritten)
     EXPECT_FALSE(QFile::exists(CouponHistory::Path(player.id)));
 }
 
+// The dialog is offered on the codes' own screen.
 TEST_F(CouponsTest, APromoCodeIsSentAsTypedUnlessItIsBlank)
 {
     LaunchSignedIn();
-    DialogEnterPromoCode::Show();
+    UserManager::Instance()->SetIsCountryAllowed(true);
+    OpenMenu();
+    TapField("btnEnterPromoCode");
+    WaitFor<PanelPastMyCodes>();
+    TapField("btnEnterCode");
+    WaitFor<DialogEnterPromoCode>();
     Settle();
     TapField("iFPrompt");
     Type("   ");
@@ -93,6 +99,14 @@ TEST_F(CouponsTest, APromoCodeIsSentAsTypedUnlessItIsBlank)
     TapField("btnYes");
     Expect([this] { return Shows(Tr("TXT_DIALOG_SUCCESSFUL_TITLE")); }, "the success");
     Shot("promo-code-accepted");
+    WaitUntilGone<DialogEnterPromoCode>();
+
+    // Cancel leaves without sending.
+    DialogEnterPromoCode::Show();
+    Settle();
+    TapField("btnNo");
+    WaitUntilGone<DialogEnterPromoCode>();
+    EXPECT_EQ(server.Count(Opcodes::SendPromotionCode), 2);
 }
 
 } // namespace kestrova

@@ -11,6 +11,6 @@ ColorSelection {
     Button {
         id: button
         anchors.fill: parent
-        Picture { id: swatch; anchors.fill: parent; anchors.margins: 30; art: "customise-swatch" }
+        Picture { id: swatch; anchors.fill: parent; anchors.margins: 30; art: "customise-swatch"; SwatchEdge {} }
     }
 }

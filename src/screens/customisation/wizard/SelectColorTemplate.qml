@@ -9,4 +9,5 @@ SelectColor {
     height: 120
 
     SelectableLook { id: look; anchors.fill: parent; inset: 18; picture.art: "customise-swatch" }
+    SwatchEdge { parent: look.picture }
 }

@@ -9,7 +9,9 @@ ColumnLayout {
     readonly property alias figure: number
 
     spacing: Theme.step / 2
+    // The three figures share the row equally, however long their captions are.
     Layout.fillWidth: true
+    Layout.preferredWidth: 1
 
     Caption { id: caption; horizontalAlignment: Text.AlignHCenter; shrink: true; Layout.fillWidth: true }
     Figure { id: number; text: "0"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }

@@ -10,8 +10,11 @@ namespace kestrova {
 
 DialogEnterPromoCode& DialogEnterPromoCode::Show()
 {
-    return Require(PanelService::CreateDialog<DialogEnterPromoCode>(DialogYesNoType::EnterPromoCode),
-                   "The promo-code dialog");
+    DialogEnterPromoCode& dialog = Require(
+        PanelService::CreateDialog<DialogEnterPromoCode>(DialogYesNoType::EnterPromoCode), "The promo-code dialog");
+    // Cancel, the cross and an accepted code close it; a refused code leaves it open with what was typed.
+    dialog.SetAutoClose(true);
+    return dialog;
 }
 
 void DialogEnterPromoCode::Registration()

@@ -4,6 +4,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
 #include "game/coupons/CouponHistory.h"
+#include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/coupons/PastCodeBase.h"
 #include "user/UserManager.h"
 
@@ -13,6 +14,13 @@ void PanelPastMyCodes::Initialize()
 {
     StandalonePanel::Initialize();
     UserManager::Instance()->SetIsNewCoupon(false);
+}
+
+void PanelPastMyCodes::Registration()
+{
+    StandalonePanel::Registration();
+    // A code won elsewhere, such as the quiz's, is redeemed from here.
+    btnEnterCode->Clicked.Subscribe(this, [] { DialogEnterPromoCode::Show(); });
 }
 
 TitleHeaderView::Data PanelPastMyCodes::TitleHeaderData()

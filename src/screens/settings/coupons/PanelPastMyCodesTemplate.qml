@@ -6,6 +6,7 @@ import Kestrova.Screens.Settings
 PanelPastMyCodes {
     content: cards
     emptyOBJ: empty
+    btnEnterCode: enterCode
 
     Backdrop {}
     ScreenBody {
@@ -18,6 +19,7 @@ PanelPastMyCodes {
             endPadding: Theme.edge
             spacing: Theme.gap
 
+            SecondaryButton { id: enterCode; icon: "confirmation_number"; textKey: "TXT_PAST_CODES_ENTER"; Layout.fillWidth: true }
             ColumnLayout { id: cards; spacing: Theme.gap; Layout.fillWidth: true }
             EmptyState { id: empty; icon: "confirmation_number"; textKey: "TXT_PAST_CODES_EMPTY"; visible: false; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.headerHeight }
         }

@@ -13,9 +13,10 @@ JokerBoxBall {
     btn: button
     rewardHolder: holder
     implicitWidth: 300
-    implicitHeight: 420
+    // The ball and its caption: the row is no taller than what it shows.
+    implicitHeight: width + Theme.step + caption.implicitHeight
     Layout.fillWidth: true
-    Layout.preferredHeight: 420
+    Layout.preferredHeight: implicitHeight
     opacity: root.dropping ? 1 - root.progress : 1
 
     Button {
@@ -42,6 +43,7 @@ JokerBoxBall {
         }
     }
     Caption {
+        id: caption
         visible: !root.opened && !root.dropping && root.progress === 0
         anchors { top: button.bottom; topMargin: Theme.step; horizontalCenter: parent.horizontalCenter }
         textKey: "TXT_JOKER_BOX_PICK"

@@ -19,29 +19,48 @@ PanelJokerBox {
             anchors { fill: parent; margins: Theme.edge }
             spacing: Theme.gap
 
-            Title { textKey: root.revealed ? "TXT_JOKER_BOX_REVEALED" : "TXT_JOKER_BOX_TITLE"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
-            Paragraph { textKey: "TXT_JOKER_BOX_DESCRIPTION"; visible: !root.revealed; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
-            RowLayout {
-                spacing: Theme.gap
+            // The pick stands in the middle of the room that the keeper leaves.
+            Item {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.edge
+                Layout.fillHeight: true
+                Layout.minimumHeight: pick.implicitHeight
 
-                JokerBoxBallTemplate { id: first; green: !root.isFree }
-                JokerBoxBallTemplate { id: second; green: !root.isFree }
-                JokerBoxBallTemplate { id: third; green: !root.isFree }
+                ColumnLayout {
+                    id: pick
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: Theme.gap
+
+                    Title { textKey: root.revealed ? "TXT_JOKER_BOX_REVEALED" : "TXT_JOKER_BOX_TITLE"; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                    // Keeps its room once the reward is known, so that the balls stay where they were.
+                    Paragraph { textKey: "TXT_JOKER_BOX_DESCRIPTION"; opacity: root.revealed ? 0 : 1; horizontalAlignment: Text.AlignHCenter; color: Theme.muted; Layout.fillWidth: true }
+                    RowLayout {
+                        spacing: Theme.gap
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.edge
+
+                        JokerBoxBallTemplate { id: first; green: !root.isFree }
+                        JokerBoxBallTemplate { id: second; green: !root.isFree }
+                        JokerBoxBallTemplate { id: third; green: !root.isFree }
+                    }
+                }
             }
             Item {
                 clip: true
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                // The keeper's own height; a short screen takes it from him first.
+                Layout.preferredHeight: width * 0.75
+                Layout.minimumHeight: 0
 
-                // Rises from below once the reward is known, and stands on the reward button.
+                // Waits below the balls with his hands up, rises once the reward is known, and stands on the reward
+                // button.
                 Picture {
+                    readonly property real waiting: 0.62
+
                     art: "joker-box-keeper"
-                    width: Math.min(420, parent.height)
+                    width: Math.min(parent.width * 0.75, parent.height)
                     height: width
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height - root.characterRise * height
+                    y: parent.height - (waiting + (1 - waiting) * root.characterRise) * height
                 }
             }
             GoldButton { id: reward; textKey: "TXT_JOKER_BOX_GET_REWARD"; icon: "redeem" }
