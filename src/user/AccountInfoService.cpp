@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "foundation/lookup/LookupLists.h"
 #include "net/ServerFetchHelper.h"
+#include "user/UserManager.h"
 
 namespace kestrova {
 
@@ -63,7 +64,10 @@ void AccountInfoService::Dispose()
 
 Task<ReceiveSendDataSetAccountInfo> AccountInfoService::GetAccountInfo()
 {
-    return _account ? Completed(*_account) : FetchAccountInfo();
+    // A guest who has linked the account since holds a verified number or a games account: the kept form predates it.
+    const UserManager* user = UserManager::Instance();
+    const bool current = _account && (!user || _account->registrationType == user->RegistrationType());
+    return current ? Completed(*_account) : FetchAccountInfo();
 }
 
 Task<ReceiveSendDataSetAccountInfo> AccountInfoService::FetchAccountInfo()

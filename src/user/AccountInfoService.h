@@ -30,7 +30,7 @@ public:
     /// Forgets the account, for a restart or a sign-out.
     void Dispose();
 
-    /// The cached account, or a fresh one when there is none.
+    /// The cached account, or a fresh one when there is none or the account has changed its kind since.
     Task<ReceiveSendDataSetAccountInfo> GetAccountInfo();
     Task<ReceiveSendDataSetAccountInfo> FetchAccountInfo();
     /// Leaves the cache as it is: fetch again afterwards.

@@ -68,5 +68,18 @@ TEST_F(AccountInfoServiceTest, SavingLeavesTheCacheAlone)
     EXPECT_EQ(Await(service.FetchAccountInfo()).firstName, "Deniz");
 }
 
+TEST_F(AccountInfoServiceTest, TheKeptFormIsFetchedAgainOnceTheAccountHasChangedItsKind)
+{
+    const RegistrationTypes kind = Await(service.GetAccountInfo()).registrationType;
+    EXPECT_EQ(kind, user->RegistrationType());
+    Await(service.GetAccountInfo());
+    EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 1);
+
+    // As a guest's link does: the session's kind moves on, the kept form still has the old one.
+    user->SetRegistrationType(kind == RegistrationTypes::Guest ? RegistrationTypes::Phone : RegistrationTypes::Guest);
+    Await(service.GetAccountInfo());
+    EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 2);
+}
+
 } // namespace
 } // namespace kestrova

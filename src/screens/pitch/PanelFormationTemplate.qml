@@ -15,7 +15,12 @@ PanelFormation {
     jokers: [store, secondCaptain, quintet, golden, protection]
     protectionCardAnimObj: reveal
     tappable: root.type !== PanelFormation.Outer
-    cardScale: Math.max(0.5, Math.min(1, root.rowsRoom / 5 / (field.cardHeight + Theme.step)))
+    // A card's face is 216 wide at its scale, and at most 190 (CardFace). A bench narrower than its cards' pace
+    // shrinks them until a step parts one name from the next.
+    readonly property real benchRoom: bench.pace - Theme.step
+    readonly property real benchScale: root.benchRoom >= 190 ? 1 : root.benchRoom / 216
+
+    cardScale: Math.max(0.5, Math.min(1, root.benchScale, root.rowsRoom / 5 / (field.cardHeight + Theme.step)))
     implicitWidth: 1032
     implicitHeight: 1560
 

@@ -66,7 +66,8 @@ PanelQuiz {
 
                     ColumnCard {
                         color: Theme.raised
-                        Heading { id: question; wrap: true; Layout.fillWidth: true }
+                        // Room between wrapped lines, so that the Turkish marks (ğ, İ) clear the tails of the line above.
+                        Heading { id: question; wrap: true; lineHeight: 1.15; Layout.fillWidth: true }
                     }
                     Item {
                         Layout.fillWidth: true

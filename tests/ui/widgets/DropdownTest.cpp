@@ -80,6 +80,21 @@ TEST_F(DropdownListTest, SearchingIgnoresTurkishCaseAndStopsTheRowsStillComing)
     EXPECT_EQ(Rows().size(), 83);
 }
 
+TEST_F(DropdownListTest, InEnglishADottedCapitalIIsFoundInEitherCase)
+{
+    Speak(AvailableLanguages::English);
+    auto& field = MakeField(PanelDropdownType::Cityselect, {{"35", "İzmir"}, {"32", "Isparta"}, {"79", "KİLİS"}});
+    Tap(field.Btn());
+    WaitFor<PanelDropdown>();
+    auto* search = Find<InputField>();
+    for (const auto& [typed, found] : {std::pair("izm", QStringList{"İzmir"}), std::pair("İZM", QStringList{"İzmir"}),
+                                       std::pair("is", QStringList{"Isparta", "KİLİS"})}) {
+        search->SetText(typed);
+        Advance(1s);
+        EXPECT_EQ(Rows(), found) << typed;
+    }
+}
+
 TEST_F(DropdownListTest, OnlyColourRowsShowTheTintOfTheirKey)
 {
     auto& colour = Make<ViewDropdownOption>("ViewDropdownOptionTemplate { variant: 1 }");

@@ -33,7 +33,7 @@ OuterLayerInnerPanelCreateTeam {
             text: title.text
             shrink: true
         }
-        // This week's point, which shows the provisional total while last week is being calculated.
+        // Last week's point, which shows the provisional total while that week is being calculated.
         Row {
             id: weekPoint
             anchors.right: deadline.visible ? deadline.left : parent.right

@@ -27,29 +27,52 @@ Item {
         anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.gap }
         spacing: Theme.gap
 
-        Picture {
-            id: logoPicture
-            visible: false
-            placeholder: "placeholder-crest"
+        // A sponsor's logo and the shield share one box, so that every row's name starts at the same place.
+        Item {
             Layout.preferredWidth: 96
             Layout.preferredHeight: 96
-        }
-        Icon {
-            visible: !logoPicture.visible
-            name: look.legend ? "workspace_premium" : "shield"
-            size: 72
-            color: look.legend ? Theme.gold : Theme.action
+
+            Picture {
+                id: logoPicture
+                anchors.fill: parent
+                visible: false
+                placeholder: "placeholder-crest"
+            }
+            Icon {
+                anchors.centerIn: parent
+                visible: !logoPicture.visible
+                name: look.legend ? "workspace_premium" : "shield"
+                size: 72
+                color: look.legend ? Theme.gold : Theme.action
+            }
         }
         ColumnLayout {
             spacing: Theme.step
             Layout.fillWidth: true
 
-            RowLayout {
-                spacing: Theme.step
+            // Anchored rather than laid out: a nested layout whose own size stays the same keeps the room of a lock
+            // hidden after it was first shown, which pushed a partner's name to the right.
+            Item {
+                implicitHeight: Math.max(lockIcon.implicitHeight, nameText.implicitHeight)
                 Layout.fillWidth: true
 
-                Icon { id: lockIcon; name: "lock"; size: 40; color: look.captionInk }
-                Strong { id: nameText; color: look.ink; Layout.fillWidth: true }
+                Icon {
+                    id: lockIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "lock"
+                    size: 40
+                    color: look.captionInk
+                }
+                Strong {
+                    id: nameText
+                    anchors {
+                        left: lockIcon.visible ? lockIcon.right : parent.left
+                        leftMargin: lockIcon.visible ? Theme.step : 0
+                        right: parent.right
+                        verticalCenter: parent.verticalCenter
+                    }
+                    color: look.ink
+                }
             }
             Row {
                 spacing: Theme.step

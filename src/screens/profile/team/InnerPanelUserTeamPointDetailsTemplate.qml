@@ -32,7 +32,7 @@ InnerPanelUserTeamPointDetails {
             visible: root.mine
             spacing: Theme.step
 
-            Body { Layout.fillWidth: true; textKey: "TXT_PANEL_PROFILE_THIS_WEEK_POINT"; color: Theme.muted; shrink: true }
+            Body { Layout.fillWidth: true; textKey: "TXT_PANEL_PROFILE_LAST_WEEK_POINT"; color: Theme.muted; shrink: true }
             PointCalculationControllerTemplate { Layout.preferredWidth: 200; Layout.preferredHeight: 64 }
         }
         ScrollView {
