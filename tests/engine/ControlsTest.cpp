@@ -53,7 +53,9 @@ TEST_F(ControlsTest, LabelsKeepTheirLayoutRightAsTheirTextChanges)
             Label { Layout.fillWidth: true; wrap: true; font.pixelSize: 40 }
             Label { Layout.fillWidth: true; wrap: true; rich: true; font.pixelSize: 40 }
             Item { Label { width: Math.min(implicitWidth, 400); shrink: true; font.pixelSize: 40 } }
-            Label { Layout.maximumWidth: 400; font.pixelSize: 40 } })");
+            Label { Layout.maximumWidth: 400; font.pixelSize: 40 }
+            Item { Label { width: 400; wrap: true; font.pixelSize: 40 } }
+            Item { Label { width: text === '' ? 10 : Math.min(implicitWidth, 390) + 10; font.pixelSize: 40 } } })");
     const QList<Label*> labels = FindAll<Label>();
     const auto show = [&](const QString& text) {
         for (Label* label : labels)
@@ -61,18 +63,26 @@ TEST_F(ControlsTest, LabelsKeepTheirLayoutRightAsTheirTextChanges)
         Frames(2);
     };
     show("word");
-    const QSizeF word = labels.last()->size();
+    const QSizeF word = labels[3]->size();
 
     show(QString("word ").repeated(20));
     EXPECT_GT(labels[0]->height(), 3 * word.height());
     EXPECT_GT(labels[1]->height(), 3 * word.height());
+    EXPECT_GT(labels[4]->height(), 3 * word.height());
     for (const Label* label : labels)
         EXPECT_LE(label->childItems().first()->property("contentWidth").toDouble(), 400);
 
     show("word");
     EXPECT_EQ(labels[0]->height(), word.height());
+    EXPECT_EQ(labels[4]->height(), word.height());
+    // A binding that first asks for the natural width once it has a text gets it, without looping back to itself.
+    EXPECT_EQ(labels[5]->width(), word.width() + 10);
     EXPECT_EQ(labels[2]->size(), word);
     EXPECT_EQ(labels[3]->size(), word);
+    // A text whose width is given still tells its natural width when asked, and follows its text.
+    EXPECT_EQ(labels[4]->implicitWidth(), word.width());
+    show("words");
+    EXPECT_GT(labels[4]->implicitWidth(), word.width());
     for (const Label* label : labels)
         EXPECT_FALSE(label->childItems().first()->property("truncated").toBool());
 }

@@ -19,7 +19,9 @@ ViewBannerSource {
         textKey: "TXT_BANNER"
         scale: banner.pressed && root.buttonEffect ? 0.98 : 1
 
-        // A place taller than a banner, such as a page of a slider, shows it whole in its middle.
+        // A place taller than a banner, such as a page of a slider, shows it whole in the middle of a card as tall as
+        // the place.
+        Card { anchors.fill: parent; visible: picture.height < parent.height }
         Picture {
             id: picture
             anchors.centerIn: parent

@@ -4,6 +4,7 @@
 
 #include "core/Async.h"
 #include "core/Log.h"
+#include "engine/scene/Items.h"
 #include "engine/scene/Templates.h"
 #include "foundation/language/Language.h"
 #include "foundation/sound/SoundManager.h"
@@ -389,10 +390,9 @@ void PanelStore::ReorderStoreProducts()
         // The slider's pages keep the order in which it took them.
         if (!entry.view || entry.view->parentItem() != contentView)
             continue;
-        // Moving an item to the end of its parent's children moves it to the end of a layout.
-        QQuickItem* parent = entry.view->parentItem();
-        entry.view->setParentItem(nullptr);
-        entry.view->setParentItem(parent);
+        // Moving an item to the end of its parent's children moves it to the end of a layout. It stays in the
+        // window, so nothing of it is built for the scene anew.
+        BringToFront(entry.view);
     }
 }
 

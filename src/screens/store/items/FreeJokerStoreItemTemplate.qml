@@ -19,7 +19,7 @@ FreeJokerStoreItem {
     PackItemBody {
         id: body
 
-        ContentSlot { id: box }
+        ContentSlot { id: box; Layout.minimumWidth: box.size }
         ColumnLayout {
             spacing: Theme.step
             Layout.fillWidth: true

@@ -50,6 +50,8 @@ PanelJokerBox {
                 // The keeper's own height; a short screen takes it from him first.
                 Layout.preferredHeight: width * 0.75
                 Layout.minimumHeight: 0
+                // He stands on the button, with no gap between.
+                Layout.bottomMargin: -Theme.gap
 
                 // Waits below the balls with his hands up, rises once the reward is known, and stands on the reward
                 // button.
