@@ -114,25 +114,12 @@ ViewEventsAnimationFootballSeerMan {
         ButtonRow {
             id: picks
 
-            // The three picks read at one size: the largest at which each caption, with its icon, fits its button.
-            // Measured at the full size, which the buttons' width does not depend on.
-            readonly property int textSize: Math.min(picks.fit(pickHome, homeWidth), picks.fit(pickDraw, drawWidth),
-                                                     picks.fit(pickAway, awayWidth))
+            // The three picks read at one size.
+            evenText: true
 
-            readonly property font fullFont: Qt.font({family: Theme.textFamily, pixelSize: Theme.strongSize, weight: Font.Bold})
-
-            function fit(button: FilledButton, natural: TextMetrics): int {
-                const room = button.width - Math.min(2 * button.padding, Theme.padding) - Theme.step - 1
-                return Math.min(Theme.strongSize, Math.floor(room / (natural.advanceWidth / Theme.strongSize + 1.25)))
-            }
-
-            TextMetrics { id: homeWidth; font: picks.fullFont; text: pickHome.text }
-            TextMetrics { id: drawWidth; font: picks.fullFont; text: pickDraw.text }
-            TextMetrics { id: awayWidth; font: picks.fullFont; text: pickAway.text }
-
-            SecondaryButton { id: pickHome; icon: "home"; textKey: "TXT_SEER_CHOICE_HOME"; textSize: picks.textSize }
-            SecondaryButton { id: pickDraw; icon: "drag_handle"; textKey: "TXT_SEER_CHOICE_DRAW"; textSize: picks.textSize }
-            SecondaryButton { id: pickAway; icon: "flight_takeoff"; textKey: "TXT_SEER_CHOICE_AWAY"; textSize: picks.textSize }
+            SecondaryButton { id: pickHome; icon: "home"; textKey: "TXT_SEER_CHOICE_HOME"; textSize: picks.evenSize }
+            SecondaryButton { id: pickDraw; icon: "drag_handle"; textKey: "TXT_SEER_CHOICE_DRAW"; textSize: picks.evenSize }
+            SecondaryButton { id: pickAway; icon: "flight_takeoff"; textKey: "TXT_SEER_CHOICE_AWAY"; textSize: picks.evenSize }
         }
         ViewBannerSourceTemplate { id: sponsor; Layout.fillWidth: true; Layout.preferredHeight: sponsor.width * implicitHeight / implicitWidth }
         RateViewTemplate { id: rates; visible: false; Layout.fillWidth: true; Layout.preferredHeight: implicitHeight }
