@@ -15,6 +15,9 @@
 #include "ui/panels/navigation/PanelService.h"
 #include "user/AccountInfoService.h"
 #include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -44,10 +47,7 @@ void RestartOnEitherButton(DialogOkay& dialog)
 
 } // namespace
 
-GameManager::GameManager()
-{
-    UserManager::Instance()->TutorialsSkipped.Subscribe(this, [this] { CurrentGameState = GameState::Game; });
-}
+GameManager::GameManager() = default;
 
 GameManager::~GameManager() = default;
 
@@ -95,7 +95,7 @@ void GameManager::UpdateWeekData(const Guid& weekId, const WeekBudgetData& data)
 
 bool GameManager::HasLastWeekSquad() const
 {
-    const auto week = UserManager::Instance()->GetLastWeek();
+    const auto week = SessionWeek::Instance()->GetLastWeek();
     if (!week || !week->Id)
         return false;
     const auto summary =
@@ -107,7 +107,7 @@ Task<> GameManager::FanOut(ReceiveDataInitial data)
 {
     const CancellationToken scene = _sceneWork.Token();
     UserManager& user = *UserManager::Instance();
-    if (user.UserId() != data.userId)
+    if (UserIdentity::Instance()->UserId() != data.userId)
         _weeklySummaries.clear();
 
     StartCountdown();
@@ -123,7 +123,7 @@ Task<> GameManager::FanOut(ReceiveDataInitial data)
     co_await Succeeds(CleverTapManager::Instance()->SetUserDataToCleverTap());
     scene.ThrowIfCancelled();
 
-    SessionReports::AppOpened(data, std::exchange(isFirstRegister, false));
+    SessionReports::AppOpened(data, std::exchange(_isFirstRegister, false));
     AccountInfoService::Instance()->Init();
     RequestWeeklySummaries();
     SessionReports::Identify(data);
@@ -157,9 +157,8 @@ void GameManager::ListenForFinalPoints()
     _finalPointsHandler.Cancel();
     _finalPointsHandler = ServerManager::Instance()->RegisterHandler<Opcodes::GetWeeklyUserPointsDetails>(
         _scene.get(), [](const std::optional<ReceiveDataUserWeeklyPointsDetails>& points, ErrorByte error) {
-            UserManager& user = *UserManager::Instance();
-            if (!error && !user.DataUserWeeklyPointsDetailsForLastWeek())
-                user.SetDataUserWeeklyPointsDetailsForLastWeek(points);
+            if (!error && !SessionWeek::Instance()->DataUserWeeklyPointsDetailsForLastWeek())
+                SessionWeek::Instance()->SetDataUserWeeklyPointsDetailsForLastWeek(points);
         });
 }
 
@@ -176,7 +175,7 @@ void GameManager::RequestWeeklySummaries()
             _weeklySummaries = Items(answer->UserTeamSummaryWeeklyPointDetails);
             WeeklySummariesReceived.Raise();
         });
-    ServerManager::Instance()->Send<Summaries>(UserManager::Instance()->UserId(), {.force = true});
+    ServerManager::Instance()->Send<Summaries>(UserIdentity::Instance()->UserId(), {.force = true});
 }
 
 void GameManager::OnMaintenance(const std::optional<DataServerByVersion>& notice)

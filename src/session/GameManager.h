@@ -1,21 +1,17 @@
 #pragma once
 
 #include "core/Cancellation.h"
+#include "core/Property.h"
 #include "core/Service.h"
 #include "core/Task.h"
 #include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/SystemRecords.h"
+#include "session/GameState.h"
 
 namespace kestrova {
 
 class TimeManager;
-
-enum class GameState
-{
-    Game,
-    Tutorial
-};
 
 /// What the user's squad of one week scored and cost.
 struct WeekBudgetData
@@ -49,13 +45,15 @@ public:
     void UpdateWeekData(const Guid& weekId, const WeekBudgetData& data);
     bool HasLastWeekSquad() const;
 
-    static bool IsInTutorial() { return Instance()->CurrentGameState == GameState::Tutorial; }
+    static bool IsInTutorial() { return Instance()->_gameState == GameState::Tutorial; }
 
-    GameState CurrentGameState = GameState::Game;
-    /// The referral code typed on the sign-up screen.
-    QString UserRefCodeRegister;
-    /// The sign-up screens set it, so that the next initial data is reported as a registration.
-    bool isFirstRegister = false;
+    /// Whether a tutorial leads the player. `TutorialManager` alone sets it, as tutorials begin and end.
+    GameState CurrentGameState() const { return _gameState; }
+    void SetCurrentGameState(GameState state) { _gameState = state; }
+    /// The referral code typed on the sign-up screen, which alone sets it.
+    PROPERTY(QString, UserRefCodeRegister)
+    /// A sign-up screen has made an account, so that the next initial data is reported as a registration.
+    void MarkFirstRegistration() { _isFirstRegister = true; }
 
     /// The game scene has its canvases and is about to connect.
     static inline Event<> SceneStarted;
@@ -76,6 +74,8 @@ public:
     static inline Event<> GameRestartAction;
 
 private:
+    GameState _gameState = GameState::Game;
+    bool _isFirstRegister = false;
     Task<> FanOut(ReceiveDataInitial data);
     void StartCountdown();
     void ShowWeekChangeDialog();

@@ -5,7 +5,8 @@
 #include "foundation/language/Language.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 #include <QDateTime>
 
@@ -15,15 +16,14 @@ void AppOpened(const ReceiveDataInitial& data, bool isRegistration)
 {
     EventPublisher::NotifyObservers(EventsConstants::APP_OPEN, {{"TeamId", data.userId}});
     EventPublisher::NotifyObservers(
-        Format(isRegistration ? "{0}_register" : "{0}_login", UserManager::Instance()->RegistrationType()));
+        Format(isRegistration ? "{0}_register" : "{0}_login", UserIdentity::Instance()->RegistrationType()));
 }
 
 void Identify(const ReceiveDataInitial& data)
 {
-    UserManager& user = *UserManager::Instance();
     const DeviceFacts device = Device::Instance()->Facts();
-    const QDateTime registered = user.AccountDetails().RegistrationDate().ToQDateTime();
-    const TextTable identity{{"af_registration_method", ToText(user.RegistrationType())},
+    const QDateTime registered = UserProfile::Instance()->AccountDetails().RegistrationDate().ToQDateTime();
+    const TextTable identity{{"af_registration_method", ToText(UserIdentity::Instance()->RegistrationType())},
                              {"userID", data.userId.ToString()},
                              {"username", Text(data.username)},
                              {"creation_time", registered.toString("MM/dd/yyyy HH:mm:ss")},
@@ -45,7 +45,7 @@ void LowMemory(int cachedPictures)
 
 void AppClosed()
 {
-    EventPublisher::NotifyObservers(EventsConstants::APP_CLOSE, {{"TeamId", UserManager::Instance()->UserId()}});
+    EventPublisher::NotifyObservers(EventsConstants::APP_CLOSE, {{"TeamId", UserIdentity::Instance()->UserId()}});
 }
 
 } // namespace kestrova::SessionReports

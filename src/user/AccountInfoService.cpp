@@ -5,6 +5,7 @@
 #include "foundation/lookup/LookupLists.h"
 #include "net/ServerFetchHelper.h"
 #include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -66,7 +67,8 @@ Task<ReceiveSendDataSetAccountInfo> AccountInfoService::GetAccountInfo()
 {
     // A guest who has linked the account since holds a verified number or a games account: the kept form predates it.
     const UserManager* user = UserManager::Instance();
-    const bool current = _account && (!user || _account->registrationType == user->RegistrationType());
+    const bool current =
+        _account && (!user || _account->registrationType == UserIdentity::Instance()->RegistrationType());
     return current ? Completed(*_account) : FetchAccountInfo();
 }
 

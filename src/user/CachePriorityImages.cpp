@@ -2,7 +2,7 @@
 
 #include "foundation/pictures/SpriteCache.h"
 #include "net/ServerManager.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -46,7 +46,7 @@ void CachePriorityImages::OnGetStadiumData(const std::optional<DataStadiumLogoLi
     if (!lists)
         return;
     const auto parts = AllParts({lists->Logos, lists->MaskOne, lists->MaskTwo});
-    UserManager::Instance()->SetTutorialStadiumSetted(std::ranges::any_of(parts, &DataStadiumLogo::IsSelected));
+    TutorialFlags::Instance()->SetTutorialStadiumSetted(std::ranges::any_of(parts, &DataStadiumLogo::IsSelected));
     PreloadParts(parts);
 }
 
@@ -55,7 +55,7 @@ void CachePriorityImages::OnGetArmaData(const std::optional<DataEmblemListNew>& 
     if (!lists)
         return;
     const auto parts = AllParts({lists->Icons, lists->Backgrounds});
-    UserManager::Instance()->SetTutorialArmaSetted(std::ranges::any_of(parts, &DataEmblemList::IsSelected));
+    TutorialFlags::Instance()->SetTutorialArmaSetted(std::ranges::any_of(parts, &DataEmblemList::IsSelected));
     PreloadParts(parts);
 }
 

@@ -3,6 +3,15 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "user/CountryCheck.h"
 #include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserJokers.h"
+#include "user/state/UserProfile.h"
+#include "user/state/UserTribune.h"
 
 // How the initial data enters the user's state.
 namespace kestrova {
@@ -10,12 +19,13 @@ namespace kestrova {
 Task<> UserManager::SetInitialData(ReceiveDataInitial data)
 {
     const CancellationToken token = _session.Renew();
-    if (!UserId().IsEmpty() && UserId() != data.userId)
+    UserIdentity& identity = *UserIdentity::Instance();
+    if (!identity.UserId().IsEmpty() && identity.UserId() != data.userId)
         ForgetPreviousUser();
 
     _sessionStart = FrameLoop::Instance()->Time();
-    SetSessionId(Guid::NewGuid());
-    SetUserId(data.userId);
+    identity.SetSessionId(Guid::NewGuid());
+    identity.SetUserId(data.userId);
     // What has no event comes first, so that the listeners of the rest find it in place.
     ApplySwitches(data);
     ApplyTutorials(data);
@@ -23,117 +33,128 @@ Task<> UserManager::SetInitialData(ReceiveDataInitial data)
     ApplyRankings(data);
     ApplyAccount(data);
     ApplyWeeks(data);
-    SetRegistrationType(data.RegistrationType);
-    SetGeneralSeason(data.GeneralSeason);
+    identity.SetRegistrationType(data.RegistrationType);
+    SessionWeek::Instance()->SetGeneralSeason(data.GeneralSeason);
     if (data.Jersey)
-        _uniformDetails.SetJerseyData(*data.Jersey);
+        UserProfile::Instance()->UniformDetails().SetJerseyData(*data.Jersey);
     if (data.EmblemInfo)
         LoadEmblem(*data.EmblemInfo, token);
 
     const bool allowed = co_await ParseAllowedCountries(data.AdditionalConfigs);
     token.ThrowIfCancelled();
-    SetIsCountryAllowed(allowed);
+    UserIdentity::Instance()->SetIsCountryAllowed(allowed);
     _isInitialized = true;
 }
 
 // Only what the initial data may leave untouched needs clearing.
 void UserManager::ForgetPreviousUser()
 {
-    Tutorials() = {};
-    SetArmaDataDetails({});
-    _uniformDetails.Clear();
-    _accountDetails.SetHasRightToRemoveCard(true);
-    SetDataUserWeeklyPointsDetailsForLastWeek({});
-    SetAdWatchBudget(0);
-    SetWLBudget(0);
-    SetIsWatchEarnClaimed({});
-    SetCurrentWeeklyAdCount(0);
-    SetCurrentDailyAdCount(0);
-    SetHasKpass(false);
-    SetSuggestionPopupSeen(false);
+    TutorialFlags& tutorials = *TutorialFlags::Instance();
+    tutorials.Tutorials() = {};
+    tutorials.SetSuggestionPopupSeen(false);
+    UserProfile& profile = *UserProfile::Instance();
+    profile.SetArmaDataDetails({});
+    profile.UniformDetails().Clear();
+    profile.AccountDetails().SetHasRightToRemoveCard(true);
+    SessionWeek::Instance()->SetDataUserWeeklyPointsDetailsForLastWeek({});
+    UserBudget& budget = *UserBudget::Instance();
+    budget.SetAdWatchBudget(0);
+    budget.SetWLBudget(0);
+    budget.SetIsWatchEarnClaimed({});
+    budget.SetCurrentWeeklyAdCount(0);
+    budget.SetCurrentDailyAdCount(0);
+    UserJokers::Instance()->SetHasKpass(false);
 }
 
 void UserManager::ApplySwitches(const ReceiveDataInitial& data)
 {
-    SetIsSeasonFinished(data.IsSeasonEnd);
-    SetIsSeasonSummary(data.IsSeasonSummary);
-    SetIsOpenLiveMatch(data.IsOpenLiveMatch);
-    SetIsArenaActive(data.IsArenaActive);
-    SetNewLevelSystemActive(data.NewLevelSystemActive);
-    SetIsActivePromoCode(data.ShowPromoCodeArea);
-    SetIsActiveShowHelpDeskArea(data.ShowHelpDeskArea);
-    SetHelpDeskUrl(Text(data.HelpDeskUrl));
-    SetAdSource(data.AdSource);
-    SetDataBannerSource(Items(data.BataBannerDetail));
-    SetGetSquadPointInPrePointCalculationInterval(data.GetSquadPointInPrePointCalculationInterval);
+    ServerSwitches& switches = *ServerSwitches::Instance();
+    SessionWeek::Instance()->SetIsSeasonFinished(data.IsSeasonEnd);
+    switches.SetIsSeasonSummary(data.IsSeasonSummary);
+    switches.SetIsOpenLiveMatch(data.IsOpenLiveMatch);
+    switches.SetIsArenaActive(data.IsArenaActive);
+    switches.SetNewLevelSystemActive(data.NewLevelSystemActive);
+    switches.SetIsActivePromoCode(data.ShowPromoCodeArea);
+    switches.SetIsActiveShowHelpDeskArea(data.ShowHelpDeskArea);
+    switches.SetHelpDeskUrl(Text(data.HelpDeskUrl));
+    switches.SetAdSource(data.AdSource);
+    switches.SetDataBannerSource(Items(data.BataBannerDetail));
+    SessionWeek::Instance()->SetGetSquadPointInPrePointCalculationInterval(
+        data.GetSquadPointInPrePointCalculationInterval);
 }
 
 void UserManager::ApplyTutorials(const ReceiveDataInitial& data)
 {
+    TutorialFlags& tutorials = *TutorialFlags::Instance();
     if (data.Tutorials)
-        Tutorials() = *data.Tutorials;
-    SetTutorialCompletePopupInfo(data.TutorialCompletePopupInfo);
-    if (!IsMainTutorial()) {
-        SetTutorialArmaSetted(false);
-        SetTutorialStadiumSetted(false);
+        tutorials.Tutorials() = *data.Tutorials;
+    tutorials.SetTutorialCompletePopupInfo(data.TutorialCompletePopupInfo);
+    if (!tutorials.IsMainTutorial()) {
+        tutorials.SetTutorialArmaSetted(false);
+        tutorials.SetTutorialStadiumSetted(false);
     }
 
     if (LocalPrefs::GetInt(PlayerPrefConstants::SKIP_TUTORIAL) == 1) {
         // The debug option spares the two side tutorials.
-        const DataSideTutorials sent = Tutorials();
-        FinishAllTutorials();
-        SetIsJokerSideTutorial(sent.isJokerTutorialFinished);
-        SetIsWomanLeagueSeerSideTutorial(sent.isWomanLeagueSeerTutorialFinished);
-        TutorialsSkipped.Raise();
+        const DataSideTutorials sent = tutorials.Tutorials();
+        tutorials.FinishAllTutorials();
+        tutorials.SetIsJokerSideTutorial(sent.isJokerTutorialFinished);
+        tutorials.SetIsWomanLeagueSeerSideTutorial(sent.isWomanLeagueSeerTutorialFinished);
+        tutorials.TutorialsSkipped.Raise();
     }
 }
 
 void UserManager::ApplyEntitlements(const ReceiveDataInitial& data)
 {
-    SetWeeklyBudget(data.weeklyBudget);
-    SetIsUserEarnedShareBudget(data.isUserEarnedShareBudget);
-    SetIsUserClaimedWLBudget(data.IsWLOracleClaimed);
-    SetDataJokerUsages(data.DataJokerUsages);
-    SetVipWeeks(data.vipWeeks);
-    SetBoughtLegendTypes(Items(data.BoughtLegendTypes));
-    SetIsGiveLegendPlateActive(data.IsGiveLegendPlateActive);
-    SetDataInitialPlateIntegration(data.DataInitialPlateIntegration);
+    UserBudget& budget = *UserBudget::Instance();
+    budget.SetWeeklyBudget(data.weeklyBudget);
+    budget.SetIsUserEarnedShareBudget(data.isUserEarnedShareBudget);
+    budget.SetIsUserClaimedWLBudget(data.IsWLOracleClaimed);
+    UserJokers::Instance()->SetDataJokerUsages(data.DataJokerUsages);
+    LegendStatus& legend = *LegendStatus::Instance();
+    legend.SetVipWeeks(data.vipWeeks);
+    legend.SetBoughtLegendTypes(Items(data.BoughtLegendTypes));
+    legend.SetIsGiveLegendPlateActive(data.IsGiveLegendPlateActive);
+    legend.SetDataInitialPlateIntegration(data.DataInitialPlateIntegration);
 }
 
 void UserManager::ApplyRankings(const ReceiveDataInitial& data)
 {
-    _rankingDetails.SetGeneralRanking(data.generalyUserRanking);
-    _rankingDetails.SetTotalPoint(data.generalUserPoint);
-    _rankingDetails.SetSeasonRanking(data.seasonlyUserRanking);
-    _rankingDetails.SetWeeklyRanking(data.weeklyUserRanking);
-    _rankingDetails.SetWeeklyPoint(data.weeklyUserPoint);
+    UserRankingDetails& rankings = UserProfile::Instance()->RankingDetails();
+    rankings.SetGeneralRanking(data.generalyUserRanking);
+    rankings.SetTotalPoint(data.generalUserPoint);
+    rankings.SetSeasonRanking(data.seasonlyUserRanking);
+    rankings.SetWeeklyRanking(data.weeklyUserRanking);
+    rankings.SetWeeklyPoint(data.weeklyUserPoint);
 }
 
 void UserManager::ApplyAccount(const ReceiveDataInitial& data)
 {
-    SetAccountNumber(Text(data.AccountNumber));
-    _accountDetails.SetIsUsernameChanged(data.isUsernameChanged);
-    _accountDetails.SetViRivoPlateNo(data.PlateNo);
-    _accountDetails.SetRegistrationDate(
+    UserIdentity::Instance()->SetAccountNumber(Text(data.AccountNumber));
+    UserAccountDetails& account = UserProfile::Instance()->AccountDetails();
+    account.SetIsUsernameChanged(data.isUsernameChanged);
+    account.SetViRivoPlateNo(data.PlateNo);
+    account.SetRegistrationDate(
         data.registrationDate.value_or(DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow())));
-    _accountDetails.SetUsername(Text(data.username));
-    SetTribuneId(data.tribuneId);
-    _accountDetails.SetViRivoIntegration(data.viRivoIntegration);
+    account.SetUsername(Text(data.username));
+    UserTribune::Instance()->SetTribuneId(data.tribuneId);
+    account.SetViRivoIntegration(data.viRivoIntegration);
 }
 
 void UserManager::ApplyWeeks(const ReceiveDataInitial& data)
 {
+    SessionWeek& week = *SessionWeek::Instance();
     const std::optional<ReceiveDataWeek> current = CheckedWeek(data.CurrentWeek, "The current week");
-    SetCurrentWeek(current);
-    SetCurrentWomanLeagueWeek(CheckedWeek(data.ActiveWlWeek, "The current women's league week"));
-    SetEndPeriodOfSetSquad(current ? std::optional(current->EndDate) : std::nullopt);
+    week.SetCurrentWeek(current);
+    week.SetCurrentWomanLeagueWeek(CheckedWeek(data.ActiveWlWeek, "The current women's league week"));
+    week.SetEndPeriodOfSetSquad(current ? std::optional(current->EndDate) : std::nullopt);
 }
 
 Task<> UserManager::LoadEmblem(DataGetUserEmblem emblem, CancellationToken token)
 {
     const std::optional<ArmaData> loaded = co_await ArmaData::Load(emblem);
     if (loaded && !token.IsCancelled())
-        SetArmaDataDetails(loaded);
+        UserProfile::Instance()->SetArmaDataDetails(loaded);
 }
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include "analytics/stream/KinesisEventsObject.h"
 #include "platform/Files.h"
 #include "platform/analytics/EngagementService.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(DataStreamTest, ARecordHoldsTheEventThenTheGameThenTheGlobalFields)
                             R"("button_name":"save","currencies":{"budget":40000001,"total_budget":100000001},)"));
     EXPECT_THAT(record.dump(),
                 testing::EndsWith(R"("ab_test_obj":null,"user_data_app_name":"kestrova_app","user_data_version":1})"));
-    EXPECT_EQ(TextOf(record["user_id"]), user->UserId().ToString());
+    EXPECT_EQ(TextOf(record["user_id"]), UserIdentity::Instance()->UserId().ToString());
     EXPECT_EQ(TextOf(record["event_data"]["match_week"]), initialData.CurrentWeek->Id->ToString());
     EXPECT_EQ(record["session_time"], 2);
     EXPECT_EQ(record["device_language"], "tr");

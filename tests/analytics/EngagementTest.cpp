@@ -2,6 +2,7 @@
 #include "analytics/engagement/CleverTapManager.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "platform/analytics/EngagementService.h"
+#include "user/state/UserIdentity.h"
 
 #include <QDir>
 
@@ -66,7 +67,7 @@ TEST_F(EngagementTest, TheProfileUploadCompletesWhateverTheServerDoes)
     Await(manager.SetUserDataToCleverTap());
     ASSERT_EQ(Journal("engagement", "log-in").size(), 1u);
     Json profile = Journal("engagement", "log-in")[0]["profile"];
-    EXPECT_EQ(TextOf(profile["Identity"]), user->UserId().ToString());
+    EXPECT_EQ(TextOf(profile["Identity"]), UserIdentity::Instance()->UserId().ToString());
     EXPECT_EQ(TextOf(profile["Name"]), initialData.username);
 }
 

@@ -9,7 +9,8 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/loading/PanelLoading.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Boot, AStoredTokenSignsInAndTheInitialDataIsFannedOut)
     EXPECT_EQ(requests[0].qualityTypes, QualityTypes::High);
     EXPECT_EQ(Logged(player.token), 0);
 
-    EXPECT_EQ(UserManager::Instance()->UserId(), player.id);
+    EXPECT_EQ(UserIdentity::Instance()->UserId(), player.id);
     EXPECT_TRUE(GameManager::Instance()->HasLastWeekSquad());
     EXPECT_EQ(server.Count(Opcodes::RemotePrefs), 1);
     EXPECT_EQ(Logged("not allowed to send yet"), 0);
@@ -73,10 +74,10 @@ TEST_F(Boot, InitialDataWithoutACurrentWeekOpensHomeOnTheNewestWeek)
     data.CurrentWeek.reset();
     server.Override<Opcodes::GetInitialData>(data);
     const auto expectNewestWeek = [this] {
-        const ReceiveDataWeek week = UserManager::Instance()->GetCurrentWeek().value();
+        const ReceiveDataWeek week = SessionWeek::Instance()->GetCurrentWeek().value();
         EXPECT_EQ(week.No, server.CurrentWeek());
         EXPECT_EQ(EnvironmentVariable::Instance()->CurrentWeeklyFixtures().value().WeekId, week.Id);
-        EXPECT_FALSE(UserManager::Instance()->EndPeriodOfSetSquad());
+        EXPECT_FALSE(SessionWeek::Instance()->EndPeriodOfSetSquad());
     };
 
     Relaunch();
@@ -120,7 +121,7 @@ TEST_F(Boot, TheCustomTokenAndItsDeviceReplaceTheStoredOnes)
         LocalPrefs::Set("CustomDeviceID", "borrowed");
     };
     LaunchSignedIn();
-    EXPECT_EQ(UserManager::Instance()->UserId(), other.id);
+    EXPECT_EQ(UserIdentity::Instance()->UserId(), other.id);
     EXPECT_EQ(server.Requests<Opcodes::Authentication>().at(0).udId, "borrowed");
 }
 

@@ -8,7 +8,7 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/base/Canvases.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(Session, TheDeadlineShowsItsDialogOnceAndTheRestartLeavesNothingBehind)
 {
     server.SetDeadline(loop.UtcNow().addSecs(20));
     LaunchSignedIn();
-    const int week = UserManager::Instance()->GetCurrentWeek()->No;
+    const int week = SessionWeek::Instance()->GetCurrentWeek()->No;
     Dialogs::ShowWarning("Left open");
     const QPointer<QQuickItem> overlay = new QQuickItem(TutorialCanvas::Instance());
     bool queuedActionRan = false;
@@ -115,7 +115,7 @@ TEST_F(Session, TheDeadlineShowsItsDialogOnceAndTheRestartLeavesNothingBehind)
     Advance(2s);
 
     EXPECT_EQ(steps, "home tutorials services done");
-    EXPECT_EQ(UserManager::Instance()->GetCurrentWeek()->No, week + 1);
+    EXPECT_EQ(SessionWeek::Instance()->GetCurrentWeek()->No, week + 1);
     EXPECT_FALSE(Find<DialogOkay>());
     EXPECT_FALSE(overlay);
     EXPECT_FALSE(queuedActionRan);
@@ -124,14 +124,14 @@ TEST_F(Session, TheDeadlineShowsItsDialogOnceAndTheRestartLeavesNothingBehind)
 TEST_F(Session, AMovedDeadlineReachesTheClientAndItsPassingStartsTheNewWeek)
 {
     LaunchSignedIn();
-    UserManager& user = *UserManager::Instance();
-    const int week = user.GetCurrentWeek()->No;
+    const int week = SessionWeek::Instance()->GetCurrentWeek()->No;
     EXPECT_EQ(TextOf("txtWeek"), QString::number(week - 1) + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
 
     // What the server's `deadline?seconds=40` does; its `end-week` is the same with 5 s.
     server.SetDeadline(loop.UtcNow().addSecs(40));
     const std::int64_t deadline = server.Deadline().toSecsSinceEpoch();
-    Expect([&] { return user.EndPeriodOfSetSquad()->ToUnixSeconds() == deadline; }, "the moved deadline");
+    Expect([&] { return SessionWeek::Instance()->EndPeriodOfSetSquad()->ToUnixSeconds() == deadline; },
+           "the moved deadline");
     Advance(30s);
     EXPECT_FALSE(Find<DialogOkay>());
     Expect([this] { return Find<DialogOkay>() != nullptr; }, "the week's end", 15s);
@@ -142,8 +142,8 @@ TEST_F(Session, AMovedDeadlineReachesTheClientAndItsPassingStartsTheNewWeek)
     EXPECT_EQ(server.CurrentWeek(), week + 1) << "the server's week ends at the same deadline";
 
     TapAndWaitForTheNextSession();
-    EXPECT_EQ(user.GetCurrentWeek()->No, week + 1);
-    EXPECT_EQ(user.EndPeriodOfSetSquad()->ToUnixSeconds(), server.Deadline().toSecsSinceEpoch());
+    EXPECT_EQ(SessionWeek::Instance()->GetCurrentWeek()->No, week + 1);
+    EXPECT_EQ(SessionWeek::Instance()->EndPeriodOfSetSquad()->ToUnixSeconds(), server.Deadline().toSecsSinceEpoch());
     EXPECT_GT(server.Deadline().toSecsSinceEpoch(), deadline);
     EXPECT_EQ(TextOf("txtWeek"), QString::number(week) + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
     EXPECT_FALSE(Find<DialogOkay>());
@@ -183,13 +183,13 @@ TEST_F(Session, AnotherTeamsSummariesAreNeverTakenForTheUsers)
     Frames(5);
     EXPECT_TRUE(game.HasLastWeekSquad());
 
-    game.UpdateWeekData(*UserManager::Instance()->GetLastWeek()->Id, {});
+    game.UpdateWeekData(*SessionWeek::Instance()->GetLastWeek()->Id, {});
     EXPECT_FALSE(game.HasLastWeekSquad());
 }
 
 TEST_F(Session, OnlyTheFirstInitialDataAfterASignUpIsARegistration)
 {
-    beforeStart = [] { GameManager::Instance()->isFirstRegister = true; };
+    beforeStart = [] { GameManager::Instance()->MarkFirstRegistration(); };
     LaunchSignedIn();
     Restart();
     EXPECT_EQ(Logged("_register_FB"), 1);

@@ -1,7 +1,7 @@
 #include "session/time/TimeManager.h"
 #include "foundation/time/TimerCheck.h"
 #include "support/journey/Journey.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 namespace {
@@ -14,7 +14,7 @@ public:
     Countdown()
     {
         Assemble();
-        UserManager::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(Deadline));
+        SessionWeek::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(Deadline));
     }
 
     /// One step at each of these distances from the deadline.
@@ -53,8 +53,8 @@ TEST_F(Countdown, ALaterDeadlineStartsItAgainAndTournamentsCloseADayEarlier)
     TimeManager countdown;
     countdown.Initialize();
     EXPECT_EQ(Steps(countdown, {0}), "");
-    UserManager::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(Deadline) + 48h);
-    UserManager::Instance()->SetEndPeriodOfSetSquad({});
+    SessionWeek::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(Deadline) + 48h);
+    SessionWeek::Instance()->SetEndPeriodOfSetSquad({});
     EXPECT_EQ(Steps(countdown, {0}), "172800");
 
     std::chrono::seconds left{};

@@ -1,5 +1,6 @@
 #include "user/AccountInfoService.h"
 #include "support/online/UserRig.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 namespace {
@@ -71,12 +72,13 @@ TEST_F(AccountInfoServiceTest, SavingLeavesTheCacheAlone)
 TEST_F(AccountInfoServiceTest, TheKeptFormIsFetchedAgainOnceTheAccountHasChangedItsKind)
 {
     const RegistrationTypes kind = Await(service.GetAccountInfo()).registrationType;
-    EXPECT_EQ(kind, user->RegistrationType());
+    EXPECT_EQ(kind, UserIdentity::Instance()->RegistrationType());
     Await(service.GetAccountInfo());
     EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 1);
 
     // As a guest's link does: the session's kind moves on, the kept form still has the old one.
-    user->SetRegistrationType(kind == RegistrationTypes::Guest ? RegistrationTypes::Phone : RegistrationTypes::Guest);
+    UserIdentity::Instance()->SetRegistrationType(kind == RegistrationTypes::Guest ? RegistrationTypes::Phone
+                                                                                   : RegistrationTypes::Guest);
     Await(service.GetAccountInfo());
     EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 2);
 }

@@ -1,7 +1,7 @@
 #include "foundation/pictures/SpriteCache.h"
 #include "support/online/OnlineRig.h"
-#include "user/UserManager.h"
 #include "user/UserServices.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -16,13 +16,13 @@ TEST_F(CachePriorityImagesTest, ASessionPreloadsTheEditorsPicturesAndNotesWhatIs
     server.Override<Opcodes::GetArmaData>(DataEmblemListNew());
     SignIn();
     Advance(1s);
-    EXPECT_TRUE(UserManager::Instance()->TutorialStadiumSetted());
-    EXPECT_FALSE(UserManager::Instance()->TutorialArmaSetted());
+    EXPECT_TRUE(TutorialFlags::Instance()->TutorialStadiumSetted());
+    EXPECT_FALSE(TutorialFlags::Instance()->TutorialArmaSetted());
     EXPECT_FALSE(SpriteCache::Instance()->Load(mask).Result().isNull());
 
     server.PushError(Opcodes::GetStadiumData, 0);
     Advance(100ms);
-    EXPECT_TRUE(UserManager::Instance()->TutorialStadiumSetted());
+    EXPECT_TRUE(TutorialFlags::Instance()->TutorialStadiumSetted());
 }
 
 } // namespace kestrova

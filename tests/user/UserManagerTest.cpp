@@ -3,6 +3,13 @@
 #include "support/online/UserRig.h"
 #include "user/details/LevelJourneyData.h"
 #include "user/details/ProfileColorList.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserJokers.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -20,40 +27,41 @@ ReceiveDataInitial AllowedIn(const QString& countries)
 TEST_F(UserManagerTest, TheInitialDataFillsTheStateAndAnnouncesItEveryTime)
 {
     QStringList heard;
-    user->RankingDetails().WeeklyPointChanged.Subscribe(&owner, [&] { heard << "points"; });
-    user->AccountDetails().UsernameChanged.Subscribe(&owner, [&] { heard << "name"; });
-    user->CurrentWeekChanged.Subscribe(&owner, [&] { heard << "week"; });
-    user->EndPeriodOfSetSquadChanged.Subscribe(&owner, [&] { heard << "deadline"; });
+    UserProfile::Instance()->RankingDetails().WeeklyPointChanged.Subscribe(&owner, [&] { heard << "points"; });
+    UserProfile::Instance()->AccountDetails().UsernameChanged.Subscribe(&owner, [&] { heard << "name"; });
+    SessionWeek::Instance()->CurrentWeekChanged.Subscribe(&owner, [&] { heard << "week"; });
+    SessionWeek::Instance()->EndPeriodOfSetSquadChanged.Subscribe(&owner, [&] { heard << "deadline"; });
 
     SignIn();
-    ASSERT_TRUE(RunUntil([&] { return user->IsInitialized() && user->ArmaDataDetails(); }));
-    EXPECT_EQ(user->UserId(), server.DemoPlayer().id);
-    EXPECT_EQ(user->GetCurrentWeek()->No, server.CurrentWeek());
-    EXPECT_EQ(user->EndPeriodOfSetSquad()->ToQDateTime(), server.Deadline());
-    EXPECT_EQ(user->ArmaDataDetails()->ColorOne, ProfileColorList::Find(initialData.EmblemInfo->IconColor));
+    ASSERT_TRUE(RunUntil([&] { return user->IsInitialized() && UserProfile::Instance()->ArmaDataDetails(); }));
+    EXPECT_EQ(UserIdentity::Instance()->UserId(), server.DemoPlayer().id);
+    EXPECT_EQ(SessionWeek::Instance()->GetCurrentWeek()->No, server.CurrentWeek());
+    EXPECT_EQ(SessionWeek::Instance()->EndPeriodOfSetSquad()->ToQDateTime(), server.Deadline());
+    EXPECT_EQ(UserProfile::Instance()->ArmaDataDetails()->ColorOne,
+              ProfileColorList::Find(initialData.EmblemInfo->IconColor));
 
-    const Guid firstSession = user->SessionId();
+    const Guid firstSession = UserIdentity::Instance()->SessionId();
     Await(user->SetInitialData(initialData));
-    EXPECT_NE(user->SessionId(), firstSession);
+    EXPECT_NE(UserIdentity::Instance()->SessionId(), firstSession);
     EXPECT_EQ(heard.join(' '), "points name week deadline points name week deadline");
 }
 
 TEST_F(UserManagerTest, InitialDataWithoutAWeekStillOpensTheSession)
 {
-    user->SetEndPeriodOfSetSquad(DateTime::Max());
+    SessionWeek::Instance()->SetEndPeriodOfSetSquad(DateTime::Max());
     Await(user->SetInitialData({}));
     EXPECT_TRUE(user->IsInitialized());
-    EXPECT_FALSE(user->EndPeriodOfSetSquad());
-    EXPECT_FALSE(user->GetCurrentWeek());
-    EXPECT_FALSE(user->GetLastWeek());
+    EXPECT_FALSE(SessionWeek::Instance()->EndPeriodOfSetSquad());
+    EXPECT_FALSE(SessionWeek::Instance()->GetCurrentWeek());
+    EXPECT_FALSE(SessionWeek::Instance()->GetLastWeek());
 }
 
 TEST_F(UserManagerTest, WeekNumbersOutOfRangeAreRefusedWhereTheyEnter)
 {
     for (const int no : {std::numeric_limits<int>::min(), -1, HighestWeekNo + 1, std::numeric_limits<int>::max()}) {
         Await(user->SetInitialData({.CurrentWeek = ReceiveDataWeek{.Id = Guid::NewGuid(), .No = no}}));
-        EXPECT_FALSE(user->GetCurrentWeek()) << no;
-        EXPECT_FALSE(user->EndPeriodOfSetSquad()) << no;
+        EXPECT_FALSE(SessionWeek::Instance()->GetCurrentWeek()) << no;
+        EXPECT_FALSE(SessionWeek::Instance()->EndPeriodOfSetSquad()) << no;
     }
     EXPECT_EQ(Logged("The current week has the number -2147483648"), 1);
 
@@ -68,13 +76,14 @@ TEST_F(UserManagerTest, OnlyAnotherUserLosesWhatTheInitialDataDoesNotCarry)
 {
     ReceiveDataInitial data{.userId = Guid::NewGuid(), .Jersey = DataJersey{2, 4, 9, 1}};
     Await(user->SetInitialData(data));
-    user->SetAdWatchBudget(500);
-    user->SetArmaDataDetails(ArmaData());
-    user->SetDataUserWeeklyPointsDetailsForLastWeek(ReceiveDataUserWeeklyPointsDetails());
+    UserBudget::Instance()->SetAdWatchBudget(500);
+    UserProfile::Instance()->SetArmaDataDetails(ArmaData());
+    SessionWeek::Instance()->SetDataUserWeeklyPointsDetailsForLastWeek(ReceiveDataUserWeeklyPointsDetails());
     const auto held = [&] {
-        return std::vector{user->AdWatchBudget() != 0, user->ArmaDataDetails().has_value(),
-                           user->DataUserWeeklyPointsDetailsForLastWeek().has_value(),
-                           user->UniformDetails().GetJerseyData() != DataJersey()};
+        return std::vector{UserBudget::Instance()->AdWatchBudget() != 0,
+                           UserProfile::Instance()->ArmaDataDetails().has_value(),
+                           SessionWeek::Instance()->DataUserWeeklyPointsDetailsForLastWeek().has_value(),
+                           UserProfile::Instance()->UniformDetails().GetJerseyData() != DataJersey()};
     };
 
     data.Jersey.reset();
@@ -88,7 +97,7 @@ TEST_F(UserManagerTest, OnlyAnotherUserLosesWhatTheInitialDataDoesNotCarry)
 
 TEST_F(UserManagerTest, JerseyIndexesOutsideThePaletteLeaveTheColours)
 {
-    UserUniformDetails& jersey = user->UniformDetails();
+    UserUniformDetails& jersey = UserProfile::Instance()->UniformDetails();
     jersey.SetJerseyData({.Index = 9, .Color1Index = 8, .Color2Index = 19, .LogoIndex = 1});
     EXPECT_EQ(jersey.UniformDesignSprite(), "Jersey-010");
 
@@ -110,7 +119,7 @@ TEST_F(UserManagerTest, TheCountryCheckAlwaysEndsInAnInitialisedSession)
     for (const auto& [countries, allowed] : cases) {
         user->EndSession();
         Await(user->SetInitialData(AllowedIn(countries)));
-        EXPECT_EQ(user->IsCountryAllowed(), allowed) << countries;
+        EXPECT_EQ(UserIdentity::Instance()->IsCountryAllowed(), allowed) << countries;
         EXPECT_TRUE(user->IsInitialized()) << countries;
     }
 }
@@ -119,7 +128,7 @@ TEST_F(UserManagerTest, AnUnknownRegionIsNotAllowed)
 {
     server.FailWeb("/geo");
     Await(user->SetInitialData(AllowedIn(R"(["TR"])")));
-    EXPECT_EQ(user->IsCountryAllowed(), false);
+    EXPECT_EQ(UserIdentity::Instance()->IsCountryAllowed(), false);
     EXPECT_TRUE(user->IsInitialized());
 }
 
@@ -135,11 +144,12 @@ TEST_F(UserManagerTest, ASessionEndedDuringTheCountryCheckStaysEnded)
 TEST_F(UserManagerTest, SkippingTutorialsSparesTheSideTutorials)
 {
     LocalPrefs::Set(PlayerPrefConstants::SKIP_TUTORIAL, 1);
-    const Task<> skipped = NextRaise(&owner, user->TutorialsSkipped);
+    const Task<> skipped = NextRaise(&owner, TutorialFlags::Instance()->TutorialsSkipped);
     Await(user->SetInitialData({.Tutorials = DataSideTutorials()}));
     EXPECT_TRUE(skipped.Succeeded());
-    EXPECT_TRUE(user->IsMainTutorial() && user->IsPanelQuizTutorial());
-    EXPECT_FALSE(user->IsJokerSideTutorial() || user->IsWomanLeagueSeerSideTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsMainTutorial() && TutorialFlags::Instance()->IsPanelQuizTutorial());
+    EXPECT_FALSE(TutorialFlags::Instance()->IsJokerSideTutorial() ||
+                 TutorialFlags::Instance()->IsWomanLeagueSeerSideTutorial());
 }
 
 TEST_F(UserManagerTest, AWeekEndInAVipWeekMakesALegendAndRenewsTheJokers)
@@ -148,30 +158,31 @@ TEST_F(UserManagerTest, AWeekEndInAVipWeekMakesALegendAndRenewsTheJokers)
     EnvironmentVariable::Construction()->SetWeeks();
     ASSERT_TRUE(RunUntil([] { return EnvironmentVariable::Instance()->IsGeneralSeasonSet(); }));
     const ReceiveDataWeek next{.Id = Guid::NewGuid(), .No = server.CurrentWeek() + 1};
-    user->SetVipWeeks(UserManager::VipWeekTable{{*next.Id, VipStates::WorldClass}});
-    user->SetDataJokerUsages(DataJokerUsages{true, 2, 3, 4});
+    LegendStatus::Instance()->SetVipWeeks(LegendStatus::VipWeekTable{{*next.Id, VipStates::WorldClass}});
+    UserJokers::Instance()->SetDataJokerUsages(DataJokerUsages{true, 2, 3, 4});
 
     for (int pushes = 0; pushes < 2; ++pushes) {
         server.Push<Opcodes::WeekEnded>(next);
-        Await(NextRaise(&owner, user->WeekEnded));
-        EXPECT_EQ(user->GetCurrentWeek(), next);
-        EXPECT_EQ(user->GetLastWeek()->No, next.No - 1);
+        Await(NextRaise(&owner, SessionWeek::Instance()->WeekEnded));
+        EXPECT_EQ(SessionWeek::Instance()->GetCurrentWeek(), next);
+        EXPECT_EQ(SessionWeek::Instance()->GetLastWeek()->No, next.No - 1);
     }
-    EXPECT_EQ(user->LegendState(), LegendState::WorldClass);
-    EXPECT_EQ(user->DataJokerUsages(), (DataJokerUsages{false, 0, 3, 4}));
-    EXPECT_EQ(user->EndPeriodOfSetSquad(), initialData.CurrentWeek->EndDate);
+    EXPECT_EQ(LegendStatus::Instance()->LegendState(), LegendState::WorldClass);
+    EXPECT_EQ(UserJokers::Instance()->DataJokerUsages(), (DataJokerUsages{false, 0, 3, 4}));
+    EXPECT_EQ(SessionWeek::Instance()->EndPeriodOfSetSquad(), initialData.CurrentWeek->EndDate);
 }
 
 TEST_F(UserManagerTest, ATutorialHidesTheLegendState)
 {
     std::vector<LegendState> states;
     std::vector<bool> looks;
-    user->IsLegendStateChanged.Subscribe(&owner, [&](LegendState state) { states.push_back(state); });
-    user->LegendLookRequested.Subscribe(&owner, [&](bool legend) { looks.push_back(legend); });
+    LegendStatus::Instance()->IsLegendStateChanged.Subscribe(&owner,
+                                                             [&](LegendState state) { states.push_back(state); });
+    LegendStatus::Instance()->LegendLookRequested.Subscribe(&owner, [&](bool legend) { looks.push_back(legend); });
 
-    user->SetTutorialLegendState(true);
-    user->SetLegendState(LegendState::WorldClass);
-    user->SetTutorialLegendState(false);
+    LegendStatus::Instance()->SetTutorialLegendState(true);
+    LegendStatus::Instance()->SetLegendState(LegendState::WorldClass);
+    LegendStatus::Instance()->SetTutorialLegendState(false);
     EXPECT_THAT(states, ElementsAre(LegendState::WorldClass));
     EXPECT_THAT(looks, ElementsAre(false, false, true));
 }
@@ -186,11 +197,11 @@ TEST_F(UserManagerTest, AnswersChangeTheStateUnlessTheyAreErrors)
     server.Push<Opcodes::TutorialIsOver>(DataTutorialResponse{"main", true});
     server.Push<Opcodes::TutorialIsOver>(DataTutorialResponse{"PanelTenToTen", true});
 
-    ASSERT_TRUE(RunUntil([&] { return user->IsPanelQuizTutorial(); }));
-    EXPECT_FALSE(user->IsMainTutorial());
-    EXPECT_EQ(user->AccountDetails().Username(), "Yeni Ad");
-    EXPECT_TRUE(user->AccountDetails().IsUsernameChanged());
-    EXPECT_EQ(user->DataJokerUsages()->PaidCount, 7);
+    ASSERT_TRUE(RunUntil([&] { return TutorialFlags::Instance()->IsPanelQuizTutorial(); }));
+    EXPECT_FALSE(TutorialFlags::Instance()->IsMainTutorial());
+    EXPECT_EQ(UserProfile::Instance()->AccountDetails().Username(), "Yeni Ad");
+    EXPECT_TRUE(UserProfile::Instance()->AccountDetails().IsUsernameChanged());
+    EXPECT_EQ(UserJokers::Instance()->DataJokerUsages()->PaidCount, 7);
 }
 
 TEST_F(UserManagerTest, TheLevelJourneyCompletesThoughAPictureIsMissing)

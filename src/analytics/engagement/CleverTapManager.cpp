@@ -11,7 +11,8 @@
 #include "platform/UrlOpener.h"
 #include "platform/analytics/EngagementService.h"
 #include "user/AccountInfoService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -70,15 +71,14 @@ void OpenExternalLink(const QString& url)
 
 TextTable Profile(const ReceiveSendDataSetAccountInfo& account)
 {
-    UserManager& user = *UserManager::Instance();
-    return {{"Identity", user.UserId().ToString()},
-            {"Name", user.AccountDetails().Username()},
-            {"UserID", user.UserId().ToString()},
+    return {{"Identity", UserIdentity::Instance()->UserId().ToString()},
+            {"Name", UserProfile::Instance()->AccountDetails().Username()},
+            {"UserID", UserIdentity::Instance()->UserId().ToString()},
             {"DeviceID", DeviceHelper::GetDeviceId()},
             {"AutomaticImported", "True"},
             {"LastUpdated", FrameLoop::Instance()->UtcNow().toString("yyyy-MM-dd HH:mm:ss")},
             {"HasCar", ToText(account.hasACar)},
-            {"ViRivoIntegrated", ToText(user.AccountDetails().HasPartnerCard())}};
+            {"ViRivoIntegrated", ToText(UserProfile::Instance()->AccountDetails().HasPartnerCard())}};
 }
 
 bool IsValidProperty(const ValueTable::Entry& property)
@@ -233,7 +233,7 @@ Task<> CleverTapManager::SetUserDataToCleverTap()
     try {
         const auto account = co_await WithTimeout(AccountInfoService::Instance()->FetchAccountInfo(), AccountPatience);
         Engagement().LogInUser(Profile(account));
-        Log::Info("[CleverTap] User Data Set with userId: {0}", UserManager::Instance()->UserId());
+        Log::Info("[CleverTap] User Data Set with userId: {0}", UserIdentity::Instance()->UserId());
     } catch (const std::exception& error) {
         Log::Error("[CleverTap] Failed to set user data: {0}", error);
     }

@@ -1,7 +1,7 @@
 #include "analytics/JsonObject.h"
 #include "analytics/stream/KinesisEventsObject.h"
 #include "core/FrameLoop.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 // The data-stream events whose fields are all known at the call.
 namespace kestrova {
@@ -104,13 +104,13 @@ void KinesisEventsObject::SendSquadSavedLogEvent(int week, qint64 totalBudget, q
 void KinesisEventsObject::SendSplashStart()
 {
     const Seconds now = FrameLoop::Instance()->Time();
-    UserManager::Instance()->SetSplashStartTime(now);
+    UserIdentity::Instance()->SetSplashStartTime(now);
     SendLogEvent("splash_start", JsonObject({{"time", static_cast<float>(now.count())}}));
 }
 
 void KinesisEventsObject::SendSplashEnd()
 {
-    const Seconds span = FrameLoop::Instance()->Time() - UserManager::Instance()->SplashStartTime();
+    const Seconds span = FrameLoop::Instance()->Time() - UserIdentity::Instance()->SplashStartTime();
     SendLogEvent("splash_end", JsonObject({{"since_splash_start", static_cast<float>(span.count())}}));
 }
 

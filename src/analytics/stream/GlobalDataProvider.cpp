@@ -7,6 +7,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -20,8 +21,8 @@ Json GlobalDataProvider::Get() const
     const BuildSettings& build = *BuildSettings::Instance();
     const qint64 now = TimerCheck::ServerTime().value_or(FrameLoop::Instance()->UtcNow().toSecsSinceEpoch());
     Json fields = JsonObject({
-        {"user_id", user.UserId()},
-        {"session_id", user.SessionId()},
+        {"user_id", UserIdentity::Instance()->UserId()},
+        {"session_id", UserIdentity::Instance()->SessionId()},
         {"event_uuid", Guid::NewGuid()},
         {"app_name", _appName},
         {"app_id", build.appId},

@@ -2,7 +2,9 @@
 
 #include "analytics/AnalyticsContext.h"
 #include "analytics/JsonObject.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -19,20 +21,19 @@ Json Currencies()
 
 Json KinesisEventsPlayerDataProvider::Get() const
 {
-    UserManager& user = *UserManager::Instance();
-    const UserRankingDetails& ranking = user.RankingDetails();
+    const UserRankingDetails& ranking = UserProfile::Instance()->RankingDetails();
     const Json rankings =
         JsonObject({{"tournament", 0}, {"weekly", ranking.WeeklyRanking()}, {"overall", ranking.GeneralRanking()}});
     if (!_schema.Violations(rankings).isEmpty())
         throw Error("Game specific data does not match schema!");
 
-    const auto season = user.GeneralSeason();
+    const auto season = SessionWeek::Instance()->GeneralSeason();
     const Json eventData = JsonObject({
         {"currencies", Currencies()},
         {"properties", JsonObject({{"score", ranking.WeeklyPoint()}, {"total_score", ranking.TotalPoint()}})},
-        {"is_legend", user.LegendState() != LegendState::Default},
-        {"is_positive", user.AccountDetails().HasPartnerCard()},
-        {"match_week", user.CurrentWeekId()},
+        {"is_legend", LegendStatus::Instance()->LegendState() != LegendState::Default},
+        {"is_positive", UserProfile::Instance()->AccountDetails().HasPartnerCard()},
+        {"match_week", SessionWeek::Instance()->CurrentWeekId()},
         {"ranking_season_id", season ? season->Id : std::nullopt},
         {"season_id", season ? std::optional(season->SeasonId) : std::nullopt},
         {"rankings", rankings},

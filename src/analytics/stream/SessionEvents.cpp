@@ -13,7 +13,7 @@
 #include "platform/analytics/EngagementService.h"
 #include "platform/analytics/InstallAttribution.h"
 #include "user/AccountInfoService.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 #include <QJsonObject>
 
@@ -147,7 +147,7 @@ Task<Json> BuildSessionEvent(const QObject* owner, OptionalText username, Option
         {"os_version", OsVersion()},
     });
     data.update(Consents());
-    const QDateTime registered = UserManager::Instance()->AccountDetails().RegistrationDate().ToQDateTime();
+    const QDateTime registered = UserProfile::Instance()->AccountDetails().RegistrationDate().ToQDateTime();
     data.update(JsonObject({{"username", username}, {"creation_time", registered.toString("MM/dd/yyyy HH:mm:ss")}}));
     co_return data;
 }

@@ -10,7 +10,7 @@
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
 #include "session/GameManager.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
@@ -20,12 +20,11 @@ constexpr int WatchAndWinDue = static_cast<int>(DueConfigTypes::WATCH_AND_WIN);
 
 void SendLimitDiffs(int rewardAmount)
 {
-    const UserManager& user = *UserManager::Instance();
     KinesisEventsObject& stream = *KinesisEventsObject::Instance();
     stream.SendDiffEvent(
         {.itemAmount = rewardAmount, .reason = "ad_watch", .lastValue = BudgetService::Instance()->GetMaxBudget()});
-    for (const auto& [counter, left] : {std::pair("weekly_ad_count", user.CurrentWeeklyAdCount()),
-                                        std::pair("daily_ad_count", user.CurrentDailyAdCount())}) {
+    for (const auto& [counter, left] : {std::pair("weekly_ad_count", UserBudget::Instance()->CurrentWeeklyAdCount()),
+                                        std::pair("daily_ad_count", UserBudget::Instance()->CurrentDailyAdCount())}) {
         stream.SendDiffEvent({.diffType = KinesisEventsObject::DiffTypes::REMOVE,
                               .itemId = counter,
                               .itemAmount = -1,
@@ -98,12 +97,12 @@ Task<DataUserDue> AdLimitService::SetUserAdLimit()
 
 void AdLimitService::SendAllEventObservers(const QString& eventValue)
 {
-    const UserManager& user = *UserManager::Instance();
-    const qint64 watched = qint64(user.MaxWeeklyAdCount()) - user.CurrentWeeklyAdCount();
+    const qint64 watched =
+        qint64(UserBudget::Instance()->MaxWeeklyAdCount()) - UserBudget::Instance()->CurrentWeeklyAdCount();
     EventPublisher::NotifyObservers(EventsConstants::WATCH500_JOIN,
                                     {{EventsConstants::WATCH500_JOIN_TYPE, eventValue}});
     EventPublisher::NotifyObservers(EventsConstants::WATCH500_COUNT, {{"remaining_count", watched}});
-    if (user.CurrentWeeklyAdCount() == 1)
+    if (UserBudget::Instance()->CurrentWeeklyAdCount() == 1)
         EventPublisher::NotifyObservers(EventsConstants::WATCH500_COMPLETE);
 }
 
@@ -172,17 +171,16 @@ void AdLimitService::Store(const DataUserDue& due)
 {
     _dataUserDue = due;
     const int leftThisWeek = due.MainCycleCount.value_or(0);
-    UserManager& user = *UserManager::Instance();
-    user.SetRewardAmountWatchWin(due.RewardAmount);
-    user.SetMaxWeeklyAdCount(due.MainCycleDue);
-    user.SetMaxDailyAdCount(due.CycleDue);
-    user.SetDailyAdRemainingTime(due.RemainingTime);
-    user.SetWeeklyAdRemainingTime(due.RemainingTimeWeekly);
-    user.SetCurrentWeeklyAdCount(leftThisWeek);
-    user.SetCurrentDailyAdCount(std::min(due.DueCount.value_or(0), leftThisWeek));
+    UserBudget::Instance()->SetRewardAmountWatchWin(due.RewardAmount);
+    UserBudget::Instance()->SetMaxWeeklyAdCount(due.MainCycleDue);
+    UserBudget::Instance()->SetMaxDailyAdCount(due.CycleDue);
+    UserBudget::Instance()->SetDailyAdRemainingTime(due.RemainingTime);
+    UserBudget::Instance()->SetWeeklyAdRemainingTime(due.RemainingTimeWeekly);
+    UserBudget::Instance()->SetCurrentWeeklyAdCount(leftThisWeek);
+    UserBudget::Instance()->SetCurrentDailyAdCount(std::min(due.DueCount.value_or(0), leftThisWeek));
     // These two raise events, whose subscribers read the counters.
-    user.SetAdWatchBudget(due.EarnedAmount);
-    user.SetIsWatchEarnClaimed(false);
+    UserBudget::Instance()->SetAdWatchBudget(due.EarnedAmount);
+    UserBudget::Instance()->SetIsWatchEarnClaimed(false);
 }
 
 } // namespace kestrova

@@ -6,7 +6,7 @@
 #include "game/squad/BudgetService.h"
 #include "protocol/ErrorCodes.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
@@ -14,15 +14,14 @@ namespace {
 
 void RecordWomenLeagueClaim(std::uint32_t amount)
 {
-    UserManager& user = *UserManager::Instance();
     KinesisEventsObject& stream = *KinesisEventsObject::Instance();
     // The budget as it stood before the claim.
     stream.SendDiffEvent({.itemAmount = amount,
                           .reason = "women-oracle",
                           .reasonAction = "women-oracle",
                           .lastValue = BudgetService::Instance()->GetMaxBudget()});
-    user.SetWLBudget(amount);
-    user.SetIsUserClaimedWLBudget(true);
+    UserBudget::Instance()->SetWLBudget(amount);
+    UserBudget::Instance()->SetIsUserClaimedWLBudget(true);
     stream.SendClaimWomanSuperLeague(amount);
 }
 

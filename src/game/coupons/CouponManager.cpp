@@ -2,7 +2,8 @@
 
 #include "game/coupons/CouponHistory.h"
 #include "net/ServerManager.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -20,10 +21,10 @@ void CouponManager::OnCoupons(const std::optional<DataFreeKickCoupons>& answer, 
         return;
     Cleanup();
 
-    const QJsonArray seen = CouponHistory::Read(UserManager::Instance()->UserId());
+    const QJsonArray seen = CouponHistory::Read(UserIdentity::Instance()->UserId());
     const auto isNew = [&seen](const DataFreeKickCoupon& coupon) { return !seen.contains(Text(coupon.Code)); };
     const bool hasNew = answer && std::ranges::any_of(Items(answer->Coupons), isNew);
-    UserManager::Instance()->SetIsNewCoupon(hasNew);
+    ServerSwitches::Instance()->SetIsNewCoupon(hasNew);
     OnNewCouponAvailable.Raise(hasNew);
 }
 

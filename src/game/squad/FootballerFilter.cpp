@@ -2,7 +2,7 @@
 
 #include "foundation/storage/LocalPrefs.h"
 #include "protocol/Codec.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,7 +58,7 @@ SendDataGetPlayerListParams ParseFilter(const QString& text)
 void FootballerFilter::Restore()
 {
     QString& key = Instance()->_hasFilterKey;
-    key = Format("SavedFilter{0}", UserManager::Instance()->UserId().ToString());
+    key = Format("SavedFilter{0}", UserIdentity::Instance()->UserId().ToString());
     SendingData() = {};
     if (!LocalPrefs::TryGet(key))
         return;

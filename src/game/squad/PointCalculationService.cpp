@@ -6,7 +6,7 @@
 #include "game/squad/FetchSquadException.h"
 #include "game/squad/SquadService.h"
 #include "session/GameManager.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -61,7 +61,7 @@ void PointCalculationService::TryFetchCalculatingTotalPoint()
 {
     if (_isCalculating != true)
         return;
-    const Seconds interval(UserManager::Instance()->GetSquadPointInPrePointCalculationInterval());
+    const Seconds interval(SessionWeek::Instance()->GetSquadPointInPrePointCalculationInterval());
     const Seconds elapsed = _lastUpdate ? FrameLoop::Instance()->RealTime() - *_lastUpdate : Seconds::max();
     if (elapsed > interval)
         StartFetchLastWeekSquad();

@@ -7,7 +7,8 @@
 #include "game/squad/BudgetService.h"
 #include "game/squad/JokerService.h"
 #include "game/squad/SquadService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova::SquadAnalytics {
 
@@ -15,7 +16,7 @@ namespace {
 
 int CurrentWeekNumber()
 {
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
+    const auto& week = SessionWeek::Instance()->GetCurrentWeek();
     return week ? week->No : 0;
 }
 
@@ -36,7 +37,7 @@ void ProvideContext(const SquadService& squads)
 void ReportSaved(const SquadData& squad)
 {
     const int week = CurrentWeekNumber();
-    FirebaseObserver::SendEvent("SaveSquad", {{"TeamId", UserManager::Instance()->UserId().ToString()}});
+    FirebaseObserver::SendEvent("SaveSquad", {{"TeamId", UserIdentity::Instance()->UserId().ToString()}});
     EventPublisher::NotifyObservers(EventsConstants::SQUAD_SAVED, {{"week", week}});
     if (squad.SquadIndex != DefaultSquadIndex)
         EventPublisher::NotifyObservers(EventsConstants::SECOND_SQUAD_SAVED, {{"week", week}});

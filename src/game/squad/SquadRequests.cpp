@@ -2,7 +2,9 @@
 
 #include "game/squad/FetchSquadException.h"
 #include "net/ServerManager.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -43,8 +45,8 @@ SquadRequests::SquadRequests()
 
 Task<SquadData> SquadRequests::FetchOwn(int squadIndex, bool showLoading)
 {
-    UserManager& user = *UserManager::Instance();
-    const Address address{user.UserId(), Require(user.GetCurrentWeek(), "The current week").Id,
+    const Address address{UserIdentity::Instance()->UserId(),
+                          Require(SessionWeek::Instance()->GetCurrentWeek(), "The current week").Id,
                           static_cast<std::uint8_t>(squadIndex)};
     for (const OpenFetch& fetch : _fetches)
         if (fetch.isOwn && fetch.address == address)
@@ -121,7 +123,7 @@ Task<SquadData> SquadRequests::AutoFill(const SquadData& squad)
 {
     SendDataSetSquad request = SquadToSend(squad);
     request.coachId = request.coachId.value_or(Guid());
-    request.IsTutorial = !UserManager::Instance()->IsMainTutorial();
+    request.IsTutorial = !TutorialFlags::Instance()->IsMainTutorial();
     ConnectedServer().Send<Opcodes::AutoFillSquad>(request);
     return _autoFills.emplace_back().GetTask();
 }
@@ -129,7 +131,7 @@ Task<SquadData> SquadRequests::AutoFill(const SquadData& squad)
 void SquadRequests::OnAutoFill(const std::optional<ReceiveDataGetSquad>& answer, ErrorByte error)
 {
     const bool isComplete = answer && answer->Coach;
-    if (isComplete && answer->ownerUserId != UserManager::Instance()->UserId())
+    if (isComplete && answer->ownerUserId != UserIdentity::Instance()->UserId())
         return;
     for (const auto& autoFill : std::exchange(_autoFills, {})) {
         if (isComplete && answer->squadIndex < SquadCount)

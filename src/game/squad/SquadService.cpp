@@ -11,7 +11,10 @@
 #include "game/squad/rules/SquadValidation.h"
 #include "session/GameManager.h"
 #include "session/config/FirebaseRemoteConfigService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserJokers.h"
 
 // The start and the end of a session, and what goes to and from the server. The edits are in SquadServiceEdits.cpp.
 namespace kestrova {
@@ -27,7 +30,7 @@ SquadService::SquadService() : _requests(std::make_unique<SquadRequests>())
     _requests->OwnSquadFetched.Subscribe(this, &SquadService::OnOwnSquadFetched);
     _requests->Saved.Subscribe(this, &SquadService::OnSaved);
     JokerService::Instance()->onHasJokerChanged.Subscribe(this, &SquadService::ReloadAfterJokerChange);
-    UserManager::Instance()->WeekEnded.Subscribe(this, &SquadService::RefetchForNewWeek);
+    SessionWeek::Instance()->WeekEnded.Subscribe(this, &SquadService::RefetchForNewWeek);
     GameManager::ResettingGameServices.Subscribe(this, &SquadService::Dispose);
     EnvironmentVariable::Construction()->links.initializeSquads = [] {
         return Instance() ? Instance()->Initialize() : Completed();
@@ -63,7 +66,7 @@ Task<> SquadService::Start()
     const SquadData second = co_await FetchSquad(1);
 
     JokerService::Instance()->Init(_ownedJokers);
-    BudgetService::Instance()->Init({SquadCosts(first), SquadCosts(second)}, UserManager::Instance()->WeeklyBudget());
+    BudgetService::Instance()->Init({SquadCosts(first), SquadCosts(second)}, UserBudget::Instance()->WeeklyBudget());
     _isReady = true;
     SetVirtualSquad(first);
     PointCalculationService::Instance()->Init();
@@ -107,7 +110,7 @@ Task<SquadData> SquadService::FetchSquad(int squadIndex)
 Task<SquadData> SquadService::FetchSquad(int squadIndex, std::optional<Guid> weekId, Guid userId, bool showLoading)
 {
     RequireSquadIndex(squadIndex);
-    const Guid owner = userId.IsEmpty() ? UserManager::Instance()->UserId() : userId;
+    const Guid owner = userId.IsEmpty() ? UserIdentity::Instance()->UserId() : userId;
     co_return co_await _requests->Fetch({owner, weekId, static_cast<std::uint8_t>(squadIndex)}, showLoading);
 }
 
@@ -117,7 +120,7 @@ void SquadService::OnOwnSquadFetched(const ReceiveDataGetSquad& answer)
     if (squad.SquadIndex == DefaultSquadIndex)
         _hasRecordedSquad = !squad.Players.empty();
     _ownedJokers = squad.WeeklyJokers;
-    UserManager::Instance()->SetHasKpass(squad.HasWeeklyJoker(JokerRewardTypes::KPass));
+    UserJokers::Instance()->SetHasKpass(squad.HasWeeklyJoker(JokerRewardTypes::KPass));
     StoreSaved(squad);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/commerce/Billing.h"
 #include "session/GameManager.h"
 #include "session/config/FirebaseRemoteConfigService.h"
-#include "user/UserManager.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -76,7 +76,7 @@ void PurchaseManager::GetKPassAdCount() const
 {
     const auto pass = GetProductFromStore(ProductRefType::KPass);
     if (pass && !Items(pass->Contents).empty())
-        UserManager::Instance()->SetKPassAmount(pass->Contents->front().Due);
+        UserJokers::Instance()->SetKPassAmount(pass->Contents->front().Due);
 }
 
 JokerRewardTypes PurchaseManager::GetJokerRewardType(ProductRefType productRefType)

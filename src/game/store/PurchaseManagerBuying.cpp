@@ -8,7 +8,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -74,7 +74,7 @@ Task<QString> PurchaseManager::Pay(QString storeId, std::optional<Guid> bundleId
 {
     try {
         co_return co_await Billing::Instance()->Purchase(
-            {UserManager::Instance()->UserId(), storeId, bundleId, std::move(place)});
+            {UserIdentity::Instance()->UserId(), storeId, bundleId, std::move(place)});
     } catch (const Error& error) {
         Log::Error("[PurchaseManager] {0} was not bought: {1}", storeId, error);
     }

@@ -12,7 +12,10 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -20,9 +23,9 @@ namespace {
 
 void GrantPassBudget(const PurchaseReport& report)
 {
-    const UserManager& user = *UserManager::Instance();
     BudgetService& budget = *BudgetService::Instance();
-    const qint64 reward = qint64(user.RewardAmountWatchWin()) * user.KPassAmount();
+    const qint64 reward =
+        qint64(UserBudget::Instance()->RewardAmountWatchWin()) * UserJokers::Instance()->KPassAmount();
     report.SendPass(reward, budget.GetMaxBudget());
     if (budget.IsReady())
         budget.SetMaxBudget(budget.GetMaxBudget() + reward);
@@ -30,11 +33,11 @@ void GrantPassBudget(const PurchaseReport& report)
 
 void GrantLegendWeeks(const DataBuyStoreProduct& purchase)
 {
-    UserManager& user = *UserManager::Instance();
-    user.SetVipWeeks(purchase.OwnedVipStates);
-    const auto week = user.CurrentWeekId();
-    const bool isLegend = week && user.VipWeeks() && user.VipWeeks()->Contains(*week);
-    user.SetLegendState(isLegend ? LegendState::WorldClass : LegendState::Default);
+    LegendStatus::Instance()->SetVipWeeks(purchase.OwnedVipStates);
+    const auto week = SessionWeek::Instance()->CurrentWeekId();
+    const bool isLegend =
+        week && LegendStatus::Instance()->VipWeeks() && LegendStatus::Instance()->VipWeeks()->Contains(*week);
+    LegendStatus::Instance()->SetLegendState(isLegend ? LegendState::WorldClass : LegendState::Default);
 }
 
 void OpenSquadScreen()
@@ -87,7 +90,7 @@ Task<> PurchaseManager::OnPurchaseCompleted(std::optional<DataBuyStoreProduct> a
     if (purchase.OwnedJokers) {
         if (type)
             report.SendNewJokers(*purchase.OwnedJokers);
-        UserManager::Instance()->SetHasKpass(purchase.OwnedJokers->HasKPass);
+        UserJokers::Instance()->SetHasKpass(purchase.OwnedJokers->HasKPass);
     }
     SoundManager::MainSoundAction(true, true, false);
     SFXManager::SfxSoundAction(SfxSound::Joker);

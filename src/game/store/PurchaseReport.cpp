@@ -2,7 +2,8 @@
 
 #include "analytics/EventPublisher.h"
 #include "game/squad/JokerService.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -55,7 +56,6 @@ void PurchaseReport::SendCompleted() const
 
 void PurchaseReport::SendPass(qint64 reward, qint64 maxBudget) const
 {
-    const UserManager& user = *UserManager::Instance();
     Send({.itemAmount = reward,
           .reason = _source,
           .reasonAction = "purchase",
@@ -64,10 +64,10 @@ void PurchaseReport::SendPass(qint64 reward, qint64 maxBudget) const
          _transaction);
     Send({.diffType = KinesisEventsObject::DiffTypes::REMOVE,
           .itemId = "weekly_ad_count",
-          .itemAmount = -qint64(user.KPassAmount()),
+          .itemAmount = -qint64(UserJokers::Instance()->KPassAmount()),
           .reason = "purchase",
           .reasonAction = _storeId,
-          .lastValue = user.CurrentWeeklyAdCount()},
+          .lastValue = UserBudget::Instance()->CurrentWeeklyAdCount()},
          _transaction);
 }
 

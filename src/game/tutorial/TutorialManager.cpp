@@ -10,7 +10,7 @@
 #include "session/notices/NewUserAnnouncement.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/Providers.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -78,6 +78,12 @@ TutorialManager::TutorialManager(TutorialStepTable steps) : _stepDictionary(std:
         _sequences[which] = std::make_unique<Sequence>();
     Providers::CustomWithData<PanelTutorialProvider::Data>(PanelTypes::Tutorial, OpenTutorialOverlay);
     GameManager::ResettingTutorials.Subscribe(this, &TutorialManager::Reset);
+    TutorialFlags::Instance()->TutorialsSkipped.Subscribe(this, [this] { SetGameState(GameState::Game); });
+}
+
+void TutorialManager::SetGameState(GameState state)
+{
+    GameManager::Instance()->SetCurrentGameState(state);
 }
 
 void TutorialManager::SetSequence(TutorialSequences which, Sequence::Items items)
@@ -93,9 +99,9 @@ Sequence* TutorialManager::SequenceOf(TutorialSequences which) const
 
 void TutorialManager::AddTutorialQueues()
 {
-    const UserManager& user = *UserManager::Instance();
+    const TutorialFlags& flags = *TutorialFlags::Instance();
     for (const FeatureTutorial& tutorial : FeatureTutorials) {
-        if (!(user.*tutorial.finished)())
+        if (!(flags.*tutorial.finished)())
             Enqueue(tutorial.sequence, tutorial.target);
     }
 }
@@ -125,7 +131,7 @@ Task<> TutorialManager::Run(TutorialSequences which)
 
 void TutorialManager::TriggerHomeTutorial()
 {
-    UserManager::Instance()->SetGuideButtonClicked(true);
+    TutorialFlags::Instance()->SetGuideButtonClicked(true);
     ActionQueueService::Instance()->Enqueue({.name = "GuideTutorial",
                                              .owner = this,
                                              .action = [this] { return RunGuide(); },
@@ -139,11 +145,11 @@ Task<> TutorialManager::RunGuide()
 {
     // The guide flag tells the main tutorial's steps that they replay; once the replay is over it must not hold, or a
     // later first tutorial in the same run of the app (another account after a sign-out) would go unreported.
-    const auto ended = [] {
-        GameManager::Instance()->CurrentGameState = GameState::Game;
-        UserManager::Instance()->SetGuideButtonClicked(false);
+    const auto ended = [this] {
+        SetGameState(GameState::Game);
+        TutorialFlags::Instance()->SetGuideButtonClicked(false);
     };
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    SetGameState(GameState::Tutorial);
     try {
         co_await Run(TutorialSequences::GuideTutorial);
     } catch (...) {
@@ -163,7 +169,7 @@ void TutorialManager::EndFailedRun()
     _activeTutorialMask = nullptr;
     _currentStep.reset();
     UIManager::EventSystemEnabledChange(true);
-    GameManager::Instance()->CurrentGameState = GameState::Game;
+    SetGameState(GameState::Game);
 }
 
 Task<QPointer<TutorialMask>> TutorialManager::HandleTutorialEvent(TutorialEventArgs eventArgs, bool force,
@@ -260,7 +266,7 @@ void TutorialManager::Clicked(TutorialMask* mask, bool isSequence)
     if (step.mainTutorialCompleted) {
         EventPublisher::NotifyObservers("tutorial_main_completed");
         _completedSteps.clear();
-        GameManager::Instance()->CurrentGameState = GameState::Game;
+        SetGameState(GameState::Game);
     }
     if (step.nextStep == TutorialConstants::NONE && _activeTutorialMask) {
         if (_activeTutorialMask == mask)
@@ -336,9 +342,9 @@ void TutorialManager::Reset()
     if (TutorialCanvas* canvas = TutorialCanvas::Instance())
         DestroyChildren(canvas);
     UIManager::EventSystemEnabledChange(true);
-    GameManager::Instance()->CurrentGameState = GameState::Game;
+    SetGameState(GameState::Game);
     // A guide that still waited in the dropped queue never gets to clear its flag itself.
-    UserManager::Instance()->SetGuideButtonClicked(false);
+    TutorialFlags::Instance()->SetGuideButtonClicked(false);
 }
 
 } // namespace kestrova

@@ -7,6 +7,7 @@
 #include "game/tutorial/TutorialEventArgs.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/overlay/TutorialMask.h"
+#include "session/GameState.h"
 
 namespace kestrova {
 
@@ -34,6 +35,9 @@ public:
     void AddTutorialQueues();
     /// Replays the guide on Home. The state is Tutorial while it runs and Game after it.
     void TriggerHomeTutorial();
+    /// The one writer of the game's state (`GameManager::CurrentGameState`): Tutorial while a tutorial leads the
+    /// player, Game otherwise. The tutorials' own steps and the start of Home set it through here.
+    void SetGameState(GameState state);
 
     /// Shows a step and gives its overlay, or null when the step is unknown or, unless `force`, shown already or
     /// waiting for its prerequisite. `isPanelMask` false makes the overlay transparent and any press its tap;

@@ -8,7 +8,8 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/info/DialogWatchAddRemainingTime.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -129,7 +130,7 @@ Task<> DialogWatchAndWin::ReportWatch()
         co_return;
     }
     AdLimitService::SendAllEventObservers(AdSource());
-    const bool offersPass = _isKPassExist && !UserManager::Instance()->HasKpass();
+    const bool offersPass = _isKPassExist && !UserJokers::Instance()->HasKpass();
     ShowView(offersPass ? WatchAndWinState::KpassActivePostWatch : WatchAndWinState::KpassPassivePostWatch);
 }
 
@@ -138,12 +139,11 @@ Task<> DialogWatchAndWin::ExplainRefusal()
     if (!AdLimitService::Instance()->IsReady())
         return Completed();
     SetWaiting(false);
-    UserManager& user = *UserManager::Instance();
-    user.SetIsWatchEarnClaimed(true);
-    if (user.CurrentWeeklyAdCount() < 1)
+    UserBudget::Instance()->SetIsWatchEarnClaimed(true);
+    if (UserBudget::Instance()->CurrentWeeklyAdCount() < 1)
         return ShowRemainingTime("TXT_DIALOG_WATCH_WIN_REWARDS_TO_USE_HEADER",
                                  "TXT_DIALOG_WATCH_WIN_REWARDS_TO_USE_DESCRIPTION", TypesWatchAndWin::Weekly);
-    if (user.CurrentDailyAdCount() < 1)
+    if (UserBudget::Instance()->CurrentDailyAdCount() < 1)
         return ShowRemainingTime("TXT_DIALOG_WATCH_WIN_REWARDS_TO_USE_HEADER_DAILY",
                                  "TXT_DIALOG_WATCH_NOT_WIN_REWARDS_TO_USE_DESCRIPTION", TypesWatchAndWin::Daily);
     return ShowAdvertWarning();

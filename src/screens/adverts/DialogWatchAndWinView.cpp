@@ -3,7 +3,8 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "game/store/PurchaseManager.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -18,24 +19,28 @@ double ShareOf(int left, int allowed)
 
 void DialogWatchAndWinView::UpdateDescriptionTexts()
 {
-    const UserManager& user = *UserManager::Instance();
-    const QString daily = Format("{0}/{1}", user.CurrentDailyAdCount(), user.MaxDailyAdCount());
-    const QString weekly = Format("{0}/{1}", user.CurrentWeeklyAdCount(), user.MaxWeeklyAdCount());
+    const QString daily =
+        Format("{0}/{1}", UserBudget::Instance()->CurrentDailyAdCount(), UserBudget::Instance()->MaxDailyAdCount());
+    const QString weekly =
+        Format("{0}/{1}", UserBudget::Instance()->CurrentWeeklyAdCount(), UserBudget::Instance()->MaxWeeklyAdCount());
     SetDailyLimit(Language::GetValue("TXT_PANEL_WATCANDWIN_DESC1") + daily);
     SetWeeklyLimit(Language::GetValue("TXT_PANEL_WATCANDWIN_DESC2") + weekly);
-    SetDailyShare(ShareOf(user.CurrentDailyAdCount(), user.MaxDailyAdCount()));
-    SetWeeklyShare(ShareOf(user.CurrentWeeklyAdCount(), user.MaxWeeklyAdCount()));
+    SetDailyShare(ShareOf(UserBudget::Instance()->CurrentDailyAdCount(), UserBudget::Instance()->MaxDailyAdCount()));
+    SetWeeklyShare(ShareOf(UserBudget::Instance()->CurrentWeeklyAdCount(), UserBudget::Instance()->MaxWeeklyAdCount()));
     btnWatchAd->SetText(_isAdRequested ? Language::GetValue("TXT_WATCH_NOT_READY_ADS")
                                        : Format("{0} ({1})", Language::GetValue("WATCH_WIN_WATCH_NOW_BUTTON"), daily));
 
     SetTitle(State() == WatchAndWinState::KpassActivePreWatch
                  ? Language::GetValue("TXT_DIALOG_WATCH_AND_WIN_TITLE")
-                 : Language::GetValue("TXT_PANEL_WATCANDWIN_TITLE_CALLBACk", FormatPrice(user.AdWatchBudget())));
-    SetDescription(Language::GetValue("TXT_WATCH_WIN_REWARD_EACH", FormatPrice(user.RewardAmountWatchWin())));
+                 : Language::GetValue("TXT_PANEL_WATCANDWIN_TITLE_CALLBACk",
+                                      FormatPrice(UserBudget::Instance()->AdWatchBudget())));
+    SetDescription(
+        Language::GetValue("TXT_WATCH_WIN_REWARD_EACH", FormatPrice(UserBudget::Instance()->RewardAmountWatchWin())));
     if (KPassActive()) {
         PurchaseManager::Instance()->GetKPassAdCount();
         SetKPassDescription(Language::GetValue("TXT_WATCH_WIN_KPASS",
-                                               FormatPrice(qint64(user.RewardAmountWatchWin()) * user.KPassAmount())));
+                                               FormatPrice(qint64(UserBudget::Instance()->RewardAmountWatchWin()) *
+                                                           UserJokers::Instance()->KPassAmount())));
     }
 }
 
@@ -63,13 +68,13 @@ void DialogWatchAndWinView::Registration()
     btnClose->Clicked.Subscribe(this, [this] { OnClose.Raise(); });
     store.OnPurchaseFailed.Subscribe(this, &DialogWatchAndWinView::UpdateBuyButton);
     // The limits may arrive only after the view has opened.
-    UserManager::Instance()->AdWatchBudgetChanged.Subscribe(this, &DialogWatchAndWinView::UpdateDescriptionTexts);
+    UserBudget::Instance()->AdWatchBudgetChanged.Subscribe(this, &DialogWatchAndWinView::UpdateDescriptionTexts);
     SetWatchButtonWatchNowText();
 }
 
 void DialogWatchAndWinView::UpdateBuyButton()
 {
-    btnBuyKpass->SetInteractable(_kPassProductId && !_isAdRequested && !UserManager::Instance()->HasKpass());
+    btnBuyKpass->SetInteractable(_kPassProductId && !_isAdRequested && !UserJokers::Instance()->HasKpass());
 }
 
 void DialogWatchAndWinView::OnWatch()

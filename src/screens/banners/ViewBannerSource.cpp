@@ -8,7 +8,8 @@
 #include "session/GameManager.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -92,7 +93,7 @@ std::optional<DataBannerSource> ViewBannerSource::FindDefinition() const
 {
     if (_dataPrivateBanner)
         return _dataPrivateBanner;
-    for (const DataBannerSource& banner : UserManager::Instance()->DataBannerSource()) {
+    for (const DataBannerSource& banner : ServerSwitches::Instance()->DataBannerSource()) {
         if (banner.BannerType == Place() && (_dynamicBannerId.isEmpty() || banner.DynamicBannerId == _dynamicBannerId))
             return banner;
     }
@@ -101,10 +102,9 @@ std::optional<DataBannerSource> ViewBannerSource::FindDefinition() const
 
 Task<> ViewBannerSource::Show(CancellationToken token)
 {
-    const UserManager* user = UserManager::Instance();
     co_await WaitUntil(
-        this, [user] { return user->IsCountryAllowed().has_value(); }, token);
-    if (user->IsCountryAllowed() != true || !_data)
+        this, [] { return UserIdentity::Instance()->IsCountryAllowed().has_value(); }, token);
+    if (UserIdentity::Instance()->IsCountryAllowed() != true || !_data)
         co_return Hide();
 
     EventPublisher::NotifyObservers(ReportedName("_") + "_banner_open");

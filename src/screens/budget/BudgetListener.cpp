@@ -12,7 +12,7 @@
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -66,12 +66,12 @@ BudgetListener::BudgetListener()
     server.RegisterHandler<Opcodes::WeeklyCalculatedRewards>(this, &BudgetListener::OnWeeklyReport);
     GameManager::InitialDataReceivedAction.Subscribe(this, &BudgetListener::OnInitialData);
     PanelPartnerCard::BtnWeeklyFuelPurchaseInquiryClicked.Subscribe(
-        this, [](bool asked) { UserManager::Instance()->AccountDetails().SetPartnerCardCheck(asked); });
+        this, [](bool asked) { UserProfile::Instance()->AccountDetails().SetPartnerCardCheck(asked); });
 }
 
 bool BudgetListener::GetPartnerCardCheck()
 {
-    return UserManager::Instance()->AccountDetails().PartnerCardCheck();
+    return UserProfile::Instance()->AccountDetails().PartnerCardCheck();
 }
 
 void BudgetListener::OnInitialData(const ReceiveDataInitial&)

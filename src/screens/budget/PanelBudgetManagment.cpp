@@ -9,7 +9,7 @@
 #include "screens/missions/SeasonEnd.h"
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -80,7 +80,7 @@ void PanelBudgetManagment::ShowTotal(qint64 budget)
 
 void PanelBudgetManagment::AskForBreakdown()
 {
-    if (const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId())
+    if (const std::optional<Guid> week = SessionWeek::Instance()->CurrentWeekId())
         ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week);
 }
 
@@ -93,7 +93,7 @@ void PanelBudgetManagment::BuildRows(std::vector<ReceiveDataMissions> missions)
         row->setParentItem(nullptr);
         kestrova::Destroy(row);
     }
-    const bool seasonFinished = UserManager::Instance()->IsSeasonFinished();
+    const bool seasonFinished = SessionWeek::Instance()->IsSeasonFinished();
     for (const ReceiveDataMissions& mission : missions) {
         if (!mission.ButtonAction || SeasonEnd::IsIgnored(mission.ButtonAction, seasonFinished))
             continue;

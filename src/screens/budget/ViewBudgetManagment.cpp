@@ -13,7 +13,9 @@
 #include "screens/adverts/DialogWatchAndWin.h"
 #include "screens/budget/PanelBudgetManagment.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -56,7 +58,7 @@ QString ContentUrl(const char* path)
 
 bool SeasonFinished()
 {
-    return UserManager::Instance()->IsSeasonFinished();
+    return SessionWeek::Instance()->IsSeasonFinished();
 }
 
 } // namespace
@@ -140,7 +142,7 @@ void ViewBudgetManagementWatchEarn::Registration()
     ViewBudgetManagment::Registration();
     btnWonBudget->SetTextKey("TXT_VIEW_BUDGET_MANAGEMENT_WATCH_EARN_BTN");
     btnWonBudget->SetInteractable(!SeasonFinished());
-    UserManager::Instance()->AdWatchBudgetChanged.Subscribe(this, [this](quint32 budget) {
+    UserBudget::Instance()->AdWatchBudgetChanged.Subscribe(this, [this](quint32 budget) {
         SetTxtWonBudget(budget);
         SetActiveLayout(true);
     });
@@ -190,7 +192,7 @@ void ViewBudgetManagementWomanSeerEarn::Registration()
 void ViewBudgetManagementWomanSeerEarn::OnStart()
 {
     ViewBudgetManagment::OnStart();
-    const std::optional<bool> claimed = UserManager::Instance()->IsUserClaimedWLBudget();
+    const std::optional<bool> claimed = UserBudget::Instance()->IsUserClaimedWLBudget();
     _btnClaim->SetInteractable(!SeasonFinished() && claimed == false);
 }
 
@@ -199,7 +201,7 @@ void ViewBudgetManagementWomanSeerEarn::Apply(const Budget& data)
 {
     ViewBudgetManagment::Apply(data);
     SetTxtWonBudget(data.WomenLeague);
-    SetActiveLayout(UserManager::Instance()->IsUserClaimedWLBudget().value_or(false));
+    SetActiveLayout(UserBudget::Instance()->IsUserClaimedWLBudget().value_or(false));
 }
 
 void ViewBudgetManagementWomanSeerEarn::OnClaimed(std::optional<std::uint32_t> amount, ErrorByte error)
@@ -221,7 +223,7 @@ void ViewBudgetManagmentFuelEarn::Registration()
 void ViewBudgetManagmentFuelEarn::OnStart()
 {
     ViewBudgetManagment::OnStart();
-    btnFuelEarnPurshase->SetInteractable(UserManager::Instance()->AccountDetails().HasPartnerCard());
+    btnFuelEarnPurshase->SetInteractable(UserProfile::Instance()->AccountDetails().HasPartnerCard());
 }
 
 } // namespace kestrova

@@ -7,7 +7,7 @@
 #include "screens/customisation/wizard/PanelProfileCustomize.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/Providers.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -53,11 +53,11 @@ void CustomisationShowcase::OpenProfileCustomize()
 
 void CustomisationShowcase::OpenLevelJourney()
 {
-    UserManager& user = *UserManager::Instance();
-    user.SetLevelProgressData(SampleLadder());
-    user.SetLevelJourneyData(std::make_shared<LevelJourneyData>(*user.LevelProgressData()));
+    UserProfile::Instance()->SetLevelProgressData(SampleLadder());
+    UserProfile::Instance()->SetLevelJourneyData(
+        std::make_shared<LevelJourneyData>(*UserProfile::Instance()->LevelProgressData()));
     if (auto* journey = PanelService::CreateDialog<DialogLevelJourney>(0))
-        journey->SetData(user.LevelJourneyData());
+        journey->SetData(UserProfile::Instance()->LevelJourneyData());
 }
 
 void CustomisationShowcase::OpenStadiumCrowd()

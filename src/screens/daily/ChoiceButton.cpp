@@ -3,7 +3,7 @@
 #include "core/Async.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -25,7 +25,7 @@ void ViewBtnAnswer::Registration()
     Answered.Subscribe(this, [this](const std::optional<Guid>& id) {
         Lock();
         _tapped = id;
-        _freeJokerOpen = !UserManager::Instance()->DataJokerUsages().value_or(DataJokerUsages()).IsFreeUsed;
+        _freeJokerOpen = !UserJokers::Instance()->DataJokerUsages().value_or(DataJokerUsages()).IsFreeUsed;
     });
     ServerManager::Instance()->RegisterHandler<Opcodes::AnswerDailyQuestion>(this, &ViewBtnAnswer::OnAnswered);
 }
@@ -49,10 +49,9 @@ void ViewBtnAnswer::OnAnswered(const std::optional<Guid>& correctAnswerId, Error
 void ViewBtnAnswer::SetAsSelectedAnswer()
 {
     SetMark(int(ChoiceMark::Wrong));
-    UserManager& user = *UserManager::Instance();
-    DataJokerUsages usages = user.DataJokerUsages().value_or(DataJokerUsages());
+    DataJokerUsages usages = UserJokers::Instance()->DataJokerUsages().value_or(DataJokerUsages());
     usages.IsFreeUsed = true;
-    user.SetDataJokerUsages(usages);
+    UserJokers::Instance()->SetDataJokerUsages(usages);
 }
 
 Task<> ViewBtnAnswer::SetAsCorrectAnswer(bool openJokerBox)

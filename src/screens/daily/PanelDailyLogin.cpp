@@ -17,7 +17,8 @@
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -153,14 +154,14 @@ void PanelDailyLogin::OnHidden()
 
 Task<> PanelDailyLogin::SetData(DataDailyLoginPopup popup)
 {
-    if (UserManager::Instance()->IsSeasonFinished()) {
+    if (SessionWeek::Instance()->IsSeasonFinished()) {
         DeActivate();
         co_return;
     }
     backButton->setVisible(false);
     dailyLoginCanvasGroup->setOpacity(0);
     data = std::move(popup);
-    UserManager::Instance()->SetLoginRewardedData(data.DataFollowUp);
+    ServerSwitches::Instance()->SetLoginRewardedData(data.DataFollowUp);
     popupAdText->SetText(Text(data.AdButtonText));
     popupTitle->SetText(Text(data.PopupTitle));
     popupDesc->SetText(Text(data.PopupDesc));

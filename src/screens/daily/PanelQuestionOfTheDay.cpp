@@ -10,7 +10,7 @@
 #include "screens/daily/ChoiceButton.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -100,7 +100,7 @@ void InnerPanelQuestionInfo::SeeQuestion()
 void InnerPanelQuestion::Initialize()
 {
     InnerPanel::Initialize();
-    const std::optional<ReceiveDataWeek>& week = UserManager::Instance()->GetCurrentWeek();
+    const std::optional<ReceiveDataWeek>& week = SessionWeek::Instance()->GetCurrentWeek();
     txtAdditionalBudgetEarnedTitle->SetText(
         Language::GetValue("TXT_PANEL_INNER_QUESTION_EARNED_TITLE", week ? week->No : 0));
 }

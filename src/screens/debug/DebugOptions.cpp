@@ -12,7 +12,7 @@
 #include "session/GameManager.h"
 #include "session/SceneService.h"
 #include "session/config/FirebaseRemoteConfigService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 namespace {
@@ -75,7 +75,7 @@ DebugCategory UserOptions()
 {
     return {
         "====== 1- User Settings======",
-        {{"Copy User ID", Copying("User ID", [] { return UserManager::Instance()->UserId().ToString(); })},
+        {{"Copy User ID", Copying("User ID", [] { return UserIdentity::Instance()->UserId().ToString(); })},
          {"Copy Device ID", Copying("Device ID", DeviceHelper::GetDeviceId)},
          {"Copy FCM token", Copying("FCM token", [] { return LocalPrefs::GetString(FCM_PREF); })},
          {"Copy Authentication token", Copying("Authentication token", [] { return LocalPrefs::GetString(TOKEN); })}}};

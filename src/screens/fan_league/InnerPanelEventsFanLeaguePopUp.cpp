@@ -4,7 +4,7 @@
 #include "foundation/pictures/RemotePicture.h"
 #include "screens/fan_league/CountUp.h"
 #include "screens/fan_league/chooser/InnerPanelFanLeagueSelectedTeam.h"
-#include "user/UserManager.h"
+#include "user/state/UserTribune.h"
 
 namespace kestrova {
 
@@ -16,7 +16,7 @@ void InnerPanelEventsFanLeaguePopUp::Registration()
             setVisible(false);
     });
     BasePanel::PanelDestoryed.Subscribe(this, [this](BasePanel* panel) {
-        if (qobject_cast<InnerPanelFanLeagueSelectedTeam*>(panel) && UserManager::Instance()->TribuneId())
+        if (qobject_cast<InnerPanelFanLeagueSelectedTeam*>(panel) && UserTribune::Instance()->TribuneId())
             setVisible(true);
     });
 }
@@ -28,7 +28,7 @@ void InnerPanelEventsFanLeaguePopUp::OnStanding(const std::optional<DataTribuneS
     if (error || !data)
         return;
     SetData(*data);
-    UserManager::Instance()->SetRemainingTribuneChangeRight(data->RemainingChangeCount());
+    UserTribune::Instance()->SetRemainingTribuneChangeRight(data->RemainingChangeCount());
     if (data->CurrentChangeCount > 0)
         EventPublisher::NotifyObservers("tribun_change");
 }

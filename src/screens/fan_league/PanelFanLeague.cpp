@@ -17,7 +17,8 @@
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/widgets/assistant/AssistantIcon.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/UserTribune.h"
 
 namespace kestrova {
 
@@ -34,7 +35,7 @@ QString AllSeason()
 
 bool HasNoTribune()
 {
-    const std::optional<Guid>& id = UserManager::Instance()->TribuneId();
+    const std::optional<Guid>& id = UserTribune::Instance()->TribuneId();
     return id && id->IsEmpty();
 }
 
@@ -57,9 +58,10 @@ void PanelFanLeague::Registration()
     server.RegisterHandler<Opcodes::FanLeagueGetFanOfTribune>(
         this,
         [this](const auto& standing, std::optional<std::uint8_t> error) { bottomPanel->OnStanding(standing, error); });
-    UserManager& user = *UserManager::Instance();
-    user.TribuneIdChanged.Subscribe(this, [this](const Guid& id) { ShowChangeButton(!id.IsEmpty()); });
-    user.IsLegendStateChanged.Subscribe(this, [this] { imgAssistantPanel->SetArt(ChangeAssistantSprite()); });
+    UserTribune::Instance()->TribuneIdChanged.Subscribe(this,
+                                                        [this](const Guid& id) { ShowChangeButton(!id.IsEmpty()); });
+    LegendStatus::Instance()->IsLegendStateChanged.Subscribe(
+        this, [this] { imgAssistantPanel->SetArt(ChangeAssistantSprite()); });
     // A tapped tribune's fans come first; the tab opens on the player's own tribune.
     ViewEventsFanLeagueSelectedTeamOrderPoint::Selected.Subscribe(
         this, [this](ViewEventsFanLeagueSelectedTeamOrderPoint* row) {
@@ -82,7 +84,7 @@ void PanelFanLeague::SetDatas(const std::vector<DataTribuneRanking>& datas)
 {
     _datas = datas;
     _datasTribuneRanking = datas;
-    const std::optional<Guid>& own = UserManager::Instance()->TribuneId();
+    const std::optional<Guid>& own = UserTribune::Instance()->TribuneId();
     if (!own)
         return;
     const auto mine = std::ranges::find(_datasTribuneRanking, *own, &DataTribuneRanking::Id);

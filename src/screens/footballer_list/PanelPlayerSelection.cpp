@@ -7,7 +7,8 @@
 #include "game/squad/ISquadScreen.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/footballer_list/filters/FilterRules.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -123,9 +124,9 @@ void PanelPlayerSelection::DrawPlayerSelection(const std::vector<ReceiveDataPlay
 
 void PanelPlayerSelection::AppendBanner(BannerTypes place)
 {
-    const UserManager& user = *UserManager::Instance();
-    const bool hasBanner = std::ranges::count(user.DataBannerSource(), place, &DataBannerSource::BannerType) > 0;
-    if (user.IsCountryAllowed() == true && hasBanner && _bannersShown < MaxBannersShown)
+    const bool hasBanner =
+        std::ranges::count(ServerSwitches::Instance()->DataBannerSource(), place, &DataBannerSource::BannerType) > 0;
+    if (UserIdentity::Instance()->IsCountryAllowed() == true && hasBanner && _bannersShown < MaxBannersShown)
         _entries.emplace_back(place);
 }
 

@@ -5,7 +5,7 @@
 #include "screens/footballer_list/PanelPlayerSelection.h"
 #include "session/GameManager.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 // The detail row of the footballer list, and what its buttons do.
 namespace kestrova {
@@ -70,7 +70,7 @@ void PanelPlayerSelection::AddPlayer(const SquadPlayer& member)
 {
     if (const SquadError refusal = SquadService::Instance()->AddPlayerToVirtualSquad(member))
         return ShowPickRefusal(*refusal);
-    if (const ISquadScreen* screen = ISquadScreen::Find(); screen && !UserManager::Instance()->IsMainTutorial()) {
+    if (const ISquadScreen* screen = ISquadScreen::Find(); screen && !TutorialFlags::Instance()->IsMainTutorial()) {
         AutoFill.Raise({screen->AutoFillButton()});
         TutorialPlayerSelected.Raise(member);
     }

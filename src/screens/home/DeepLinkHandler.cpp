@@ -6,7 +6,7 @@
 #include "session/notifications/FirebaseInitializer.h"
 #include "ui/panels/links/DeepLinkHandleStrategy.h"
 #include "ui/panels/links/DeepLinkManager.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -17,7 +17,7 @@ void DeepLinkHandler::Initialize()
 
 void DeepLinkHandler::TryEnqueueDeepLink()
 {
-    if (UserManager::Instance()->IsMainTutorial())
+    if (TutorialFlags::Instance()->IsMainTutorial())
         ActionQueueService::Instance()->Enqueue({"DeepLink", this, Follow, TargetPanel::Home}, Priority::DeepLink);
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/time/TimerCheck.h"
 #include "session/notifications/NotificationHelper.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 namespace {
@@ -15,7 +15,7 @@ constexpr auto KickOffNotice = std::chrono::hours(2);
 bool IsMatchAboutToStart()
 {
     const auto& fixtures = EnvironmentVariable::Instance()->CurrentWeeklyFixtures();
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
+    const auto& week = SessionWeek::Instance()->GetCurrentWeek();
     const auto serverTime = TimerCheck::ServerTime();
     if (!fixtures || !week || week->Id != fixtures->WeekId || !serverTime)
         return false;

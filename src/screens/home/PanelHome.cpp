@@ -9,12 +9,14 @@
 #include "foundation/views/UIManager.h"
 #include "game/squad/SquadService.h"
 #include "game/store/PurchaseManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "net/ServerManager.h"
 #include "session/GameManager.h"
 #include "session/SystemInfoService.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 namespace kestrova {
 
@@ -52,7 +54,7 @@ void PanelHome::AfterInitialize()
 
 void PanelHome::Activate()
 {
-    if (UserManager::Instance()->IsNewCoupon())
+    if (ServerSwitches::Instance()->IsNewCoupon())
         UpdateCouponIcon(true);
     SetActive(true);
     if (!_readyToUse.IsActive())
@@ -83,7 +85,7 @@ Task<> PanelHome::StartGame(CancellationToken session)
 {
     _notificationHandler.TryEnqueueNotificationPermission();
     QueueingTutorials.Raise();
-    GameManager::Instance()->CurrentGameState = GameState::Game;
+    TutorialManager::Instance()->SetGameState(GameState::Game);
     ServerManager::Instance()->Send<Opcodes::FreeKickGetCoupons>({.showLoading = false});
 
     const auto isReady = [] { return SquadService::Instance()->IsReady() && UserManager::Instance()->IsInitialized(); };
@@ -99,7 +101,7 @@ Task<> PanelHome::StartGame(CancellationToken session)
 /// Starts the queue once the store's special offers have had their chance to join it.
 Task<> PanelHome::DequeueForGameStart(CancellationToken session)
 {
-    if (GameManager::Instance()->CurrentGameState == GameState::Game)
+    if (GameManager::Instance()->CurrentGameState() == GameState::Game)
         co_await WaitForBundles(session);
     ActionQueueService::Instance()->TryInvokeNextAction();
 }

@@ -6,7 +6,7 @@
 #include "net/ServerManager.h"
 #include "screens/leagues/create/PanelCreateLeague.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
 
 namespace kestrova {
 
@@ -69,7 +69,7 @@ void PanelLeagues::OnHidden()
 
 void PanelLeagues::SendGetJoinedLeagueListRequest()
 {
-    const bool isLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass;
+    const bool isLegend = LegendStatus::Instance()->LegendState() == LegendState::WorldClass;
     ServerManager::Instance()->Send<Opcodes::GetJoinedLeagueList>(
         DataLeagueFilter{.IsLegend = isLegend, .Page = 1, .Text = std::nullopt});
 }

@@ -9,7 +9,7 @@
 #include "screens/missions/SeasonEnd.h"
 #include "screens/missions/ViewMissionsBase.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -80,7 +80,7 @@ Task<> PanelMissions::ShowMissions(std::vector<ReceiveDataMissions> missions)
 {
     const CancellationToken token = _building.Renew();
     DestroyChildren(missionsContent);
-    const bool seasonFinished = UserManager::Instance()->IsSeasonFinished();
+    const bool seasonFinished = SessionWeek::Instance()->IsSeasonFinished();
     for (ReceiveDataMissions& mission : missions) {
         if (SeasonEnd::IsIgnored(mission.ButtonAction, seasonFinished))
             continue;

@@ -20,7 +20,10 @@
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserProfile.h"
 
 #include <QDebug>
 
@@ -39,7 +42,7 @@ std::optional<QColor> ViewMissionsBase::ParseColour(const OptionalText& text)
 
 bool ViewMissionsBase::TutorialAllows()
 {
-    return UserManager::Instance()->IsPanelMissionsTutorial();
+    return TutorialFlags::Instance()->IsPanelMissionsTutorial();
 }
 
 void ViewMissionsBase::Registration()
@@ -133,7 +136,7 @@ Task<> ViewMissionsWatchDailyQuestionsAdEarn::WatchAdvert()
             ServerManager::Instance()->Send<Opcodes::GetMissions>();
         }
     }
-    const bool open = !UserManager::Instance()->IsSeasonFinished();
+    const bool open = !SessionWeek::Instance()->IsSeasonFinished();
     txtViewName->SetText(Text(Data().Title));
     btnGoMission->SetInteractable(open);
     btnGoMissionFromInfo->SetInteractable(open);
@@ -141,7 +144,7 @@ Task<> ViewMissionsWatchDailyQuestionsAdEarn::WatchAdvert()
 }
 
 ViewMissionBaseWomenLeague::ViewMissionBaseWomenLeague()
-    : _alreadyClaimedBudget(UserManager::Instance()->IsUserClaimedWLBudget().value_or(false))
+    : _alreadyClaimedBudget(UserBudget::Instance()->IsUserClaimedWLBudget().value_or(false))
 {}
 
 void ViewMissionBaseWomenLeague::Fill(const ReceiveDataMissions& data)
@@ -159,12 +162,12 @@ void ViewMissionBaseViRivo::Fill(const ReceiveDataMissions& data)
 // mission reads as any other, in its normal look. A failed request leaves the slider as its template has it.
 Task<> ViewMissionBaseViRivo::FillFuelBudget(ReceiveDataMissions data)
 {
-    const bool integrated = UserManager::Instance()->AccountDetails().HasPartnerCard();
+    const bool integrated = UserProfile::Instance()->AccountDetails().HasPartnerCard();
     defaultView->setVisible(!integrated);
     budgetSliderView->setVisible(integrated);
     if (integrated) {
         auto answer =
-            ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+            ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(SessionWeek::Instance()->CurrentWeekId());
         const bool answered = co_await Succeeds(answer);
         const std::optional<DataUserTeamDetailBudget> breakdown =
             answered && !answer.Result().HasError() ? answer.Result().data : std::nullopt;

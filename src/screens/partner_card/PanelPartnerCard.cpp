@@ -14,7 +14,9 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserProfile.h"
 
 #include <QRegularExpression>
 
@@ -27,7 +29,7 @@ constexpr int ShortestPlate = 7;
 
 UserAccountDetails& Account()
 {
-    return UserManager::Instance()->AccountDetails();
+    return UserProfile::Instance()->AccountDetails();
 }
 
 // After the card instructions: the offer of notifications, so that the user hears when the card is ready.
@@ -71,7 +73,7 @@ void PanelPartnerCard::AfterInitialize()
 
 void PanelPartnerCard::AskForBreakdown()
 {
-    if (const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId())
+    if (const std::optional<Guid> week = SessionWeek::Instance()->CurrentWeekId())
         ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week);
     else
         Log::Warning("The partner card has no current week to ask the budget of");
@@ -136,7 +138,7 @@ void PanelPartnerCard::ShowCardInstructions()
     auto* dialog = PanelService::CreateDialog<DialogPanelViRivoWarning>(DialogOkayType::Default);
     if (!dialog)
         return;
-    dialog->SetLegendCampaignActive(UserManager::Instance()->IsGiveLegendPlateActive());
+    dialog->SetLegendCampaignActive(LegendStatus::Instance()->IsGiveLegendPlateActive());
     dialog->SetAutoClose(true);
     dialog->BtnOkClicked.Subscribe(dialog, [] { OfferNotifications(); });
 }

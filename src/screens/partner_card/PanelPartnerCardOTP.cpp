@@ -7,7 +7,10 @@
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -15,7 +18,7 @@ namespace {
 
 UserAccountDetails& CardAccount()
 {
-    return UserManager::Instance()->AccountDetails();
+    return UserProfile::Instance()->AccountDetails();
 }
 
 } // namespace
@@ -67,21 +70,21 @@ void PanelPartnerCardOTP::OnRegistered(const std::optional<ViRivoRegisterReturnD
 
 void PanelPartnerCardOTP::UpdateLegend(const ViRivoRegisterReturnData& data)
 {
-    UserManager& user = *UserManager::Instance();
-    user.SetVipWeeks(Items(data.VipWeeks));
-    const std::optional<Guid> week = user.CurrentWeekId();
-    user.SetLegendState(week && Items(data.VipWeeks).Contains(*week) ? LegendState::WorldClass : LegendState::Default);
+    LegendStatus::Instance()->SetVipWeeks(Items(data.VipWeeks));
+    const std::optional<Guid> week = SessionWeek::Instance()->CurrentWeekId();
+    LegendStatus::Instance()->SetLegendState(week && Items(data.VipWeeks).Contains(*week) ? LegendState::WorldClass
+                                                                                          : LegendState::Default);
     PurchaseManager::Instance()->RefreshPurchaseManager();
     if (data.OwnedJokers)
         JokerService::Instance()->UpdateJokerList(data.OwnedJokers->OwnedJokersList());
-    user.SetIsGiveLegendPlateActive(false);
+    LegendStatus::Instance()->SetIsGiveLegendPlateActive(false);
 }
 
 void PanelPartnerCardOTP::ReportRegistration(const QString& cardNumber)
 {
-    const QString userId = UserManager::Instance()->UserId().ToString();
+    const QString userId = UserIdentity::Instance()->UserId().ToString();
     EventPublisher::NotifyObservers(EventsConstants::NEW_VIRIVO, {{"UserId", userId}, {"CardNo", cardNumber}});
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
+    const auto& week = SessionWeek::Instance()->GetCurrentWeek();
     const int number = week ? week->No : 0;
     EventPublisher::NotifyObservers(EventsConstants::PARTNER_CARD_SAVED, {{"week", number}});
     if (!_data.cardNo.isEmpty())
@@ -95,7 +98,7 @@ void PanelPartnerCardOTP::OnRemoved(ErrorByte error)
     if (error)
         return ShowRegisterErrorCodes(*error);
     EventPublisher::NotifyObservers(EventsConstants::REMOVE_VIRIVO,
-                                    {{"UserId", UserManager::Instance()->UserId().ToString()},
+                                    {{"UserId", UserIdentity::Instance()->UserId().ToString()},
                                      {"Integration", Text(CardAccount().ViRivoIntegration())}});
     Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
                                     Language::GetValue("TXT_DIALOG_PARTNER_CARD_CANCEL")),

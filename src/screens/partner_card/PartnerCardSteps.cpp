@@ -6,7 +6,7 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/storage/PlayerPrefConstants.h"
 #include "platform/UrlOpener.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -72,7 +72,7 @@ void PanelViRivoBaseView::FadeGround(double opacity)
 
 bool EnterPlateView::IsCompleted() const
 {
-    return UserManager::Instance()->AccountDetails().HasPartnerCard();
+    return UserProfile::Instance()->AccountDetails().HasPartnerCard();
 }
 
 void EnterPlateView::ShowEntry(bool usable)

@@ -8,7 +8,8 @@
 #include "screens/pitch/PitchRules.h"
 #include "screens/pitch/cards/ViewPlayerPoolService.h"
 #include "ui/widgets/pitch/PositionField.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -54,7 +55,7 @@ bool PanelFormation::IsOnPastWeek() const
 std::optional<int> PanelFormation::WeeksFromCurrent() const
 {
     const auto selected = _host ? _host->SelectedWeek() : std::nullopt;
-    const auto& current = UserManager::Instance()->GetCurrentWeek();
+    const auto& current = SessionWeek::Instance()->GetCurrentWeek();
     return selected && current ? std::optional(selected->No - current->No) : std::nullopt;
 }
 
@@ -64,8 +65,8 @@ void PanelFormation::SetCurrentSquadData(SquadData squad)
     const Look look{.type = _type,
                     .showsPoints = !week || !week->IsActive,
                     .squadMissing = _type == Viewer && squad.Players.empty() && squad.Id.value_or(Guid()).IsEmpty(),
-                    .ownSquad = squad.OwnerUserId == UserManager::Instance()->UserId(),
-                    .currentWeek = UserManager::Instance()->CurrentWeekId(),
+                    .ownSquad = squad.OwnerUserId == UserIdentity::Instance()->UserId(),
+                    .currentWeek = SessionWeek::Instance()->CurrentWeekId(),
                     .language = Language::CurrentLanguages()};
     // Home gives its pitch the squad again at every return; cards built from the same squad would look the same.
     if (!_host && _type != Default && _shownLook == look && _currentSquadData == squad) {

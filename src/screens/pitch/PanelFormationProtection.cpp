@@ -2,7 +2,8 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "screens/pitch/PanelFormation.h"
 #include "screens/pitch/PitchRules.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 // The protection card's reveal, which each user sees once a week.
 namespace kestrova {
@@ -11,9 +12,9 @@ namespace {
 
 QString RevealPlayedKey()
 {
-    UserManager* user = UserManager::Instance();
-    const auto week = user->CurrentWeekId();
-    return "ParotectionAnimationPlayed" + user->UserId().ToString() + (week ? week->ToString() : "");
+    const auto week = SessionWeek::Instance()->CurrentWeekId();
+    return "ParotectionAnimationPlayed" + UserIdentity::Instance()->UserId().ToString() +
+           (week ? week->ToString() : "");
 }
 
 } // namespace

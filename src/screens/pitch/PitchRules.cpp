@@ -1,7 +1,7 @@
 #include "screens/pitch/PitchRules.h"
 
 #include "game/squad/JokerService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova::PitchRules {
 
@@ -12,7 +12,7 @@ bool OwnsJoker(JokerRewardTypes joker)
 
 bool IsCurrentWeek(const std::optional<Guid>& weekId)
 {
-    return weekId == UserManager::Instance()->CurrentWeekId();
+    return weekId == SessionWeek::Instance()->CurrentWeekId();
 }
 
 } // namespace kestrova::PitchRules

@@ -17,7 +17,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -116,11 +116,12 @@ void PanelSeer::DestroyCard()
 WeekSelectionHeaderView::Data PanelSeer::WeekHeaderData()
 {
     const EnvironmentVariable& reference = *EnvironmentVariable::Instance();
-    UserManager& user = *UserManager::Instance();
     const bool man = IsManLeague();
     return {.title = man ? "TXT_PANEL_EVENTS_SEER_DROPDOWN_TITLE" : "TXT_PANEL_EVENTS_SEER_WOMAN_TITLE",
             .weeks = man ? reference.Weeks() : reference.WomanLeagueWeeks(),
-            .selectedOption = IdOf(man ? user.GetCurrentWeek() : user.CurrentWomanLeagueWeek()).ToString(),
+            .selectedOption = IdOf(man ? SessionWeek::Instance()->GetCurrentWeek()
+                                       : SessionWeek::Instance()->CurrentWomanLeagueWeek())
+                                  .ToString(),
             .type = man ? PanelDropdownType::Footballerseer : PanelDropdownType::WomanSeerWeekSelected,
             .selectedWeekChangedAction = [this](const auto& week) { OnSelectedWeekChanged(week); },
             .buttons = {.infoAction = [this] { InfoAction(); }}};
@@ -238,8 +239,8 @@ void PanelSeer::SetList(std::vector<DataOracleMatchEstimationDetails> list, bool
 
 void PanelSeer::SendPicks(bool man)
 {
-    UserManager& user = *UserManager::Instance();
-    DataOracleEstimationRequest request{.WeekId = IdOf(man ? user.GetCurrentWeek() : user.CurrentWomanLeagueWeek()),
+    DataOracleEstimationRequest request{.WeekId = IdOf(man ? SessionWeek::Instance()->GetCurrentWeek()
+                                                           : SessionWeek::Instance()->CurrentWomanLeagueWeek()),
                                         .Type = LeagueOf(man)};
     for (const DataOracleMatchEstimationDetails& match : man ? _men : _women)
         if (IsPicked(match) && match.matchDate && !HasKickedOff(match))

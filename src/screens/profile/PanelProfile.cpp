@@ -2,14 +2,14 @@
 
 #include "foundation/language/Language.h"
 #include "net/ServerManager.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
 void PanelProfile::SetData(const DataUserTeamDetails& data)
 {
     _data = data;
-    SetIsMine(data.userId && *data.userId == UserManager::Instance()->UserId());
+    SetIsMine(data.userId && *data.userId == UserIdentity::Instance()->UserId());
 }
 
 void PanelProfile::SetState(ProfileState state)

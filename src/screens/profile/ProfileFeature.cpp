@@ -6,7 +6,9 @@
 #include "screens/profile/points/PanelUserTeamPointDetails.h"
 #include "ui/panels/navigation/Providers.h"
 #include "user/AccountInfoService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -31,11 +33,10 @@ void RefillProfile(PanelProfile& panel, const PanelProfileProvider::Data& data)
 
 PanelProfileProvider::Data OwnProfile()
 {
-    UserManager& user = *UserManager::Instance();
-    return {.dataUserTeamDetails = {.userId = user.UserId(),
-                                    .teamName = user.AccountDetails().Username(),
-                                    .registrationDate = user.AccountDetails().RegistrationDate(),
-                                    .totalPoint = user.RankingDetails().TotalPoint()},
+    return {.dataUserTeamDetails = {.userId = UserIdentity::Instance()->UserId(),
+                                    .teamName = UserProfile::Instance()->AccountDetails().Username(),
+                                    .registrationDate = UserProfile::Instance()->AccountDetails().RegistrationDate(),
+                                    .totalPoint = UserProfile::Instance()->RankingDetails().TotalPoint()},
             .state = ProfileState::Profile};
 }
 
@@ -52,7 +53,7 @@ PanelTask OpenAccountInfo()
 /// Asks for the user's badges of the current general season, and shows them once they are there.
 PanelTask OpenBadges(std::shared_ptr<PanelBadgesProvider::Data> data)
 {
-    const auto& season = UserManager::Instance()->GeneralSeason();
+    const auto& season = SessionWeek::Instance()->GeneralSeason();
     const ReceiveDataBadge badges = co_await Providers::Fetch<Opcodes::GetBadgesOfUser>(
         std::tuple(data->userID, season ? season->Id : std::nullopt, true));
     PanelBadge& panel = Providers::Create<PanelBadge>();
@@ -65,7 +66,7 @@ PanelTask OpenBadges(std::shared_ptr<PanelBadgesProvider::Data> data)
 PanelTask OpenMyPoints()
 {
     const auto weeks = co_await Providers::Fetch<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
-        std::optional(UserManager::Instance()->UserId()));
+        std::optional(UserIdentity::Instance()->UserId()));
     PanelUserTeamPointDetails& panel = Providers::Create<PanelUserTeamPointDetails>();
     panel.SetDatas(weeks);
     co_return &panel;
@@ -93,7 +94,7 @@ void RegisterProfileFeature(ServiceStack&)
     Providers::WithData<PanelUserSelectionWeekSquad, PanelUserTeamProvider::Data>(
         PanelTypes::UserTeam, &PanelUserSelectionWeekSquad::SetData);
     Providers::DefaultData(PanelTypes::Badges,
-                           [] { return PanelBadgesProvider::Data{UserManager::Instance()->UserId()}; });
+                           [] { return PanelBadgesProvider::Data{UserIdentity::Instance()->UserId()}; });
 }
 
 } // namespace kestrova

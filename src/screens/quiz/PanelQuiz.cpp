@@ -16,7 +16,8 @@
 #include "ui/dialogs/info/DialogWatchAndWinQuiz.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -129,7 +130,7 @@ void PanelQuiz::OnQuiz(const std::optional<DataQuiz>& quiz, std::optional<int> e
 {
     if (error || !quiz)
         return ShowError(error.value_or(0));
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
+    const auto& week = SessionWeek::Instance()->GetCurrentWeek();
     EventPublisher::NotifyObservers("10_10_open", week ? EventDataList{{"week", week->No}} : EventDataList{});
     _datasQuiz = quiz;
     _userAdCount = quiz->UserAdCount;
@@ -297,7 +298,7 @@ Task<> PanelQuiz::ShowAdd(QPointer<DialogYesNo> dialog)
         .onAdStarted =
             [settle] {
                 settle();
-                EventPublisher::NotifyObservers("10_10_ad_watch_join", {{"user", UserManager::Instance()->UserId()}});
+                EventPublisher::NotifyObservers("10_10_ad_watch_join", {{"user", UserIdentity::Instance()->UserId()}});
             }};
     const RewardedAdPayload result =
         co_await IronSourceManager::Instance()->ShowRewardedAdAsync(AdPlacement, token, callbacks);
@@ -306,7 +307,7 @@ Task<> PanelQuiz::ShowAdd(QPointer<DialogYesNo> dialog)
     if (result.HasError())
         co_return settle();
     ServerManager::Instance()->Send<Opcodes::SetUserQuizAdCount>(_datasQuiz->QuizId);
-    EventPublisher::NotifyObservers("10_10_ad_watch_complete", {{"user", UserManager::Instance()->UserId()}});
+    EventPublisher::NotifyObservers("10_10_ad_watch_complete", {{"user", UserIdentity::Instance()->UserId()}});
     dialog->DeActivate();
 }
 

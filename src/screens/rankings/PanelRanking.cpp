@@ -7,7 +7,8 @@
 #include "protocol/ErrorCodes.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -48,7 +49,7 @@ Task<> PanelRanking::StartTabs()
 {
     co_await NextFrame();
     // The arena tab that the arena number's open has taken away for want of arenas stays away.
-    ShowArenaTab(UserManager::Instance()->IsArenaActive() && !EnvironmentVariable::Instance()->ArenaList().empty());
+    ShowArenaTab(ServerSwitches::Instance()->IsArenaActive() && !EnvironmentVariable::Instance()->ArenaList().empty());
     SetButtonState();
     SetActiveTabsHeaderVisual();
 }
@@ -100,7 +101,7 @@ void PanelRanking::SetUpHeader()
         break;
     }
     case PanelRankingStates::General: {
-        const auto& season = UserManager::Instance()->GeneralSeason();
+        const auto& season = SessionWeek::Instance()->GeneralSeason();
         if (!SeasonHeader()->SelectedSeason() && season)
             SeasonHeader()->SetSelectedSeason(*season);
         const auto& selected = SeasonHeader()->SelectedSeason();
@@ -179,7 +180,7 @@ WeekSelectionHeaderView::Data PanelRanking::WeekHeaderData()
 
 SeasonSelectionHeaderView::Data PanelRanking::SeasonHeaderData()
 {
-    const auto& season = UserManager::Instance()->GeneralSeason();
+    const auto& season = SessionWeek::Instance()->GeneralSeason();
     return {.title = HeaderTitle,
             .records = EnvironmentVariable::Instance()->GeneralSeasons(),
             .selectedOption = season ? ToText(season->Id) : QString(),

@@ -5,7 +5,7 @@
 #include "foundation/language/Language.h"
 #include "platform/DataFolder.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 #include <QQuickWindow>
 
@@ -14,7 +14,7 @@ namespace kestrova {
 void PanelRecap::Initialize()
 {
     StandalonePanel::Initialize();
-    if (!UserManager::Instance()->IsCardGameActive()) {
+    if (!ServerSwitches::Instance()->IsCardGameActive()) {
         kestrova::Destroy(viewRecapTen);
         kestrova::Destroy(objPoint);
     }

@@ -1,6 +1,6 @@
 #include "screens/recap/PanelRecap.h"
 #include "ui/panels/navigation/Providers.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 namespace kestrova {
 
@@ -10,7 +10,7 @@ namespace {
 PanelTask OpenRecap()
 {
     const DataSeasonEndRecap recap = co_await Providers::Fetch<Opcodes::GetRecapData>();
-    UserManager::Instance()->SetIsCardGameActive(recap.IsCardGameActive);
+    ServerSwitches::Instance()->SetIsCardGameActive(recap.IsCardGameActive);
     auto& screen = Providers::Create<PanelRecap>();
     screen.SetData(recap);
     co_return &screen;

@@ -14,14 +14,16 @@
 #include "screens/squad/weeks/WeekSummary.h"
 #include "session/GameManager.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 namespace {
 
 bool IsCurrentWeek(const ReceiveDataWeek& week)
 {
-    const auto& current = UserManager::Instance()->GetCurrentWeek();
+    const auto& current = SessionWeek::Instance()->GetCurrentWeek();
     return current && current->Id == week.Id;
 }
 
@@ -50,7 +52,7 @@ void PanelCreateTeam::Registration()
     ViewPlayer::PlayerSelected.Subscribe(this, &PanelCreateTeam::OnCardSelected);
     ViewCoach::CoachSelected.Subscribe(this, &PanelCreateTeam::OnCardSelected);
     SquadService::Instance()->virtualSquadChangedAction.Subscribe(this, &PanelCreateTeam::OnVirtualSquadChanged);
-    UserManager::Instance()->WeekEnded.Subscribe(this, [this] {
+    SessionWeek::Instance()->WeekEnded.Subscribe(this, [this] {
         // The week that was being edited has become a past one.
         if (_selectedWeek && !_viewing && !IsOnCurrentWeek())
             ShowPastWeek(*_selectedWeek);
@@ -68,7 +70,7 @@ void PanelCreateTeam::SetData(const PanelCreateTeamProvider::Data& data)
     const EnvironmentVariable& reference = *EnvironmentVariable::Instance();
     const std::optional<ReceiveDataWeek> week = data.isFromHome && !reference.Weeks().empty()
                                                     ? reference.TryGetPenultimateWeek()
-                                                    : UserManager::Instance()->GetCurrentWeek();
+                                                    : SessionWeek::Instance()->GetCurrentWeek();
     if (!week || _selectedWeek)
         return;
     navbarTopCreateTeam->Attach(*this);
@@ -87,7 +89,7 @@ void PanelCreateTeam::AfterInitialize()
         SquadOffers::QueueFreeJoker(this);
         SquadOffers::QueueSuggestions(this);
     }
-    if (UserManager::Instance()->IsMainTutorial())
+    if (TutorialFlags::Instance()->IsMainTutorial())
         ActionQueueService::Instance()->TryInvokeNextAction();
 }
 
@@ -174,10 +176,9 @@ Task<> PanelCreateTeam::ShowPastWeek(ReceiveDataWeek week)
 void PanelCreateTeam::CreateWeeklyPoints()
 {
     _weeklyPoints = &Require(Factory::GetObject<InnerPanelWeeklyPoint>(this), "The weekly points panel");
-    UserManager& user = *UserManager::Instance();
-    const auto& finalPoints = user.DataUserWeeklyPointsDetailsForLastWeek();
-    if (user.IsSeasonFinished() && finalPoints && user.GetCurrentWeek() &&
-        user.GetCurrentWeek()->No == _selectedWeek->No)
+    const auto& finalPoints = SessionWeek::Instance()->DataUserWeeklyPointsDetailsForLastWeek();
+    if (SessionWeek::Instance()->IsSeasonFinished() && finalPoints && SessionWeek::Instance()->GetCurrentWeek() &&
+        SessionWeek::Instance()->GetCurrentWeek()->No == _selectedWeek->No)
         _weeklyPoints->SetData(*finalPoints);
 }
 
@@ -190,7 +191,7 @@ Task<> PanelCreateTeam::ShowSquad(int squadIndex, bool showLoading)
         co_return;
     }
     const SquadData squad = co_await squads.FetchSquad(squadIndex, Require(_selectedWeek, "The week").Id,
-                                                       UserManager::Instance()->UserId(), showLoading);
+                                                       UserIdentity::Instance()->UserId(), showLoading);
     if (choice == _choice)
         ShowFetchedSquad(squad);
 }

@@ -8,7 +8,8 @@
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova::SquadOffers {
 namespace {
@@ -25,7 +26,7 @@ Task<> FetchPlayerSuggestion(QPointer<const QObject> screen)
     if (!SquadService::IsPlayerSuggestionVisible())
         co_return;
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::OpenPanel>(EnumNumber(PanelTypes::CreateTeam));
-    if (screen && !answer.HasError() && !UserManager::Instance()->SuggestionPopupSeen())
+    if (screen && !answer.HasError() && !TutorialFlags::Instance()->SuggestionPopupSeen())
         OpenSuggestions();
 }
 
@@ -39,9 +40,10 @@ void Queue(const QString& name, const QObject* screen, std::function<Task<>()> a
 
 void QueueFreeJoker(const QObject* screen)
 {
-    const UserManager& user = *UserManager::Instance();
-    const bool isFreeUsed = user.DataJokerUsages() && user.DataJokerUsages()->IsFreeUsed;
-    if (user.IsMainTutorial() && !user.IsJokerSideTutorial() && !isFreeUsed && GetCategory(PackType::FreeJoker))
+    const bool isFreeUsed =
+        UserJokers::Instance()->DataJokerUsages() && UserJokers::Instance()->DataJokerUsages()->IsFreeUsed;
+    if (TutorialFlags::Instance()->IsMainTutorial() && !TutorialFlags::Instance()->IsJokerSideTutorial() &&
+        !isFreeUsed && GetCategory(PackType::FreeJoker))
         Queue("ShowFreeJoker", screen, ShowFreeJoker);
 }
 
@@ -53,7 +55,7 @@ void QueueSuggestions(const QObject* screen)
 void OpenSuggestions()
 {
     PanelService::OpenPanel(PanelTypes::SuggestionPlayer, PanelSuggestionPlayerProvider::Data{});
-    UserManager::Instance()->SetSuggestionPopupSeen(true);
+    TutorialFlags::Instance()->SetSuggestionPopupSeen(true);
 }
 
 void OfferSecondSquad()

@@ -18,7 +18,10 @@
 #include "screens/store/offers/SpecialOfferView.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserJokers.h"
 
 #include <algorithm>
 
@@ -149,7 +152,8 @@ void PanelStore::Registration()
         if (_sliderView)
             _sliderView->TutorialFinished();
     });
-    if (auto* list = qobject_cast<ScrollArea*>(middleView); list && !UserManager::Instance()->IsPanelStoreTutorial()) {
+    if (auto* list = qobject_cast<ScrollArea*>(middleView);
+        list && !TutorialFlags::Instance()->IsPanelStoreTutorial()) {
         const Subscription forwarding =
             list->Scrolled.Subscribe(this, [this](double) { ScrollEventActionTutorialPanelStore.Raise(); });
         TutorialFinished.Subscribe(this, [forwarding] { forwarding.Cancel(); });
@@ -228,14 +232,14 @@ void PanelStore::OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data,
                                 PanelQuestionFreeJokerProvider::Data{.dataQuestionFreeJoker = *data});
         return;
     }
-    const auto& usages = UserManager::Instance()->DataJokerUsages();
+    const auto& usages = UserJokers::Instance()->DataJokerUsages();
     if (!usages || !usages->IsFreeUsed)
         OpenInnerPanelJokerBox(true);
 }
 
 void PanelStore::OnGiftJoker(const std::optional<DataGiftJoker>& data)
 {
-    if (data && !UserManager::Instance()->IsPanelStoreTutorial())
+    if (data && !TutorialFlags::Instance()->IsPanelStoreTutorial())
         ServerManager::Instance()->Send<Opcodes::TutorialIsOver>(QString("PanelStore"));
     DialogRefCodeGiftJoker& dialog = Require(PanelService::CreateDialog<DialogRefCodeGiftJoker>(), "The gift dialog");
     dialog.SetData(data);
@@ -312,14 +316,14 @@ void PanelStore::ClearPreviousStoreProducts()
 
 void PanelStore::DisplayStoreProducts(const Packs& packs)
 {
-    const bool countryAllowed = UserManager::Instance()->IsCountryAllowed().value_or(false);
+    const bool countryAllowed = UserIdentity::Instance()->IsCountryAllowed().value_or(false);
     if (countryAllowed && !_sliderView) {
         _sliderView = Templates::Instance()->Create<SliderView>(contentView);
         if (!_sliderView)
             throw Error("The store's slider has no template.");
     }
     // The store's banner opens the slider's pages, once however many categories slide.
-    if (countryAllowed && std::ranges::any_of(UserManager::Instance()->DataBannerSource(), [](const auto& banner) {
+    if (countryAllowed && std::ranges::any_of(ServerSwitches::Instance()->DataBannerSource(), [](const auto& banner) {
             return banner.BannerType == BannerTypes::Store;
         })) {
         _bannerCell = Templates::Instance()->Create<ViewBannerSource>(contentView);

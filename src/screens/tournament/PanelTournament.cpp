@@ -12,7 +12,7 @@
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -124,7 +124,7 @@ HeaderViewData PanelTournament::Buttons()
 
 WeekSelectionHeaderView::Data PanelTournament::WeekHeaderData()
 {
-    const auto& current = UserManager::Instance()->GetCurrentWeek();
+    const auto& current = SessionWeek::Instance()->GetCurrentWeek();
     return {.title = "TXT_PANEL_ONEONONEMATCH_HEADER_DROPDOWN_TITLE",
             .weeks = EnvironmentVariable::Instance()->Weeks(),
             .selectedOption = current ? ToText(current->Id) : QString(),

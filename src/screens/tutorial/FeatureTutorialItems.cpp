@@ -4,7 +4,7 @@
 #include "engine/controls/ScrollArea.h"
 #include "game/tutorial/TutorialManager.h"
 #include "net/ServerManager.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -32,7 +32,7 @@ Task<QPointer<TutorialMask>> ShowStep(FeatureStep step, bool force, Cancellation
 void ReportFeatureTutorial(const QString& name, void (TutorialFlags::*finish)(bool))
 {
     if (finish)
-        (UserManager::Instance()->*finish)(true);
+        (TutorialFlags::Instance()->*finish)(true);
     if (ServerManager* server = ServerManager::Instance(); server && !name.isEmpty())
         server->Send<Opcodes::TutorialIsOver>(name);
 }

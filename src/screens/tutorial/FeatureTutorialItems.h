@@ -2,7 +2,7 @@
 
 #include "game/sequences/Sequence.h"
 #include "game/tutorial/TutorialEventArgs.h"
-#include "user/TutorialFlags.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 

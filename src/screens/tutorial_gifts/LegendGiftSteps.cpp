@@ -12,7 +12,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
 
 // The steps of a legend's gift, in the order in which they run.
 namespace kestrova {
@@ -27,7 +27,7 @@ class LegendRewardDialogSequenceItem : public SequenceItem
 {
     Task<> ExecuteAsync(CancellationToken token) override
     {
-        UserManager::Instance()->SetTutorialLegendState(true);
+        LegendStatus::Instance()->SetTutorialLegendState(true);
         co_await GiftSteps::TapGiftDialog(
             GiftSteps::FindOrCreateDialog<LegendRewardDialog>(), [] { PanelService::OpenPanel(PanelTypes::Joker); },
             token);
@@ -135,7 +135,7 @@ private:
         co_await GiftSteps::ShowAndAwaitTap(
             {TUTORIAL_LEGEND_REWARD_SUCCESS_POPUP, {dialog, &ok}},
             [dialog] {
-                UserManager::Instance()->SetTutorialLegendState(false);
+                LegendStatus::Instance()->SetTutorialLegendState(false);
                 if (dialog)
                     dialog->DeActivate();
                 PanelService::OpenPanel(PanelTypes::CreateTeam);

@@ -12,7 +12,6 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
 
 // The steps of the protection card's gift, in the order in which they run.
 namespace kestrova {

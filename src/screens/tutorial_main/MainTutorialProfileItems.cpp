@@ -13,7 +13,8 @@
 #include "screens/squad/PanelCreateTeam.h"
 #include "screens/tutorial_main/MainTutorialStep.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserProfile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +38,7 @@ using Chain = std::vector<AfterSave>;
 
 bool IsNamed()
 {
-    return UserManager::Instance()->AccountDetails().IsUsernameChanged();
+    return UserProfile::Instance()->AccountDetails().IsUsernameChanged();
 }
 
 bool HasSavedPlayers()
@@ -48,13 +49,12 @@ bool HasSavedPlayers()
 /// What a user without a saved squad has still to do after the save: the first missing step and those after it.
 Chain MissingSteps()
 {
-    const UserManager& user = *UserManager::Instance();
     Chain chain;
     if (!IsNamed())
         chain.push_back(AfterSave::Naming);
-    if (!user.TutorialArmaSetted())
+    if (!TutorialFlags::Instance()->TutorialArmaSetted())
         chain.push_back(AfterSave::Crest);
-    if (!user.TutorialStadiumSetted())
+    if (!TutorialFlags::Instance()->TutorialStadiumSetted())
         chain.push_back(AfterSave::Stadium);
     chain.push_back(AfterSave::BackButton);
     return chain;
@@ -99,7 +99,7 @@ Task<> NamingStep(Chain rest, CancellationToken token)
 
 Task<> CrestStep(Chain rest, CancellationToken token)
 {
-    if (UserManager::Instance()->TutorialArmaSetted()) {
+    if (TutorialFlags::Instance()->TutorialArmaSetted()) {
         Continue(std::move(rest), token);
         return Completed();
     }
@@ -111,7 +111,7 @@ Task<> CrestStep(Chain rest, CancellationToken token)
 
 Task<> StadiumStep(Chain rest, CancellationToken token)
 {
-    if (UserManager::Instance()->TutorialStadiumSetted()) {
+    if (TutorialFlags::Instance()->TutorialStadiumSetted()) {
         Continue(std::move(rest), token);
         return Completed();
     }
@@ -258,10 +258,10 @@ Task<> MainTutorial11_SetUsername::ExecuteAsync(CancellationToken cancellationTo
 Task<> MainTutorial12_SetArma::ExecuteAsync(CancellationToken cancellationToken)
 {
     // Without a saved squad, the reward's OK has started the chain of steps.
-    if (HasLooks() || UserManager::Instance()->TutorialArmaSetted() || !HasSavedPlayers())
+    if (HasLooks() || TutorialFlags::Instance()->TutorialArmaSetted() || !HasSavedPlayers())
         co_return;
     // With the stadium chosen, the back button comes after the crest rather than over it.
-    const Chain rest = UserManager::Instance()->TutorialStadiumSetted() ? Chain{AfterSave::BackButton} : Chain{};
+    const Chain rest = TutorialFlags::Instance()->TutorialStadiumSetted() ? Chain{AfterSave::BackButton} : Chain{};
     if (IsNamed()) {
         CrestStep(rest, cancellationToken);
         co_return;
@@ -276,9 +276,9 @@ Task<> MainTutorial12_SetArma::ExecuteAsync(CancellationToken cancellationToken)
 
 Task<> MainTutorial13_SetStadium::ExecuteAsync(CancellationToken cancellationToken)
 {
-    if (HasLooks() || UserManager::Instance()->TutorialStadiumSetted() || !HasSavedPlayers())
+    if (HasLooks() || TutorialFlags::Instance()->TutorialStadiumSetted() || !HasSavedPlayers())
         co_return;
-    if (UserManager::Instance()->TutorialArmaSetted()) {
+    if (TutorialFlags::Instance()->TutorialArmaSetted()) {
         StadiumStep({}, cancellationToken);
         co_return;
     }
@@ -295,7 +295,7 @@ Task<> MainTutorial14_GreatRewardsDialog::ExecuteAsync(CancellationToken cancell
     if (HasLooks() || !HasSavedPlayers())
         co_return;
     // A stadium without a crest: the crest's step leads on to the back button.
-    if (UserManager::Instance()->TutorialStadiumSetted())
+    if (TutorialFlags::Instance()->TutorialStadiumSetted())
         co_return;
     co_await Until([] { return DialogSetStadium::Instance() != nullptr; }, cancellationToken);
     DialogSetStadium* dialog = DialogSetStadium::Instance();

@@ -17,7 +17,7 @@
 #include "session/notices/NewUserAnnouncement.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 #include <QScopeGuard>
 
 namespace kestrova {
@@ -99,9 +99,9 @@ Task<> PointAtSaveButton(Items button, CancellationToken token)
 
 Task<> MainTutorial0_Welcome::ExecuteAsync(CancellationToken cancellationToken)
 {
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
     TutorialManager* manager = TutorialManager::Instance();
-    if (manager && !UserManager::Instance()->IsMainTutorial())
+    if (manager && !TutorialFlags::Instance()->IsMainTutorial())
         manager->SendMainTutorialStart();
     co_await Until([] { return HasHome() && SquadService::Instance()->IsReady(); }, cancellationToken);
     EventPublisher::NotifyObservers("tutorial_main_started");

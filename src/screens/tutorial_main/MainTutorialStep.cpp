@@ -7,7 +7,7 @@
 #include "screens/home/PanelHome.h"
 #include "screens/squad/PanelCreateTeam.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova::MainTutorialStep {
 
@@ -83,7 +83,7 @@ void Remove(const QPointer<TutorialMask>& mask)
 
 void Report(const QString& stepName, const QString& data)
 {
-    if (UserManager::Instance()->GuideButtonClicked())
+    if (TutorialFlags::Instance()->GuideButtonClicked())
         return;
     if (TutorialManager* manager = TutorialManager::Instance())
         manager->SendMainTutorialEvent(stepName, data);
@@ -91,8 +91,7 @@ void Report(const QString& stepName, const QString& data)
 
 bool HasLooks()
 {
-    const UserManager& user = *UserManager::Instance();
-    return user.TutorialArmaSetted() && user.TutorialStadiumSetted();
+    return TutorialFlags::Instance()->TutorialArmaSetted() && TutorialFlags::Instance()->TutorialStadiumSetted();
 }
 
 bool HasRecordedSquad()

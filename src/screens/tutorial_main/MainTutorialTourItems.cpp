@@ -8,7 +8,7 @@
 #include "screens/tutorial_main/MainTutorialStep.h"
 #include "session/GameManager.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -35,7 +35,8 @@ Task<> MainTutorial16_PanelHomeTimer::ExecuteAsync(CancellationToken cancellatio
 {
     // A replay, and a user with nothing left to do on the squad screen, start from Home; the others come back from the
     // squad screen by its back button.
-    const bool fromHome = UserManager::Instance()->GuideButtonClicked() || (HasLooks() && !PanelCreateTeam::Instance());
+    const bool fromHome =
+        TutorialFlags::Instance()->GuideButtonClicked() || (HasLooks() && !PanelCreateTeam::Instance());
     if (fromHome) {
         co_await Until(HasHome, cancellationToken);
     } else {
@@ -114,24 +115,23 @@ MainTutorial22_NavbarLeagues::MainTutorial22_NavbarLeagues()
 
 void MainTutorial22_NavbarLeagues::OnTapped() const
 {
-    UserManager& user = *UserManager::Instance();
     TutorialManager* manager = TutorialManager::Instance();
-    if (!user.GuideButtonClicked()) {
+    if (!TutorialFlags::Instance()->GuideButtonClicked()) {
         MainTutorialNavbarItem::OnTapped();
         if (manager)
             manager->SendMainTutorialEnd();
     }
     // A user who never reached the stadium step has not told the server yet.
-    if (manager && !user.IsMainTutorial())
+    if (manager && !TutorialFlags::Instance()->IsMainTutorial())
         manager->CompleteTutorialToServer();
-    user.SetTutorialArmaSetted(true);
-    user.SetTutorialStadiumSetted(true);
+    TutorialFlags::Instance()->SetTutorialArmaSetted(true);
+    TutorialFlags::Instance()->SetTutorialStadiumSetted(true);
 }
 
 // After the run has ended, so that a replay, whose end sets the tutorial's state, ends in the game's.
 void MainTutorial22_NavbarLeagues::AfterTap() const
 {
-    GameManager::Instance()->CurrentGameState = GameState::Game;
+    TutorialManager::Instance()->SetGameState(GameState::Game);
 }
 
 } // namespace kestrova

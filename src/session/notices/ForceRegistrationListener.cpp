@@ -8,7 +8,7 @@
 #include "ui/dialogs/Dialog.h"
 #include "ui/loading/PanelLoading.h"
 #include "ui/panels/base/Canvases.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -19,7 +19,7 @@ void ClearTheWay()
     Dialog::DestroyAll();
     if (const TutorialCanvas* tutorial = TutorialCanvas::Instance(); tutorial && !tutorial->childItems().isEmpty())
         Destroy(tutorial->childItems().first());
-    UserManager::Instance()->FinishAllTutorials();
+    TutorialFlags::Instance()->FinishAllTutorials();
     GameManager::ResettingTutorials.Raise();
     // Until the next restart.
     ActionQueueService::Instance()->Pause();

@@ -1,16 +1,15 @@
 #include "session/time/TimeManager.h"
 
 #include "foundation/time/TimerCheck.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
 void TimeManager::Initialize()
 {
     Cleanup();
-    UserManager& user = *UserManager::Instance();
-    _deadlineChanges = user.EndPeriodOfSetSquadChanged.Subscribe(this, &TimeManager::SetDeadline);
-    SetDeadline(user.EndPeriodOfSetSquad());
+    _deadlineChanges = SessionWeek::Instance()->EndPeriodOfSetSquadChanged.Subscribe(this, &TimeManager::SetDeadline);
+    SetDeadline(SessionWeek::Instance()->EndPeriodOfSetSquad());
 }
 
 void TimeManager::Cleanup()

@@ -1,7 +1,7 @@
 #include "game/adverts/AdLimitService.h"
 #include "game/squad/BudgetService.h"
 #include "support/journey/Journey.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
@@ -26,7 +26,7 @@ TEST_F(AdLimitServiceTest, CallersShareAFetchThatGivesUpAtTheThirdError)
 
     server.Override<Opcodes::AdLimitsGetConfig>(DataUserDue{.DueCount = 5, .MainCycleCount = 2});
     Await(limits.FetchUserAdLimit());
-    EXPECT_EQ(UserManager::Instance()->CurrentDailyAdCount(), 2);
+    EXPECT_EQ(UserBudget::Instance()->CurrentDailyAdCount(), 2);
 }
 
 TEST_F(AdLimitServiceTest, ARestartEndsAnUnansweredFetchAndAsksAgain)
@@ -40,7 +40,7 @@ TEST_F(AdLimitServiceTest, ARestartEndsAnUnansweredFetchAndAsksAgain)
     server.RestoreAll();
     Restart();
     EXPECT_TRUE(fetch.IsCancelled());
-    EXPECT_EQ(UserManager::Instance()->CurrentDailyAdCount(), 5);
+    EXPECT_EQ(UserBudget::Instance()->CurrentDailyAdCount(), 5);
 }
 
 TEST_F(AdLimitServiceTest, ARefusedWatchChangesNothing)
@@ -50,7 +50,7 @@ TEST_F(AdLimitServiceTest, ARefusedWatchChangesNothing)
     server.Fail(Opcodes::AdLimitsWatch, 1);
     EXPECT_THROW(Await(AdLimitService::Instance()->SetUserAdLimit()), AdLimitException);
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget);
-    EXPECT_EQ(UserManager::Instance()->CurrentDailyAdCount(), 5);
+    EXPECT_EQ(UserBudget::Instance()->CurrentDailyAdCount(), 5);
 }
 
 } // namespace

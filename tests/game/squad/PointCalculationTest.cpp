@@ -2,6 +2,7 @@
 #include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/PointCalculationService.h"
 #include "session/GameManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova::samples {
 namespace {
@@ -14,7 +15,7 @@ public:
     {
         StartSquads();
         Advance(1s);
-        UserManager::Instance()->SetGetSquadPointInPrePointCalculationInterval(60);
+        SessionWeek::Instance()->SetGetSquadPointInPrePointCalculationInterval(60);
         Points().OnUpdate.Subscribe(&owner, [this] { ++updates; });
         server.Silence(Opcodes::GetSquad);
     }
@@ -77,7 +78,7 @@ TEST_F(PointCalculationTest, RefreshesOnlyAfterTheIntervalAndAFailureKeepsThePoi
     Points().TryFetchCalculatingTotalPoint();
     EXPECT_GE(Logged("Fetch on cooldown"), 1);
 
-    UserManager::Instance()->SetGetSquadPointInPrePointCalculationInterval(1);
+    SessionWeek::Instance()->SetGetSquadPointInPrePointCalculationInterval(1);
     Advance(1s);
     Points().TryFetchCalculatingTotalPoint();
     EXPECT_EQ(Points().GetTotalPoint(), 0);

@@ -4,6 +4,9 @@
 #include "game/squad/FootballerPlayerForSuggestionService.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "support/platform/Journal.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserBudget.h"
 
 #include <random>
 
@@ -29,7 +32,7 @@ TEST_F(SquadServiceTest, StartsAfterTheWeekListWithSquadZeroThenOne)
     server.SaveSquad(userId);
     StartSquads();
 
-    const auto week = UserManager::Instance()->GetCurrentWeek()->Id;
+    const auto week = SessionWeek::Instance()->GetCurrentWeek()->Id;
     const auto requests = server.Requests<Opcodes::GetSquad>();
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[0], std::tuple(userId, week, 0));
@@ -37,7 +40,7 @@ TEST_F(SquadServiceTest, StartsAfterTheWeekListWithSquadZeroThenOne)
     EXPECT_TRUE(Squads().HasRecordedSquad());
     EXPECT_EQ(Edited(), Squads().GetSquad(0));
     EXPECT_TRUE(Jokers().HasJoker(JokerRewardTypes::SecondSquad));
-    EXPECT_EQ(Budget().GetRemainingBudget(1), UserManager::Instance()->WeeklyBudget());
+    EXPECT_EQ(Budget().GetRemainingBudget(1), UserBudget::Instance()->WeeklyBudget());
     EXPECT_EQ(AnalyticsContext::Instance()->FirstSquad()->spent, Budget().GetSquadBudget(0));
 }
 
@@ -60,7 +63,7 @@ TEST_F(SquadServiceTest, GivesUpAfterFourFailedStartsAndCanStartLater)
 TEST_F(SquadServiceTest, EachFetchTakesOnlyItsOwnAnswer)
 {
     StartSquads();
-    const auto lastWeek = UserManager::Instance()->GetLastWeek()->Id;
+    const auto lastWeek = SessionWeek::Instance()->GetLastWeek()->Id;
     server.ClearRequests();
     const auto past = Squads().FetchSquad(0, lastWeek, Guid(), false);
     const auto pastSecond = Squads().FetchSquad(1, lastWeek, userId, false);
@@ -208,7 +211,7 @@ TEST_F(SquadServiceTest, SavesAndAutoFillsAreReported)
 TEST_F(SquadServiceTest, AutoFillWaitsForItsOwnCompleteAnswer)
 {
     StartSquads();
-    UserManager::Instance()->SetIsMainTutorial(false);
+    TutorialFlags::Instance()->SetIsMainTutorial(false);
     server.Silence(Opcodes::AutoFillSquad);
     const auto fill = Squads().AutoFillSquad();
     server.Push<Opcodes::AutoFillSquad>(
@@ -323,7 +326,7 @@ TEST_F(SquadServiceTest, ANewWeekReplacesTheSavedSquads)
     const auto oldWeek = Squads().GetSquad(1).WeekId;
     server.EndWeek();
     Expect([&] { return Squads().GetSquad(1).WeekId != oldWeek; }, "the new week's squads");
-    EXPECT_EQ(Squads().GetSquad(0).WeekId, UserManager::Instance()->GetCurrentWeek()->Id);
+    EXPECT_EQ(Squads().GetSquad(0).WeekId, SessionWeek::Instance()->GetCurrentWeek()->Id);
 }
 
 TEST_F(SquadServiceTest, CallersShareOneSuggestionRequest)

@@ -5,7 +5,6 @@
 #include "game/squad/JokerService.h"
 #include "game/squad/SquadService.h"
 #include "support/journey/Journey.h"
-#include "user/UserManager.h"
 
 namespace kestrova::samples {
 

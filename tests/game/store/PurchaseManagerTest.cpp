@@ -11,7 +11,8 @@
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/Providers.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -83,7 +84,7 @@ TEST_F(PurchaseManagerTest, APassAddsItsBudgetOnceAndAMembershipShowsNoPopup)
 {
     Store().Purchase("kestrova.legend_weekly");
     Store().Purchase("kestrova.legend_weekly");
-    Expect([] { return UserManager::Instance()->IsLegend(); }, "the membership");
+    Expect([] { return LegendStatus::Instance()->IsLegend(); }, "the membership");
     Settle();
     EXPECT_EQ(server.WebRequests("/purchase").size(), 1u);
     EXPECT_TRUE(Owns(JokerRewardTypes::SecondSquad));
@@ -95,7 +96,7 @@ TEST_F(PurchaseManagerTest, APassAddsItsBudgetOnceAndAMembershipShowsNoPopup)
     WaitFor<DialogYesNo>();
     Settle();
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 5'000'000);
-    EXPECT_TRUE(UserManager::Instance()->HasKpass());
+    EXPECT_TRUE(UserJokers::Instance()->HasKpass());
     EXPECT_EQ(server.Count(Opcodes::AdLimitsGetConfig), 1);
 
     Advance(2s);

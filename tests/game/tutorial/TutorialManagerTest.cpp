@@ -141,20 +141,20 @@ TEST_F(TutorialManagerTest, ASequenceClickChangesNothingAndAMainTutorialEndIsThe
     steps["FIRST"].mainTutorialCompleted = true;
     steps["FIRST"].nextStep = "None";
     manager = std::make_unique<TutorialManager>(steps);
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
 
     QPointer<TutorialMask> mask = Show("FIRST", true, true, true);
     mask->Clicked.Raise(mask);
     Frames(2);
     EXPECT_TRUE(mask);
-    EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Tutorial);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Tutorial);
 
     mask = Show("FIRST");
     mask->Clicked.Raise(mask);
     Frames(2);
     EXPECT_FALSE(mask);
     EXPECT_TRUE(manager->CompletedSteps().isEmpty());
-    EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Game);
 }
 
 /// Waits for a tap on the overlay of its step.
@@ -180,7 +180,7 @@ TEST_F(TutorialManagerTest, ARestartEndsTheRunsAndLeavesNoOverlayNorBlockedInput
 
     Restart();
     EXPECT_EQ(FindAll<TutorialMask>().size(), 0);
-    EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Game);
     TapAt(CentreOf(below));
     EXPECT_EQ(pressed, "below");
 }

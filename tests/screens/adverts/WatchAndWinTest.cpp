@@ -6,7 +6,7 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
@@ -78,8 +78,8 @@ TEST_F(WatchAndWinTest, ARefusalNamesItsLimitAndEndsTheFlow)
                                                        {0, 3, "TXT_DIALOG_WATCH_WIN_REWARDS_TO_USE_HEADER_DAILY"},
                                                        {2, 3, "TXT_DIALOG_DAILYLOGIN_ERROR_TITLE"}};
     for (const auto& [today, thisWeek, title] : cases) {
-        UserManager::Instance()->SetCurrentDailyAdCount(today);
-        UserManager::Instance()->SetCurrentWeeklyAdCount(thisWeek);
+        UserBudget::Instance()->SetCurrentDailyAdCount(today);
+        UserBudget::Instance()->SetCurrentWeeklyAdCount(thisWeek);
         Open();
         EXPECT_FALSE(Find<DialogWatchAndWinView>());
         WatchFor(TestAdvert::Length + 100ms);

@@ -7,7 +7,6 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
 
 #include <QRegularExpression>
 

@@ -8,7 +8,9 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -84,7 +86,7 @@ TEST_F(BudgetScreenTest, RowsStandByOrderWithTheDoneOnesLastAndShowTheWeeksBreak
 TEST_F(BudgetScreenTest, AFinishedSeasonDropsTheClosedFeaturesAndMarksThePausedOnesDone)
 {
     PanelBudgetManagment* screen = OpenBudget();
-    UserManager::Instance()->SetIsSeasonFinished(true);
+    SessionWeek::Instance()->SetIsSeasonFinished(true);
     screen->BuildRows({Mission(1, PanelTypes::WeeklyAds), Mission(2, PanelTypes::Quiz),
                        Mission(3, PanelTypes::FreeKick), Mission(4, PanelTypes::FanLeague),
                        Mission(5, PanelTypes::FootballSeerMan), Mission(6, PanelTypes::ViRivo)});
@@ -109,13 +111,13 @@ TEST_F(BudgetScreenTest, TheAdvertRowRaisesItsAmountAndTheTotal)
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget() - budget, 500'000);
     EXPECT_EQ(TextOf("txtTotalBudget"), FormatPrice(budget + 500'000));
     EXPECT_TRUE(row->BudgetAdded());
-    EXPECT_TRUE(row->TxtWonBudget()->Text().contains(FormatPrice(UserManager::Instance()->AdWatchBudget())));
+    EXPECT_TRUE(row->TxtWonBudget()->Text().contains(FormatPrice(UserBudget::Instance()->AdWatchBudget())));
     EXPECT_TRUE(row->BtnWonBudget()->Interactable());
 }
 
 TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
 {
-    UserManager::Instance()->SetIsUserClaimedWLBudget(false);
+    UserBudget::Instance()->SetIsUserClaimedWLBudget(false);
     OpenBudget();
     auto* row = RowOf<ViewBudgetManagementWomanSeerEarn>();
     ASSERT_TRUE(row);
@@ -127,8 +129,8 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     Shot("budget-claimed");
     TapField("btnOk");
     WaitUntilGone<DialogOkay>();
-    EXPECT_EQ(UserManager::Instance()->WLBudget(), 2'000'000u);
-    EXPECT_TRUE(UserManager::Instance()->IsUserClaimedWLBudget().value_or(false));
+    EXPECT_EQ(UserBudget::Instance()->WLBudget(), 2'000'000u);
+    EXPECT_TRUE(UserBudget::Instance()->IsUserClaimedWLBudget().value_or(false));
     EXPECT_TRUE(row->BudgetAdded());
     EXPECT_FALSE(Field("_btnClaim")->property("interactable").toBool());
     EXPECT_EQ(TextOf("txtTotalBudget"), total);
@@ -141,7 +143,7 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
 
     // The next session knows of the claim and offers none.
     Restart();
-    EXPECT_EQ(UserManager::Instance()->IsUserClaimedWLBudget(), true);
+    EXPECT_EQ(UserBudget::Instance()->IsUserClaimedWLBudget(), true);
 }
 
 // Only a player with a linked card may ask what this week's fuel purchases earned.
@@ -153,7 +155,7 @@ TEST_F(BudgetScreenTest, TheFuelRowAsksForThePurchasesOnlyWithALinkedCard)
     EXPECT_FALSE(qvariant_cast<Button*>(row->property("btnFuelEarnPurshase"))->Interactable());
     LeaveScreen(PanelTypes::Budget);
 
-    UserManager::Instance()->AccountDetails().SetViRivoIntegration(QString("34KMN123"));
+    UserProfile::Instance()->AccountDetails().SetViRivoIntegration(QString("34KMN123"));
     OpenBudget();
     row = RowOf<ViewBudgetManagmentFuelEarn>();
     ASSERT_TRUE(row);

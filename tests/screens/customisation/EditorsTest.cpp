@@ -1,4 +1,5 @@
 #include "devserver/views/CustomisationViews.h"
+#include "game/tutorial/TutorialManager.h"
 #include "screens/customisation/editors/EditorDialogs.h"
 #include "screens/customisation/editors/PanelArmaController.h"
 #include "screens/customisation/editors/PanelStadiumController.h"
@@ -7,8 +8,8 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Editors, TheCrestEditorCentresTheStoredCrestAndHomeWearsTheSavedOne)
     const int lastIcon = int(Offer::IconMotifs.size()) - 1;
     EXPECT_EQ(server.Requests<Opcodes::SetArmaData>().back(),
               (DataSetUserEmblem{Offer::BackgroundId(1), Offer::IconId(lastIcon), "14", "1"}));
-    EXPECT_EQ(UserManager::Instance()->ArmaDataDetails()->ColorOne, Colour(14));
+    EXPECT_EQ(UserProfile::Instance()->ArmaDataDetails()->ColorOne, Colour(14));
     EXPECT_EQ(Outcome(), Tr("TXT_PANEL_UNIFORM_DIALOG_SUCCESSFUL"));
     EXPECT_NE(Find<PanelArmaController>(), nullptr);
 
@@ -96,13 +97,13 @@ TEST_F(Editors, TheCrestEditorCentresTheStoredCrestAndHomeWearsTheSavedOne)
 TEST_F(Editors, ACrestThatTheServerRefusesLeavesHomeAsItWas)
 {
     LaunchSignedIn();
-    const ArmaData before = *UserManager::Instance()->ArmaDataDetails();
+    const ArmaData before = *UserProfile::Instance()->ArmaDataDetails();
     Open<PanelArmaController>(PanelTypes::Jersey);
     TapArrow("colorScroller2", "nextButton");
     server.Fail(Opcodes::SetArmaData, 2, devserver::Times::Once);
     Save();
     EXPECT_EQ(Outcome(), Tr("JerseyServerError2"));
-    EXPECT_EQ(UserManager::Instance()->ArmaDataDetails()->ColorTwo, before.ColorTwo);
+    EXPECT_EQ(UserProfile::Instance()->ArmaDataDetails()->ColorTwo, before.ColorTwo);
 
     server.Fail(Opcodes::SetArmaData, 9, devserver::Times::Once);
     Save();
@@ -177,7 +178,7 @@ TEST_F(Editors, JumpsWrapIntoTheStrip)
 TEST_F(Editors, InTheTutorialTheDialogsCloseOnceTheirEditorHasSaved)
 {
     LaunchSignedIn();
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
     auto* crest = PanelService::CreateDialog<DialogSetArma>(0);
     std::optional<DataSetUserEmblem> chosen;
     crest->ArmaSelected.Subscribe(crest, [&](const DataSetUserEmblem& emblem) { chosen = emblem; });

@@ -7,7 +7,7 @@
 #include "support/journey/Journey.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -57,9 +57,9 @@ TEST_F(Levels, TheDebugOptionShowsASampleLadderInTheSessionsLanguage)
     WaitFor<DialogLevelJourney>();
     Settle();
     Shot("level-journey");
-    ASSERT_TRUE(UserManager::Instance()->LevelJourneyData());
+    ASSERT_TRUE(UserProfile::Instance()->LevelJourneyData());
     const auto items = FindAll<LevelJourneyItem>();
-    const LevelJourneyEntity& first = UserManager::Instance()->LevelJourneyData()->Entities().front();
+    const LevelJourneyEntity& first = UserProfile::Instance()->LevelJourneyData()->Entities().front();
     EXPECT_TRUE(Shows(Language::IsTurkish() ? first.TagTr : first.TagEng, items.front()));
     EXPECT_TRUE(Shows(QString::number(first.Score) + " P", items.front()));
     TapField("infoButton");

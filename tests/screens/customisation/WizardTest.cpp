@@ -1,8 +1,8 @@
 #include "screens/customisation/Showcase.h"
 #include "screens/customisation/wizard/PanelProfileCustomize.h"
 #include "support/journey/Journey.h"
-#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -50,13 +50,13 @@ TEST_F(Wizard, TheNameMustBeAcceptedBeforeTheFirstPageIsLeft)
     Right();
     EXPECT_EQ(Page(), 0);
     EXPECT_TRUE(Field("m_warningUsernameText")->isVisible());
-    EXPECT_EQ(server.Requests<Opcodes::SetUsername>().back(), UserManager::Instance()->AccountDetails().Username());
+    EXPECT_EQ(server.Requests<Opcodes::SetUsername>().back(), UserProfile::Instance()->AccountDetails().Username());
 
     qobject_cast<InputField*>(Field("m_inputField"))->SetText("Dere Tepe");
     Right();
     EXPECT_EQ(Page(), 1);
     EXPECT_EQ(server.Requests<Opcodes::SetUsername>().back(), "Dere Tepe");
-    EXPECT_EQ(UserManager::Instance()->AccountDetails().Username(), "Dere Tepe");
+    EXPECT_EQ(UserProfile::Instance()->AccountDetails().Username(), "Dere Tepe");
 
     Left();
     Left();

@@ -8,7 +8,8 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -80,7 +81,7 @@ TEST_F(DailyLoginTest, APushedCalendarOpensOnHomeAndItsAdvertAddsTheReward)
     EXPECT_EQ(input, (QList<bool>{false, true}));
     Shot("daily-login");
     EXPECT_EQ(server.Count(Opcodes::SetDailyLoginPopup), 1);
-    EXPECT_EQ(UserManager::Instance()->LoginRewardedData()->TodayIndex, 2);
+    EXPECT_EQ(ServerSwitches::Instance()->LoginRewardedData()->TodayIndex, 2);
     const QList<DailyLoginPrizes*> tiles = FindAll<DailyLoginPrizes>();
     ASSERT_EQ(tiles.size(), 7);
     EXPECT_EQ(tiles.at(1)->ClaimedLook(), 1);
@@ -142,7 +143,7 @@ TEST_F(DailyLoginTest, TheButtonOfAnAdvertUsedTodayOnlySaysTomorrowAndAFinishedS
     EXPECT_FALSE(Find<TestAdvert>());
     EXPECT_EQ(server.Count(Opcodes::DailyLoginAdPopup), 0);
 
-    UserManager::Instance()->SetIsSeasonFinished(true);
+    SessionWeek::Instance()->SetIsSeasonFinished(true);
     LeaveScreen(PanelTypes::DailyLogin);
     PanelService::OpenPanel(PanelTypes::DailyLogin, PanelDailyLoginProvider::Data{used});
     Settle();

@@ -14,7 +14,7 @@
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -89,7 +89,7 @@ TEST_F(QuestionAndSurveyTest, AnAnswerLocksTheChoicesAndItsAdvertSetsTheBudget)
             correct = answer->Data().id;
         }
     EXPECT_EQ(right, 1);
-    EXPECT_TRUE(UserManager::Instance()->DataJokerUsages()->IsFreeUsed);
+    EXPECT_TRUE(UserJokers::Instance()->DataJokerUsages()->IsFreeUsed);
     EXPECT_EQ(Find<DialogYesNo>()->Type(),
               correct == tapped ? DialogYesNoType::Adswatchdone : DialogYesNoType::Adswatcherror);
 

@@ -13,7 +13,7 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserTribune.h"
 
 namespace kestrova {
 namespace {
@@ -106,13 +106,13 @@ TEST_F(FanLeagueTest, ANewcomerChoosesAClubJoinsItsTribuneAndCannotJoinItTwice)
     EXPECT_TRUE(DialogText().contains(Tr("TXT_DIALOG_TRIBUNE_SELECTED_SUCCESSFUL_DESCRIPTION")));
     Shot("fan-league-joined");
     CloseDialog();
-    EXPECT_FALSE(UserManager::Instance()->TribuneId()->IsEmpty());
+    EXPECT_FALSE(UserTribune::Instance()->TribuneId()->IsEmpty());
     EXPECT_EQ(Screen().State(), PanelFanLeagueState::SelectedTeamOrderPoint);
     const auto* ranking = Find<InnerPanelFanLeagueSelectedTeamOrderPoint>();
     ASSERT_TRUE(ranking);
     EXPECT_EQ(ranking->Views().size(), std::size_t(devserver::ClubCount));
     EXPECT_TRUE(Field("btnChangeTribune")->isVisible());
-    EXPECT_EQ(UserManager::Instance()->RemainingTribuneChangeRight(), devserver::TribuneChangesAllowed);
+    EXPECT_EQ(UserTribune::Instance()->RemainingTribuneChangeRight(), devserver::TribuneChangesAllowed);
 
     // The change dialog leads back to the chooser; the same club again is refused.
     TapField("btnChangeTribune");
@@ -158,7 +158,7 @@ TEST_F(FanLeagueTest, TheRankingFollowsTheWeekBarAndAnErrorLeavesItAsItWas)
     CloseDialog();
 
     // A player who has left the tribune meanwhile gets the chooser in place of the ranking, not on top of it.
-    UserManager::Instance()->SetTribuneId(Guid());
+    UserTribune::Instance()->SetTribuneId(Guid());
     Tap(Find<InnerPanelFanLeagueSelectedTeamOrderPoint>()->Views().front());
     Settle();
     EXPECT_EQ(Screen().State(), PanelFanLeagueState::SelectedTeam);

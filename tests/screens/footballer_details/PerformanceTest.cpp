@@ -8,7 +8,7 @@
 #include "screens/footballer_details/weeks/ViewPlayerWeeklyPointDetails.h"
 #include "screens/footballer_details/weeks/ViewPlayerWeeklyPointSelection.h"
 #include "screens/footballer_details/weeks/WeekRules.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 namespace {
@@ -159,12 +159,12 @@ TEST_F(Performance, TheFixtureAndTheFirstWeekFollowTheMember)
     View(member);
     EXPECT_EQ(TextOf("txtFixtureDetail", Details()), Language::GetValue("TXT_PLAYER_DETAIL_BAY_WEEK", 9));
 
-    UserManager::Instance()->SetCurrentWeek(EnvironmentVariable::Instance()->GetWeek(1));
+    SessionWeek::Instance()->SetCurrentWeek(EnvironmentVariable::Instance()->GetWeek(1));
     member.WeekId = IdOfWeek(1);
     EXPECT_EQ(WeekRules::RequestWeek(member), IdOfWeek(1));
     EXPECT_TRUE(WeekRules::AsksAt(member, 1));
     EXPECT_FALSE(WeekRules::IsPlayed(1));
-    UserManager::Instance()->SetCurrentWeek(ReceiveDataWeek{.No = 38});
+    SessionWeek::Instance()->SetCurrentWeek(ReceiveDataWeek{.No = 38});
     EXPECT_TRUE(WeekRules::IsPlayed(38));
 }
 

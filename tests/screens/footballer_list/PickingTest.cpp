@@ -1,9 +1,10 @@
 #include "ListJourney.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/views/UIManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/DialogOkay.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 namespace {
@@ -121,8 +122,8 @@ TEST_F(Picking, ARecycledRowKeepsNeitherPhotoNorFixture)
 TEST_F(Picking, TheTutorialGetsFitFootballersAndAButtonInViewToPointAt)
 {
     OpenSquadScreen();
-    UserManager::Instance()->SetIsMainTutorial(false);
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialFlags::Instance()->SetIsMainTutorial(false);
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
     OpenList(Midfielder);
     EXPECT_FALSE(Asked().back().showInjured || Asked().back().showGrounded);
     EXPECT_FALSE(qobject_cast<Button*>(Field("btnExpandFilters"))->Interactable());

@@ -7,7 +7,7 @@
 #include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "support/platform/Journal.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -125,7 +125,7 @@ TEST_F(GameStartTest, SigningInAgainMakesANewHomeAndANewBar)
     WaitUntilSignedIn();
 
     EXPECT_EQ(FindAll<Navbar>().size(), 1);
-    EXPECT_EQ(TextOf("txtUsername"), UserManager::Instance()->AccountDetails().Username());
+    EXPECT_EQ(TextOf("txtUsername"), UserProfile::Instance()->AccountDetails().Username());
     EXPECT_FALSE(Shows("Boğaz Fırtınası"));
     EXPECT_EQ(starts, 2);
 }

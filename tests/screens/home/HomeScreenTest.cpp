@@ -7,7 +7,8 @@
 #include "session/GameManager.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/UserProfile.h"
 
 #include <QQuickWindow>
 
@@ -27,19 +28,18 @@ public:
 TEST_F(HomeScreenTest, ShowsTheTeamAndFollowsItsChanges)
 {
     LaunchSignedIn();
-    UserManager& user = *UserManager::Instance();
     Shot("home", 1s);
 
     EXPECT_EQ(TextOf("txtUsername"), "Boğaz Fırtınası");
     EXPECT_EQ(TextOf("txtWeek"), "17" + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
-    EXPECT_EQ(TextOf("txtUserGeneralRanking"), ToText(user.RankingDetails().GeneralRanking()));
+    EXPECT_EQ(TextOf("txtUserGeneralRanking"), ToText(UserProfile::Instance()->RankingDetails().GeneralRanking()));
     EXPECT_FALSE(TextOf("timeText").isEmpty());
     EXPECT_FALSE(qobject_cast<Picture*>(Field("imgBaseIcon"))->Image().isNull());
     EXPECT_EQ(FindAll<ViewFixture>().size(), 9);
 
-    user.AccountDetails().SetUsername("Karadeniz Fırtınası Gençlik ve Spor");
-    user.RankingDetails().SetWeeklyRanking(1234567);
-    user.SetLegendState(LegendState::WorldClass);
+    UserProfile::Instance()->AccountDetails().SetUsername("Karadeniz Fırtınası Gençlik ve Spor");
+    UserProfile::Instance()->RankingDetails().SetWeeklyRanking(1234567);
+    LegendStatus::Instance()->SetLegendState(LegendState::WorldClass);
     EXPECT_TRUE(Shows("Karadeniz Fırtınası"));
     EXPECT_EQ(TextOf("txtUserWeeklyRanking"), "1234567");
     EXPECT_TRUE(Find<NavbarTopHome>()->Legend());
@@ -93,7 +93,7 @@ TEST_F(HomeScreenTest, TheCardShowsTheSquadThatCountedLastWeekHoweverLateTheSumm
     EXPECT_GE(ShownSquad().Players.size(), 11u);
 
     GameManager::Instance()->UpdateWeekData(*lastWeek, {.TotalPoint = 60, .SquadIndex = 1});
-    UserManager::Instance()->RankingDetails().SetWeeklyPoint(60);
+    UserProfile::Instance()->RankingDetails().SetWeeklyPoint(60);
     Settle();
     EXPECT_EQ(std::get<std::uint8_t>(server.Requests<Opcodes::GetSquad>().back()), 1);
 }

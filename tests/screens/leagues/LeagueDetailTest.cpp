@@ -11,7 +11,7 @@
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "ui/dialogs/DialogOkay.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(LeagueDetail, TheSeasonComesPageByPageWithTheOwnPlaceAndBannersAndClosing
     // A jersey design chosen meanwhile shows in the own emblem at once.
     const QString design = UserUniformDetails::GetJerseySprite(3);
     ASSERT_FALSE(design.isEmpty());
-    UserManager::Instance()->UniformDetails().SetUniformDesignSprite(design);
+    UserProfile::Instance()->UniformDetails().SetUniformDesignSprite(design);
     EXPECT_EQ(Part("imgDesignUniform").property("art").toString(), design);
     EXPECT_TRUE(Part("imgDesignUniform").property("image").value<QImage>().isNull());
 

@@ -11,7 +11,9 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -80,14 +82,14 @@ TEST_F(MissionsTest, AFinishedSeasonLeavesOutOrGreysTheMissionsOfClosedFeatures)
     PanelMissions* screen = OpenMissions();
     const std::vector missions{Mission(1, PanelTypes::Quiz), Mission(2, PanelTypes::FanLeague),
                                Mission(3, std::nullopt), Mission(4, PanelTypes::Default)};
-    UserManager::Instance()->SetIsSeasonFinished(true);
+    SessionWeek::Instance()->SetIsSeasonFinished(true);
     screen->ShowMissions(missions);
     Settle();
     ASSERT_EQ(Orders(), (std::vector{2, 3}));
     EXPECT_TRUE(Cards().at(0)->Completed());
     EXPECT_FALSE(Cards().at(1)->Completed());
 
-    UserManager::Instance()->SetIsSeasonFinished(false);
+    SessionWeek::Instance()->SetIsSeasonFinished(false);
     screen->ShowMissions(missions);
     Settle();
     EXPECT_EQ(Orders(), (std::vector{1, 2, 3, 4}));
@@ -123,11 +125,11 @@ TEST_F(MissionsTest, AMissionLeadsToItsFeatureOnceTheTutorialIsOver)
     PanelMissions* screen = OpenMissions();
     screen->ShowMissions({Mission(1, PanelTypes::Profile)});
     Settle();
-    UserManager::Instance()->SetIsPanelMissionsTutorial(false);
+    TutorialFlags::Instance()->SetIsPanelMissionsTutorial(false);
     Tap(Cards().at(0));
     Settle();
     EXPECT_TRUE(Find<PanelMissions>());
-    UserManager::Instance()->SetIsPanelMissionsTutorial(true);
+    TutorialFlags::Instance()->SetIsPanelMissionsTutorial(true);
     Tap(Cards().at(0));
     Expect([this] { return !Find<PanelMissions>(); }, "the profile in front");
 }
@@ -142,7 +144,7 @@ TEST_F(MissionsTest, TheFuelCardMissionShowsItsBudgetOnceACardIsLinked)
     };
     const auto slider = [](ViewMissionBaseViRivo* card) { return card->findChild<ViRivoBudgetSliderView*>(); };
 
-    UserManager::Instance()->AccountDetails().SetViRivoIntegration(std::nullopt);
+    UserProfile::Instance()->AccountDetails().SetViRivoIntegration(std::nullopt);
     screen->ShowMissions({Mission(1, PanelTypes::ViRivo, true)});
     Settle();
     ASSERT_TRUE(fuelCard());
@@ -150,7 +152,7 @@ TEST_F(MissionsTest, TheFuelCardMissionShowsItsBudgetOnceACardIsLinked)
     EXPECT_FALSE(slider(fuelCard())->isVisible());
     EXPECT_TRUE(Shows("Mission 1"));
 
-    UserManager::Instance()->AccountDetails().SetViRivoIntegration(QString("7001204000341230"));
+    UserProfile::Instance()->AccountDetails().SetViRivoIntegration(QString("7001204000341230"));
     const int asked = server.Count(Opcodes::GetWeeklyBudgetDetails);
     screen->ShowMissions({Mission(1, PanelTypes::ViRivo, false)});
     Settle();
@@ -162,7 +164,7 @@ TEST_F(MissionsTest, TheFuelCardMissionShowsItsBudgetOnceACardIsLinked)
     EXPECT_GE(fuelCard()->height(), slider(fuelCard())->implicitHeight());
     Shot("missions-fuel-card");
 
-    UserManager::Instance()->SetIsPanelMissionsTutorial(true);
+    TutorialFlags::Instance()->SetIsPanelMissionsTutorial(true);
     Tap(fuelCard());
     Expect([this] { return !Find<PanelMissions>(); }, "the partner card in front");
 }

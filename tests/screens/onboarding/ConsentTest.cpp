@@ -4,7 +4,7 @@
 #include "screens/onboarding/consent/PanelGameInitialPermission.h"
 #include "screens/onboarding/legal/PanelTermsOfUse.h"
 #include "ui/widgets/web/PanelKvkk1.h"
-#include "user/UserManager.h"
+#include "user/state/UserConsents.h"
 
 namespace kestrova {
 
@@ -17,7 +17,7 @@ TEST_F(ConsentTest, TheFirstRunStoresTheConsentsAndTheSecondSkipsTheSteps)
     EXPECT_EQ(LocalPrefs::GetInt("UserTOS", -1), 1);
     EXPECT_EQ(LocalPrefs::GetInt("UserKVKK", -1), 0);
     EXPECT_EQ(LocalPrefs::GetInt("NotificationPermissions", -1), 1);
-    EXPECT_FALSE(UserManager::Instance()->IsKvkkAccepted());
+    EXPECT_FALSE(UserConsents::Instance()->IsKvkkAccepted());
     for (const char* event : {"permission_open", "permission_complete", "allow_notification", "privacy_complete"})
         EXPECT_TRUE(Reported(event)) << event;
     EXPECT_FALSE(Reported("splash_start"));

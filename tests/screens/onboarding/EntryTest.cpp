@@ -135,7 +135,7 @@ TEST_F(EntryTest, ARejectedReferralIsNotCarried)
     TapField("btnRefNoBack");
     TapField("btnGsm");
     WaitUntilGone<PanelOnset>();
-    EXPECT_EQ(GameManager::Instance()->UserRefCodeRegister, "");
+    EXPECT_EQ(GameManager::Instance()->UserRefCodeRegister(), "");
 }
 
 TEST_F(EntryTest, ACancelledGameServicesSignInSendsNothing)

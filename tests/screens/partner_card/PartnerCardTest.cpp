@@ -17,7 +17,7 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -30,7 +30,7 @@ struct PartnerCardTest : Journey
 {
     PartnerCardTest() { LaunchSignedIn(); }
 
-    static UserAccountDetails& Account() { return UserManager::Instance()->AccountDetails(); }
+    static UserAccountDetails& Account() { return UserProfile::Instance()->AccountDetails(); }
 
     PanelPartnerCard* Open(bool appStepDone = true)
     {

@@ -1,3 +1,4 @@
+#include "game/tutorial/TutorialManager.h"
 #include "screens/pitch/PitchRig.h"
 #include "session/GameManager.h"
 
@@ -52,9 +53,9 @@ TEST_F(DragTest, RefusedDragsChangeNothing)
     DragCard(2, 13); // onto an empty place of another position
     DragCard(6, 15); // onto the locked golden place
     DragCard(13, 6); // from an empty place
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
     DragCard(2, 12);
-    GameManager::Instance()->CurrentGameState = GameState::Game;
+    TutorialManager::Instance()->SetGameState(GameState::Game);
     --selectedWeek->No;
     DragCard(2, 12);
     ++selectedWeek->No;

@@ -5,7 +5,7 @@
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/base/StandalonePanel.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -42,7 +42,7 @@ void PitchRig::OpenPitch(const JokerList& moreJokers, bool withSquad)
     PitchRequests::JokerInfo.Clear();
     PitchRequests::JokerInfo.Subscribe(screen, [this](JokerRewardTypes joker) { jokersOffered.push_back(joker); });
 
-    selectedWeek = UserManager::Instance()->GetCurrentWeek();
+    selectedWeek = SessionWeek::Instance()->GetCurrentWeek();
     pitch = AddPitch("PanelFormation", {24, 510, 1032, screen->height() - 730});
     pitch->SetHost(this);
     SquadService::Instance()->virtualSquadChangedAction.Subscribe(pitch, &PanelFormation::SetCurrentSquadData);

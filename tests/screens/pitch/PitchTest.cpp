@@ -3,7 +3,6 @@
 #include "screens/pitch/PitchRig.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/widgets/status/IconHierarchy.h"
-#include "user/UserManager.h"
 
 #include <QQuickWindow>
 #include <QTest>

@@ -1,4 +1,5 @@
 #include "foundation/storage/LocalPrefs.h"
+#include "game/tutorial/TutorialManager.h"
 #include "screens/pitch/PitchRig.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -61,7 +62,7 @@ TEST_F(SaveTest, AMisplacedFootballerIsMarkedAndRefusedUntilHeIsMoved)
     EXPECT_EQ(Card(4)->CurrentLook(), SquadMember::Normal);
 
     // The tutorial asks nothing, though the second captain is unused.
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
     EXPECT_TRUE(pitch->SaveSquadData(true).Result());
     EXPECT_EQ(Sent(), 1);
 }

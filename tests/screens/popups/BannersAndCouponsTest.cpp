@@ -1,11 +1,13 @@
 #include "PopupRig.h"
 #include "foundation/http/CalvrethHttpClient.h"
 #include "game/coupons/CouponManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/Files.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "session/GameManager.h"
 #include "ui/panels/base/Canvases.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -40,7 +42,7 @@ TEST_F(Banners, ACellFindsItsDefinitionAndFollowsItOutsideTheTutorial)
     LaunchSignedIn();
     const auto opens = CountOpens(PanelTypes::Quiz);
     const QString picture = server.WebAddress() + "/pictures/banners/squad-tr.svg";
-    UserManager::Instance()->SetDataBannerSource(
+    ServerSwitches::Instance()->SetDataBannerSource(
         {{.BannerType = BannerTypes::Store, .ImageUrl = picture, .ClickAction = 34, .DynamicBannerId = "a"},
          {.BannerType = BannerTypes::Store,
           .TargetUrl = "https://example.test/b",
@@ -53,9 +55,9 @@ TEST_F(Banners, ACellFindsItsDefinitionAndFollowsItOutsideTheTutorial)
     Shot("banner");
     EXPECT_EQ(Reported("Store__banner_open"), 1);
 
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
     Tap(cell);
-    GameManager::Instance()->CurrentGameState = GameState::Game;
+    TutorialManager::Instance()->SetGameState(GameState::Game);
     Tap(cell);
     cell->SetDynamicBannerId("b");
     cell->Init();
@@ -70,18 +72,17 @@ TEST_F(Banners, ACellFindsItsDefinitionAndFollowsItOutsideTheTutorial)
 TEST_F(Banners, ACellWithNothingToShowHidesUntilItIsBoundAgain)
 {
     LaunchSignedIn();
-    UserManager* user = UserManager::Instance();
-    user->SetIsCountryAllowed(std::nullopt);
+    UserIdentity::Instance()->SetIsCountryAllowed(std::nullopt);
     ViewBannerSource* store = Place(BannerTypes::Store);
     const ViewBannerSource* quiz = Place(BannerTypes::Quiz);
-    user->SetIsCountryAllowed(false);
+    UserIdentity::Instance()->SetIsCountryAllowed(false);
     Advance(100ms);
     EXPECT_FALSE(store->parentItem()->isVisible());
     EXPECT_FALSE(quiz->isVisible());
     EXPECT_TRUE(quiz->parentItem()->isVisible());
     EXPECT_EQ(Reported("Store__banner_open"), 0);
 
-    user->SetIsCountryAllowed(true);
+    UserIdentity::Instance()->SetIsCountryAllowed(true);
     store->Init();
     EXPECT_TRUE(store->isVisible());
     store->SetPrivateBanner(DataBannerSource{.UseOutsourceBanner = true});
@@ -92,7 +93,7 @@ TEST_F(Banners, ACellWithNothingToShowHidesUntilItIsBoundAgain)
 TEST_F(Coupons, ACodeIsNewUntilTheHistoryHasStoredIt)
 {
     LaunchSignedIn();
-    const QString path = CalvrethHttpClient::FilePath() + UserManager::Instance()->UserId().ToString() + ".json";
+    const QString path = CalvrethHttpClient::FilePath() + UserIdentity::Instance()->UserId().ToString() + ".json";
     const std::vector<DataFreeKickCoupon> two{{.Code = "A"}, {.Code = "B"}};
     const std::tuple<const char*, std::vector<DataFreeKickCoupon>, bool> cases[] = {
         {nullptr, {}, false},

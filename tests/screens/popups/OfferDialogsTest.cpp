@@ -9,7 +9,7 @@
 #include "screens/popups/partners/DialogSquadSavedRedirection.h"
 #include "support/journey/FakeSquadScreen.h"
 #include "ui/panels/data/LeaguePanelData.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 namespace kestrova {
 
@@ -127,7 +127,7 @@ TEST_F(OfferDialogs, TheFuelCardsDialogs)
 
     int confirmations = 0;
     for (const bool earned : {true, false}) {
-        UserManager::Instance()->SetIsArenaActive(earned);
+        ServerSwitches::Instance()->SetIsArenaActive(earned);
         auto* result = PanelService::CreateDialog<NewDialogViRivoEarnedBudgetasas>(earned ? ViRivoType::EarnedBudget
                                                                                           : ViRivoType::Warning);
         result->SetTitle(Tr(earned ? "TXT_DIALOG_CONGRATULATIONS_TITLE" : "TXT_DIALOG_WARNING_TITLE"));

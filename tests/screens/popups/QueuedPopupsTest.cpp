@@ -19,6 +19,8 @@
 #include "ui/loading/PanelLoading.h"
 #include "ui/widgets/badges/ViewDialogBadge.h"
 #include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -195,18 +197,17 @@ TEST_F(QueuedPopups, SomeAnnouncementsShowNothingOnHome)
 TEST_F(QueuedPopups, ALegendGetsTheGift)
 {
     LaunchSignedIn();
-    UserManager* user = UserManager::Instance();
-    user->SetLegendState(LegendState::WorldClass);
-    user->SetIsPanelStoreTutorial(false);
+    LegendStatus::Instance()->SetLegendState(LegendState::WorldClass);
+    TutorialFlags::Instance()->SetIsPanelStoreTutorial(false);
     server.Announce({6});
     RunQueue();
     LegendRewardDialog* gift = Next<LegendRewardDialog>();
     Expect([gift] { return gift->Revealed(); }, "the gift");
-    EXPECT_TRUE(user->IsPanelStoreTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsPanelStoreTutorial());
     CloseBy("okButton");
     // The gift goes on in the store, whose own tutorial waits meanwhile.
     WaitFor<PanelStore>();
-    EXPECT_TRUE(user->IsPanelStoreTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsPanelStoreTutorial());
     EXPECT_TRUE(Marked().empty());
 }
 
@@ -311,11 +312,11 @@ TEST_F(QueuedPopups, AForcedNoticeClearsTheWayAndStopsTheQueue)
     server.PushSample(Opcodes::InitialRewardPopups);
     RunQueue();
     Next<DialogFirstThree>();
-    UserManager::Instance()->SetIsPanelStoreTutorial(false);
+    TutorialFlags::Instance()->SetIsPanelStoreTutorial(false);
 
     server.ForceNotice(PopupType::Generic);
     EXPECT_TRUE(Next<DialogPublicForceNotification>("forced-framed")->Framed());
-    EXPECT_TRUE(UserManager::Instance()->IsPanelStoreTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsPanelStoreTutorial());
     CloseBy("btnSecond");
 
     server.ForceNotice(PopupType::Force);

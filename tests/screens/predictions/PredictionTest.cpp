@@ -12,7 +12,8 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(PredictionTest, EachOpenMatchGetsACardAndThePicksGoTogether)
 {
     LaunchSignedIn(server.NewPlayer());
     const std::vector week{Match(1, InDays(-1)), Match(2, InDays(1)), Match(3, InDays(2)), Match(4, InDays(3))};
-    const Guid weekId = *UserManager::Instance()->GetCurrentWeek()->Id;
+    const Guid weekId = *SessionWeek::Instance()->GetCurrentWeek()->Id;
     server.Override<Opcodes::OracleListEstimations>(DataOracleEstimationResponse{weekId, week}, devserver::Times::Once);
     server.Override<Opcodes::OracleEstimate>(true);
     Open(PanelTypes::FootballSeerMan);
@@ -132,7 +133,7 @@ TEST_F(PredictionTest, ACardsPartsPickTheirSideOnEitherKindOfCard)
 {
     LaunchSignedIn(server.NewPlayer());
     const std::vector week{Match(1, InDays(1)), Match(2, InDays(2))};
-    const Guid weekId = *UserManager::Instance()->CurrentWomanLeagueWeek()->Id;
+    const Guid weekId = *SessionWeek::Instance()->CurrentWomanLeagueWeek()->Id;
     server.Override<Opcodes::WomenLeagueOracleListEstimations>(DataOracleEstimationResponse{weekId, week},
                                                                devserver::Times::Once);
     server.Override<Opcodes::OracleEstimate>(true);
@@ -234,8 +235,8 @@ TEST_F(PredictionTest, APastWomensWeekAsksWithBothTypesAndItsBudgetIsClaimedOnce
     Shot("prediction-claimed");
     TapField("btnOk");
     Settle();
-    EXPECT_EQ(UserManager::Instance()->WLBudget(), 250000u);
-    EXPECT_EQ(UserManager::Instance()->IsUserClaimedWLBudget(), true);
+    EXPECT_EQ(UserBudget::Instance()->WLBudget(), 250000u);
+    EXPECT_EQ(UserBudget::Instance()->IsUserClaimedWLBudget(), true);
     EXPECT_FALSE(Shows(Tr("TXT_SEER_CLAIM_WOMEN_BUDGET")));
 }
 

@@ -4,6 +4,9 @@
 #include "screens/profile/account/PanelPermissions.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogPrompt.h"
+#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -39,7 +42,7 @@ TEST_F(MyProfile, DeletingAsksForTheExactTeamNameTwiceAndThenForgetsTheUser)
 {
     LaunchSignedIn();
     OpenOwnProfileTab();
-    const QString name = UserManager::Instance()->AccountDetails().Username();
+    const QString name = UserProfile::Instance()->AccountDetails().Username();
     TapField("btnAccountDelete");
     TypeIntoPrompt(name.toLower());
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_TEAM_DID_NOT_MATCH")));
@@ -102,7 +105,7 @@ TEST_F(MyProfile, AGuestLinksTheGameServicesAndLosesTheGuestLook)
     Settle();
     ASSERT_EQ(server.Count(Opcodes::LinkGuestAccountToGoogle), 1);
     EXPECT_FALSE(tab->IsGuest());
-    EXPECT_EQ(UserManager::Instance()->RegistrationType(), RegistrationTypes::Google);
+    EXPECT_EQ(UserIdentity::Instance()->RegistrationType(), RegistrationTypes::Google);
     EXPECT_TRUE(Shows(Tr("TXT_OTP_ACOOUNT_SETTINGS_VERIFY")));
 }
 
@@ -113,7 +116,7 @@ TEST_F(MyProfile, TheNameButtonOpensThePromptWithTheTeamsName)
     TapField("btnChangeTeamName");
     auto* prompt = WaitFor<DialogPrompt>();
     Settle();
-    EXPECT_EQ(prompt->IfText(), UserManager::Instance()->AccountDetails().Username());
+    EXPECT_EQ(prompt->IfText(), UserProfile::Instance()->AccountDetails().Username());
     prompt->SetIfText("Yeni Şafak");
     Tap(prompt->BtnYes());
     Settle();

@@ -6,6 +6,8 @@
 #include "screens/profile/team/InnerPanelUserTeamDetailBadges.h"
 #include "screens/profile/team/InnerPanelUserTeamPointDetails.h"
 #include "ui/panels/headers/SeasonAndWeekSelectionHeaderView.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 namespace {
@@ -64,9 +66,9 @@ TEST_F(PointsAndBadges, BadgeScreenFollowsItsHeadersChoice)
     auto* screen = WaitFor<PanelBadge>();
     Settle();
     Shot("profile-badges");
-    const auto& season = UserManager::Instance()->GeneralSeason();
+    const auto& season = SessionWeek::Instance()->GeneralSeason();
     EXPECT_EQ(server.Requests<Opcodes::GetBadgesOfUser>().back(),
-              std::tuple(UserManager::Instance()->UserId(), season->Id, true));
+              std::tuple(UserIdentity::Instance()->UserId(), season->Id, true));
     EXPECT_EQ(FindAll<ViewBadge>().size(), screen->Data().Badges->size());
 
     server.ClearRequests();
@@ -75,7 +77,7 @@ TEST_F(PointsAndBadges, BadgeScreenFollowsItsHeadersChoice)
     Settle();
     ASSERT_FALSE(server.Requests<Opcodes::GetBadgesOfUser>().empty());
     EXPECT_EQ(server.Requests<Opcodes::GetBadgesOfUser>().back(),
-              std::tuple(UserManager::Instance()->UserId(), week.Id, false));
+              std::tuple(UserIdentity::Instance()->UserId(), week.Id, false));
     EXPECT_EQ(screen->Data().WeekId, week.Id);
 
     Tap(FindAll<ViewBadge>().front());

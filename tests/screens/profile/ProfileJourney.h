@@ -5,7 +5,6 @@
 #include "support/journey/Journey.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
 
 namespace kestrova {
 

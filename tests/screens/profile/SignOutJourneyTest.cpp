@@ -12,6 +12,9 @@
 #include "screens/profile/team/InnerPanelUserTeamSummaryDetailUniform.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "user/details/ProfileColorList.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -70,7 +73,7 @@ TEST_F(SignOutJourney, APlayerShapesTheTeamVisitsAnotherAndLeavesNothingForTheNe
     server.NewEmailPlayer(Address, Password, true);
     const devserver::Player other = server.NewPlayer();
     LaunchSignedIn();
-    const QString firstName = UserManager::Instance()->AccountDetails().Username();
+    const QString firstName = UserProfile::Instance()->AccountDetails().Username();
 
     // The account: a new first name is sent, and the form shows what the server then holds.
     OpenOwnProfileTab();
@@ -98,7 +101,7 @@ TEST_F(SignOutJourney, APlayerShapesTheTeamVisitsAnotherAndLeavesNothingForTheNe
     const DataSetUserEmblem crest = server.Requests<Opcodes::SetArmaData>().back();
     EXPECT_NE(Text(crest.IconColor), crestColour);
     const QColor shapeColour = *ProfileColorList::Find(crest.IconColor);
-    EXPECT_EQ(UserManager::Instance()->ArmaDataDetails()->ColorOne, shapeColour);
+    EXPECT_EQ(UserProfile::Instance()->ArmaDataDetails()->ColorOne, shapeColour);
     GoBack();
     WaitFor<PanelProfile>();
     Settle();
@@ -138,7 +141,7 @@ TEST_F(SignOutJourney, APlayerShapesTheTeamVisitsAnotherAndLeavesNothingForTheNe
     EXPECT_FALSE(LocalPrefs::TryGet("Udid"));
     EXPECT_FALSE(SquadService::Instance()->IsReady());
     EXPECT_FALSE(InitialPanelReferrer::Instance()->isPublicNoticeDialog);
-    EXPECT_EQ(UserManager::Instance()->LegendState(), LegendState::Default);
+    EXPECT_EQ(LegendStatus::Instance()->LegendState(), LegendState::Default);
     EXPECT_EQ(server.ConnectionCount(), connections);
 
     TapField("btnEMail");
@@ -148,13 +151,13 @@ TEST_F(SignOutJourney, APlayerShapesTheTeamVisitsAnotherAndLeavesNothingForTheNe
     Fill("iFPassword", Password);
     TapField("btnSignIn");
     WaitUntilSignedIn();
-    const QString secondName = UserManager::Instance()->AccountDetails().Username();
+    const QString secondName = UserProfile::Instance()->AccountDetails().Username();
     EXPECT_NE(secondName, firstName);
-    const auto& secondCrest = UserManager::Instance()->ArmaDataDetails();
+    const auto& secondCrest = UserProfile::Instance()->ArmaDataDetails();
     EXPECT_TRUE(!secondCrest || secondCrest->ColorOne != shapeColour);
     OpenOwnTeamDetails();
     EXPECT_EQ(TextOf("txtTeamName"), secondName);
-    EXPECT_EQ(Profile()->Data().userId, UserManager::Instance()->UserId());
+    EXPECT_EQ(Profile()->Data().userId, UserIdentity::Instance()->UserId());
     EXPECT_FALSE(Shows(firstName));
     TapField("btnProfile");
     Settle();
@@ -171,9 +174,9 @@ TEST_F(SignOutJourney, HomesWeeklyPointCountsToEachNewValue)
     auto* widget = WaitFor<PointCalculationController>();
     Settle();
     EXPECT_TRUE(widget->IsFollowing());
-    const QString shown = QString::number(UserManager::Instance()->RankingDetails().WeeklyPoint());
+    const QString shown = QString::number(UserProfile::Instance()->RankingDetails().WeeklyPoint());
     Expect([&] { return TextOfPart(widget, "weeklyPointText") == shown; }, "the weekly point");
-    UserManager::Instance()->RankingDetails().SetWeeklyPoint(1234);
+    UserProfile::Instance()->RankingDetails().SetWeeklyPoint(1234);
     Frames(3);
     EXPECT_NE(TextOfPart(widget, "weeklyPointText"), "1,234") << "it counts";
     Expect([&] { return TextOfPart(widget, "weeklyPointText") == "1,234"; }, "the new point");
@@ -181,7 +184,7 @@ TEST_F(SignOutJourney, HomesWeeklyPointCountsToEachNewValue)
     widget->setVisible(false);
     Frames(2);
     EXPECT_FALSE(widget->IsFollowing());
-    UserManager::Instance()->RankingDetails().SetWeeklyPoint(7);
+    UserProfile::Instance()->RankingDetails().SetWeeklyPoint(7);
     Frames(60);
     EXPECT_EQ(TextOfPart(widget, "weeklyPointText"), "1,234");
 }

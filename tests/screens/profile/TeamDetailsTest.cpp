@@ -5,6 +5,8 @@
 #include "screens/profile/team/InnerPanelUserTeamSummaryDetailUniform.h"
 #include "screens/profile/team/InnerPanelUserTeamTournamentDetails.h"
 #include "screens/profile/team/ViewUserTeamSummaryWeeklyPointSelection.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 namespace {
@@ -28,7 +30,7 @@ TEST_F(TeamDetails, OwnTeamAsksForItsCardsAndShowsTheTabs)
     EXPECT_EQ(Profile()->State(), ProfileState::TeamDetail);
     EXPECT_TRUE(Field("navbarBtnsParent")->isVisible());
     EXPECT_TRUE(Field("objAccountNumber")->isVisible());
-    EXPECT_EQ(TextOf("txtTeamName"), UserManager::Instance()->AccountDetails().Username());
+    EXPECT_EQ(TextOf("txtTeamName"), UserProfile::Instance()->AccountDetails().Username());
     EXPECT_FALSE(Find<InnerPanelUserTeamTournamentDetails>());
 
     // The week before the current one is chosen, and its figures are shown.
@@ -62,7 +64,7 @@ TEST_F(TeamDetails, AnotherUsersTeamHasNoTabsAndShowsItsTournamentRecord)
     EXPECT_FALSE(Part(crest, "btnDetails")->isVisible());
     EXPECT_FALSE(Part(crest, "btnDetailsSelf")->property("interactable").toBool());
     EXPECT_EQ(server.Requests<Opcodes::GetBadgesOfUser>().back(),
-              std::tuple(other.id, UserManager::Instance()->GeneralSeason()->Id, true));
+              std::tuple(other.id, SessionWeek::Instance()->GeneralSeason()->Id, true));
     EXPECT_EQ(TextOf("txtWinRate"), "%0");
 }
 

@@ -6,8 +6,9 @@
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -104,7 +105,7 @@ TEST_F(RankingTest, AWeekIsAskedForOnceAndItsRowsOpenTheirTeams)
     Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::TeamDetails; }, "the own team");
     EXPECT_EQ(server.Count(Opcodes::GetUserTeamDetails), 0);
     ASSERT_EQ(teamsOpened.size(), 2);
-    EXPECT_EQ(teamsOpened.back().userId, UserManager::Instance()->UserId());
+    EXPECT_EQ(teamsOpened.back().userId, UserIdentity::Instance()->UserId());
 }
 
 TEST_F(RankingTest, ALateAnswerBelongsToTheChoiceThatAskedAndTheSearchToWhatIsChosen)
@@ -192,7 +193,7 @@ TEST_F(RankingTest, WithoutArenasTheArenaTabIsGoneAndTheGeneralRankingShows)
 {
     LaunchSignedIn();
     const auto arenaTab = [this] { return Visible(Screen()->property("btnArenaRanking").value<QQuickItem*>()); };
-    UserManager::Instance()->SetIsArenaActive(false);
+    ServerSwitches::Instance()->SetIsArenaActive(false);
     Open(PanelTypes::WeeklyRanking);
     EXPECT_FALSE(arenaTab()) << "the session has no arenas";
     Screen()->DeActivate();

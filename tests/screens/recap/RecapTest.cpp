@@ -4,7 +4,7 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 #include <QDir>
 #include <QImage>
@@ -58,7 +58,7 @@ TEST_F(RecapTest, ThePagesShowTheSeasonInTheCulturesFigures)
               turkish ? "4.321" : "4,321");
     EXPECT_EQ(TextIn(screen->property("viewRecapSeven").value<QQuickItem*>(), "txtOracle"), "7/10");
     EXPECT_EQ(TextIn(screen->property("viewRecapEight").value<QQuickItem*>(), "txtFanLeagueRank"), "");
-    EXPECT_FALSE(UserManager::Instance()->IsCardGameActive());
+    EXPECT_FALSE(ServerSwitches::Instance()->IsCardGameActive());
     Settle();
     EXPECT_FALSE(screen->property("viewRecapTen").value<QQuickItem*>()) << "no card game, no page for it";
 

@@ -5,7 +5,8 @@
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/coupons/PanelPastMyCodes.h"
 #include "screens/settings/coupons/PastCodeBase.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -32,8 +33,8 @@ TEST_F(CouponsTest, TheHistoryShowsTheCouponsNotesThemAndClearsTheStar)
 {
     const devserver::Player player = server.DemoPlayer();
     LaunchSignedIn(player);
-    UserManager::Instance()->SetIsCountryAllowed(true);
-    Expect([] { return UserManager::Instance()->IsNewCoupon(); }, "a new coupon");
+    UserIdentity::Instance()->SetIsCountryAllowed(true);
+    Expect([] { return ServerSwitches::Instance()->IsNewCoupon(); }, "a new coupon");
     OpenMenu();
     EXPECT_TRUE(PartShown("objNewCouponStar"));
     TapField("btnEnterPromoCode");
@@ -43,7 +44,7 @@ TEST_F(CouponsTest, TheHistoryShowsTheCouponsNotesThemAndClearsTheStar)
 
     const QList<PastCodeBase*> cards = FindAll<PastCodeBase>();
     ASSERT_FALSE(cards.isEmpty());
-    EXPECT_FALSE(UserManager::Instance()->IsNewCoupon());
+    EXPECT_FALSE(ServerSwitches::Instance()->IsNewCoupon());
     const QString path = CouponHistory::Path(player.id);
     EXPECT_TRUE(path.endsWith("/PlayerCodeData" + player.id.ToString() + ".json")) << path.toStdString();
     const QString history = HistoryOf(player.id);
@@ -65,7 +66,7 @@ TEST_F(CouponsTest, WithoutCouponsNothingIsWritten)
 {
     const devserver::Player player = server.NewPlayer();
     LaunchSignedIn(player);
-    UserManager::Instance()->SetIsCountryAllowed(true);
+    UserIdentity::Instance()->SetIsCountryAllowed(true);
     OpenFromMenu("btnEnterPromoCode", PanelTypes::PromoCode);
     EXPECT_TRUE(FindAll<PastCodeBase>().isEmpty());
     EXPECT_TRUE(Shows(Tr("TXT_PAST_CODES_EMPTY")));
@@ -76,7 +77,7 @@ TEST_F(CouponsTest, WithoutCouponsNothingIsWritten)
 TEST_F(CouponsTest, APromoCodeIsSentAsTypedUnlessItIsBlank)
 {
     LaunchSignedIn();
-    UserManager::Instance()->SetIsCountryAllowed(true);
+    UserIdentity::Instance()->SetIsCountryAllowed(true);
     OpenMenu();
     TapField("btnEnterPromoCode");
     WaitFor<PanelPastMyCodes>();

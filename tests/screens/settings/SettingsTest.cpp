@@ -6,7 +6,7 @@
 #include "screens/settings/linking/PanelGSMLinkYourAccount.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/preferences/PanelSettings.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -127,7 +127,7 @@ TEST_F(SettingsTest, AGuestLinksTheAccountToAPhoneNumber)
     WaitForScreen(PanelTypes::Settings);
     Settle();
     EXPECT_FALSE(PartShown<PanelSettings>("btnGSMLinkYourAccount"));
-    EXPECT_EQ(UserManager::Instance()->RegistrationType(), RegistrationTypes::Phone);
+    EXPECT_EQ(UserIdentity::Instance()->RegistrationType(), RegistrationTypes::Phone);
     EXPECT_TRUE(Reported("guest_phone_register"));
     using enum Opcodes;
     const std::vector expected{CheckIfPhoneNumberExists, CheckIfPhoneNumberExists, LinkGuestAccountToSms,
@@ -158,7 +158,7 @@ TEST_F(SettingsTest, AWrongLinkCodeIsNamedAndTheGameServicesLinkHidesTheGroup)
 
     TapField("btnGoogleLinkYourAccount");
     Answer("TXT_OTP_ACOOUNT_SETTINGS_VERIFY");
-    EXPECT_EQ(UserManager::Instance()->RegistrationType(), RegistrationTypes::Google);
+    EXPECT_EQ(UserIdentity::Instance()->RegistrationType(), RegistrationTypes::Google);
     EXPECT_FALSE(PartShown<PanelSettings>("btnGoogleLinkYourAccount"));
     EXPECT_TRUE(Reported("guest_google_register"));
 }

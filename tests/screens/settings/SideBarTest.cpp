@@ -1,6 +1,6 @@
 #include "SettingsJourney.h"
 #include "screens/settings/pages/InformationPages.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -13,7 +13,7 @@ using SideBarTest = SettingsJourney;
 TEST_F(SideBarTest, EveryEntryOpensItsScreenAndClosesTheMenu)
 {
     LaunchSignedIn();
-    UserManager::Instance()->SetIsCountryAllowed(true);
+    UserIdentity::Instance()->SetIsCountryAllowed(true);
     OpenMenu();
     Shot("side-menu");
     EXPECT_FALSE(PartShown("btnHelpShiftContact"));
@@ -56,10 +56,10 @@ TEST_F(SideBarTest, ClosingWhileItSlidesInRemovesItAtOnce)
 TEST_F(SideBarTest, AnUnknownCountryHidesTheRestrictedEntriesOnceItIsKnown)
 {
     LaunchSignedIn();
-    UserManager::Instance()->SetIsCountryAllowed(std::nullopt);
+    UserIdentity::Instance()->SetIsCountryAllowed(std::nullopt);
     OpenMenu();
     EXPECT_TRUE(PartShown("btnGetAwardsPanel"));
-    UserManager::Instance()->SetIsCountryAllowed(false);
+    UserIdentity::Instance()->SetIsCountryAllowed(false);
     Advance(100ms);
     EXPECT_FALSE(PartShown("btnEnterPromoCode"));
     EXPECT_FALSE(PartShown("btnGetAwardsPanel"));

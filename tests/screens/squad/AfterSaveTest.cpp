@@ -1,5 +1,6 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "game/squad/aftersave/PopupAfterSaveSquad.h"
+#include "game/tutorial/TutorialManager.h"
 #include "screens/rewards/TutorialPointRewardDialog.h"
 #include "screens/squad/SquadScreenRig.h"
 #include "screens/squad/dialogs/CreateTeamNotification.h"
@@ -140,7 +141,7 @@ TEST_F(AfterSaveTest, SaveComesBackWhenTheStoreOffersNothingOrThePointPopupLeads
 TEST_F(AfterSaveTest, TheTutorialHearsOfTheSaveAndNothingIsShown)
 {
     SignInAndOpen(Saved);
-    GameManager::Instance()->CurrentGameState = GameState::Tutorial;
+    TutorialManager::Instance()->SetGameState(GameState::Tutorial);
     const Task<> heard = NextRaise(&owner, PopupAfterSaveSquad::OnCreateTeamSquadResponse);
     Save();
     Await(heard);

@@ -7,7 +7,7 @@
 #include "screens/squad/weeks/InnerPanelWeeklyPoint.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/widgets/dropdown/ViewDropdownCreateTeamOption.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -89,9 +89,9 @@ TEST_F(PastWeekTest, TheStripHoldsEveryWeekAndKeepsCountingDown)
     SignInAndOpen(Saved);
     ASSERT_EQ(FindAll<ViewDropdownCreateTeamOption>().size(), server.CurrentWeek());
     auto* newest = Cell(server.CurrentWeek());
-    const auto deadline = UserManager::Instance()->EndPeriodOfSetSquad().value().ToUnixSeconds();
+    const auto deadline = SessionWeek::Instance()->EndPeriodOfSetSquad().value().ToUnixSeconds();
     const QString countdown = newest->Text();
-    UserManager::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(deadline + 3600));
+    SessionWeek::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(deadline + 3600));
     Advance(1s);
     EXPECT_NE(newest->Text(), countdown);
 

@@ -19,7 +19,7 @@
 #include "screens/store/dialogs/DialogStandardInfo.h"
 #include "screens/store/items/StandardJokerItem.h"
 #include "session/GameManager.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -219,7 +219,7 @@ TEST_F(Playing, ThePartnersPopupsFollowTheAssistantAndTheSave)
     server.GrantJoker(server.DemoPlayer().id, JokerRewardTypes::AssistantAutoFill);
     SignInAndOpen(Saved);
     server.SetPopups(true);
-    UserManager::Instance()->SetSuggestionPopupSeen(true);
+    TutorialFlags::Instance()->SetSuggestionPopupSeen(true);
     TapField("btnAutoFormationComplete");
     Tap(Field("btnOk", WaitFor<DialogLegendPartnerShip>()));
     WaitUntilGone<Dialog>();

@@ -8,7 +8,8 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserIdentity.h"
 
 #include <QQuickWindow>
 
@@ -25,7 +26,7 @@ protected:
 TEST_F(SquadScreenTest, CompletesChangesAndClearsTheSquad)
 {
     SignInAndOpen(Empty);
-    UserManager::Instance()->SetSuggestionPopupSeen(true);
+    TutorialFlags::Instance()->SetSuggestionPopupSeen(true);
     const QString total = FormatPrice(BudgetService::Instance()->GetMaxBudget());
     EXPECT_EQ(TextOf("txtTotalBudget"), total);
     EXPECT_EQ(TextOf("txtRemainderBudget"), total);
@@ -180,7 +181,7 @@ TEST_F(SquadScreenTest, KeepsTheListFilterWithoutItsSearchText)
     filter.searchByFullName = "";
     EXPECT_EQ(FootballerFilter::SendingData(), filter);
 
-    LocalPrefs::Set("SavedFilter" + UserManager::Instance()->UserId().ToString(), QString("{broken"));
+    LocalPrefs::Set("SavedFilter" + UserIdentity::Instance()->UserId().ToString(), QString("{broken"));
     FootballerFilter::Restore();
     EXPECT_EQ(FootballerFilter::SendingData(), SendDataGetPlayerListParams{.page = 1});
 }

@@ -10,7 +10,7 @@
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -39,7 +39,7 @@ struct FreeJokerTest : Journey
         return nullptr;
     }
 
-    static bool IsFreeUsed() { return UserManager::Instance()->DataJokerUsages()->IsFreeUsed; }
+    static bool IsFreeUsed() { return UserJokers::Instance()->DataJokerUsages()->IsFreeUsed; }
 
     devserver::Player player = server.NewPlayer();
 };

@@ -7,7 +7,7 @@
 #include "screens/store/items/PackStoreItems.h"
 #include "support/journey/Journey.h"
 #include "ui/panels/data/RewardPanelData.h"
-#include "user/UserManager.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -138,20 +138,20 @@ TEST_F(PanelStoreTest, TheScrollingScreensOpenTheStoreAtTheirPack)
 
 TEST_F(PanelStoreTest, ThePassShowsTheRightsLeftUntilTheServerSaysItIsNotHeld)
 {
-    UserManager::Instance()->SetTicketCount(2);
+    UserJokers::Instance()->SetTicketCount(2);
     PanelStore& store = OpenStore();
     Settle();
     auto* pass = qobject_cast<KPassStoreItem*>(store.StoreItems().back().data());
     ASSERT_TRUE(pass);
     EXPECT_EQ(pass->Price(), Tr("TXT_REMAINING_RIGHT_JOKER_USE"));
-    EXPECT_GT(UserManager::Instance()->KPassAmount(), 0);
+    EXPECT_GT(UserJokers::Instance()->KPassAmount(), 0);
     Tap(pass->ButtonBuy());
     Settle();
     EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 0);
 
     server.PushError(Opcodes::SetUserDue, EnumNumber(UserDueErrorCodes::NotBought));
     Expect([pass] { return pass->Price() == PurchaseManager::PriceText(pass->Id()); }, "the price");
-    EXPECT_FALSE(UserManager::Instance()->TicketAvailable());
+    EXPECT_FALSE(UserJokers::Instance()->TicketAvailable());
     Tap(pass->ButtonBuy());
     Expect([this] { return server.Count(Opcodes::GetBundlesWithProductId) == 1; }, "the pass ordered");
 }

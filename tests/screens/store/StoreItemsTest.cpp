@@ -12,7 +12,7 @@
 #include "support/journey/FakeSquadScreen.h"
 #include "support/journey/Journey.h"
 #include "ui/widgets/products/ProductLook.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -51,7 +51,7 @@ TEST_F(StoreItemsTest, PackItemsWaitForTheTutorialAndSkipSurplusContents)
 {
     // No offer runs, so a product is bought by itself.
     devserver::StoreControls(server).SetFirstOfferEnd(-4 * 3600);
-    UserManager::Instance()->SetIsPanelStoreTutorial(false);
+    TutorialFlags::Instance()->SetIsPanelStoreTutorial(false);
     DataProduct reduced = Product(JokerTriple);
     reduced.OriginalProductName = "kestrova.legend_weekly";
     reduced.StoreBundle.emplace();

@@ -9,7 +9,8 @@
 #include "ui/dialogs/info/DialogComingSoon.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -74,7 +75,7 @@ TEST_F(TournamentTest, TheCurrentWeekHasFiveSlotsAndTheOfferUntilTheJokerAddsASi
     Shot("tournament-matches");
     EXPECT_EQ(screen->State(), TournamentState::Match);
     ASSERT_EQ(server.Requests<Opcodes::TournamentMatches>().size(), 1u);
-    EXPECT_EQ(server.Requests<Opcodes::TournamentMatches>().back(), WeekId(UserManager::Instance()->GetCurrentWeek()));
+    EXPECT_EQ(server.Requests<Opcodes::TournamentMatches>().back(), WeekId(SessionWeek::Instance()->GetCurrentWeek()));
     QList<ViewMatch*> cards = ShownCards(screen);
     ASSERT_EQ(cards.size(), 5);
     EXPECT_EQ(cards.at(0)->State(), MatchStates::Matching);
@@ -94,7 +95,7 @@ TEST_F(TournamentTest, TheCurrentWeekHasFiveSlotsAndTheOfferUntilTheJokerAddsASi
 // The server writes the winning side in either case; both count, on the cards and in the week's sum.
 TEST_F(TournamentTest, AWeekWithAllResultsCountsTheWinsAndAsksForTheBadges)
 {
-    const Guid self = UserManager::Instance()->UserId();
+    const Guid self = UserIdentity::Instance()->UserId();
     DataTournamentDetails week{.Matches = std::vector{Scored(self, 60, 50, "home"), Scored(self, 57, 57, "Home"),
                                                       Scored(self, 40, 70, "away"), Scored(self, 55, 55, "AWAY"),
                                                       Scored(self, 66, 10, "home")}};
@@ -107,7 +108,7 @@ TEST_F(TournamentTest, AWeekWithAllResultsCountsTheWinsAndAsksForTheBadges)
     ASSERT_FALSE(badges.empty());
     const auto& [user, weekId, wholeSeason] = badges.back();
     EXPECT_EQ(user, self);
-    EXPECT_EQ(weekId, WeekId(UserManager::Instance()->GetCurrentWeek()));
+    EXPECT_EQ(weekId, WeekId(SessionWeek::Instance()->GetCurrentWeek()));
     EXPECT_FALSE(wholeSeason);
     EXPECT_EQ(TextOf("txtNumberOfSuccessfullMatches"), "3");
     EXPECT_EQ(TextOf("txtTotalMatch"), "5");
@@ -194,7 +195,7 @@ TEST_F(TournamentTest, AMatchOfAWeekNotYetScoredWarnsInsteadOfShowingDetails)
     PanelTournament* screen = OpenTournament();
     server.Fail(Opcodes::TournamentMatchDetail, int(TournamentErrorCodes::WeekIsNotCalculated));
     auto* details = Factory::GetObject<InnerPanelTournamentMatchDetails>(screen);
-    details->SetData(Scored(UserManager::Instance()->UserId(), 50, 40, "home"));
+    details->SetData(Scored(UserIdentity::Instance()->UserId(), 50, 40, "home"));
     auto* warning = WaitFor<DialogOkay>();
     EXPECT_EQ(warning->Type(), DialogOkayType::Warning);
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_WARNING_ONEONONEMATCH")));

@@ -10,6 +10,7 @@
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -102,9 +103,9 @@ TEST_F(FeatureTutorialsTest, EachScreenTeachesItselfOnceAndTellsTheServer)
         SCOPED_TRACE(lesson.name.toStdString());
         ASSERT_NE(Open(lesson.screen), nullptr);
         EXPECT_EQ(GoThrough(), lesson.steps);
-        EXPECT_TRUE((UserManager::Instance()->*lesson.finished)());
+        EXPECT_TRUE((TutorialFlags::Instance()->*lesson.finished)());
         EXPECT_TRUE(server.Requests<Opcodes::TutorialIsOver>().back() == lesson.name);
-        EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+        EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Game);
         LeaveScreen(lesson.screen);
         EXPECT_EQ(Open(lesson.screen), nullptr) << "taught twice";
         LeaveScreen(lesson.screen);
@@ -167,12 +168,12 @@ TEST_F(FeatureTutorialsTest, AListThatFillsAfterItsStepOpensIsScrolledNotPressed
     TapAt(second->FingerHole()->center());
     Frames(2);
     ASSERT_EQ(Find<TutorialMask>(), second) << "a press on a list that can scroll";
-    EXPECT_FALSE(UserManager::Instance()->IsPanelMissionsTutorial());
+    EXPECT_FALSE(TutorialFlags::Instance()->IsPanelMissionsTutorial());
     const QPointF list = second->FingerHole()->center();
     Drag(list, list - QPointF(0, 300));
     Frames(2);
     EXPECT_FALSE(Find<TutorialMask>());
-    EXPECT_TRUE(UserManager::Instance()->IsPanelMissionsTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsPanelMissionsTutorial());
 }
 
 TEST_F(FeatureTutorialsTest, APressOnAListTooShortToScrollEndsTheLesson)
@@ -193,7 +194,7 @@ TEST_F(FeatureTutorialsTest, APressOnAListTooShortToScrollEndsTheLesson)
     TapAt(second->FingerHole()->center());
     Frames(2);
     EXPECT_FALSE(Find<TutorialMask>());
-    EXPECT_TRUE(UserManager::Instance()->IsPanelMissionsTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsPanelMissionsTutorial());
     const auto reported = server.Requests<Opcodes::TutorialIsOver>();
     EXPECT_TRUE(!reported.empty() && reported.back() == "PanelMission");
 }
@@ -203,9 +204,9 @@ TEST_F(FeatureTutorialsTest, ASignOutOrARestartInTheMiddleLeavesNothingBehind)
     ASSERT_NE(Open(PanelTypes::Leagues), nullptr);
     Restart();
     EXPECT_FALSE(Find<TutorialMask>());
-    EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Game);
     EXPECT_TRUE(TutorialManager::Instance()->CompletedSteps().isEmpty());
-    EXPECT_FALSE(UserManager::Instance()->IsPanelLeagueTutorial());
+    EXPECT_FALSE(TutorialFlags::Instance()->IsPanelLeagueTutorial());
 
     // Queued again at the new game start, it begins from its first step.
     ASSERT_NE(Open(PanelTypes::Leagues), nullptr);
@@ -214,7 +215,7 @@ TEST_F(FeatureTutorialsTest, ASignOutOrARestartInTheMiddleLeavesNothingBehind)
     Await(SignOut());
     Frames(2);
     EXPECT_FALSE(Find<TutorialMask>());
-    EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Game);
     Quit();
     LaunchSignedIn(player);
     ASSERT_NE(Open(PanelTypes::Leagues), nullptr);

@@ -15,7 +15,8 @@
 #include "screens/store/items/PackStoreItems.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/DialogOkay.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -47,7 +48,7 @@ protected:
     void ExpectCleanEnd()
     {
         WaitUntilGone<TutorialMask>();
-        EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+        EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Game);
     }
 
     /// Gives the demo player the card, and a squad unless `withSquad` is false, and taps the gift's dialog away.
@@ -240,8 +241,7 @@ TEST_F(GiftSequences, ALegendGiftWhoseItemOrOverlayGoesFailsUnmarked)
     for (const bool itemGoes : {true, false}) {
         SCOPED_TRACE(itemGoes ? "the item goes" : "the overlay goes");
         LaunchSignedIn();
-        UserManager* user = UserManager::Instance();
-        const bool storeTutorial = user->IsPanelStoreTutorial();
+        const bool storeTutorial = TutorialFlags::Instance()->IsPanelStoreTutorial();
         TakeLegendGift();
         // The store's step turns the price while its overlay fades in; neither waits for a tap.
         Expect([this] { return Mask() && Mask()->Step().text == "TUTORIAL_LEGEND_REWARD_STORE"; }, "the free offer");
@@ -252,8 +252,8 @@ TEST_F(GiftSequences, ALegendGiftWhoseItemOrOverlayGoesFailsUnmarked)
         ExpectCleanEnd();
         EXPECT_FALSE(Find<DialogOkay>()) << "no success popup";
         EXPECT_TRUE(Marked().empty());
-        EXPECT_TRUE(user->IsLegend());
-        EXPECT_EQ(user->IsPanelStoreTutorial(), storeTutorial);
+        EXPECT_TRUE(LegendStatus::Instance()->IsLegend());
+        EXPECT_EQ(TutorialFlags::Instance()->IsPanelStoreTutorial(), storeTutorial);
         Quit();
     }
 }
@@ -263,15 +263,14 @@ TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
     const devserver::Player demo = server.DemoPlayer();
     ASSERT_TRUE(server.Purchase(demo.id, "kestrova.legend_weekly"));
     LaunchSignedIn();
-    UserManager* user = UserManager::Instance();
-    ASSERT_TRUE(user->IsLegend());
-    const bool storeTutorial = user->IsPanelStoreTutorial();
+    ASSERT_TRUE(LegendStatus::Instance()->IsLegend());
+    const bool storeTutorial = TutorialFlags::Instance()->IsPanelStoreTutorial();
     const JokerList owned = JokerService::Instance()->GetHasJokerList();
     Announce(LegendGift);
 
     auto* gift = WaitFor<LegendRewardDialog>();
     Step("TUTORIAL_DIALOG_PROTECTION");
-    EXPECT_FALSE(user->IsLegend()) << "the store offers the membership meanwhile";
+    EXPECT_FALSE(LegendStatus::Instance()->IsLegend()) << "the store offers the membership meanwhile";
     Expect([gift] { return gift->Revealed(); }, "the gift");
     Tap(gift->OkButtonObject());
 
@@ -290,7 +289,7 @@ TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
     EXPECT_EQ(success->BtnText(), Tr("TXT_PANEL_STORE_PURCHASE_SUCCESS_BTN_TITLE"));
     Shot("legend-success", 1500ms);
     Tap(success->BtnOk());
-    EXPECT_TRUE(user->IsLegend());
+    EXPECT_TRUE(LegendStatus::Instance()->IsLegend());
 
     Step("TUTORIAL_LEGEND_REWARD_SECOND_SQUAD");
     Shot("legend-second-squad", 1500ms);
@@ -302,22 +301,21 @@ TEST_F(GiftSequences, ALegendIsWalkedThroughTheMembershipAndKeepsTheJokers)
     ExpectCleanEnd();
     EXPECT_EQ(Marked().size(), 1u);
     EXPECT_EQ(JokerService::Instance()->GetHasJokerList(), owned);
-    EXPECT_EQ(user->IsPanelStoreTutorial(), storeTutorial);
-    EXPECT_TRUE(user->IsLegend());
+    EXPECT_EQ(TutorialFlags::Instance()->IsPanelStoreTutorial(), storeTutorial);
+    EXPECT_TRUE(LegendStatus::Instance()->IsLegend());
 }
 
 TEST_F(GiftSequences, ALegendGiftStoppedByARestartGivesTheLegendStateBack)
 {
     ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
     LaunchSignedIn();
-    UserManager* user = UserManager::Instance();
-    const bool storeTutorial = user->IsPanelStoreTutorial();
+    const bool storeTutorial = TutorialFlags::Instance()->IsPanelStoreTutorial();
     TakeLegendGift();
     Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
     Restart();
     EXPECT_FALSE(Mask());
-    EXPECT_TRUE(user->IsLegend());
-    EXPECT_EQ(user->IsPanelStoreTutorial(), storeTutorial);
+    EXPECT_TRUE(LegendStatus::Instance()->IsLegend());
+    EXPECT_EQ(TutorialFlags::Instance()->IsPanelStoreTutorial(), storeTutorial);
     EXPECT_TRUE(Marked().empty());
 }
 
@@ -325,33 +323,31 @@ TEST_F(GiftSequences, ASignOutInTheMiddleOfTheLegendGiftLeavesNothingBehind)
 {
     ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
     LaunchSignedIn();
-    UserManager* user = UserManager::Instance();
     Announce(LegendGift);
     auto* gift = WaitFor<LegendRewardDialog>();
     Expect([gift] { return gift->Revealed(); }, "the gift");
     Tap(gift->OkButtonObject());
     Step("TUTORIAL_LEGEND_REWARD_STORE_SECOND");
-    ASSERT_FALSE(user->IsLegend()) << "the store offers the membership meanwhile";
+    ASSERT_FALSE(LegendStatus::Instance()->IsLegend()) << "the store offers the membership meanwhile";
 
     Await(SignOut());
     Advance(2s);
     EXPECT_FALSE(Mask());
     EXPECT_FALSE(Find<LegendRewardDialog>());
     EXPECT_FALSE(Find<PanelStore>());
-    EXPECT_EQ(GameManager::Instance()->CurrentGameState, GameState::Game);
+    EXPECT_EQ(GameManager::Instance()->CurrentGameState(), GameState::Game);
     EXPECT_TRUE(Stage::Instance()->Canvas()->isEnabled());
     EXPECT_TRUE(Marked().empty());
     // The override is off: a legend who signs in next reads as one.
-    user->SetLegendState(LegendState::WorldClass);
-    EXPECT_TRUE(user->IsLegend());
+    LegendStatus::Instance()->SetLegendState(LegendState::WorldClass);
+    EXPECT_TRUE(LegendStatus::Instance()->IsLegend());
 }
 
 TEST_F(GiftSequences, AForcedNoticeInTheMiddleOfTheLegendGiftStopsItUngivenAndPutsTheStoreRight)
 {
     ASSERT_TRUE(server.Purchase(server.DemoPlayer().id, "kestrova.legend_weekly"));
     LaunchSignedIn();
-    UserManager* user = UserManager::Instance();
-    user->SetIsPanelStoreTutorial(false);
+    TutorialFlags::Instance()->SetIsPanelStoreTutorial(false);
     Announce(LegendGift);
     auto* gift = WaitFor<LegendRewardDialog>();
     Expect([gift] { return gift->Revealed(); }, "the gift");
@@ -365,8 +361,8 @@ TEST_F(GiftSequences, AForcedNoticeInTheMiddleOfTheLegendGiftStopsItUngivenAndPu
     WaitFor<DialogPublicForceNotification>();
     Advance(1s);
     EXPECT_FALSE(Mask());
-    EXPECT_TRUE(user->IsLegend());
-    EXPECT_TRUE(user->IsPanelStoreTutorial()) << "the notice has finished every tutorial";
+    EXPECT_TRUE(LegendStatus::Instance()->IsLegend());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsPanelStoreTutorial()) << "the notice has finished every tutorial";
     EXPECT_NE(legend->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE")) << "the membership is sold again";
     EXPECT_TRUE(Marked().empty()) << "the gift comes again";
 }

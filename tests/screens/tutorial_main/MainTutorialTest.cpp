@@ -19,7 +19,7 @@
 #include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/headers/TitleHeaderView.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 namespace {
@@ -209,7 +209,7 @@ TEST_F(MainTutorial, ANewPlayerIsLedFromTheWelcomeToTheLastButtonAndNotAgain)
     TakeTheTour();
 
     EXPECT_FALSE(InTutorial());
-    EXPECT_TRUE(UserManager::Instance()->IsMainTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsMainTutorial());
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
     ASSERT_FALSE(server.Requests<Opcodes::AutoFillSquad>().empty());
     EXPECT_EQ(server.Requests<Opcodes::AutoFillSquad>().back().IsTutorial, true);
@@ -372,11 +372,11 @@ TEST_F(MainTutorial, AGuideStillQueuedAtASignOutLeavesNoReplayMark)
     Tap(Tr("TXT_NAVBAR_HOME"));
     WaitFor<DialogPublicNotice>();
     TutorialManager::Instance()->TriggerHomeTutorial();
-    ASSERT_TRUE(UserManager::Instance()->GuideButtonClicked());
+    ASSERT_TRUE(TutorialFlags::Instance()->GuideButtonClicked());
     Await(SignOut());
     Frames(2);
     // Else the next account's first tutorial, in this same run, would count as a replay and report nothing.
-    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
+    EXPECT_FALSE(TutorialFlags::Instance()->GuideButtonClicked());
 }
 
 TEST_F(MainTutorial, AFailedAutoCompleteTakesTheOverlayAway)
@@ -430,7 +430,7 @@ TEST_F(MainTutorial, AForcedNoticeInTheMiddleEndsItAndGivesTheScreenBack)
     Advance(2s);
     EXPECT_FALSE(Find<TutorialMask>());
     EXPECT_FALSE(InTutorial());
-    EXPECT_TRUE(UserManager::Instance()->IsMainTutorial());
+    EXPECT_TRUE(TutorialFlags::Instance()->IsMainTutorial());
 }
 
 TEST_F(MainTutorial, WithoutTheWayBackPointedAtThePlayerLeavesByTheBackButtonAndTheTourGoesOn)
@@ -467,7 +467,7 @@ TEST_F(MainTutorial, AReplayStoppedByARestartLeavesNoMarkOfIt)
     Settle();
     EXPECT_FALSE(Overlay());
     EXPECT_FALSE(InTutorial());
-    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
+    EXPECT_FALSE(TutorialFlags::Instance()->GuideButtonClicked());
 }
 
 TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
@@ -481,7 +481,7 @@ TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
     EXPECT_EQ(Reports(), before);
     EXPECT_EQ(server.Count(Opcodes::TutorialIsOver), 0);
     // Once over, the replay leaves no mark that would silence a first tutorial later in this run of the app.
-    EXPECT_FALSE(UserManager::Instance()->GuideButtonClicked());
+    EXPECT_FALSE(TutorialFlags::Instance()->GuideButtonClicked());
 }
 
 TEST_F(MainTutorial, ARestartOrASignOutHalfWayLeavesNothingBehind)

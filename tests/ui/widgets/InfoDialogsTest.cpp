@@ -14,7 +14,7 @@
 #include "ui/widgets/web/PanelKvkk1.h"
 #include "ui/widgets/web/PanelTutorialWebview.h"
 #include "ui/widgets/web/PanelWebPage.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
@@ -107,8 +107,8 @@ TEST_F(InfoDialogsTest, TheAdvertCountdownTakesItsOwnLimitAndStopsAtZero)
 {
     SignIn();
     Expect(TimerCheck::ServerTimeSynced, "the server's time");
-    UserManager::Instance()->SetDailyAdRemainingTime(2);
-    UserManager::Instance()->SetWeeklyAdRemainingTime(2 * 86400 + 4 * 3600 + 100);
+    UserBudget::Instance()->SetDailyAdRemainingTime(2);
+    UserBudget::Instance()->SetWeeklyAdRemainingTime(2 * 86400 + 4 * 3600 + 100);
     InBothLanguages("advert-countdown",
                     [this] { Show<DialogWatchAddRemainingTime>().SetTypesWatchAndWin(TypesWatchAndWin::Weekly); });
     EXPECT_TRUE(Shows("2g 4sa"));

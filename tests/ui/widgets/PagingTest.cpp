@@ -2,7 +2,6 @@
 #include "ui/widgets/paging/ScrollSnap.h"
 #include "ui/widgets/paging/ScrollSwipe.h"
 #include "ui/widgets/paging/SliderView.h"
-#include "user/UserManager.h"
 
 namespace kestrova {
 

@@ -10,7 +10,7 @@
 #include "ui/widgets/utility/ObjectPool.h"
 #include "ui/widgets/views/ViewMyPastFreeKickCodes.h"
 #include "ui/widgets/views/ViewStoreEmpty.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
 
 namespace kestrova {
 
@@ -104,7 +104,7 @@ TEST_F(SmallWidgetsTest, TheFirstBackgroundStaysAndFollowsTheLegendState)
     EXPECT_EQ(FindAll<BackgroundManager>(), QList{first});
 
     const auto* looks = Find<MainBackgroundController>();
-    UserManager::Instance()->SetLegendState(LegendState::WorldClass);
+    LegendStatus::Instance()->SetLegendState(LegendState::WorldClass);
     Shot("background-legend");
     first->ChangeBackgroundColor(BackgroundType::FreeKickBlue);
     Shot("background-free-kick");

@@ -13,7 +13,8 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 namespace {
@@ -50,8 +51,8 @@ bool CanJoinLatestArena()
 {
     const auto& arenas = EnvironmentVariable::Instance()->ArenaList();
     const auto latest = std::ranges::max_element(arenas, {}, &ReceiveDataArena::EndNumber);
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
-    return latest != arenas.end() && UserManager::Instance()->IsArenaActive() && week &&
+    const auto& week = SessionWeek::Instance()->GetCurrentWeek();
+    return latest != arenas.end() && ServerSwitches::Instance()->IsArenaActive() && week &&
            latest->EndNumber >= week->No && !latest->IsPlayerJoined;
 }
 

@@ -4,7 +4,8 @@
 #include "foundation/time/TimerCheck.h"
 #include "net/ServerManager.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 namespace {
@@ -32,18 +33,18 @@ Task<bool> HoldsToday(QString userId, QString key)
 Task<bool> HoldsThisWeek(QString userId, QString key)
 {
     const std::optional<Guid> stored = Guid::Parse(co_await CacheService::GetFromCacheAsync<QString>(userId, key));
-    co_return stored.has_value() && stored == UserManager::Instance()->CurrentWeekId();
+    co_return stored.has_value() && stored == SessionWeek::Instance()->CurrentWeekId();
 }
 
 Task<> StoreToday(const QString& key)
 {
-    return CacheService::AddToCacheAsync(UserManager::Instance()->UserId().ToString(), key, ServerDate());
+    return CacheService::AddToCacheAsync(UserIdentity::Instance()->UserId().ToString(), key, ServerDate());
 }
 
 Task<> StoreThisWeek(const QString& key)
 {
-    const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId();
-    return CacheService::AddToCacheAsync(UserManager::Instance()->UserId().ToString(), key,
+    const std::optional<Guid> week = SessionWeek::Instance()->CurrentWeekId();
+    return CacheService::AddToCacheAsync(UserIdentity::Instance()->UserId().ToString(), key,
                                          week ? week->ToString() : QString());
 }
 
@@ -67,7 +68,7 @@ Task<> SquadSavePopup::CheckCache()
 
 Task<> SquadSavePopup::Load()
 {
-    const QString userId = UserManager::Instance()->UserId().ToString();
+    const QString userId = UserIdentity::Instance()->UserId().ToString();
     Flags loaded;
     loaded.firstSaveOfTheDay = !co_await HoldsToday(userId, DailySaveKey);
     loaded.firstSaveOfTheWeek = !co_await HoldsThisWeek(userId, WeeklySaveKey);

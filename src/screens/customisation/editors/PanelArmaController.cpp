@@ -5,7 +5,7 @@
 #include "protocol/ErrorCodes.h"
 #include "screens/customisation/editors/EditorOutcome.h"
 #include "session/GameManager.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -140,12 +140,11 @@ void PanelArmaController::SaveButtonClicked()
     if (Text(_armaSelectionData.BackgroundColor).isEmpty())
         _armaSelectionData.BackgroundColor = "1";
 
-    UserManager& user = *UserManager::Instance();
-    _beforeSave = user.ArmaDataDetails();
-    user.SetArmaDataDetails(ArmaData{.IconSprite = m_mainIcon->Image(),
-                                     .MaskSprite = m_mainArma->Image(),
-                                     .ColorOne = m_mainArma->Tint(),
-                                     .ColorTwo = m_mainArmaBackground->Tint()});
+    _beforeSave = UserProfile::Instance()->ArmaDataDetails();
+    UserProfile::Instance()->SetArmaDataDetails(ArmaData{.IconSprite = m_mainIcon->Image(),
+                                                         .MaskSprite = m_mainArma->Image(),
+                                                         .ColorOne = m_mainArma->Tint(),
+                                                         .ColorTwo = m_mainArmaBackground->Tint()});
     ServerManager::Instance()->Send<Opcodes::SetArmaData>(_armaSelectionData);
     if (GameManager::IsInTutorial())
         TutorialArmaColorSelected.Raise(_armaSelectionData);
@@ -161,7 +160,7 @@ void PanelArmaController::OnSetArmaData(bool saved, ErrorByte error)
     }
     // The crest went up at once; one that the server refused must not stay.
     if (_beforeSave)
-        UserManager::Instance()->SetArmaDataDetails(*std::exchange(_beforeSave, std::nullopt));
+        UserProfile::Instance()->SetArmaDataDetails(*std::exchange(_beforeSave, std::nullopt));
     const bool refused = ErrorAs<JerseyErrorCodes>(error) == JerseyErrorCodes::SetJersey;
     ShowEditorOutcome(refused ? EditorOutcome::CrestRefused : EditorOutcome::CrestFailed);
 }

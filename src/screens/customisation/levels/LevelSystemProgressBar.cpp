@@ -6,6 +6,7 @@
 #include "screens/customisation/levels/DialogLevelJourney.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -42,7 +43,7 @@ Task<> LevelSystemProgressBar::FillData(bool forceUpdate)
 {
     if (isMe) {
         co_await WaitUntil(this, [] { return UserManager::Instance()->IsInitialized(); });
-        _levelProgressData = UserManager::Instance()->LevelProgressData();
+        _levelProgressData = UserProfile::Instance()->LevelProgressData();
     } else if (!forceUpdate) {
         co_return;
     }

@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "foundation/language/Language.h"
 #include "net/ServerManager.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -102,7 +102,7 @@ void PanelProfileCustomize::OnRightPageButtonClicked()
 void PanelProfileCustomize::CheckTheInputField()
 {
     const QString typed = m_inputField->Text().trimmed();
-    _userName = typed.isEmpty() ? UserManager::Instance()->AccountDetails().Username() : typed;
+    _userName = typed.isEmpty() ? UserProfile::Instance()->AccountDetails().Username() : typed;
     ServerManager::Instance()->Send<Opcodes::SetUsername>(_userName);
 }
 

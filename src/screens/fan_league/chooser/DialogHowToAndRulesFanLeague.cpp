@@ -1,14 +1,14 @@
 #include "screens/fan_league/chooser/DialogHowToAndRulesFanLeague.h"
 
 #include "foundation/sound/SFXManager.h"
-#include "user/UserManager.h"
+#include "user/state/UserTribune.h"
 
 namespace kestrova {
 
 void DialogHowToAndRulesFanLeague::AfterInitialize()
 {
     DialogHowToAndRules::AfterInitialize();
-    ShowRemaining(UserManager::Instance()->RemainingTribuneChangeRight());
+    ShowRemaining(UserTribune::Instance()->RemainingTribuneChangeRight());
 }
 
 void DialogHowToAndRulesFanLeague::Registration()
@@ -31,7 +31,7 @@ void DialogHowToAndRulesFanLeague::Registration()
         if (AutoClose())
             DeActivate();
     });
-    UserManager::Instance()->RemainingTribuneChangeRightChanged.Subscribe(this,
+    UserTribune::Instance()->RemainingTribuneChangeRightChanged.Subscribe(this,
                                                                           &DialogHowToAndRulesFanLeague::ShowRemaining);
 }
 

@@ -12,7 +12,7 @@
 #include "screens/fan_league/PanelFanLeague.h"
 #include "screens/fan_league/chooser/ViewEventsFanLeagueSelectedTeam.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/UserTribune.h"
 
 namespace kestrova {
 
@@ -101,7 +101,7 @@ void InnerPanelFanLeagueSelectedTeam::OnJoined(const std::optional<Guid>& tribun
     }
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
                   Language::GetValue("TXT_DIALOG_TRIBUNE_SELECTED_SUCCESSFUL_DESCRIPTION"));
-    UserManager::Instance()->SetTribuneId(*tribune);
+    UserTribune::Instance()->SetTribuneId(*tribune);
     EventPublisher::NotifyObservers("tribun_join", {{"team_name", _joining}});
     if (_owner)
         _owner->OpenInnerPanelSelectedTeamOrderPoint();

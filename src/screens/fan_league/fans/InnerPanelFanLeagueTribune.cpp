@@ -6,7 +6,7 @@
 #include "net/ServerManager.h"
 #include "screens/fan_league/CountUp.h"
 #include "screens/fan_league/fans/ViewEventsFanLeagueTribune.h"
-#include "user/UserManager.h"
+#include "user/state/UserTribune.h"
 
 namespace kestrova {
 
@@ -55,7 +55,7 @@ void InnerPanelFanLeagueTribune::Init(const std::vector<DataTribuneRanking>& tri
 
 void InnerPanelFanLeagueTribune::OnWeekSelected(const QString& weekId)
 {
-    std::optional<Guid> tribune = _first ? _first : UserManager::Instance()->TribuneId();
+    std::optional<Guid> tribune = _first ? _first : UserTribune::Instance()->TribuneId();
     if (_hasRequest)
         tribune = _sendingData.TeamId;
     RequestFans(tribune, weekId.isEmpty() ? Guid() : Guid::Parse(weekId).value_or(Guid()));

@@ -3,7 +3,7 @@
 #include "foundation/sound/SFXManager.h"
 #include "net/ServerManager.h"
 #include "ui/panels/data/ProfilePanelData.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -41,7 +41,7 @@ void ViewEventsFanLeagueTribune::SetFan(const DataTribuneFan& fan)
 void ViewEventsFanLeagueTribune::OnBtnClicked()
 {
     SFXManager::ButtonClickSoundAction();
-    if (_fan.UserId == UserManager::Instance()->UserId()) {
+    if (_fan.UserId == UserIdentity::Instance()->UserId()) {
         PanelTeamDetailsProvider::Open(PanelProfileProvider::OwnTeamDetails());
     } else {
         ServerManager::Instance()->Send<Opcodes::GetUserTeamDetails>(_fan.UserId);

@@ -2,7 +2,7 @@
 
 #include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/model/SquadPlayer.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova::WeekRules {
 
@@ -22,7 +22,7 @@ std::optional<ReceiveDataWeek> WeekFor(const SquadPlayer& member, int weekNo)
 
 int CurrentWeek()
 {
-    return Require(UserManager::Instance()->GetCurrentWeek(), "The current week").No;
+    return Require(SessionWeek::Instance()->GetCurrentWeek(), "The current week").No;
 }
 
 bool IsPlayed(int weekNo)
@@ -52,7 +52,7 @@ bool AsksAt(const SquadPlayer& member, int weekNo)
 {
     if (weekNo != ReferenceWeek(member))
         return false;
-    return member.IsPlayer() || !UserManager::Instance()->IsCurrentWeeksMatchesFinished() ||
+    return member.IsPlayer() || !SessionWeek::Instance()->IsCurrentWeeksMatchesFinished() ||
            weekNo == CurrentWeek() - 1;
 }
 

@@ -5,7 +5,7 @@
 #include "screens/footballer_list/PanelPlayerSelection.h"
 #include "screens/footballer_list/filters/ViewFilterOption.h"
 #include "screens/footballer_list/filters/ViewFootballerSelectOrdering.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -30,7 +30,7 @@ void FilterBar::Registration()
 void FilterBar::OnShown()
 {
     FilterControl::OnShown();
-    const bool isTutorialFinished = UserManager::Instance()->IsMainTutorial();
+    const bool isTutorialFinished = TutorialFlags::Instance()->IsMainTutorial();
     btnExpandFilters->SetInteractable(isTutorialFinished);
     btnExpandOptions->SetInteractable(isTutorialFinished);
 }

@@ -8,7 +8,9 @@
 #include "session/GameManager.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -31,7 +33,7 @@ std::optional<SquadChoice> ChooseSquad()
         return std::nullopt;
     if (game.HasLastWeekSquad())
         return SquadChoice{lastWeek->squadIndex, lastWeek->weekId};
-    return SquadChoice{0, Require(UserManager::Instance()->GetCurrentWeek(), "The current week").Id};
+    return SquadChoice{0, Require(SessionWeek::Instance()->GetCurrentWeek(), "The current week").Id};
 }
 
 } // namespace
@@ -53,7 +55,7 @@ void OuterLayerInnerPanelCreateTeam::Registration()
         };
     };
     PointCalculationService::Instance()->OnUpdate.Subscribe(this, refetch("Calculation Changed"));
-    UserManager::Instance()->RankingDetails().WeeklyPointChanged.Subscribe(this, refetch("Weekly Point Changed"));
+    UserProfile::Instance()->RankingDetails().WeeklyPointChanged.Subscribe(this, refetch("Weekly Point Changed"));
     // The summaries may come after the squads.
     GameManager::WeeklySummariesReceived.Subscribe(this, &OuterLayerInnerPanelCreateTeam::FetchSquad);
 
@@ -77,7 +79,7 @@ Task<> OuterLayerInnerPanelCreateTeam::FetchSquad()
     if (!choice)
         co_return Log::Warning("No matching week data found.");
     const Task<SquadData> fetch = SquadService::Instance()->FetchSquad(choice->squadIndex, choice->weekId,
-                                                                       UserManager::Instance()->UserId(), false);
+                                                                       UserIdentity::Instance()->UserId(), false);
     if (!co_await Succeeds(fetch))
         co_return Log::Warning("Failed to fetch squad data.");
     Log::Info("Setted Home Squad Data for{0}", int(fetch.Result().SquadIndex));

@@ -5,7 +5,7 @@
 #include "foundation/formatting/TimerExtensions.h"
 #include "foundation/language/Language.h"
 #include "session/GameManager.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -15,7 +15,7 @@ void RemainingTimeTextSwitcher::OnCreate()
     SetUpdating(true);
 
     // The first initial data may have come before this screen did.
-    _isInitialized = !UserManager::Instance()->UserId().IsEmpty();
+    _isInitialized = !UserIdentity::Instance()->UserId().IsEmpty();
     GameManager::InitialDataReceivedAction.SubscribeOnce(this, [this] {
         if (!std::exchange(_isInitialized, true) && isVisible())
             SetData();

@@ -10,8 +10,11 @@
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/widgets/paging/ScrollSwipe.h"
-#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -41,8 +44,8 @@ void NavbarTopHome::Initialize()
 {
     InnerPanel::Initialize();
     // The session's data may have come before this bar did.
-    _isMainTutorialFinished = UserManager::Instance()->IsMainTutorial();
-    SetLegend(UserManager::Instance()->IsLegend());
+    _isMainTutorialFinished = TutorialFlags::Instance()->IsMainTutorial();
+    SetLegend(LegendStatus::Instance()->IsLegend());
     ShowAccount();
     ShowWeek();
 }
@@ -52,13 +55,13 @@ void NavbarTopHome::Registration()
     InnerPanel::Registration();
     RegisterButtons();
 
-    UserManager& user = *UserManager::Instance();
-    UserRankingDetails& ranks = user.RankingDetails();
-    user.AccountDetails().UsernameChanged.Subscribe(this, &NavbarTopHome::ShowAccount);
+    UserRankingDetails& ranks = UserProfile::Instance()->RankingDetails();
+    UserProfile::Instance()->AccountDetails().UsernameChanged.Subscribe(this, &NavbarTopHome::ShowAccount);
     for (auto* changed : {&ranks.GeneralRankingChanged, &ranks.SeasonRankingChanged, &ranks.WeeklyRankingChanged})
         changed->Subscribe(this, &NavbarTopHome::ShowAccount);
-    user.ArmaDataDetailsChanged.Subscribe(this, &NavbarTopHome::LoadArma);
-    user.IsLegendStateChanged.Subscribe(this, [this, &user] { SetLegend(user.IsLegend()); });
+    UserProfile::Instance()->ArmaDataDetailsChanged.Subscribe(this, &NavbarTopHome::LoadArma);
+    LegendStatus::Instance()->IsLegendStateChanged.Subscribe(
+        this, [this] { SetLegend(LegendStatus::Instance()->IsLegend()); });
 
     EnvironmentVariable::Instance()->WeeksSet.Subscribe(this, &NavbarTopHome::ShowWeek);
     Language::LanguageChanged.Subscribe(this, &NavbarTopHome::ShowWeek);
@@ -102,21 +105,20 @@ void NavbarTopHome::OnGuideButtonClicked()
 
 void NavbarTopHome::ShowAccount()
 {
-    UserManager& user = *UserManager::Instance();
-    txtUsername->SetText(user.AccountDetails().Username());
-    txtUserGeneralRanking->SetText(ToText(user.RankingDetails().GeneralRanking()));
-    txtSeasonRanking->SetText(ToText(user.RankingDetails().SeasonRanking()));
-    txtUserWeeklyRanking->SetText(ToText(user.RankingDetails().WeeklyRanking()));
+    txtUsername->SetText(UserProfile::Instance()->AccountDetails().Username());
+    txtUserGeneralRanking->SetText(ToText(UserProfile::Instance()->RankingDetails().GeneralRanking()));
+    txtSeasonRanking->SetText(ToText(UserProfile::Instance()->RankingDetails().SeasonRanking()));
+    txtUserWeeklyRanking->SetText(ToText(UserProfile::Instance()->RankingDetails().WeeklyRanking()));
 }
 
 /// The week that the ranks are for: the one before the current, while the season runs and there is one.
 void NavbarTopHome::ShowWeek()
 {
-    UserManager& user = *UserManager::Instance();
     const int weekCount = EnvironmentVariable::Instance()->GetWeekCount();
-    if (weekCount == 0 || !user.GetCurrentWeek())
+    if (weekCount == 0 || !SessionWeek::Instance()->GetCurrentWeek())
         return;
-    const int number = user.GetCurrentWeek()->No - (user.IsSeasonFinished() || weekCount < 2 ? 0 : 1);
+    const int number = SessionWeek::Instance()->GetCurrentWeek()->No -
+                       (SessionWeek::Instance()->IsSeasonFinished() || weekCount < 2 ? 0 : 1);
     txtWeek->SetText(ToText(number) + Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
 }
 
@@ -125,12 +127,12 @@ void NavbarTopHome::CheckArma(PanelTypes activated)
     if (activated == PanelTypes::Home)
         LoadArma();
     else if (activated == PanelTypes::Onset)
-        UserManager::Instance()->SetArmaDataDetails(std::nullopt);
+        UserProfile::Instance()->SetArmaDataDetails(std::nullopt);
 }
 
 void NavbarTopHome::LoadArma()
 {
-    const std::optional<ArmaData>& crest = UserManager::Instance()->ArmaDataDetails();
+    const std::optional<ArmaData>& crest = UserProfile::Instance()->ArmaDataDetails();
     if (!crest) {
         imgArmaBackground->SetTint(ProfileColorList::colors.rbegin()[1]);
         imgArmaForeground->SetTint(ProfileColorList::colors.back());

@@ -4,7 +4,7 @@
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
 
 namespace kestrova {
 
@@ -29,7 +29,7 @@ QString CreationErrorText(std::uint8_t code)
 
 DataLeagueFilter JoinedLeaguesFilter()
 {
-    return {.IsLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass, .Page = 1};
+    return {.IsLegend = LegendStatus::Instance()->LegendState() == LegendState::WorldClass, .Page = 1};
 }
 
 } // namespace

@@ -21,7 +21,10 @@
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -73,7 +76,7 @@ void PanelLeagueDetail::Registration()
     btnCloseSelection->Clicked.Subscribe(this, &PanelLeagueDetail::CloseSelection);
     _scroller->EndReached.Subscribe(this, &PanelLeagueDetail::OnScrolledToEnd);
 
-    UserUniformDetails& uniform = UserManager::Instance()->UniformDetails();
+    UserUniformDetails& uniform = UserProfile::Instance()->UniformDetails();
     uniform.BaseUniformColorChanged.Subscribe(this, [this](const QColor& colour) { imgBaseUniform->SetTint(colour); });
     uniform.DesignUniformColorChanged.Subscribe(this,
                                                 [this](const QColor& colour) { imgDesignUniform->SetTint(colour); });
@@ -138,8 +141,8 @@ void PanelLeagueDetail::DrawMySponsoredLeague(const MySponsoredLeague& sponsor)
 
 Task<> PanelLeagueDetail::DrawOwnEmblem()
 {
-    co_await WaitUntil(this, [] { return UserManager::Instance()->ArmaDataDetails().has_value(); });
-    const ArmaData& arma = *UserManager::Instance()->ArmaDataDetails();
+    co_await WaitUntil(this, [] { return UserProfile::Instance()->ArmaDataDetails().has_value(); });
+    const ArmaData& arma = *UserProfile::Instance()->ArmaDataDetails();
     imgLogo->SetImage(arma.IconSprite);
     imgDesignUniform->SetImage(arma.MaskSprite);
     imgDesignUniform->SetTint(arma.ColorOne);
@@ -279,7 +282,7 @@ void PanelLeagueDetail::AddRows(const std::vector<ReceiveDataLeagueDetailView>& 
 {
     if (std::ssize(rows) < MAX_VIEW_COUNT)
         _stopped = true;
-    const std::optional<bool>& countryAllowed = UserManager::Instance()->IsCountryAllowed();
+    const std::optional<bool>& countryAllowed = UserIdentity::Instance()->IsCountryAllowed();
     const QString bannerId = _mySponsoredLeague ? Text(_mySponsoredLeague->SponsorBannerID) : QString();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         _datas.emplace_back(rows[index]);
@@ -298,7 +301,7 @@ void PanelLeagueDetail::AddRows(const std::vector<ReceiveDataLeagueDetailView>& 
 bool PanelLeagueDetail::HasThatBannerType(BannerTypes type) const
 {
     // A sponsored league shows its sponsor's banners only; any other the generic ones.
-    const auto& banners = UserManager::Instance()->DataBannerSource();
+    const auto& banners = ServerSwitches::Instance()->DataBannerSource();
     return std::ranges::any_of(banners, [&](const DataBannerSource& banner) {
         return banner.BannerType == type &&
                (!_mySponsoredLeague || banner.DynamicBannerId == _mySponsoredLeague->SponsorBannerID);
@@ -406,7 +409,7 @@ void PanelLeagueDetail::CloseSelection()
 
 void PanelLeagueDetail::SetSelected(const Guid& member, bool selected)
 {
-    if (selected && _selecting && member != UserManager::Instance()->UserId())
+    if (selected && _selecting && member != UserIdentity::Instance()->UserId())
         _selected.insert(member);
     else
         _selected.erase(member);
@@ -451,7 +454,7 @@ void PanelLeagueDetail::OnSelfKickedResponse(const OptionalList<Guid>& removed, 
     const std::vector<Guid> ids = kestrova::Items(removed);
     if (error || ids.empty())
         return;
-    if (std::ranges::find(ids, UserManager::Instance()->UserId()) == ids.end()) {
+    if (std::ranges::find(ids, UserIdentity::Instance()->UserId()) == ids.end()) {
         ReloadFirstPage();
         return;
     }
@@ -525,7 +528,7 @@ void PanelLeagueDetail::LeftTheLeague(const char* titleKey, const char* textKey)
         .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { DeActivate(); });
     // The leagues list follows at once; the screen stays until the dialog's OK.
     ServerManager::Instance()->Send<Opcodes::GetJoinedLeagueList>(
-        DataLeagueFilter{.IsLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass, .Page = 1});
+        DataLeagueFilter{.IsLegend = LegendStatus::Instance()->LegendState() == LegendState::WorldClass, .Page = 1});
     _isUserInThisLeague = false;
     IsUserInThisLeagueChanged.Raise(false);
 }

@@ -6,7 +6,7 @@
 #include "net/ServerManager.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -24,7 +24,7 @@ void ViewLeagueDetail::SetData(const ReceiveDataLeagueDetailView& member, PanelL
     txtUserPoint->SetText(Culture::Number(member.UserPoint));
     // The tick is the member's, not the cell's: a recycled cell shows the one of the member it now draws.
     SetSelecting(standings.IsSelecting());
-    SetToggleState(standings.IsSelecting() && member.Id != UserManager::Instance()->UserId());
+    SetToggleState(standings.IsSelecting() && member.Id != UserIdentity::Instance()->UserId());
     toggleSelect->SetIsOnWithoutNotify(standings.IsSelected(member.Id));
 }
 
@@ -48,7 +48,7 @@ void ViewLeagueDetail::OnBtnClicked()
         _standings->EndRowTap();
         return;
     }
-    if (_league.Id == UserManager::Instance()->UserId()) {
+    if (_league.Id == UserIdentity::Instance()->UserId()) {
         // The standings go with this open; the rows are tappable again in the next ones.
         OpenOwnTeamDetails();
         return;

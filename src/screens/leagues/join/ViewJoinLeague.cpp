@@ -7,7 +7,7 @@
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "session/notifications/NotificationHelper.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
 
 namespace kestrova {
 
@@ -62,7 +62,7 @@ Task<> ViewJoinLeague::Join(QString password)
     NotificationHelper::TryDialogPromptNotificationPermission(
         [] { return NotificationHelper::ForcePromptPermission(EventsConstants::NOTIFICATION_LEAGUE_ALLOW); });
     ServerManager::Instance()->Send<Opcodes::GetJoinedLeagueList>(
-        {.IsLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass, .Page = 1});
+        {.IsLegend = LegendStatus::Instance()->LegendState() == LegendState::WorldClass, .Page = 1});
     if (_data.Id != leagueId)
         co_return; // the cell shows another league by now
     _data.IsUserInLeague = true;

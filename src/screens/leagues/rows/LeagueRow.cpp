@@ -3,7 +3,8 @@
 #include "engine/controls/RichText.h"
 #include "foundation/pictures/RemotePicture.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -40,16 +41,15 @@ void LeagueRow::ShowLeague(const ReceiveDataMyLeagues& league)
 PanelTask LeagueRow::OpenStandings(const ReceiveDataMyLeagues& league, bool isMember, int ranking,
                                    bool hasPassword) const
 {
-    UserManager* user = UserManager::Instance();
     ReceiveDataLeagueDetail detail;
     detail.leagueName = league.LeagueName;
     detail.leagueDetail = league.LeagueDetail;
-    detail.username = user->AccountDetails().Username();
+    detail.username = UserProfile::Instance()->AccountDetails().Username();
     detail.userPoint = 0;
     detail.userRanking = ranking;
     detail.hasPassword = hasPassword;
     detail.isUserInThisLeague = isMember;
-    detail.isUserOwnerOfTheLeague = league.OwnerId == user->UserId();
+    detail.isUserOwnerOfTheLeague = league.OwnerId == UserIdentity::Instance()->UserId();
     detail.numberOfTeams = league.NumberOfTeamInLeague;
     detail.startWeek = league.StartWeek;
     return PanelService::OpenPanel(

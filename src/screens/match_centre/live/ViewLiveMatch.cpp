@@ -3,7 +3,7 @@
 #include "core/FrameLoop.h"
 #include "foundation/formatting/TimerExtensions.h"
 #include "foundation/time/TimerCheck.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 namespace kestrova {
 
@@ -49,7 +49,7 @@ void ViewLiveMatch::OnUpdate(Seconds delta)
 
 void ViewLiveMatch::OnBtnLiveMatchClicked()
 {
-    if (UserManager::Instance()->IsOpenLiveMatch())
+    if (ServerSwitches::Instance()->IsOpenLiveMatch())
         LiveMatchOpen.Raise(_data);
 }
 

@@ -13,7 +13,7 @@
 #include "session/curtain/TransitionPanelHandler.h"
 #include "session/notifications/NotificationHelper.h"
 #include "ui/panels/base/Canvases.h"
-#include "user/UserManager.h"
+#include "user/state/UserConsents.h"
 
 namespace kestrova {
 
@@ -50,8 +50,8 @@ void StoreConsents(bool terms, bool notice)
     LocalPrefs::Set(PLAYER_PREFS_TOS, terms ? 1 : 0);
     // Last, because a consent that is not stored counts as given.
     LocalPrefs::Set(PLAYER_PREFS_PERMISSION, true);
-    UserManager::Instance()->SetIsKvkkAccepted(notice);
-    UserManager::Instance()->SetIsTermOfUseAccepted(terms);
+    UserConsents::Instance()->SetIsKvkkAccepted(notice);
+    UserConsents::Instance()->SetIsTermOfUseAccepted(terms);
 }
 
 } // namespace

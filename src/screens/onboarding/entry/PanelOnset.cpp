@@ -13,7 +13,8 @@
 #include "screens/onboarding/forms/SignIn.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserConsents.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -54,7 +55,7 @@ void PanelOnset::Initialize()
     ShowButtons();
     Dialog::DestroyAll();
     // A new sign-in has not asked for its fuel purchases yet.
-    UserManager::Instance()->AccountDetails().SetPartnerCardCheck(false);
+    UserProfile::Instance()->AccountDetails().SetPartnerCardCheck(false);
     PlayArrivalSound();
 }
 
@@ -225,8 +226,8 @@ Task<> PanelOnset::RegisterWithGoogle()
 {
     co_await TransitionPanelHandler::Instance()->Activate();
     auto form = GoogleForm<RegisterWithGoogleData>();
-    form.TermsOfUse = UserManager::Instance()->IsTermOfUseAccepted();
-    form.Kvkk = UserManager::Instance()->IsKvkkAccepted();
+    form.TermsOfUse = UserConsents::Instance()->IsTermOfUseAccepted();
+    form.Kvkk = UserConsents::Instance()->IsKvkkAccepted();
     form.RefCodeGoogle = SignIn::ReferralNumber();
     // The server has always been told so in this one request.
     form.osType = OsTypes::Ios;
@@ -252,7 +253,7 @@ void PanelOnset::OnRegistered(const QString& method, ErrorByte error)
         Log::Warning("[PanelOnset] The {0} registration was refused: {1}", method, error);
         return Recover();
     }
-    GameManager::Instance()->isFirstRegister = true;
+    GameManager::Instance()->MarkFirstRegistration();
     SignIn::ReportRegistration(method);
     DeActivate();
 }

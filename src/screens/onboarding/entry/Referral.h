@@ -13,7 +13,7 @@ public:
     void RefCodeRegistration() const
     {
         if (!userRefNo.isEmpty())
-            GameManager::Instance()->UserRefCodeRegister = userRefNo;
+            GameManager::Instance()->SetUserRefCodeRegister(userRefNo);
     }
 
     QString userRefNo;

@@ -23,7 +23,7 @@ OptionalText SignIn::PushToken()
 
 OptionalText SignIn::ReferralNumber()
 {
-    return AbsentIfEmpty(GameManager::Instance()->UserRefCodeRegister);
+    return AbsentIfEmpty(GameManager::Instance()->UserRefCodeRegister());
 }
 
 void SignIn::ReportRegistration(const QString& method)

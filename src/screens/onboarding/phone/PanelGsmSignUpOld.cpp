@@ -24,7 +24,7 @@ Task<> PanelGsmSignUpOld::Submit()
 
 void PanelGsmSignUpOld::OnRegistered()
 {
-    GameManager::Instance()->isFirstRegister = true;
+    GameManager::Instance()->MarkFirstRegistration();
     PhonePanel::OnRegistered();
 }
 

@@ -27,7 +27,7 @@ void OnNumberVerified(const OptionalText&, ErrorByte error)
 {
     if (error)
         return RefuseCode<RegisterErrorCodes>(*error);
-    GameManager::Instance()->isFirstRegister = true;
+    GameManager::Instance()->MarkFirstRegistration();
     SignIn::ReportRegistration("GSM");
 }
 

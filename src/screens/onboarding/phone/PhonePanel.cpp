@@ -4,7 +4,7 @@
 #include "protocol/ErrorCodes.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserConsents.h"
 
 namespace kestrova {
 
@@ -33,9 +33,8 @@ DataLoginWithSms PhonePanel::NumberForm() const
 
 DataRegisterWithSms PhonePanel::RegistrationForm() const
 {
-    const UserManager& user = *UserManager::Instance();
-    return {SignIn::WithDevice(NumberForm()), user.IsTermOfUseAccepted(), user.IsKvkkAccepted(),
-            SignIn::ReferralNumber()};
+    return {SignIn::WithDevice(NumberForm()), UserConsents::Instance()->IsTermOfUseAccepted(),
+            UserConsents::Instance()->IsKvkkAccepted(), SignIn::ReferralNumber()};
 }
 
 void PhonePanel::OpenCodeScreen(GsmState state) const

@@ -7,7 +7,7 @@
 #include "screens/partner_card/carousel/PanelPartnership.h"
 #include "session/GameManager.h"
 #include "ui/panels/base/Canvases.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -49,10 +49,9 @@ Task<> PartnershipButton::OnInitialData()
     SetActive(true);
     SetPanelPartnership();
     UpdatePartnershipNotification();
-    UserManager& user = *UserManager::Instance();
     co_await WaitUntil(
-        this, [&user] { return user.IsCountryAllowed().has_value(); }, token);
-    SetActive(*user.IsCountryAllowed());
+        this, [] { return UserIdentity::Instance()->IsCountryAllowed().has_value(); }, token);
+    SetActive(*UserIdentity::Instance()->IsCountryAllowed());
 }
 
 void PartnershipButton::SetPanelPartnership()

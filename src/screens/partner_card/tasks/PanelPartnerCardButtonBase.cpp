@@ -5,7 +5,10 @@
 #include "foundation/storage/CacheService.h"
 #include "screens/popups/offers/DialogSecondSquadLegend.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -17,7 +20,7 @@ constexpr Seconds CloseFadeTime{0.5};
 
 QString UserKey()
 {
-    return UserManager::Instance()->UserId().ToString();
+    return UserIdentity::Instance()->UserId().ToString();
 }
 
 Task<bool> CacheFlag(QString key)
@@ -129,14 +132,13 @@ void PanelPartnerCardButtonBase::CloseDescriptionTab()
 
 Task<bool> PanelPartnerCardButtonBase::Holds()
 {
-    UserManager& user = *UserManager::Instance();
     switch (conditionId) {
     case 0:
         co_return co_await CacheFlag(PartnerMobileKey);
     case 1:
         co_return co_await CacheFlag(PartnerFuelKey);
     case 2: {
-        if (!user.IsArenaActive()) {
+        if (!ServerSwitches::Instance()->IsArenaActive()) {
             isObjectClosedOnComplete = true;
             co_return true;
         }
@@ -144,7 +146,8 @@ Task<bool> PanelPartnerCardButtonBase::Holds()
         co_return Require(arenas.empty() ? nullptr : &arenas.front(), "the season's first arena").IsPlayerJoined;
     }
     case 3:
-        co_return !user.IsGiveLegendPlateActive() || !Text(user.AccountDetails().ViRivoPlateNo()).isEmpty();
+        co_return !LegendStatus::Instance()->IsGiveLegendPlateActive() ||
+            !Text(UserProfile::Instance()->AccountDetails().ViRivoPlateNo()).isEmpty();
     default:
         throw Error("A partner card task has no condition {0}", conditionId);
     }

@@ -6,6 +6,7 @@
 #include "platform/UrlOpener.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -75,7 +76,7 @@ Task<> SwipeToOpenURL::OnDragEnded()
     if (!std::exchange(_isDragging, false))
         co_return;
     if (_fill > SWIPE_THRESHOLD) {
-        co_await CacheService::AddToCacheAsync(UserManager::Instance()->UserId().ToString(), PartnerMobileAppKey,
+        co_await CacheService::AddToCacheAsync(UserIdentity::Instance()->UserId().ToString(), PartnerMobileAppKey,
                                                qint64(1));
         if (!UrlOpener::Instance()->Open(ANDROID_URL))
             Log::Warning("The system did not open the card's app page");
@@ -102,7 +103,7 @@ Task<> PartnerButton::ShowWhenInitialized()
     UserManager& user = *UserManager::Instance();
     while (!user.IsInitialized())
         co_await NextFrame();
-    if (const std::optional<bool> allowed = user.IsCountryAllowed(); allowed && !*allowed)
+    if (const std::optional<bool> allowed = UserIdentity::Instance()->IsCountryAllowed(); allowed && !*allowed)
         SetActive(false);
 }
 

@@ -8,7 +8,7 @@
 #include "screens/pitch/PitchRules.h"
 #include "ui/panels/data/SquadPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -145,7 +145,7 @@ void DialogPlayerDetails::DeActivate()
         return;
     SetInputEnabled(false);
     // The main tutorial's next step points at what the sheet covers.
-    if (UserManager::Instance()->IsMainTutorial())
+    if (TutorialFlags::Instance()->IsMainTutorial())
         SlideOut();
     else
         Destroy();

@@ -5,7 +5,7 @@
 #include "foundation/reference/EnvironmentBuilder.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 namespace kestrova {
 
@@ -24,7 +24,7 @@ void NewDialogViRivoEarnedBudgetasas::Registration()
         PanelService::OpenPanel(PanelTypes::ArenaRanking);
         DeActivate();
     });
-    btnTournament->SetActive(UserManager::Instance()->IsArenaActive());
+    btnTournament->SetActive(ServerSwitches::Instance()->IsArenaActive());
     EnvironmentVariable::Construction()->SetArena();
 }
 

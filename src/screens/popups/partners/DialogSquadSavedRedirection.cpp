@@ -4,7 +4,8 @@
 #include "screens/popups/PopupActions.h"
 #include "ui/panels/data/LeaguePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -13,15 +14,14 @@ namespace {
 /// The league as it looks to one who would join it last, without a point.
 PanelLeagueDetailProvider::Data AsNewcomer(const ReceiveDataJoinLeagueView& league)
 {
-    UserManager* user = UserManager::Instance();
     ReceiveDataLeagueDetail detail;
     detail.leagueName = league.LeagueName;
     detail.leagueDetail = league.LeagueDetail;
-    detail.username = user->AccountDetails().Username();
+    detail.username = UserProfile::Instance()->AccountDetails().Username();
     detail.userRanking = static_cast<int>(league.NumberOfTeamInLeague);
     detail.numberOfTeams = league.NumberOfTeamInLeague;
     detail.isUserInThisLeague = league.IsUserInLeague;
-    detail.isUserOwnerOfTheLeague = league.OwnerId == user->UserId();
+    detail.isUserOwnerOfTheLeague = league.OwnerId == UserIdentity::Instance()->UserId();
     detail.startWeek = league.StartWeek;
     return {league.Id, detail, league.LeagueState ? LeagueState::Legend : LeagueState::Default,
             league.MySponsoredLeague};

@@ -16,7 +16,9 @@
 #include "session/notices/NewUserAnnouncement.h"
 #include "session/notifications/NotificationHelper.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -69,13 +71,13 @@ void InitialPanelReferrer::OnInitialData(const ReceiveDataInitial& data)
 {
     if (std::exchange(_shownBy, data.userId) != data.userId)
         _shown.clear();
-    if (!UserManager::Instance()->IsSeasonFinished())
+    if (!SessionWeek::Instance()->IsSeasonFinished())
         ServerManager::Instance()->Send<Opcodes::GetDailyLogin>({.showLoading = false});
 }
 
 void InitialPanelReferrer::ShowDailyLoginPopup(const std::optional<DataDailyLoginPopup>& popup)
 {
-    if (popup && !UserManager::Instance()->IsSeasonFinished())
+    if (popup && !SessionWeek::Instance()->IsSeasonFinished())
         Enqueue("DailyLogin", {}, Priority::DailyLogin, std::bind(PopupSteps::DailyLogin, *popup));
 }
 
@@ -170,7 +172,7 @@ Task<> InitialPanelReferrer::QueueLegendGift(Guid id)
     // A gift that stays unmarked comes again in the next session.
     if (!isKnown)
         co_return;
-    if (UserManager::Instance()->IsLegend())
+    if (LegendStatus::Instance()->IsLegend())
         Enqueue("LegendGift", id.ToString(), Priority::Announcements, [this, id] { return GiveLegendGift(id); });
     else
         MarkAnnouncementAsShown(id);
@@ -192,9 +194,8 @@ Task<> InitialPanelReferrer::GiveProtectionCard(Guid id)
 Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
 {
     // The store's own tutorial must not begin in the middle of the gift.
-    UserManager* user = UserManager::Instance();
-    const bool hadStoreTutorial = user->IsPanelStoreTutorial();
-    user->SetIsPanelStoreTutorial(true);
+    const bool hadStoreTutorial = TutorialFlags::Instance()->IsPanelStoreTutorial();
+    TutorialFlags::Instance()->SetIsPanelStoreTutorial(true);
     const CancellationToken session = _session.Token();
     const bool given = co_await Succeeds(_legendGiftSequence.ExecuteAsync());
     // However the gift ended, the user is a legend again and the legend offer has its price back. The store's tutorial
@@ -202,9 +203,9 @@ Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
     // all; a new session brings them).
     GiftSteps::RemoveOverlay();
     GiftSteps::RestoreLegendOffers();
-    user->SetTutorialLegendState(false);
+    LegendStatus::Instance()->SetTutorialLegendState(false);
     if (!session.IsCancelled())
-        user->SetIsPanelStoreTutorial(hadStoreTutorial);
+        TutorialFlags::Instance()->SetIsPanelStoreTutorial(hadStoreTutorial);
     if (given && !session.IsCancelled())
         MarkAnnouncementAsShown(id);
 }

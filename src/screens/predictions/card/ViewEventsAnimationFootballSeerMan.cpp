@@ -7,7 +7,8 @@
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/predictions/PanelSeer.h"
 #include "screens/predictions/card/RateView.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -25,7 +26,7 @@ void ViewEventsAnimationFootballSeerMan::Initialize()
         _instance->Destroy();
     BaseView::Initialize();
     _instance = this;
-    _isCountryAllowed = UserManager::Instance()->IsCountryAllowed().value_or(false);
+    _isCountryAllowed = UserIdentity::Instance()->IsCountryAllowed().value_or(false);
     // The card comes up from below.
     face->setOpacity(0);
     Tween::Fade(face, 1, BringTime);
@@ -106,7 +107,7 @@ Task<> ViewEventsAnimationFootballSeerMan::Choose(QQuickItem* part, QString esti
 void ViewEventsAnimationFootballSeerMan::SendSelectionRequest()
 {
     const PanelSeer* screen = PanelSeer::Instance();
-    if (!UserManager::Instance()->IsPanelSeerTutorial() && screen && screen->IsSendManLeagueRequest())
+    if (!TutorialFlags::Instance()->IsPanelSeerTutorial() && screen && screen->IsSendManLeagueRequest())
         ServerManager::Instance()->Send<Opcodes::TutorialIsOver>(OptionalText("PanelSeer"));
     Tween::Fade(face, 0, SendTime);
     Tween::MoveY(face, -face->height() / 6, SendTime)

@@ -7,7 +7,8 @@
 #include "game/budget/WomenLeagueClaim.h"
 #include "net/ServerManager.h"
 #include "screens/predictions/PanelSeer.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -24,7 +25,7 @@ void ReportLeague(const char* men, const char* women)
     if (!PanelSeer::Instance())
         return;
     EventPublisher::NotifyObservers(ScreenShowsMen() ? men : women,
-                                    {{"TeamId", UserManager::Instance()->UserId().ToString()}});
+                                    {{"TeamId", UserIdentity::Instance()->UserId().ToString()}});
 }
 
 } // namespace
@@ -48,7 +49,7 @@ void InnerPanelFootballerSeerDetail::Registration()
 void InnerPanelFootballerSeerDetail::Init(const Data& data)
 {
     _data = data;
-    btnClaim->setVisible(!data.IsManLeague && UserManager::Instance()->IsUserClaimedWLBudget() != true);
+    btnClaim->setVisible(!data.IsManLeague && UserBudget::Instance()->IsUserClaimedWLBudget() != true);
 }
 
 void InnerPanelFootballerSeerDetail::ShowTitle()

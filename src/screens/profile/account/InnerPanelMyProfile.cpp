@@ -16,7 +16,9 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserConsents.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 #include <cmath>
 #include <numbers>
@@ -53,7 +55,7 @@ void InnerPanelMyProfile::Registration()
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::DeleteAccount>(this, &InnerPanelMyProfile::OnDeleteAccountResponse);
     server.RegisterHandler<Opcodes::LinkGuestAccountToGoogle>(this, &InnerPanelMyProfile::OnLinkYourAccountWithGoogle);
-    UserManager::Instance()->RegistrationTypesChanged.Subscribe(this, [this](RegistrationTypes) { GuestAction(); });
+    UserIdentity::Instance()->RegistrationTypesChanged.Subscribe(this, [this](RegistrationTypes) { GuestAction(); });
 }
 
 void InnerPanelMyProfile::OnShown()
@@ -64,7 +66,7 @@ void InnerPanelMyProfile::OnShown()
 
 void InnerPanelMyProfile::ChangeViRivoText()
 {
-    const bool attached = UserManager::Instance()->AccountDetails().ViRivoIntegration().has_value();
+    const bool attached = UserProfile::Instance()->AccountDetails().ViRivoIntegration().has_value();
     SetPartnerCardAttached(attached);
     txtViRivoActivated->SetText(Language::GetValue(attached ? "TXT_PANEL_PROFILE_MYPROFIL_PARTNERCARD_ATTACHED"
                                                             : "TXT_PANEL_PROFILE_MYPROFIL_PARTNERCARD_NOT_ATTACHED"));
@@ -72,13 +74,13 @@ void InnerPanelMyProfile::ChangeViRivoText()
 
 void InnerPanelMyProfile::GuestAction()
 {
-    SetIsGuest(UserManager::Instance()->RegistrationType() == RegistrationTypes::Guest);
+    SetIsGuest(UserIdentity::Instance()->RegistrationType() == RegistrationTypes::Guest);
 }
 
 Task<> InnerPanelMyProfile::ApplyCountryRestrictions()
 {
-    co_await WaitUntil(this, [] { return UserManager::Instance()->IsCountryAllowed().has_value(); });
-    const bool allowed = *UserManager::Instance()->IsCountryAllowed();
+    co_await WaitUntil(this, [] { return UserIdentity::Instance()->IsCountryAllowed().has_value(); });
+    const bool allowed = *UserIdentity::Instance()->IsCountryAllowed();
     btnGetPartnerCardPanel->SetActive(IsActiveSelf(btnGetPartnerCardPanel) && allowed);
 }
 
@@ -131,7 +133,7 @@ Task<> InnerPanelMyProfile::OnBtnAccountDeleteClicked()
         co_return;
     QPointer<DialogPrompt> guarded = prompt;
     while (co_await prompt->NextAnswer()) {
-        if (prompt->IfText() == UserManager::Instance()->AccountDetails().Username()) {
+        if (prompt->IfText() == UserProfile::Instance()->AccountDetails().Username()) {
             prompt->DeActivate();
             if (co_await Dialogs::Ask(DialogYesNoType::Accountdeletesure))
                 ServerManager::Instance()->Send<Opcodes::DeleteAccount>();
@@ -170,12 +172,11 @@ Task<> InnerPanelMyProfile::OnBtnGoogleLinkYourAccountClicked()
         co_return;
     }
     Log::Info("Successfully Authenticated");
-    UserManager& user = *UserManager::Instance();
     ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToGoogle>(
         DataLinkGuestAccountToGoogle{.GoogleId = services.PlayerId(),
                                      .Email = std::nullopt,
-                                     .Tos = user.IsTermOfUseAccepted(),
-                                     .Kvkk = user.IsKvkkAccepted()});
+                                     .Tos = UserConsents::Instance()->IsTermOfUseAccepted(),
+                                     .Kvkk = UserConsents::Instance()->IsKvkkAccepted()});
 }
 
 void InnerPanelMyProfile::OnLinkYourAccountWithGoogle(const std::optional<DataLinkGuest>& link, ErrorByte error)
@@ -191,7 +192,7 @@ void InnerPanelMyProfile::OnLinkYourAccountWithGoogle(const std::optional<DataLi
         return;
     }
     EventPublisher::NotifyObservers("guest_google_register");
-    UserManager::Instance()->SetRegistrationType(RegistrationTypes::Google);
+    UserIdentity::Instance()->SetRegistrationType(RegistrationTypes::Google);
     Activate();
     Dialogs::Show(DialogOkayType::Default, title, link ? Text(link->LinkedGiftMessage) : QString());
 }

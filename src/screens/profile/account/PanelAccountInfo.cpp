@@ -11,7 +11,7 @@
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/AccountInfoService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -411,7 +411,7 @@ Task<> PanelAccountInfo::OnBtnSetAccountUpdateClicked()
     try {
         AccountInfoService& service = *AccountInfoService::Instance();
         const DataProfileUpdate answer = co_await service.SendAccountInfo(BuildRecord());
-        const bool gift = !UserManager::Instance()->IsSeasonFinished() && (verifiedPhoneumber || verifiedMail) &&
+        const bool gift = !SessionWeek::Instance()->IsSeasonFinished() && (verifiedPhoneumber || verifiedMail) &&
                           answer.ProfileUpdateGift;
         Dialogs::Show(
             DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),

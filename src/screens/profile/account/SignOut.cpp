@@ -21,6 +21,9 @@
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/AccountInfoService.h"
 #include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -34,7 +37,7 @@ void ForgetUserOnDevice()
     for (const char* key : {SR_CUSTOM_TOKEN_PREF, SR_CUSTOM_DEVICE_ID_PREF, SKIP_TUTORIAL, PARTNERSHIP_SEEN_DATA,
                             APPLE_USER_ID_KEY, TOKEN, UDID, PENALTY_TUTORIAL_PLAYED})
         LocalPrefs::Delete(key);
-    const QString filter = SAVED_FILTER_PREF + user.UserId().ToString();
+    const QString filter = SAVED_FILTER_PREF + UserIdentity::Instance()->UserId().ToString();
     if (LocalPrefs::TryGet(filter))
         LocalPrefs::Delete(filter);
     DeleteOnUserChangedPrefs();
@@ -55,7 +58,7 @@ Task<> SignOut()
     UIManager::CanvasRaycasterEnabledChanged(false);
     co_await TransitionPanelHandler::Instance()->Activate();
     UIManager::CanvasRaycasterEnabledChanged(true);
-    UserManager::Instance()->SetLegendState(LegendState::Default);
+    LegendStatus::Instance()->SetLegendState(LegendState::Default);
     co_await StandalonePanelService::ClearPanelStack();
     EnvironmentVariable::Instance()->Dispose();
     if (TutorialCanvas* canvas = TutorialCanvas::Instance())
@@ -64,7 +67,7 @@ Task<> SignOut()
     ActionQueueService::Instance()->Dispose();
     RemotePrefs::Instance()->Dispose();
     InitialPanelReferrer::Instance()->isPublicNoticeDialog = false;
-    UserManager::Instance()->SetSuggestionPopupSeen(false);
+    TutorialFlags::Instance()->SetSuggestionPopupSeen(false);
     co_await NextFrame();
     UIManager::CanvasRaycasterEnabledChanged(true);
     PanelService::OpenPanel(PanelTypes::Onset, PanelOnsetProvider::Data{.state = PanelOnsetState::Login});

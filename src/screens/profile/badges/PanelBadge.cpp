@@ -7,7 +7,7 @@
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -96,7 +96,7 @@ void PanelBadge::SetData(const ReceiveDataBadge& data)
 
 SeasonAndWeekSelectionHeaderView::Data PanelBadge::SeasonAndWeekHeaderData()
 {
-    const auto& season = UserManager::Instance()->GeneralSeason();
+    const auto& season = SessionWeek::Instance()->GeneralSeason();
     const EnvironmentVariable& reference = *EnvironmentVariable::Instance();
     return {.title = "TXT_PANEL_BADGE_HEADER_TITLE",
             .seasons = reference.GeneralSeasons(),

@@ -11,7 +11,9 @@
 #include "screens/profile/header/ProfileEmblem.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -31,12 +33,11 @@ void NavbarTopUserTeamDetail::Registration()
     btnChangeTeamName->Clicked.Subscribe(this, &NavbarTopUserTeamDetail::OnBtnChangeTeamNameClicked);
     btnAccountNumberCopy->Clicked.Subscribe(this, &NavbarTopUserTeamDetail::OnBtnAccountNumberCopyClicked);
 
-    UserManager& user = *UserManager::Instance();
-    user.AccountDetails().UsernameChanged.Subscribe(this, [this](const QString& name) {
+    UserProfile::Instance()->AccountDetails().UsernameChanged.Subscribe(this, [this](const QString& name) {
         if (IsMine())
             txtTeamName->SetText(name);
     });
-    user.IsLegendStateChanged.Subscribe(this, [this](LegendState state) {
+    LegendStatus::Instance()->IsLegendStateChanged.Subscribe(this, [this](LegendState state) {
         if (IsMine())
             m_legendImage->setVisible(state != LegendState::Default);
     });
@@ -51,8 +52,8 @@ void NavbarTopUserTeamDetail::AfterInitialize()
     _started = true;
     SetData();
     if (IsMine())
-        emblem->ShowStored(UserManager::Instance()->ArmaDataDetails());
-    const Guid userId = IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
+        emblem->ShowStored(UserProfile::Instance()->ArmaDataDetails());
+    const Guid userId = IsMine() ? UserIdentity::Instance()->UserId() : Profile().ShownUserId();
     ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId);
 }
 
@@ -67,18 +68,17 @@ void NavbarTopUserTeamDetail::SetData()
 {
     const DataUserTeamDetails& data = Profile().Data();
     const bool mine = IsMine();
-    UserManager& user = *UserManager::Instance();
     if (data.isDeletedAccount)
         txtTeamName->SetText(Language::GetValue("TXT_ONEONONE_DELETED_ACCOUNT"));
     else
-        txtTeamName->SetText(mine ? user.AccountDetails().Username() : Text(data.teamName));
+        txtTeamName->SetText(mine ? UserProfile::Instance()->AccountDetails().Username() : Text(data.teamName));
     SetRegistrationDate(data.registrationDate.value_or(DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow())));
     navbarBtnsParent->setVisible(mine);
     btnChangeTeamName->SetActive(mine);
-    m_legendImage->setVisible(mine ? user.IsLegend() : data.isLegend);
+    m_legendImage->setVisible(mine ? LegendStatus::Instance()->IsLegend() : data.isLegend);
     objAccountNumber->setVisible(mine);
     if (mine)
-        txtAccountNumber->SetText(user.AccountNumber());
+        txtAccountNumber->SetText(UserIdentity::Instance()->AccountNumber());
 }
 
 void NavbarTopUserTeamDetail::SetRegistrationDate(DateTime date)
@@ -102,12 +102,12 @@ void NavbarTopUserTeamDetail::OnBtnChangeTeamNameClicked()
 {
     auto* dialog = PanelService::CreateDialog<DialogUsernameChanging>(int(DialogProfileInfoType::Standard));
     if (dialog)
-        dialog->SetIfText(UserManager::Instance()->AccountDetails().Username());
+        dialog->SetIfText(UserProfile::Instance()->AccountDetails().Username());
 }
 
 void NavbarTopUserTeamDetail::OnBtnAccountNumberCopyClicked()
 {
-    Clipboard::Instance()->SetText(UserManager::Instance()->AccountNumber());
+    Clipboard::Instance()->SetText(UserIdentity::Instance()->AccountNumber());
     PanelService::OpenPanel(PanelTypes::ToastFeedback,
                             PanelToastFeedbackProvider::Data{"TXT_PROFILE_ACCOUNT_NUMBER_COPY_TXT"});
 }

@@ -8,7 +8,8 @@
 #include "foundation/views/Factory.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -57,7 +58,7 @@ void ViewUserTeamWeeklyPointDetails::OnPointerClick()
 void PanelUserTeamPointDetails::Registration()
 {
     StandalonePanel::Registration();
-    UserManager::Instance()->RankingDetails().TotalPointChanged.Subscribe(this, [this](int total) {
+    UserProfile::Instance()->RankingDetails().TotalPointChanged.Subscribe(this, [this](int total) {
         if (IsOwn())
             txtUserTotalPoint->SetText(QString::number(total));
     });
@@ -72,7 +73,7 @@ TitleHeaderView::Data PanelUserTeamPointDetails::TitleHeaderData()
 bool PanelUserTeamPointDetails::IsOwn() const
 {
     const auto& weeks = Items(_datas.UserTeamSummaryWeeklyPointDetails);
-    return !weeks.empty() && weeks.front().userId == UserManager::Instance()->UserId();
+    return !weeks.empty() && weeks.front().userId == UserIdentity::Instance()->UserId();
 }
 
 void PanelUserTeamPointDetails::SetDatas(const DataUserTeamSummaryWeeklyPointDetails& datas)

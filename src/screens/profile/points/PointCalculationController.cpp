@@ -4,7 +4,7 @@
 #include "game/squad/PointCalculationService.h"
 #include "game/squad/SquadService.h"
 #include "session/curtain/TransitionPanelHandler.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 #include <QLocale>
 
@@ -96,11 +96,11 @@ void PointCalculationController::SetActiveWeeklyPointUpdate()
     if (_isWeeklyPointActive)
         return;
     _isWeeklyPointActive = true;
-    OnWeeklyPointChanged(UserManager::Instance()->RankingDetails().WeeklyPoint());
+    OnWeeklyPointChanged(UserProfile::Instance()->RankingDetails().WeeklyPoint());
     if (PointCalculationService* service = PointCalculationService::Instance())
         _serviceUpdate =
             service->OnUpdate.Subscribe(this, &PointCalculationController::OnPointCalculationServiceUpdated);
-    _pointChange = UserManager::Instance()->RankingDetails().WeeklyPointChanged.Subscribe(
+    _pointChange = UserProfile::Instance()->RankingDetails().WeeklyPointChanged.Subscribe(
         this, &PointCalculationController::OnWeeklyPointChanged);
 }
 

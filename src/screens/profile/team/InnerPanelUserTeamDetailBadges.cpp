@@ -9,7 +9,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -40,7 +40,7 @@ void InnerPanelUserTeamDetailBadges::OnBtnDetailsClicked()
 void InnerPanelUserTeamDetailBadges::AfterInitialize()
 {
     ProfileDetailsCard::AfterInitialize();
-    const auto& season = UserManager::Instance()->GeneralSeason();
+    const auto& season = SessionWeek::Instance()->GeneralSeason();
     ServerManager::Instance()->Send<Opcodes::GetBadgesOfUser>(
         {Profile().ShownUserId(), season ? season->Id : std::nullopt, true});
 }

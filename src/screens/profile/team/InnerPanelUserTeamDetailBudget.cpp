@@ -5,7 +5,8 @@
 #include "net/ServerManager.h"
 #include "screens/profile/PanelProfile.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
@@ -19,9 +20,9 @@ void InnerPanelUserTeamDetailBudget::Registration()
         });
     BudgetService::Instance()->onMaxBudgetChanged.Subscribe(
         this, [this](qint64 budget) { Show(txtTotalBudget, quint32(budget)); });
-    UserManager& user = *UserManager::Instance();
-    user.AdWatchBudgetChanged.Subscribe(this, [this](quint32 amount) { Show(txtWatchWin, amount); });
-    user.WLBudgetChanged.Subscribe(this, [this](quint32 amount) { Show(txtFootballSeerWomanLeague, amount); });
+    UserBudget::Instance()->AdWatchBudgetChanged.Subscribe(this, [this](quint32 amount) { Show(txtWatchWin, amount); });
+    UserBudget::Instance()->WLBudgetChanged.Subscribe(
+        this, [this](quint32 amount) { Show(txtFootballSeerWomanLeague, amount); });
 }
 
 void InnerPanelUserTeamDetailBudget::OnBtnDetailsClicked()
@@ -34,7 +35,7 @@ void InnerPanelUserTeamDetailBudget::AfterInitialize()
     ProfileDetailsCard::AfterInitialize();
     if (!Profile().IsMine())
         return Destroy();
-    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(SessionWeek::Instance()->CurrentWeekId());
 }
 
 void InnerPanelUserTeamDetailBudget::SetData(const DataUserTeamDetailBudget& data)
@@ -43,7 +44,7 @@ void InnerPanelUserTeamDetailBudget::SetData(const DataUserTeamDetailBudget& dat
     Show(txtHardFollowUp, data.DailyReward);
     Show(txtStadiumBonus, data.Stadium);
     Show(txtWatchWin, data.WatchAd);
-    UserManager::Instance()->SetAdWatchBudget(data.WatchAd);
+    UserBudget::Instance()->SetAdWatchBudget(data.WatchAd);
     Show(txtFanLeague, data.FanLeague);
     Show(txtTotalBudget, data.TotalBudget);
     Show(txtPartnerCard, data.ViRivo);

@@ -8,7 +8,7 @@
 #include "screens/profile/team/ViewUserTeamSummaryWeeklyPointSelection.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
 
 namespace kestrova {
 
@@ -53,7 +53,7 @@ void InnerPanelUserTeamPointDetails::OnShown()
 
 int InnerPanelUserTeamPointDetails::CurrentNumber()
 {
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
+    const auto& week = SessionWeek::Instance()->GetCurrentWeek();
     return week ? int(week->No) : 1;
 }
 
@@ -120,7 +120,7 @@ void InnerPanelUserTeamPointDetails::SetSelectedData(const ReceiveDataUserTeamSu
 {
     _selectedData = summary;
     const int week = summary.Week ? int(summary.Week->No) : 0;
-    const auto& season = UserManager::Instance()->GeneralSeason();
+    const auto& season = SessionWeek::Instance()->GeneralSeason();
     const int seasonNo = season ? season->No : 1;
     txtCurrentWeekRankingTitle->SetText(Language::GetValue("TXT_PANEL_PROFILE_INNERPANEL_MYPOINTS_WEEK_RANKING", week));
     txtCurrentWeekBadgeTitle->SetText(

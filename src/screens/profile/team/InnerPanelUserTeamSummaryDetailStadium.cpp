@@ -4,8 +4,8 @@
 #include "net/ServerManager.h"
 #include "screens/profile/PanelProfile.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
 #include "user/details/ProfileColorList.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -31,7 +31,7 @@ void InnerPanelUserTeamSummaryDetailStadium::AfterInitialize()
 
 void InnerPanelUserTeamSummaryDetailStadium::UpdatePanel()
 {
-    const Guid userId = Profile().IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
+    const Guid userId = Profile().IsMine() ? UserIdentity::Instance()->UserId() : Profile().ShownUserId();
     ServerManager::Instance()->Send<Opcodes::GetUserStadiumLogoByUserId>(userId);
 }
 

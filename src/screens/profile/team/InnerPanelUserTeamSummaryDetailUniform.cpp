@@ -4,7 +4,8 @@
 #include "screens/profile/PanelProfile.h"
 #include "screens/profile/header/ProfileEmblem.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -26,12 +27,12 @@ void InnerPanelUserTeamSummaryDetailUniform::AfterInitialize()
     const bool mine = Profile().IsMine();
     SetLeadsOn(mine);
     if (mine)
-        emblem->ShowStored(UserManager::Instance()->ArmaDataDetails());
+        emblem->ShowStored(UserProfile::Instance()->ArmaDataDetails());
 }
 
 void InnerPanelUserTeamSummaryDetailUniform::UpdatePanel()
 {
-    const Guid userId = Profile().IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
+    const Guid userId = Profile().IsMine() ? UserIdentity::Instance()->UserId() : Profile().ShownUserId();
     ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId);
 }
 

@@ -9,7 +9,11 @@
 #include "screens/banners/ViewBannerSource.h"
 #include "ui/dialogs/info/DialogArenaInfo.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -23,10 +27,9 @@ void LogArenaError(std::uint8_t error)
 /// The own row of a user whom the server has not ranked.
 ReceiveDataUserRankingDetails UnrankedSelf()
 {
-    const UserManager& user = *UserManager::Instance();
-    return {.userId = user.UserId(),
-            .teamName = UserManager::Instance()->AccountDetails().Username(),
-            .isLegend = UserManager::Instance()->IsLegend()};
+    return {.userId = UserIdentity::Instance()->UserId(),
+            .teamName = UserProfile::Instance()->AccountDetails().Username(),
+            .isLegend = LegendStatus::Instance()->IsLegend()};
 }
 
 void ShowArenaPicture(Picture* picture, const QString& url)
@@ -119,7 +122,7 @@ void NewInnerPanelRanking::OnArenaChanged(const Guid& id)
         Log::Error("Arena with ID {0} not found.", id.ToString());
         return;
     }
-    const std::optional<ReceiveDataWeek>& week = UserManager::Instance()->GetCurrentWeek();
+    const std::optional<ReceiveDataWeek>& week = SessionWeek::Instance()->GetCurrentWeek();
     if ((week && week->No > _selectedArena->EndNumber) || _selectedArena->IsPlayerJoined) {
         Ask(Opcodes::GetArenaById, ActiveCacheKey(),
             [id] { ServerManager::Instance()->Send<Opcodes::GetArenaById>(id, {.force = true}); });
@@ -276,11 +279,10 @@ void NewInnerPanelRanking::LockLayoutActive()
 
 bool NewInnerPanelRanking::CheckBannerStatus(int index) const
 {
-    const UserManager& user = *UserManager::Instance();
-    if (!user.IsCountryAllowed().value_or(false))
+    if (!UserIdentity::Instance()->IsCountryAllowed().value_or(false))
         return false;
     const BannerTypes type = GetBannerType(index);
-    for (const DataBannerSource& banner : user.DataBannerSource())
+    for (const DataBannerSource& banner : ServerSwitches::Instance()->DataBannerSource())
         if (banner.BannerType == type)
             return banner.ImageUrl.has_value();
     return false;

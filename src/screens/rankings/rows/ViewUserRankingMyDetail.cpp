@@ -1,7 +1,8 @@
 #include "screens/rankings/rows/ViewUserRankingMyDetail.h"
 
 #include "core/Culture.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -19,10 +20,10 @@ Tween CountUp(QObject* owner, Label* label, int to)
 
 void ViewUserRankingMyDetail::SetData(const QString& /*teamName*/, int userPoint, int userRanking, bool isLegend)
 {
-    UserManager& user = *UserManager::Instance();
-    const QString name = user.AccountDetails().Username();
-    ViewUserRankingDetail::SetData({.userId = user.UserId(), .teamName = name, .isLegend = isLegend});
-    SetArma(user.ArmaDataDetails());
+    const QString name = UserProfile::Instance()->AccountDetails().Username();
+    ViewUserRankingDetail::SetData(
+        {.userId = UserIdentity::Instance()->UserId(), .teamName = name, .isLegend = isLegend});
+    SetArma(UserProfile::Instance()->ArmaDataDetails());
     txtUserTeamName->SetText(name);
     _pointCount.Kill();
     _rankingCount.Kill();

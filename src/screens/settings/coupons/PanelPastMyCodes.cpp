@@ -6,14 +6,15 @@
 #include "game/coupons/CouponHistory.h"
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/coupons/PastCodeBase.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
 void PanelPastMyCodes::Initialize()
 {
     StandalonePanel::Initialize();
-    UserManager::Instance()->SetIsNewCoupon(false);
+    ServerSwitches::Instance()->SetIsNewCoupon(false);
 }
 
 void PanelPastMyCodes::Registration()
@@ -45,12 +46,12 @@ void PanelPastMyCodes::CodesHistoryCreated(const DataFreeKickCoupons& coupons)
 void PanelPastMyCodes::UpdateJsonFile(const std::vector<OptionalText>& list)
 {
     try {
-        CouponHistory::Write(UserManager::Instance()->UserId(), list);
+        CouponHistory::Write(UserIdentity::Instance()->UserId(), list);
     } catch (const Error& error) {
         // The cards are shown already; the coupons only count as new again at the next start.
         Log::Warning("[PanelPastMyCodes] The coupon history cannot be written: {0}", error.what());
     }
-    UserManager::Instance()->SetIsNewCoupon(false);
+    ServerSwitches::Instance()->SetIsNewCoupon(false);
 }
 
 } // namespace kestrova

@@ -6,7 +6,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserConsents.h"
 
 namespace kestrova {
 
@@ -66,9 +66,9 @@ void PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse(std::optional<bool> 
         phone->Clear();
         return ApplyNumberRule();
     }
-    const UserManager& user = *UserManager::Instance();
     ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToSms>(
-        DataLinkGuestAccountToSms{_asked.number, _asked.countryId, user.IsTermOfUseAccepted(), user.IsKvkkAccepted()});
+        DataLinkGuestAccountToSms{_asked.number, _asked.countryId, UserConsents::Instance()->IsTermOfUseAccepted(),
+                                  UserConsents::Instance()->IsKvkkAccepted()});
 }
 
 void PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS(std::optional<bool>, ErrorByte error)

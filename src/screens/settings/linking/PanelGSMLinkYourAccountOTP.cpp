@@ -6,7 +6,7 @@
 #include "net/ServerManager.h"
 #include "screens/settings/linking/LinkAccount.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -58,7 +58,7 @@ void PanelGSMLinkYourAccountOTP::OnVerifyPhoneNumber(const std::optional<DataLin
         return;
     }
     EventPublisher::NotifyObservers(EventsConstants::GUEST_PHONE_REGISTER);
-    UserManager::Instance()->SetRegistrationType(RegistrationTypes::Phone);
+    UserIdentity::Instance()->SetRegistrationType(RegistrationTypes::Phone);
     LinkAccount::LinkAccountWithGSMActionCompleted.Raise(data.value_or(DataLinkGuest{}));
     LinkAccount::ShowGift(data);
     DeActivate();

@@ -9,7 +9,8 @@
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/data/ProfilePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -31,14 +32,13 @@ void OpenOnTap(Button* button, PanelTypes type, QObject* owner)
 void PanelSideBar::Initialize()
 {
     BasePanel::Initialize();
-    const UserManager& user = *UserManager::Instance();
     _defaultAnchoredPos = sideBar->x();
-    objNewCouponStar->setVisible(user.IsNewCoupon());
-    if (!user.IsSeasonSummary())
+    objNewCouponStar->setVisible(ServerSwitches::Instance()->IsNewCoupon());
+    if (!ServerSwitches::Instance()->IsSeasonSummary())
         SetAllVisible(objRecaplist, false);
-    if (!user.IsActivePromoCode())
+    if (!ServerSwitches::Instance()->IsActivePromoCode())
         SetAllVisible(objsPromo, false);
-    SetAllVisible(objHelpDesc, user.IsActiveShowHelpDeskArea());
+    SetAllVisible(objHelpDesc, ServerSwitches::Instance()->IsActiveShowHelpDeskArea());
     ApplyCountryRestrictions();
 }
 
@@ -82,8 +82,8 @@ void PanelSideBar::DeActivate()
 
 Task<> PanelSideBar::ApplyCountryRestrictions()
 {
-    co_await WaitUntil(this, [] { return UserManager::Instance()->IsCountryAllowed().has_value(); });
-    if (UserManager::Instance()->IsCountryAllowed() == false)
+    co_await WaitUntil(this, [] { return UserIdentity::Instance()->IsCountryAllowed().has_value(); });
+    if (UserIdentity::Instance()->IsCountryAllowed() == false)
         SetAllVisible(restrictedObjects, false);
 }
 
@@ -124,7 +124,7 @@ void PanelSideBar::OnBtnGetProfilePanelClicked()
 
 Task<> PanelSideBar::OnBtnHelpShiftContactClicked()
 {
-    const QString address = UserManager::Instance()->HelpDeskUrl();
+    const QString address = ServerSwitches::Instance()->HelpDeskUrl();
     if (address.isEmpty())
         co_return;
     co_await PanelService::OpenPanel(PanelTypes::WebPage, PanelWebPageProvider::Data{address});

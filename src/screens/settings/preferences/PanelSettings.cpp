@@ -14,7 +14,8 @@
 #include "session/GameManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserConsents.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -62,7 +63,7 @@ void PanelSettings::Registration()
     btnOpenTermsOfUsage->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::TermOfUse); });
 
     LinkAccount::LinkAccountWithGSMActionCompleted.Subscribe(this, [this](const DataLinkGuest&) { Activate(); });
-    UserManager::Instance()->RegistrationTypesChanged.Subscribe(this, &PanelSettings::GuestAction);
+    UserIdentity::Instance()->RegistrationTypesChanged.Subscribe(this, &PanelSettings::GuestAction);
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::LinkGuestAccountToGoogle>(this, &PanelSettings::OnLinkYourAccountWithGoogle);
     server.RegisterHandler<Opcodes::LinkGuestAccountToApple>(this, [](const std::optional<DataLinkGuest>&) {});
@@ -88,7 +89,7 @@ void PanelSettings::ShowLanguages(const QString& key)
 
 void PanelSettings::GuestAction()
 {
-    const bool isGuest = UserManager::Instance()->RegistrationType() == RegistrationTypes::Guest;
+    const bool isGuest = UserIdentity::Instance()->RegistrationType() == RegistrationTypes::Guest;
     objLinkYourAccount->setVisible(isGuest);
     Tween::Scale(objGear, isGuest ? objGearSmallScale : objGearNormalScale, 1s);
 }
@@ -129,11 +130,10 @@ Task<> PanelSettings::SignIntoGpsg()
         Log::Info("[PanelSettings] The game services did not sign in: {0}", status);
         co_return;
     }
-    const UserManager& user = *UserManager::Instance();
     ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToGoogle>(
         DataLinkGuestAccountToGoogle{.GoogleId = GameServicesSignIn::Instance()->PlayerId(),
-                                     .Tos = user.IsTermOfUseAccepted(),
-                                     .Kvkk = user.IsKvkkAccepted()});
+                                     .Tos = UserConsents::Instance()->IsTermOfUseAccepted(),
+                                     .Kvkk = UserConsents::Instance()->IsKvkkAccepted()});
 }
 
 void PanelSettings::OnLinkYourAccountWithGoogle(const std::optional<DataLinkGuest>& data, ErrorByte error)
@@ -147,7 +147,7 @@ void PanelSettings::OnLinkYourAccountWithGoogle(const std::optional<DataLinkGues
         return;
     }
     EventPublisher::NotifyObservers(EventsConstants::GUEST_GOOGLE_REGISTER);
-    UserManager::Instance()->SetRegistrationType(RegistrationTypes::Google);
+    UserIdentity::Instance()->SetRegistrationType(RegistrationTypes::Google);
     Activate();
     LinkAccount::ShowGift(data);
 }

@@ -11,7 +11,9 @@
 #include "session/GameManager.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 namespace {
@@ -20,7 +22,7 @@ void OnAutoFillSquadPopupResponse(const std::optional<DataCustomPopupPartnerShip
                                   std::optional<std::uint8_t> error)
 {
     if (!error && popup && popup->Type == EnumNumber(CustomPopupTypes::AutofillAfter) &&
-        !UserManager::Instance()->IsSeasonFinished())
+        !SessionWeek::Instance()->IsSeasonFinished())
         PopupAfterSaveSquad::PartnerOfferReceived.Raise(*popup);
 }
 
@@ -35,7 +37,7 @@ void NavbarBottomCreateTeam::Attach(PanelCreateTeam& screen)
     btnClearFormation->Clicked.Subscribe(this, &NavbarBottomCreateTeam::OnBtnClearFormation);
     btnAutoFormationComplete->Clicked.Subscribe(this, &NavbarBottomCreateTeam::ButtonAutoFillSquadClicked);
     ServerManager::Instance()->RegisterHandler<Opcodes::CustomPopup>(this, OnAutoFillSquadPopupResponse);
-    UserManager::Instance()->IsLegendStateChanged.Subscribe(this, &NavbarBottomCreateTeam::CheckLegendState);
+    LegendStatus::Instance()->IsLegendStateChanged.Subscribe(this, &NavbarBottomCreateTeam::CheckLegendState);
     CheckLegendState();
 }
 
@@ -71,14 +73,14 @@ void NavbarBottomCreateTeam::ShowFormation()
 
 void NavbarBottomCreateTeam::CheckLegendState()
 {
-    SetAdvancedAutofill(UserManager::Instance()->IsLegend());
+    SetAdvancedAutofill(LegendStatus::Instance()->IsLegend());
 }
 
 void NavbarBottomCreateTeam::OnDDFormationSelected(const QString& key)
 {
     bool isNumber = false;
     const int presetId = key.toInt(&isNumber);
-    if (isNumber && !UserManager::Instance()->IsSeasonFinished())
+    if (isNumber && !SessionWeek::Instance()->IsSeasonFinished())
         SquadService::Instance()->SetVirtualSquadFormationChanged(presetId);
     else
         ShowFormation();
@@ -93,8 +95,7 @@ Task<> NavbarBottomCreateTeam::OnBtnClearFormation()
 
 void NavbarBottomCreateTeam::ButtonAutoFillSquadClicked()
 {
-    UserManager& user = *UserManager::Instance();
-    if (user.IsSeasonFinished())
+    if (SessionWeek::Instance()->IsSeasonFinished())
         return;
     const auto complete = [pitch = QPointer(&_screen->FormationPanel())] {
         if (pitch)
@@ -105,10 +106,10 @@ void NavbarBottomCreateTeam::ButtonAutoFillSquadClicked()
         TutorialButtonClicked.Raise();
         return complete();
     }
-    if (user.SuggestionPopupSeen() || !SquadService::IsPlayerSuggestionVisible())
+    if (TutorialFlags::Instance()->SuggestionPopupSeen() || !SquadService::IsPlayerSuggestionVisible())
         return complete();
     PanelService::OpenPanel(PanelTypes::SuggestionPlayer, PanelSuggestionPlayerProvider::Data{complete, true});
-    user.SetSuggestionPopupSeen(true);
+    TutorialFlags::Instance()->SetSuggestionPopupSeen(true);
 }
 
 Task<> NavbarBottomCreateTeam::OnBtnSaveFormation()

@@ -17,7 +17,8 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/Providers.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 QString WatchWinTitle()
 {
     return Language::GetValue("TXT_PANEL_CREATE_TEAM_HEADER_WATCHWIN_TITLE",
-                              FormatPrice(UserManager::Instance()->RewardAmountWatchWin(), false, true));
+                              FormatPrice(UserBudget::Instance()->RewardAmountWatchWin(), false, true));
 }
 
 /// Writes `text` over the label's, letter by letter.
@@ -41,7 +42,7 @@ void OnApproveShareBudgetResponse(bool isApproved, std::optional<std::uint8_t> e
 {
     if (error || !isApproved)
         return;
-    if (UserManager::Instance()->IsUserEarnedShareBudget())
+    if (UserBudget::Instance()->IsUserEarnedShareBudget())
         Dialogs::Show(DialogOkayType::Default,
                       Language::GetValue("TXT_DIALOG_CREATE_TEAM_SOCIAL_MEDIA_SHARE_NOT_REWARD_TITLE"),
                       Language::GetValue("TXT_DIALOG_CREATE_TEAM_SOCIAL_MEDIA_SHARE_REWARD"));
@@ -81,7 +82,7 @@ void NavbarTopCreateTeam::SetUpButtons()
     switchSquadBtn->Clicked.Subscribe(this, &NavbarTopCreateTeam::ButtonSecondSquadClicked);
     secondSquadBtn->Clicked.Subscribe(this, &NavbarTopCreateTeam::ButtonSecondSquadClicked);
 
-    const bool isSeasonOn = !UserManager::Instance()->IsSeasonFinished();
+    const bool isSeasonOn = !SessionWeek::Instance()->IsSeasonFinished();
     btnWatchWin->SetInteractable(isSeasonOn);
     btnIncreaseBudget->SetInteractable(isSeasonOn);
     btnJokerAdd->SetInteractable(SquadService::IsPlayerSuggestionVisible());
@@ -123,7 +124,7 @@ Task<> NavbarTopCreateTeam::OnBtnBudgetDetailClicked()
 {
     btnBudgetDetail->SetInteractable(false);
     const auto answer =
-        ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+        ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(SessionWeek::Instance()->CurrentWeekId());
     const bool isAnswered = co_await Succeeds(answer);
     btnBudgetDetail->SetInteractable(true);
     if (isAnswered && !answer.Result().HasError())
@@ -132,7 +133,7 @@ Task<> NavbarTopCreateTeam::OnBtnBudgetDetailClicked()
 
 void NavbarTopCreateTeam::OnBtnJokerAddClicked()
 {
-    if (_screen->IsOnCurrentWeek() && !UserManager::Instance()->IsSeasonFinished())
+    if (_screen->IsOnCurrentWeek() && !SessionWeek::Instance()->IsSeasonFinished())
         return SquadOffers::OpenSuggestions();
     PanelService::OpenPanel(
         PanelTypes::ToastFeedback,

@@ -8,6 +8,7 @@
 #include "platform/commerce/Billing.h"
 #include "screens/store/PanelStore.h"
 #include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -103,7 +104,7 @@ Task<> BaseStoreItem::FollowTutorial()
 {
     SetButtonBuyInteractable(false);
     co_await WaitForUser();
-    if (UserManager::Instance()->IsPanelStoreTutorial())
+    if (TutorialFlags::Instance()->IsPanelStoreTutorial())
         TutorialFinished();
 }
 

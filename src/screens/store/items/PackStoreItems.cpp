@@ -13,7 +13,9 @@
 #include "foundation/time/TimerCheck.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/TutorialFlags.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -103,7 +105,7 @@ void LegendStoreItem::EndLegendTutorial()
 
 bool FreeJokerStoreItem::IsFreeUsed()
 {
-    const auto& usages = UserManager::Instance()->DataJokerUsages();
+    const auto& usages = UserJokers::Instance()->DataJokerUsages();
     return usages && usages->IsFreeUsed;
 }
 
@@ -123,7 +125,7 @@ Task<> FreeJokerStoreItem::FollowFreeJoker()
 {
     SetButtonBuyInteractable(false);
     co_await WaitForUser();
-    if (IsFreeUsed() || !UserManager::Instance()->IsPanelStoreTutorial())
+    if (IsFreeUsed() || !TutorialFlags::Instance()->IsPanelStoreTutorial())
         SetButtonBuyInteractable(false);
     else
         SetButtonBuyInteractable(Product().IsPurchaseActive);
@@ -139,7 +141,7 @@ void FreeJokerStoreItem::OnUpdate(Seconds delta)
 void FreeJokerStoreItem::RefreshCountdown()
 {
     _sinceRefresh = 0s;
-    const auto& deadline = UserManager::Instance()->EndPeriodOfSetSquad();
+    const auto& deadline = SessionWeek::Instance()->EndPeriodOfSetSquad();
     // The server's clock where it is known, so that a phone set wrong still shows the right wait.
     const qint64 now = TimerCheck::ServerTime().value_or(FrameLoop::Instance()->UtcNow().toSecsSinceEpoch());
     const qint64 left = deadline ? std::max<qint64>(deadline->ToUnixSeconds() - now, 0) : 0;
@@ -186,15 +188,15 @@ void KPassStoreItem::SetData(const DataProduct& product, kestrova::PackType pack
     BaseStoreItem::SetData(product, packType);
     const auto& contents = Items(product.Contents);
     if (!contents.empty())
-        UserManager::Instance()->SetKPassAmount(contents.front().Due);
-    if (UserManager::Instance()->TicketCount() > 0)
+        UserJokers::Instance()->SetKPassAmount(contents.front().Due);
+    if (UserJokers::Instance()->TicketCount() > 0)
         SetPrice(Language::GetValue("TXT_REMAINING_RIGHT_JOKER_USE"));
 }
 
 void KPassStoreItem::Registration()
 {
     BaseStoreItem::Registration();
-    _buys = UserManager::Instance()->TicketCount() < 1;
+    _buys = UserJokers::Instance()->TicketCount() < 1;
     ServerManager::Instance()->RegisterHandler<Opcodes::SetUserDue>(this, &KPassStoreItem::OnUserDue);
 }
 
@@ -215,7 +217,7 @@ void KPassStoreItem::OnUserDue(const std::optional<DataUserDue>& due, std::optio
 {
     SetButtonBuyInteractable(true);
     if (error == EnumNumber(UserDueErrorCodes::NotBought)) {
-        UserManager::Instance()->SetTicketAvailable(false);
+        UserJokers::Instance()->SetTicketAvailable(false);
         _buys = true;
         // The pass can be bought again, so the label says what it costs.
         SetPrice(PurchaseManager::PriceText(Product().Id));

@@ -4,6 +4,7 @@
 #include "screens/store/PanelStore.h"
 #include "screens/store/offers/SpecialOfferView.h"
 #include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -18,7 +19,7 @@ void SpecialOfferViewStore::Registration()
 Task<> SpecialOfferViewStore::FollowTutorial()
 {
     co_await WaitUntil(this, [] { return UserManager::Instance()->IsInitialized(); });
-    if (!UserManager::Instance()->IsPanelStoreTutorial())
+    if (!TutorialFlags::Instance()->IsPanelStoreTutorial())
         ButtonPurchaseInteractable(false);
 }
 

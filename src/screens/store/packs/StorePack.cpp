@@ -7,7 +7,8 @@
 #include "game/store/StoreInfo.h"
 #include "screens/store/items/PackStoreItems.h"
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
+#include "user/state/UserProfile.h"
 
 #include <functional>
 #include <map>
@@ -245,9 +246,9 @@ void StorePack::SetProductListData(const std::vector<DataProduct>& products, QLi
 Task<> StorePack::ShowLegendBanner()
 {
     bannerButton->SetActive(false);
-    UserManager& user = *UserManager::Instance();
-    const auto& plate = user.DataInitialPlateIntegration();
-    if (!user.IsGiveLegendPlateActive() || !Text(user.AccountDetails().ViRivoPlateNo()).isEmpty() || !plate ||
+    const auto& plate = LegendStatus::Instance()->DataInitialPlateIntegration();
+    if (!LegendStatus::Instance()->IsGiveLegendPlateActive() ||
+        !Text(UserProfile::Instance()->AccountDetails().ViRivoPlateNo()).isEmpty() || !plate ||
         Text(plate->IsGiveLegendPlateImgUrl).isEmpty())
         co_return;
     // Without its picture the invitation says nothing, so it stays away.

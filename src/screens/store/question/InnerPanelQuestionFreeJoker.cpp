@@ -13,7 +13,8 @@
 #include "screens/store/PanelStore.h"
 #include "screens/store/question/ViewBtnAnswerDailyQuestion.h"
 #include "ui/dialogs/Dialogs.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserJokers.h"
 
 namespace kestrova {
 
@@ -53,7 +54,7 @@ Task<> OfferAdvert(bool right)
 void InnerPanelQuestionFreeJoker::Initialize()
 {
     InnerPanel::Initialize();
-    const auto& week = UserManager::Instance()->GetCurrentWeek();
+    const auto& week = SessionWeek::Instance()->GetCurrentWeek();
     txtAdditionalBudgetEarnedTitle->SetText(
         Language::GetValue("TXT_PANEL_INNER_QUESTION_EARNED_TITLE", week ? week->No : 0));
 }
@@ -108,10 +109,9 @@ void InnerPanelQuestionFreeJoker::OnAnswerSet(const std::optional<DataSetAnswerQ
 {
     if (!data)
         return;
-    UserManager& user = *UserManager::Instance();
-    DataJokerUsages usages = user.DataJokerUsages().value_or(DataJokerUsages());
+    DataJokerUsages usages = UserJokers::Instance()->DataJokerUsages().value_or(DataJokerUsages());
     usages.IsFreeUsed = true;
-    user.SetDataJokerUsages(usages);
+    UserJokers::Instance()->SetDataJokerUsages(usages);
     if (data->IsCorrect)
         PanelStore::OpenInnerPanelJokerBox(true);
 }

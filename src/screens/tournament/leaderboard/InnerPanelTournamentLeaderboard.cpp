@@ -9,7 +9,7 @@
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/profile/header/ProfileEmblem.h"
 #include "screens/tournament/leaderboard/ViewTournamentRanking.h"
-#include "user/UserManager.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -31,10 +31,10 @@ QList<T*> Alive(const QList<QPointer<T>>& views)
 void InnerPanelTournamentUserDetail::SetData(const std::optional<DataTournamentRankingDetail>& record)
 {
     userRankingText->SetText(record ? QString::number(record->Ranking) : "0");
-    userNameText->SetText(record ? Text(record->UserName) : UserManager::Instance()->AccountDetails().Username());
+    userNameText->SetText(record ? Text(record->UserName) : UserProfile::Instance()->AccountDetails().Username());
     userPoint->SetText(record ? QString::number(record->UserPoint) : "0");
     userBadgeCount->SetText(record ? ViewTournamentRanking::BadgeText(record->UserBadgeCount) : "x0");
-    const auto& crest = UserManager::Instance()->ArmaDataDetails();
+    const auto& crest = UserProfile::Instance()->ArmaDataDetails();
     if (crest)
         userArma->ShowStored(crest);
     else

@@ -12,7 +12,8 @@
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/widgets/gestures/PanelSlideAction.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -49,10 +50,11 @@ int InnerPanelTournamentMatchesBadgeInfo::Wins(const std::vector<DataTournamentM
 
 void InnerPanelTournamentMatchesBadgeInfo::Init(const DataTournamentDetails& data, const Guid& weekId)
 {
-    UserManager& user = *UserManager::Instance();
-    ServerManager::Instance()->Send<Opcodes::GetBadgesOfUser>(std::tuple(user.UserId(), std::optional(weekId), false));
+    ServerManager::Instance()->Send<Opcodes::GetBadgesOfUser>(
+        std::tuple(UserIdentity::Instance()->UserId(), std::optional(weekId), false));
     txtTotalMatch->SetText(data.HasJoker ? "6" : "5");
-    txtNumberOfSuccessfullMatches->SetText(QString::number(Wins(Items(data.Matches), user.UserId())));
+    txtNumberOfSuccessfullMatches->SetText(
+        QString::number(Wins(Items(data.Matches), UserIdentity::Instance()->UserId())));
 }
 
 void InnerPanelTournamentMatchesBadgeInfo::OnBadges(const std::optional<ReceiveDataBadge>& badges, ErrorByte error)
@@ -81,7 +83,7 @@ void InnerPanelTournamentMatches::Registration()
 
 bool InnerPanelTournamentMatches::IsCurrentWeek(const Guid& weekId) const
 {
-    const auto& current = UserManager::Instance()->GetCurrentWeek();
+    const auto& current = SessionWeek::Instance()->GetCurrentWeek();
     return current && current->Id == weekId;
 }
 
@@ -142,7 +144,7 @@ void InnerPanelTournamentMatches::CheckInformationTexts()
     _counting = false;
     SetUpdating(false);
     const auto now = TimerCheck::ServerTime();
-    const auto& deadline = UserManager::Instance()->EndPeriodOfSetSquad();
+    const auto& deadline = SessionWeek::Instance()->EndPeriodOfSetSquad();
     const bool open = now && deadline && deadline->ToUnixSeconds() - *now > 0;
     informationDescriptionText->SetTextKey(open ? "PANEL_TOURNAMENT_TIME_LEFT_DESC"
                                                 : "PANEL_TOURNAMENT_WAITING_RESULT");
@@ -209,7 +211,7 @@ void InnerPanelTournamentMatches::OnLegendMatchClicked()
 void InnerPanelTournamentMatches::OnPurchaseCompleted(const DataBuyStoreProduct& product)
 {
     if (product.OwnedJokers && product.OwnedJokers->HasExtraTournamentMatch) {
-        const auto& current = UserManager::Instance()->GetCurrentWeek();
+        const auto& current = SessionWeek::Instance()->GetCurrentWeek();
         GetTournamentMatches(current ? current->Id.value_or(Guid()) : Guid());
     }
 }

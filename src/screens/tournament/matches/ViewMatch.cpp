@@ -4,7 +4,8 @@
 #include "screens/profile/header/ProfileEmblem.h"
 #include "screens/tournament/PanelTournament.h"
 #include "screens/tournament/details/InnerPanelTournamentMatchDetails.h"
-#include "user/UserManager.h"
+#include "user/state/SessionWeek.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -54,20 +55,20 @@ void ViewMatch::SetData(const std::optional<DataTournamentMatch>& matchData, con
     _data = matchData;
     _state = GetMatchState(matchData);
     SetMatchStateNumber(int(_state));
-    const auto& current = UserManager::Instance()->GetCurrentWeek();
+    const auto& current = SessionWeek::Instance()->GetCurrentWeek();
     switch (_state) {
     case MatchStates::Empty: {
         txtInfo->SetActive(false);
         resultContainer->setVisible(false);
         vsContainer->setVisible(true);
         UpdateColorUI(LoseColor, LoseColor);
-        const auto& crest = UserManager::Instance()->ArmaDataDetails();
+        const auto& crest = UserProfile::Instance()->ArmaDataDetails();
         if (crest)
             viewHomeEmblem->ShowStored(crest);
         else
             viewHomeEmblem->Show(std::nullopt);
         viewAwayEmblem->setVisible(false);
-        txtHomeTeamName->SetText(UserManager::Instance()->AccountDetails().Username());
+        txtHomeTeamName->SetText(UserProfile::Instance()->AccountDetails().Username());
         if (current && current->Id == selectedWeekId)
             txtAwayTeamName->SetTextKey("TXT_VIEW_ONEONONEMATCH_WAITING_TITLE");
         else

@@ -2,14 +2,14 @@
 
 #include "foundation/formatting/TimerExtensions.h"
 #include "foundation/time/TimerCheck.h"
-#include "user/UserManager.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
 void DialogWatchAddRemainingTime::SetTypesWatchAndWin(TypesWatchAndWin limit)
 {
-    const UserManager& user = *UserManager::Instance();
-    const int remaining = limit == TypesWatchAndWin::Daily ? user.DailyAdRemainingTime() : user.WeeklyAdRemainingTime();
+    const int remaining = limit == TypesWatchAndWin::Daily ? UserBudget::Instance()->DailyAdRemainingTime()
+                                                           : UserBudget::Instance()->WeeklyAdRemainingTime();
     _endTime = Require(TimerCheck::ServerTime(), "The server's time") + remaining;
     SetUpdating(true);
     OnUpdate({});

@@ -1,17 +1,17 @@
 #include "ui/panels/data/ProfilePanelData.h"
 
 #include "ui/panels/navigation/PanelService.h"
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
 DataUserTeamDetails PanelProfileProvider::OwnTeamDetails()
 {
-    UserManager& user = *UserManager::Instance();
-    return {.userId = user.UserId(),
-            .teamName = user.AccountDetails().Username(),
-            .registrationDate = user.AccountDetails().RegistrationDate(),
-            .totalPoint = user.RankingDetails().TotalPoint()};
+    return {.userId = UserIdentity::Instance()->UserId(),
+            .teamName = UserProfile::Instance()->AccountDetails().Username(),
+            .registrationDate = UserProfile::Instance()->AccountDetails().RegistrationDate(),
+            .totalPoint = UserProfile::Instance()->RankingDetails().TotalPoint()};
 }
 
 void PanelTeamDetailsProvider::Open(DataUserTeamDetails details)

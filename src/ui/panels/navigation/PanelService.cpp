@@ -6,7 +6,7 @@
 #include "ui/dialogs/Dialog.h"
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
+#include "user/state/LegendStatus.h"
 
 namespace kestrova {
 
@@ -38,8 +38,8 @@ PanelService::PanelService()
 {
     _panelProviders[PanelTypes::Default].open = [] { return Completed(QPointer<MyUI>()); };
     ServerManager::Disconnected.Subscribe(this, [] { FailWaitingOpens(); });
-    UserManager::Instance()->LegendLookRequested.Subscribe(this,
-                                                           [](bool legend) { BackgroundRequested.Raise(legend); });
+    LegendStatus::Instance()->LegendLookRequested.Subscribe(this,
+                                                            [](bool legend) { BackgroundRequested.Raise(legend); });
 }
 
 PanelTask PanelService::OpenPanel(PanelTypes type, Caller caller)
@@ -99,7 +99,7 @@ PanelTask PanelService::Open(PanelTypes type, PanelData data)
 {
     if (!IsNamed(type))
         throw Error("Invalid panel type: {0}", type);
-    BackgroundRequested.Raise(UserManager::Instance()->IsLegend());
+    BackgroundRequested.Raise(LegendStatus::Instance()->IsLegend());
 
     const CompletionSource<QPointer<MyUI>> outcome;
     _panelOperationCache.emplace(type, outcome.GetTask());

@@ -1,7 +1,7 @@
 #include "ui/widgets/paging/ScrollSwipe.h"
 
 #include "foundation/sound/SFXManager.h"
-#include "user/UserManager.h"
+#include "user/state/ServerSwitches.h"
 
 namespace kestrova {
 
@@ -27,7 +27,7 @@ void ScrollSwipe::AimAt(int page)
 void ScrollSwipe::Initialize()
 {
     MyUI::Initialize();
-    pageView->SetWithoutLastPage(Is(ScrollSwipeType::Recap) && !UserManager::Instance()->IsCardGameActive());
+    pageView->SetWithoutLastPage(Is(ScrollSwipeType::Recap) && !ServerSwitches::Instance()->IsCardGameActive());
     if (Is(ScrollSwipeType::Homepanel)) {
         _objScrollPos = CarouselMiddle;
         HomeReset.Subscribe(this, [this] { _objScrollPos = CarouselMiddle; });

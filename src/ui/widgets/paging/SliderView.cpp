@@ -1,7 +1,7 @@
 #include "ui/widgets/paging/SliderView.h"
 
 #include "core/Log.h"
-#include "user/UserManager.h"
+#include "user/state/TutorialFlags.h"
 
 namespace kestrova {
 
@@ -22,7 +22,7 @@ void SliderView::Init(const QList<QQuickItem*>& cards, int startIndex)
         card->setScale(1);
     }
     pageView->Arrange();
-    SetClickability(UserManager::Instance()->IsPanelStoreTutorial());
+    SetClickability(TutorialFlags::Instance()->IsPanelStoreTutorial());
     SlideTo(startIndex);
     AdvanceAutomatically();
 }

@@ -1,12 +1,11 @@
 #include "ui/widgets/views/ViewStoreEmpty.h"
-
-#include "user/UserManager.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
 void ViewStoreEmpty::OnShown()
 {
-    const bool allowed = UserManager::Instance()->IsCountryAllowed().value_or(false);
+    const bool allowed = UserIdentity::Instance()->IsCountryAllowed().value_or(false);
     content->setVisible(allowed);
     disallowedContent->setVisible(!allowed);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Event.h"
 #include "core/Property.h"
+#include "core/Service.h"
 #include "protocol/records/InitialDataRecords.h"
 
 #define TUTORIAL_FLAG(Name, member)                                                                                    \
@@ -17,7 +19,7 @@ namespace kestrova {
 
 /// The part of the user's state that says how far the tutorials have come. An Is...Tutorial is true once it is
 /// finished.
-class TutorialFlags
+class TutorialFlags : public Service<TutorialFlags>
 {
 public:
     TUTORIAL_FLAG(IsMainTutorial, isMainTutorialFinished)
@@ -37,6 +39,9 @@ public:
 
     /// Every flag, by the server's name of its tutorial through FlagNamed().
     DataSideTutorials& Tutorials() { return _tutorials; }
+
+    /// The debug option has marked the tutorials as finished, so the game state is no longer the tutorial's.
+    Event<> TutorialsSkipped;
 
     void FinishAllTutorials()
     {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/Event.h"
+#include "core/Property.h"
+#include "core/Service.h"
+#include "protocol/records/PointRecords.h"
+#include "protocol/records/SeasonRecords.h"
+
+namespace kestrova {
+
+/// The game week and season that the session plays in, with the squad deadline. While none is held, a getter adopts
+/// the newest of the reference data.
+class SessionWeek : public Service<SessionWeek>
+{
+public:
+    const std::optional<ReceiveDataWeek>& GetCurrentWeek();
+    /// Absent while there is no current week.
+    std::optional<Guid> CurrentWeekId();
+    void SetCurrentWeek(std::optional<ReceiveDataWeek> week);
+    Event<std::optional<ReceiveDataWeek>> CurrentWeekChanged;
+    /// The week before the newest of the reference data.
+    std::optional<ReceiveDataWeek> GetLastWeek() const;
+    /// The server has ended a week, and the new one is current. The squad service then fetches its squads.
+    Event<ReceiveDataWeek> WeekEnded;
+
+    const std::optional<ReceiveDataWeek>& CurrentWomanLeagueWeek();
+    void SetCurrentWomanLeagueWeek(std::optional<ReceiveDataWeek> week) { _womanLeagueWeek = std::move(week); }
+
+    const std::optional<ReceiveDataGeneralSeason>& GeneralSeason();
+    void SetGeneralSeason(std::optional<ReceiveDataGeneralSeason> season);
+    Event<std::optional<ReceiveDataGeneralSeason>> GeneralSeasonChanged;
+
+    PROPERTY(bool, IsCurrentWeeksMatchesFinished)
+    PROPERTY(bool, IsSeasonFinished)
+    /// The squad deadline.
+    OBSERVED_PROPERTY(std::optional<DateTime>, EndPeriodOfSetSquad, EndPeriodOfSetSquadChanged)
+    /// In seconds.
+    PROPERTY(int, GetSquadPointInPrePointCalculationInterval)
+    PROPERTY(std::optional<ReceiveDataUserWeeklyPointsDetails>, DataUserWeeklyPointsDetailsForLastWeek)
+
+private:
+    std::optional<ReceiveDataWeek> _currentWeek;
+    std::optional<ReceiveDataWeek> _womanLeagueWeek;
+    std::optional<ReceiveDataGeneralSeason> _generalSeason;
+};
+
+} // namespace kestrova
