@@ -7,9 +7,9 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
-#include "screens/footballer_details/table/InnerPanelLeagueTable.h"
 #include "screens/match_centre/fixtures/InnerPanelFixture.h"
 #include "screens/match_centre/live/InnerPanelLiveMatch.h"
+#include "screens/match_centre/table/InnerPanelLeagueTable.h"
 
 namespace kestrova {
 
