@@ -140,7 +140,10 @@ TEST_F(GameTest, MissionsAreDoneOnceTheirTaskIs)
         return names;
     };
     EXPECT_EQ(done(), std::set<QString>());
+    EXPECT_TRUE(Ask<Opcodes::OpenPanel>(EnumNumber(PanelTypes::Missions)));
     Ask<Opcodes::SetSquad>(FilledSquad());
+    // With a squad saved there is nothing to suggest: said with a code of its own, not as a request not served.
+    EXPECT_EQ(ErrorFor<Opcodes::OpenPanel>(EnumNumber(PanelTypes::CreateTeam)), 0);
     Ask<Opcodes::FanLeagueTribuneJoin>({IdOf(IdKind::Club, 3)});
     Ask<Opcodes::AnswerSurvey>(Ask<Opcodes::GetSurvey>()->answers->front().id);
     EXPECT_EQ(done(), (std::set<QString>{"squad", "fan_league", "survey"}));
