@@ -1,6 +1,7 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/handlers/DailyRewards.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/views/AccountViews.h"
 #include "protocol/ErrorCodes.h"
@@ -230,6 +231,7 @@ void AnswerSurvey(const Call<Opcodes::AnswerSurvey>& call)
         return call.Refuse(CannotServe);
     Credit(call, BudgetSource::Survey, SurveyReward);
     call.Answer(std::uint32_t(SurveyReward));
+    TellTotalBudget(call);
 }
 
 // What the last finished week earned by the sources that are counted when a week closes.

@@ -15,7 +15,6 @@
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "screens/adverts/DialogWatchAndWin.h"
-#include "screens/partner_card/PanelPartnerCard.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
@@ -168,20 +167,9 @@ Task<> ViewMissionBaseViRivo::FillFuelBudget(ReceiveDataMissions data)
         const bool answered = co_await Succeeds(answer);
         const std::optional<DataUserTeamDetailBudget> breakdown =
             answered && !answer.Result().HasError() ? answer.Result().data : std::nullopt;
-        if (breakdown) {
-            const DataUserTeamDetailBudget& budget = *breakdown;
-            const std::uint32_t total = budget.ViRivoIntegrationBudgetDetail
-                                            ? budget.ViRivoIntegrationBudgetDetail->MaxEarnableBudgetFromOil
-                                            : 0;
-            budgetSliderView->InitData(std::uint32_t(budget.ViRivoRegistration + budget.ViRivo), total);
-            if (budget.ViRivoIntegrationBudgetDetail) {
-                // An amount earned beyond the most there is leaves nothing open, rather than a wrapped-round prize.
-                const ViRivoIntegrationBudgetDetail& detail = *budget.ViRivoIntegrationBudgetDetail;
-                const qint64 prize = std::max<qint64>(qint64(total) - budget.ViRivoRegistration, 0);
-                budgetSliderView->SetDescriptionText(
-                    PanelPartnerCard::PriceFor(prize, detail.BasePriceForOil, detail.BasePrizeForOil), prize);
-            }
-        }
+        if (breakdown)
+            budgetSliderView->ShowEarnings(breakdown->ViRivoRegistration, breakdown->ViRivo,
+                                           breakdown->ViRivoIntegrationBudgetDetail);
     }
     ViewMissionsBase::Fill(data);
     SetActivity(integrated);

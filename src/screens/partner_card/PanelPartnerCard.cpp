@@ -39,11 +39,6 @@ Task<> OfferNotifications()
 
 } // namespace
 
-qint64 PanelPartnerCard::PriceFor(qint64 prize, qint64 basePrice, qint64 basePrize)
-{
-    return basePrize == 0 ? 0 : basePrice * prize / basePrize;
-}
-
 void PanelPartnerCard::Registration()
 {
     StandalonePanel::Registration();
@@ -215,9 +210,10 @@ void PanelPartnerCard::ShowSlider(EnterPlateView& plateView)
         _viRivoBudgetSliderView = Factory::GetObject<ViRivoBudgetSliderView>(plateView.parentItem());
     if (!_viRivoBudgetSliderView)
         return;
-    _viRivoBudgetSliderView->InitData(viRivoIntegrationBudget + viRivoFuelBudget, maxBudget);
-    const qint64 prize = maxBudget - viRivoIntegrationBudget;
-    _viRivoBudgetSliderView->SetDescriptionText(PriceFor(prize, basePriceForOil, basePrizeForOil), prize);
+    _viRivoBudgetSliderView->ShowEarnings(viRivoIntegrationBudget, viRivoFuelBudget,
+                                          ViRivoIntegrationBudgetDetail{.MaxEarnableBudgetFromOil = quint32(maxBudget),
+                                                                        .BasePriceForOil = int(basePriceForOil),
+                                                                        .BasePrizeForOil = int(basePrizeForOil)});
 }
 
 void PanelPartnerCard::ShowUnregisteredLayout()

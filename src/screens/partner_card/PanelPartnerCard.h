@@ -50,9 +50,6 @@ public:
     ViRivoBudgetSliderView* Slider() const { return _viRivoBudgetSliderView; }
     const QList<PanelViRivoBaseView*>& Views() const { return views; }
 
-    /// The price of the budget still open: the fuel spend that earns `prize` at `basePrize` per `basePrice`.
-    static qint64 PriceFor(qint64 prize, qint64 basePrice, qint64 basePrize);
-
 protected:
     void Registration() override;
     void AfterInitialize() override;

@@ -1,4 +1,6 @@
 #include "engine/controls/ScrollView.h"
+#include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
 #include "foundation/lookup/PartnershipHelper.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "net/ServerManager.h"
@@ -148,6 +150,9 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     // The sign-up's million and two fill-ups of half a million, of at most five million.
     EXPECT_EQ(screen->Slider()->ClaimedBudget(), 2'000'000);
     EXPECT_EQ(screen->Slider()->TotalBudget(), 5'000'000);
+    // What is still open is the most less both: three million, for 3,000 TL of fuel.
+    EXPECT_EQ(TextOf("title2Text"),
+              Language::GetValue("FUEL_CARD_BUDGET_VIEW_DESC", FormatPrice(3'000, false), FormatPrice(3'000'000)));
 }
 
 // The send button is judged when the code changes: a code finished in time outlives the countdown, one finished in its
@@ -364,8 +369,10 @@ TEST(PartnerCardSlider, TheHandleStaysOnItsBarAndThePriceFollowsTheRate)
     for (const auto& amounts : cases)
         EXPECT_DOUBLE_EQ(ViRivoBudgetSliderView::RatioOf(amounts.claimed, amounts.total), amounts.ratio)
             << amounts.claimed << " of " << amounts.total;
-    EXPECT_EQ(PanelPartnerCard::PriceFor(4'000'000, 500, 500'000), 4'000);
-    EXPECT_EQ(PanelPartnerCard::PriceFor(4'000'000, 500, 0), 0);
+    EXPECT_EQ(ViRivoBudgetSliderView::PriceFor(4'000'000, 500, 500'000), 4'000);
+    EXPECT_EQ(ViRivoBudgetSliderView::PriceFor(4'000'000, 500, 0), 0);
+    EXPECT_EQ(ViRivoBudgetSliderView::OpenPrize(1'000'000, 1'000'000, 5'000'000), 3'000'000);
+    EXPECT_EQ(ViRivoBudgetSliderView::OpenPrize(1'000'000, 4'500'000, 5'000'000), 0);
 }
 
 TEST(PartnerCardLog, PlatesAndCodesStayOutOfTheMessageLog)

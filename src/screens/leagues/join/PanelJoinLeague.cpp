@@ -122,8 +122,8 @@ Task<> PanelJoinLeague::OnJoinLeague(std::optional<DataReceiveJoinLeague> answer
 void PanelJoinLeague::OnJoined(const Guid& leagueId)
 {
     for (ReceiveDataJoinLeagueView& league : _datas)
-        if (league.Id == leagueId)
-            league.IsUserInLeague = true;
+        if (league.Id == leagueId && !std::exchange(league.IsUserInLeague, true))
+            ++league.NumberOfTeamInLeague;
 }
 
 } // namespace kestrova
