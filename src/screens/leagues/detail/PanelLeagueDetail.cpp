@@ -228,6 +228,8 @@ void PanelLeagueDetail::OnWeekChanged()
 void PanelLeagueDetail::ReloadFirstPage()
 {
     Clear();
+    // Until the first page has come, the standings are not empty but unknown.
+    _scroller->SetLoading(true);
     _page = 1;
     _loadingNew = false;
     // An answer still on its way belongs to the earlier choice: it is dropped, and the first page follows it.
@@ -267,6 +269,7 @@ Task<> PanelLeagueDetail::GetData(std::vector<Opcodes> extraOpcodes)
         _page = page;
         _responsed = true;
         _loadingNew = false;
+        _scroller->SetLoading(false);
         co_return;
     }
     AddRows(kestrova::Items(answer.data));
