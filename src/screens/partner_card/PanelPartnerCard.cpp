@@ -78,8 +78,9 @@ void PanelPartnerCard::OnPlateChanged(const QString& text)
     static const QRegularExpression pattern(QString::fromUtf8(PATTERN));
     const QString trimmed = text.trimmed();
     const bool matches = pattern.match(trimmed).hasMatch();
-    btnPartnerCardIntegrationAdd->SetInteractable(matches && iFLicensePlate->Interactable() &&
-                                                  iFLicensePlate->Text().size() >= ShortestPlate);
+    const bool fits = matches && iFLicensePlate->Text().size() >= ShortestPlate;
+    btnPartnerCardIntegrationAdd->SetInteractable(fits && iFLicensePlate->Interactable());
+    txtPlateHint->SetText(fits || trimmed.isEmpty() ? QString() : Language::GetValue("TXT_PARTNER_CARD_PLATE_HINT"));
     if (!matches)
         return;
     const QString plate = Culture::ToUpper(trimmed);

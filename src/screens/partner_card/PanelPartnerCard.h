@@ -33,6 +33,8 @@ class PanelPartnerCard : public StandalonePanel
     FIELD(Button, btnPartnerCardIntegrationCancel)
     FIELD(Button, btnCheckFuel)
     FIELD(Label, txtPlateNo)
+    /// Why the code button waits for the plate that was typed.
+    FIELD(Label, txtPlateHint)
     FIELD(Label, header1Text)
     FIELD(Label, header2Text)
     /// The registered layout's headings are larger.

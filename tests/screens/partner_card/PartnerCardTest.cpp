@@ -86,6 +86,7 @@ TEST_F(PartnerCardTest, PlatesPassTrimmedInTurkishCapitalsOnceTheyHaveSevenChara
     // The plate waits for the app step.
     EXPECT_EQ(ViewOf<EnterPlateView>(*screen)->State(), PanelViRivoViewStateType::Passive);
     EXPECT_FALSE(Plate()->Interactable());
+    EXPECT_TRUE(Shows(Tr("TXT_PARTNER_CARD_PLATE_LOCKED"))) << "the locked plate says what it waits for";
     LeaveScreen(PanelTypes::ViRivo);
 
     screen = Open();
@@ -101,11 +102,13 @@ TEST_F(PartnerCardTest, PlatesPassTrimmedInTurkishCapitalsOnceTheyHaveSevenChara
         {"ABC1234", "ABC1234", false}, {"  34kmn123 ", "34KMN123", true}, {" 3AB45  ", "3AB45", false},
         {"35izm35", "35İZM35", true},  {"06ıı123", "06II123", true},
     };
+    EXPECT_FALSE(Shows(Tr("TXT_PARTNER_CARD_PLATE_LOCKED")));
     for (const auto& plate : cases) {
         Plate()->SetText(QString::fromUtf8(plate.typed));
         Frames(1);
         EXPECT_EQ(Plate()->Text(), QString::fromUtf8(plate.shown)) << plate.typed;
         EXPECT_EQ(AddButton()->Interactable(), plate.sendable) << plate.typed;
+        EXPECT_EQ(Shows(Tr("TXT_PARTNER_CARD_PLATE_HINT")), !plate.sendable) << "a plate that waits says why";
     }
 }
 

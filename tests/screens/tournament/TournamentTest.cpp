@@ -222,6 +222,7 @@ TEST_F(TournamentTest, TheLeaderboardShowsRowsBannersAndTheOwnRow)
     EXPECT_EQ(order.indexOf(banners.at(0)), order.indexOf(rows.at(3)) - 1);
     EXPECT_NE(TextOf("userNameText"), "");
     EXPECT_NE(TextOf("userBadgeCount"), "x0");
+    EXPECT_TRUE(TextOf("userPoint").endsWith('P')) << "the own row writes its points as the others do";
 
     // The same tournament again loads nothing.
     board->OpenLeaderboard(first);

@@ -236,6 +236,8 @@ void PanelLeagueDetail::OnWeekChanged()
 void PanelLeagueDetail::ReloadFirstPage()
 {
     Clear();
+    // Until the first page has come, the standings are not empty but unknown.
+    _scroller->SetLoading(true);
     // An answer still on its way belongs to the earlier choice: it is dropped, and the first page follows it.
     _paging.Restart();
     if (_paging.AnyOnItsWay()) {
@@ -266,6 +268,7 @@ Task<> PanelLeagueDetail::GetData(std::vector<Opcodes> extraOpcodes)
     if (answer.HasError()) {
         // The same page is asked for again at the next end of the list.
         _paging.Failed(page);
+        _scroller->SetLoading(false);
         co_return;
     }
     AddRows(kestrova::Items(answer.data));

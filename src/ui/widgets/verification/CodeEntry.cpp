@@ -3,6 +3,7 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/time/TimerCheck.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace kestrova {
@@ -28,6 +29,13 @@ void CodeEntry::StartWindow(int seconds)
     SetUpdating(true);
 }
 
+void CodeEntry::Clear()
+{
+    iFVerify->SetText({});
+    _refocus = true;
+    FocusWhenUncovered();
+}
+
 void CodeEntry::Registration()
 {
     MyUI::Registration();
@@ -42,6 +50,7 @@ void CodeEntry::Registration()
 
 void CodeEntry::OnUpdate(Seconds)
 {
+    FocusWhenUncovered();
     UpdateTimer();
     if (!_judgedOnEdit)
         UpdateSend();
@@ -57,6 +66,16 @@ void CodeEntry::Focus()
 {
     iFVerify->BeginEditing();
     iFVerify->SetCaretPosition(static_cast<int>(iFVerify->Text().size()));
+}
+
+// A refusal comes in a dialog, whose tap has taken the keyboard from the boxes.
+void CodeEntry::FocusWhenUncovered()
+{
+    if (!_refocus ||
+        std::ranges::any_of(Dialog::ActiveDialogs(), [](const QPointer<Dialog>& dialog) { return dialog; }))
+        return;
+    _refocus = false;
+    Focus();
 }
 
 void CodeEntry::UpdateTimer()
