@@ -1,5 +1,6 @@
 #include "devserver/front/StoreControls.h"
 #include "game/squad/JokerService.h"
+#include "net/ServerManager.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
 #include "screens/store/items/PackStoreItems.h"
@@ -79,6 +80,7 @@ TEST_F(FreeJokerTest, ARightAnswerOpensTheBoxAndTheStoreThenReadsUsed)
     EXPECT_TRUE(asked.IsFree);
     EXPECT_EQ(asked.ProductId, PanelStore::GetProduct(ProductRefType::Joker));
     Expect([this, box] { return Field("btnGetYourReward", box)->isVisible(); }, "the reward");
+    EXPECT_TRUE(ServerManager::Instance()->PendingOpcodes().empty()) << "the reward answers the box";
     EXPECT_TRUE(JokerService::Instance()->HasJoker(box->RewardType()));
     EXPECT_TRUE(IsFreeUsed());
     Shot("joker-box-reward");
@@ -115,6 +117,7 @@ TEST_F(FreeJokerTest, ABoxThatTheServerRefusesClosesWithItsWarning)
     auto* box = WaitFor<PanelJokerBox>();
     Tap(Field("btn", box));
     Expect([this] { return Shows(Tr("TXT_REQUEST_JOKER_ERROR_1")); }, "the warning");
+    EXPECT_TRUE(ServerManager::Instance()->PendingOpcodes().empty());
     TapField("btnOk");
     WaitUntilGone<PanelJokerBox>();
 }
@@ -126,6 +129,10 @@ TEST_F(FreeJokerTest, AReferralGiftIsChosenAndItsJokersAreAdded)
     Await(PanelService::OpenPanel(PanelTypes::Joker));
     WaitFor<PanelStore>();
     Settle();
+    // A push without its record offers nothing.
+    server.Push(AnswerFrame{Opcodes::GiftJokerRefNo, false, QByteArray("\xC0", 1)});
+    Settle();
+    EXPECT_FALSE(Find<DialogRefCodeGiftJoker>());
     ASSERT_EQ(gifts.GiftJoker(player.id, {"kestrova.second_captain", "kestrova.joker_triple"}), 1);
     auto* dialog = WaitFor<DialogRefCodeGiftJoker>();
     Settle();
