@@ -41,7 +41,7 @@ void ViewBtnAnswer::OnAnswered(const std::optional<Guid>& correctAnswerId, Error
     if (error)
         return;
     if (Data().id == correctAnswerId)
-        SetAsCorrectAnswer(_freeJokerOpen && _tapped == correctAnswerId);
+        SetAsCorrectAnswer(_freeJokerOpen && _tapped);
     else
         SetAsSelectedAnswer();
 }

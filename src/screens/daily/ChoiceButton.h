@@ -54,7 +54,7 @@ public:
 
     /// Also marks the day's free joker as used.
     void SetAsSelectedAnswer();
-    /// Green, and the free joker box a moment later when the player has just won it.
+    /// Green, and the free joker box a moment later when the player has just spent the free joker on an answer.
     Task<> SetAsCorrectAnswer(bool openJokerBox);
 
 protected:
@@ -64,8 +64,8 @@ protected:
 private:
     void OnAnswered(const std::optional<Guid>& correctAnswerId, ErrorByte error);
 
-    // The answer the player tapped, and whether the week's free joker was still open at that moment: only a right
-    // answer to an open free joker wins its box.
+    // The answer the player tapped, and whether the week's free joker was still open at that moment: any answer
+    // spends an open free joker on its box, right or wrong.
     std::optional<Guid> _tapped;
     bool _freeJokerOpen = false;
 };
