@@ -42,7 +42,9 @@ private:
     ReceiveDataAnswer _data;
 };
 
-/// An answer of the question of the day: red once it is known to be wrong, green for the right one.
+/// An answer of a question, of the variant of its page: red once it is known to be wrong, green for the right one.
+/// An answer of the question of the day learns that from the server; one of the free joker's question knows it at
+/// once.
 class ViewBtnAnswer : public ChoiceButton
 {
     Q_OBJECT
@@ -51,6 +53,10 @@ class ViewBtnAnswer : public ChoiceButton
 public:
     /// The tapped answer; every answer on screen locks.
     static inline Event<std::optional<Guid>> Answered;
+
+    /// For the free joker's question: whether this is its right answer.
+    void SetIsTrue(bool isTrue) { _isTrue = isTrue; }
+    bool IsTrue() const { return _isTrue; }
 
     /// Also marks the day's free joker as used.
     void SetAsSelectedAnswer();
@@ -68,6 +74,7 @@ private:
     // spends an open free joker on its box, right or wrong.
     std::optional<Guid> _tapped;
     bool _freeJokerOpen = false;
+    bool _isTrue = false;
 };
 
 /// An option of the weekly survey: there is no right one, only the one chosen.

@@ -1,12 +1,12 @@
 #include "devserver/front/StoreControls.h"
 #include "game/squad/JokerService.h"
 #include "net/ServerManager.h"
+#include "screens/daily/ChoiceButton.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
 #include "screens/store/items/PackStoreItems.h"
 #include "screens/store/jokerbox/PanelJokerBox.h"
 #include "screens/store/question/PanelQuestionFreeJoker.h"
-#include "screens/store/question/ViewBtnAnswerDailyQuestion.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/data/RewardPanelData.h"
@@ -29,11 +29,11 @@ struct FreeJokerTest : Journey
         return Find<FreeJokerStoreItem>();
     }
 
-    ViewBtnAnswerDailyQuestion* Answer(bool right)
+    ViewBtnAnswer* Answer(bool right)
     {
         WaitFor<PanelQuestionFreeJoker>();
         Settle();
-        for (auto* answer : FindAll<ViewBtnAnswerDailyQuestion>()) {
+        for (auto* answer : FindAll<ViewBtnAnswer>()) {
             if (answer->IsTrue() == right)
                 return answer;
         }
@@ -60,11 +60,11 @@ TEST_F(FreeJokerTest, ARightAnswerOpensTheBoxAndTheStoreThenReadsUsed)
     EXPECT_EQ(item->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
     Tap(item->ButtonBuy());
     EXPECT_EQ(server.Requests<Opcodes::GetQuestionAnswer>(), std::vector{1});
-    ViewBtnAnswerDailyQuestion* right = Answer(true);
+    ViewBtnAnswer* right = Answer(true);
     ASSERT_TRUE(right);
     Shot("free-joker-question");
-    Tap(right->ButtonObject());
-    EXPECT_EQ(right->Verdict(), 1);
+    Tap(right->ButtonOf());
+    EXPECT_EQ(right->Marked(), ChoiceMark::Right);
     EXPECT_EQ(server.Requests<Opcodes::SetQuestionAnswer>().back(), right->Data().id);
 
     auto* box = WaitFor<PanelJokerBox>();
@@ -98,12 +98,12 @@ TEST_F(FreeJokerTest, ARightAnswerOpensTheBoxAndTheStoreThenReadsUsed)
 TEST_F(FreeJokerTest, AWrongAnswerSpendsTheJokerWithoutABox)
 {
     Tap(OpenFreeJoker()->ButtonBuy());
-    ViewBtnAnswerDailyQuestion* wrong = Answer(false);
+    ViewBtnAnswer* wrong = Answer(false);
     ASSERT_TRUE(wrong);
-    Tap(wrong->ButtonObject());
-    EXPECT_EQ(wrong->Verdict(), 2);
-    for (auto* answer : FindAll<ViewBtnAnswerDailyQuestion>())
-        EXPECT_FALSE(answer->ButtonObject()->Interactable());
+    Tap(wrong->ButtonOf());
+    EXPECT_EQ(wrong->Marked(), ChoiceMark::Wrong);
+    for (auto* answer : FindAll<ViewBtnAnswer>())
+        EXPECT_FALSE(answer->ButtonOf()->Interactable());
     // The server's right answer brings the offer of an advert.
     WaitFor<DialogYesNo>();
     Settle();
