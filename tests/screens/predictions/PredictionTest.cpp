@@ -50,6 +50,17 @@ public:
         Settle();
     }
 
+    // The men's screen on the current week, whose list the server answers with `week` once and whose picks it takes.
+    Guid OpenMensWeek(const std::vector<DataOracleMatchEstimationDetails>& week)
+    {
+        const Guid weekId = *UserManager::Instance()->GetCurrentWeek()->Id;
+        server.Override<Opcodes::OracleListEstimations>(DataOracleEstimationResponse{weekId, week},
+                                                        devserver::Times::Once);
+        server.Override<Opcodes::OracleEstimate>(true);
+        Open(PanelTypes::FootballSeerMan);
+        return weekId;
+    }
+
     void ChooseWeek(const ReceiveDataWeek& week)
     {
         Screen().WeekHeader()->Dropdown()->Select(week.Id->ToString());
@@ -87,10 +98,7 @@ TEST_F(PredictionTest, EachOpenMatchGetsACardAndThePicksGoTogether)
 {
     LaunchSignedIn(server.NewPlayer());
     const std::vector week{Match(1, InDays(-1)), Match(2, InDays(1)), Match(3, InDays(2)), Match(4, InDays(3))};
-    const Guid weekId = *UserManager::Instance()->GetCurrentWeek()->Id;
-    server.Override<Opcodes::OracleListEstimations>(DataOracleEstimationResponse{weekId, week}, devserver::Times::Once);
-    server.Override<Opcodes::OracleEstimate>(true);
-    Open(PanelTypes::FootballSeerMan);
+    const Guid weekId = OpenMensWeek(week);
 
     // The match that has kicked off gets no card.
     ASSERT_TRUE(Card());
@@ -133,10 +141,7 @@ TEST_F(PredictionTest, AMatchWithoutADateIsNeverOfferedForAPick)
 {
     LaunchSignedIn(server.NewPlayer());
     const std::vector week{Match(1, std::nullopt), Match(2, InDays(1))};
-    const Guid weekId = *UserManager::Instance()->GetCurrentWeek()->Id;
-    server.Override<Opcodes::OracleListEstimations>(DataOracleEstimationResponse{weekId, week}, devserver::Times::Once);
-    server.Override<Opcodes::OracleEstimate>(true);
-    Open(PanelTypes::FootballSeerMan);
+    const Guid weekId = OpenMensWeek(week);
 
     ASSERT_TRUE(Card());
     EXPECT_EQ(Card()->Data().MatchId, week[1].MatchId);
