@@ -176,9 +176,9 @@ void AnswerDailyQuestion(const Call<Opcodes::AnswerDailyQuestion>& call)
         return call.Refuse(AlreadyAnswered);
     call.User().seen.insert(AnswerKey() + call.request->ToString());
     const std::optional<Guid> right = TodaysQuestion(call).correctAnswerId;
-    // A right answer while the week's free joker is still open spends it on the joker box, which the client opens.
+    // Any answer while the week's free joker is still open spends it on the joker box, which the client opens.
     const int week = call.CurrentWeek();
-    if (right == call.request && call.User().SeeFirst(FreeJokerKey(week)))
+    if (call.User().SeeFirst(FreeJokerKey(week)))
         call.User().seen.insert(JokerBoxKey(week));
     call.Answer(right);
 }

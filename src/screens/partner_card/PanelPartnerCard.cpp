@@ -7,6 +7,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
+#include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/DialogPanelViRivoWarning.h"
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
@@ -91,15 +92,15 @@ void PanelPartnerCard::OnPlateChanged(const QString& text)
 void PanelPartnerCard::AskForRegistrationCode()
 {
     ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(
-        GetViRivoOtpData{.CardNo = QString(), .PlateNo = iFLicensePlate->Text(), .DeleteTransaction = false});
+        PanelPartnerCardOTP::CodeRequest(CardAddRemoveState::Add, iFLicensePlate->Text()));
 }
 
 Task<> PanelPartnerCard::AskForRemoval()
 {
     if (!co_await Dialogs::Ask(DialogYesNoType::Partnercardcancellation))
         co_return;
-    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(GetViRivoOtpData{
-        .CardNo = Account().ViRivoIntegration(), .PlateNo = Account().ViRivoPlateNo(), .DeleteTransaction = true});
+    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(
+        PanelPartnerCardOTP::CodeRequest(CardAddRemoveState::Remove, iFLicensePlate->Text()));
 }
 
 void PanelPartnerCard::CheckFuel()

@@ -242,7 +242,7 @@ void PanelSeer::SendPicks(bool man)
     DataOracleEstimationRequest request{.WeekId = IdOf(man ? user.GetCurrentWeek() : user.CurrentWomanLeagueWeek()),
                                         .Type = LeagueOf(man)};
     for (const DataOracleMatchEstimationDetails& match : man ? _men : _women)
-        if (IsPicked(match) && match.matchDate && !HasKickedOff(match))
+        if (IsPicked(match) && CanBeSent(match))
             request.MatchDetails->push_back({match.MatchId, match.Estimation});
     ServerManager::Instance()->Send<Opcodes::OracleEstimate>(request);
 }

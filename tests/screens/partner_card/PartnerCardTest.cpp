@@ -3,6 +3,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/lookup/PartnershipHelper.h"
 #include "foundation/storage/LocalPrefs.h"
+#include "foundation/time/TimerCheck.h"
 #include "net/ServerManager.h"
 #include "protocol/Codec.h"
 #include "protocol/MessageJson.h"
@@ -124,16 +125,23 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     EXPECT_EQ(asked[0], (GetViRivoOtpData{QString(), QString(KnownPlate), false}));
     EXPECT_EQ(code->CardAddRemove(), CardAddRemoveState::Add);
 
-    // A wrong code leaves the screen up; after two minutes the window may be opened again, without a new SMS.
-    const QString sent = server.LastCode();
-    EnterCode(sent.at(0) == '1' ? "2" + sent.mid(1) : "1" + sent.mid(1));
+    // A wrong code leaves the screen up; once the countdown has run out, asking again sends a new SMS, which
+    // renews a code that has expired meanwhile.
+    const QString first = server.LastCode();
+    EnterCode(first.at(0) == '1' ? "2" + first.mid(1) : "1" + first.mid(1));
     EXPECT_TRUE(Shows(Tr("InvalidOTP")));
     TapField("btnOk");
     EXPECT_FALSE(qobject_cast<Button*>(Field("btnSendAgain"))->Interactable());
-    Advance(121s);
+    Advance(181s);
     EXPECT_TRUE(qobject_cast<Button*>(Field("btnSendAgain"))->Interactable());
     TapField("btnSendAgain");
-    EXPECT_EQ(server.Count(Opcodes::GetViRivoOtp), 1);
+    Settle();
+    const auto again = server.Requests<Opcodes::GetViRivoOtp>();
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1], again[0]);
+    EXPECT_EQ(FindAll<PanelPartnerCardOTP>().size(), 1);
+    EXPECT_FALSE(Find<DialogOkay>());
+    const QString sent = server.LastCode();
 
     EnterCode(sent);
     EXPECT_EQ(server.Requests<Opcodes::RegisterViRivoNew>().back().PinId, sent);
@@ -196,6 +204,24 @@ TEST_F(PartnerCardTest, TheCodeIsJudgedWhenTypedNotWhenTheCountdownEnds)
     Settle();
     ASSERT_EQ(server.Requests<Opcodes::RegisterViRivoNew>().size(), 1u);
     EXPECT_EQ(server.Requests<Opcodes::RegisterViRivoNew>()[0].PinId, server.LastCode());
+}
+
+// Before the server's time is known, the countdown runs on the device's clock, and asking again opens when it ends.
+TEST_F(PartnerCardTest, WithoutTheServersTimeTheCountdownRunsOnTheDevice)
+{
+    Open();
+    Plate()->SetText(KnownPlate);
+    Tap(AddButton());
+    TimerCheck::Instance()->Stop();
+    TimerCheck::SetServerTime(std::nullopt);
+    WaitFor<PanelPartnerCardOTP>();
+    Settle();
+    auto* again = qobject_cast<Button*>(Field("btnSendAgain"));
+    Advance(60s);
+    EXPECT_EQ(TextOf("txtTimer"), GetTimerString(60s).trimmed());
+    EXPECT_FALSE(again->Interactable());
+    Advance(61s);
+    EXPECT_TRUE(again->Interactable());
 }
 
 TEST_F(PartnerCardTest, RemovalIsConfirmedTwiceAndBringsBackTheSteps)

@@ -423,15 +423,13 @@ Task<> PanelAccountInfo::OnBtnSetAccountUpdateClicked()
     }
 }
 
-// Its OK leaves it open: only its close button closes it.
+// Its OK closes it, as its close button does; the form keeps what was typed.
 void PanelAccountInfo::OpenErrorDialog(SetAccountInfoErrorCodes code)
 {
     using enum SetAccountInfoErrorCodes;
     const QString text = code == EmailIsNotValid || code == PasswordIsNotValid ? Language::GetValue(EnumName(code))
                                                                                : QString::number(int(code));
-    DialogOkay& dialog =
-        Dialogs::Show(DialogOkayType::WrongPassword, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), text);
-    dialog.SetAutoClose(false);
+    Dialogs::Show(DialogOkayType::WrongPassword, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), text);
 }
 
 } // namespace kestrova

@@ -55,10 +55,11 @@ Task<> PanelGSMLinkYourAccount::OnBtnSignUpClicked()
     ServerManager::Instance()->Send<Opcodes::CheckIfPhoneNumberExists>(co_await SignIn::WithCity(form));
 }
 
+// A refused check lets the same number be tried again.
 void PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse(std::optional<bool> exists, ErrorByte error)
 {
     if (error || !exists)
-        return;
+        return ApplyNumberRule();
     if (_asked.phoneCode == TurkishPhoneCode && !_asked.number.startsWith('5'))
         return Warn("TXT_DIALOG_CORRECT_GSM_FORMAT");
     if (*exists) {

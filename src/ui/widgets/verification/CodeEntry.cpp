@@ -78,15 +78,14 @@ void CodeEntry::FocusWhenUncovered()
     Focus();
 }
 
+// Before the server's time is known the device's stands in, so that the countdown runs and asking again opens.
 void CodeEntry::UpdateTimer()
 {
-    const auto now = TimerCheck::ServerTime();
-    if (!now)
-        return;
+    const std::int64_t now = TimerCheck::ServerTimeOrDevice();
     if (!_endTime)
-        _endTime = *now + _window;
+        _endTime = now + _window;
 
-    const auto remaining = static_cast<double>(*_endTime - *now);
+    const auto remaining = static_cast<double>(*_endTime - now);
     _remaining = remaining;
     txtTimer->SetText(remaining < 0 ? "00:00" : GetTimerString(Seconds(remaining)).trimmed());
     SetFill(std::clamp(remaining / _window, 0.0, 1.0));

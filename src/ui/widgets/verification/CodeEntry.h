@@ -51,7 +51,7 @@ private:
     void RequestNewCode();
 
     int _window = 0;
-    /// In server time; absent until that is known.
+    /// In server time, or the device's while that is unknown; absent until the window's first frame.
     std::optional<qint64> _endTime;
     std::optional<double> _remaining;
     bool _refocus = false;
