@@ -143,7 +143,12 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
     if (ttl)
         expiry = DeviceNow() + *ttl;
     _hasIndexChanged = true;
-    co_await Succeeds(RunOffThread([path, bytes] { Files::Replace(path, bytes); }));
+    try {
+        co_await RunOffThread([path, bytes] { Files::Replace(path, bytes); });
+    } catch (const Error& error) {
+        // A full or read-only folder: the picture shows all the same, and is fetched again next time.
+        Log::Warning("The picture {0} could not be kept on disk: {1}", path, error);
+    }
 }
 
 Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
@@ -173,8 +178,14 @@ Task<> PictureStore::StartUp()
 
 void PictureStore::SaveIndexIfChanged()
 {
-    if (std::exchange(_hasIndexChanged, false))
-        Guarded([this] { WriteIndex(_indexFile, _index); });
+    if (!std::exchange(_hasIndexChanged, false))
+        return;
+    try {
+        WriteIndex(_indexFile, _index);
+    } catch (const Error& error) {
+        // Pictures that the index does not list are fetched again, as after a damaged index.
+        Log::Warning("The pictures' index could not be saved: {0}", error);
+    }
 }
 
 } // namespace kestrova

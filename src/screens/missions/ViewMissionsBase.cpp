@@ -12,6 +12,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "game/adverts/IronSourceManager.h"
+#include "game/coupons/PromotionRefusal.h"
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "screens/adverts/DialogWatchAndWin.h"
@@ -318,7 +319,11 @@ void ViewMissionsCustomBase::OnPromotionCodeResponse(const std::optional<DataPro
     ifText->SetText({});
     QString title;
     QString description;
-    if (!error) {
+    if (!error && IsRefused(data)) {
+        EventPublisher::NotifyObservers(name + "_code_fail");
+        title = Language::GetValue("TXT_DIALOG_ERROR_TITLE");
+        description = PromotionRefusalText(*data);
+    } else if (!error) {
         EventPublisher::NotifyObservers(name + "_code_success");
         title = Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE");
         description = data ? Text(data->Message) : QString();

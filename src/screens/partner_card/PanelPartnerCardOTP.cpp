@@ -6,6 +6,7 @@
 #include "game/squad/JokerService.h"
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
+#include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/UserManager.h"
 
@@ -29,8 +30,9 @@ void PanelPartnerCardOTP::Registration()
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::GetViRivoOtp>(this, &PanelPartnerCardOTP::OnNewCode);
     server.RegisterHandler<Opcodes::RegisterViRivoNew>(this, &PanelPartnerCardOTP::OnRegistered);
-    server.RegisterHandler<Opcodes::RemoveViRivo>(
-        this, [this](const std::optional<bool>&, ErrorByte error) { OnRemoved(error); });
+    server.RegisterHandler<Opcodes::RemoveViRivo>(this, [this](const std::optional<bool>& removed, ErrorByte error) {
+        OnRemoved(RefusedAs(removed, error, ViRivoErrorCodes::CannotRemove));
+    });
 }
 
 void PanelPartnerCardOTP::AfterInitialize()
