@@ -1,5 +1,7 @@
 #include "foundation/pictures/PictureDecoder.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -8,17 +10,31 @@ namespace kestrova {
 
 namespace {
 
-constexpr auto DrawableFormat = QImage::Format_ARGB32_Premultiplied;
-// The bounds of a drawing's longer side, in pixels.
-constexpr int SmallestDrawing = 256;
-constexpr int LargestDrawing = 1920;
+using namespace picture_limits;
 
-/// Qt's renderer opens any local file that an <image> or a style sheet instruction names.
+constexpr auto DrawableFormat = QImage::Format_ARGB32_Premultiplied;
+// The least a drawing's longer side is drawn at, in pixels.
+constexpr int SmallestDrawing = 256;
+
+/// `natural` shrunk, keeping its shape, until it is within the longest side and the most pixels.
+QSize Bounded(QSize natural)
+{
+    QSize size = natural.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio).boundedTo(natural);
+    if (const double pixels = double(size.width()) * size.height(); pixels > MostPixels)
+        size = (QSizeF(size) * std::sqrt(MostPixels / pixels)).toSize();
+    return size.expandedTo({1, 1});
+}
+
+/// Qt's renderer opens any local file that an <image> or a style sheet instruction names, and its time and memory
+/// grow with the number of elements.
 bool IsSelfContainedSvg(const QByteArray& bytes)
 {
+    if (bytes.size() > LargestDrawing)
+        return false;
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
     bool isInsideSvg = false;
+    int elements = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::ProcessingInstruction &&
             xml.processingInstructionTarget() == u"xml-stylesheet")
@@ -26,7 +42,7 @@ bool IsSelfContainedSvg(const QByteArray& bytes)
         if (!xml.isStartElement())
             continue;
         isInsideSvg = isInsideSvg || xml.name() == u"svg";
-        if (!isInsideSvg || xml.name().endsWith(u"image"))
+        if (!isInsideSvg || xml.name().endsWith(u"image") || ++elements > MostDrawingElements)
             return false;
     }
     return !xml.hasError();
@@ -38,8 +54,8 @@ QImage DrawSvg(const QByteArray& bytes)
     const QSize natural = renderer.defaultSize();
     if (!renderer.isValid() || natural.isEmpty())
         return {};
-    const int side = std::clamp(std::max(natural.width(), natural.height()), SmallestDrawing, LargestDrawing);
-    QImage image(natural.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1}), DrawableFormat);
+    const int side = std::max(std::max(natural.width(), natural.height()), SmallestDrawing);
+    QImage image(Bounded(natural.scaled(side, side, Qt::KeepAspectRatio)), DrawableFormat);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -47,15 +63,31 @@ QImage DrawSvg(const QByteArray& bytes)
     return image;
 }
 
+/// The size is read from the header first, so that a picture too large to decode costs nothing.
+QImage ReadRaster(const QByteArray& bytes, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    const QSize natural = reader.size();
+    if (natural.isEmpty() || double(natural.width()) * natural.height() > MostSourcePixels)
+        return {};
+    if (const QSize shown = Bounded(natural); shown != natural)
+        reader.setScaledSize(shown);
+    return reader.read().convertToFormat(DrawableFormat);
+}
+
 } // namespace
 
 QImage DecodePicture(const QByteArray& bytes)
 {
+    if (bytes.size() > LargestFile)
+        return {};
     // The format is named, so that a download never picks its own decoder among Qt's plug-ins.
     if (bytes.startsWith("\x89PNG"))
-        return QImage::fromData(bytes, "PNG").convertToFormat(DrawableFormat);
+        return ReadRaster(bytes, "PNG");
     if (bytes.startsWith("\xFF\xD8\xFF"))
-        return QImage::fromData(bytes, "JPEG").convertToFormat(DrawableFormat);
+        return ReadRaster(bytes, "JPEG");
     return IsSelfContainedSvg(bytes) ? DrawSvg(bytes) : QImage();
 }
 

@@ -105,7 +105,8 @@ Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
 QImage ReadPictureFile(const QString& path)
 {
     QFile file(path);
-    const QImage picture = file.open(QIODevice::ReadOnly) ? DecodePicture(file.readAll()) : QImage();
+    const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
+    const QImage picture = isReadable ? DecodePicture(file.readAll()) : QImage();
     if (picture.isNull())
         file.remove();
     return picture;

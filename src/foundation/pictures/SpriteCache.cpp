@@ -26,8 +26,8 @@ Task<QImage> SpriteCache::Load(QString url, CancellationToken token, PictureLife
     if (url.trimmed().isEmpty())
         co_return QImage();
     const QString key = PictureKey(url).Text();
-    if (_memory.contains(key))
-        co_return _memory.value(key);
+    if (const QImage* held = _memory.object(key))
+        co_return *held;
     token.ThrowIfCancelled();
 
     const std::shared_ptr<SharedLoad> load = JoinOrStart(url, ttl, useDisk);
@@ -40,6 +40,13 @@ Task<QImage> SpriteCache::Load(QString url, CancellationToken token, PictureLife
         load->cancellation.Cancel();
     }
     co_return picture.Result();
+}
+
+void SpriteCache::DropMemory()
+{
+    const int held = int(_memory.count());
+    _memory.clear();
+    MemoryDropped.Raise(held);
 }
 
 std::shared_ptr<SpriteCache::SharedLoad> SpriteCache::JoinOrStart(const QString& url, PictureLifetime ttl, bool useDisk)
@@ -62,7 +69,7 @@ Task<QImage> SpriteCache::Fetch(QString url, CancellationToken token, PictureLif
     if (picture.isNull())
         picture = co_await Download(url, token, ttl, useDisk);
     if (!picture.isNull())
-        _memory.insert(key.Text(), picture);
+        _memory.insert(key.Text(), new QImage(picture), picture.sizeInBytes());
     co_return picture;
 }
 
@@ -76,7 +83,7 @@ Task<QImage> SpriteCache::Download(QString url, CancellationToken token, Picture
     }
     const QImage picture = co_await RunOffThread([bytes] { return DecodePicture(bytes); });
     if (picture.isNull())
-        Log::Error("[SpriteCache] Not a picture: {0}", url);
+        Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", url);
     else if (useDisk)
         co_await _store.Write(PictureKey(url), bytes, ttl);
     co_return picture;

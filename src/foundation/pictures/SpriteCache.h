@@ -4,12 +4,14 @@
 #include "core/Service.h"
 #include "foundation/pictures/PictureStore.h"
 
+#include <QCache>
 #include <QHash>
 
 namespace kestrova {
 
 /// Turns an address into a picture: from memory, else from disk, else by a download. Loads of one address that
-/// overlap share their work, and the memory is given up when the system runs short of it.
+/// overlap share their work. The memory holds the pictures used last, up to a number of bytes, and is given up when
+/// the system runs short of it.
 class SpriteCache : public Service<SpriteCache>
 {
 public:
@@ -18,10 +20,13 @@ public:
     /// Completes at once with a picture that is in memory, and with a null one where none can be had. It fails only
     /// by cancellation. Without `useDisk` no file is read or written.
     Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true);
-    void DropMemory() { MemoryDropped.Raise(int(std::exchange(_memory, {}).size())); }
+    void DropMemory();
 
     /// With the number of pictures that were held.
     Event<int> MemoryDropped;
+
+    /// What the decoded pictures in memory may take; those used longest ago leave first.
+    static constexpr qint64 MemoryBudget = 64 * 1024 * 1024;
 
 private:
     /// A load under way. It is cancelled when nobody waits for it any more.
@@ -32,7 +37,7 @@ private:
     Task<QImage> Download(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk);
 
     PictureStore _store;
-    QHash<QString, QImage> _memory;
+    QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
 };
 
