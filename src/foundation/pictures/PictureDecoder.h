@@ -19,8 +19,12 @@ inline constexpr qint64 LargestDrawing = 1024 * 1024;
 inline constexpr int MostDrawingElements = 20'000;
 } // namespace picture_limits
 
-/// The picture in `bytes` of PNG, JPEG or SVG, at most as large as the limits above, ready to be drawn; a null one
-/// for anything else. Runs on any thread.
-QImage DecodePicture(const QByteArray& bytes);
+/// The side, in pixels, that a picture's shorter side need not exceed where it is shown: a power of two, or 0 where
+/// only the limits above hold. Rounded up, so that a picture shown at nearly the same size decodes once.
+int ShownSide(double pixels);
+
+/// The picture in `bytes` of PNG, JPEG or SVG, at most as large as the limits above and `shownSide`, ready to be
+/// drawn; a null one for anything else. Runs on any thread.
+QImage DecodePicture(const QByteArray& bytes, int shownSide = 0);
 
 } // namespace kestrova

@@ -18,8 +18,10 @@ public:
     SpriteCache();
 
     /// Completes at once with a picture that is in memory, and with a null one where none can be had. It fails only
-    /// by cancellation. Without `useDisk` no file is read or written.
-    Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true);
+    /// by cancellation. Without `useDisk` no file is read or written. A picture is decoded, and kept, for each
+    /// `shownSide` (see ShownSide) that it is asked for at.
+    Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true,
+                      int shownSide = 0);
     void DropMemory();
 
     /// With the number of pictures that were held.
@@ -32,9 +34,20 @@ private:
     /// A load under way. It is cancelled when nobody waits for it any more.
     struct SharedLoad;
 
-    std::shared_ptr<SharedLoad> JoinOrStart(const QString& url, PictureLifetime ttl, bool useDisk);
-    Task<QImage> Fetch(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk);
-    Task<QImage> Download(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk);
+    /// What the memory and the loads under way know a picture by.
+    struct Request
+    {
+        QString url;
+        PictureLifetime ttl;
+        bool useDisk;
+        int shownSide;
+
+        QString MemoryKey() const;
+    };
+
+    std::shared_ptr<SharedLoad> JoinOrStart(const Request& request);
+    Task<QImage> Fetch(Request request, CancellationToken token);
+    Task<QImage> Download(Request request, CancellationToken token);
 
     PictureStore _store;
     QCache<QString, QImage> _memory{MemoryBudget};

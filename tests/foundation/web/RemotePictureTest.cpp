@@ -1,5 +1,6 @@
 #include "foundation/pictures/RemotePicture.h"
 #include "engine/controls/Picture.h"
+#include "engine/scene/Stage.h"
 #include "foundation/pictures/PictureDecoder.h"
 #include "foundation/web/WebRig.h"
 #include "platform/DataFolder.h"
@@ -134,6 +135,28 @@ TEST_F(RemotePictureTest, PhotographsAndDrawingsDecodeAtABoundedSize)
                                                   {HugePng(4000), {1440, 1440}}};
     for (const auto& [bytes, shown] : large)
         EXPECT_EQ(DecodePicture(bytes).size(), shown);
+}
+
+TEST_F(RemotePictureTest, APictureIsDecodedForTheSizeThatItIsShownAt)
+{
+    const std::pair<double, int> sides[] = {{0, 0}, {10, 64}, {65, 128}, {1000, 1024}, {1500, 0}, {9000, 0}};
+    for (const auto& [pixels, side] : sides)
+        EXPECT_EQ(ShownSide(pixels), side) << pixels;
+
+    web.body = Encoded(3000, "PNG", 1500);
+    Picture badge;
+    badge.setSize({40, 30});
+    const int side = ShownSide(40 * Stage::Instance()->PixelScale());
+    EXPECT_TRUE(Await(ShowRemotePicture(&badge, web.Url("/large"))));
+    EXPECT_EQ(badge.Image().size(), QSize(2 * side, side));
+
+    Picture unknown;
+    EXPECT_TRUE(Await(ShowRemotePicture(&unknown, web.Url("/large"))));
+    EXPECT_EQ(unknown.Image().size(), QSize(1920, 960));
+    Restart();
+    EXPECT_TRUE(Await(ShowRemotePicture(&badge, web.Url("/large"))));
+    EXPECT_EQ(badge.Image().size(), QSize(2 * side, side)) << "from the disk as well";
+    EXPECT_EQ(web.requests, 1);
 }
 
 TEST_F(RemotePictureTest, APictureBeyondTheLimitsShowsNothingAndLeavesNoFile)
