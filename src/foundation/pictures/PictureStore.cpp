@@ -102,10 +102,11 @@ Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-QImage ReadPictureFile(const QString& path)
+QImage ReadPictureFile(const QString& path, int shownSide)
 {
     QFile file(path);
-    const QImage picture = file.open(QIODevice::ReadOnly) ? DecodePicture(file.readAll()) : QImage();
+    const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
+    const QImage picture = isReadable ? DecodePicture(file.readAll(), shownSide) : QImage();
     if (picture.isNull())
         file.remove();
     return picture;
@@ -124,13 +125,13 @@ PictureStore::~PictureStore()
     SaveIndexIfChanged();
 }
 
-Task<QImage> PictureStore::Read(PictureKey key)
+Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
 {
     co_await _started;
     const QString path = _folder + key.Text();
     if (!key.CanNameFile() || !_index.contains(path))
         co_return QImage();
-    co_return co_await RunOffThread([path] { return ReadPictureFile(path); });
+    co_return co_await RunOffThread([path, shownSide] { return ReadPictureFile(path, shownSide); });
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)
