@@ -39,7 +39,7 @@ void PanelHome::Registration()
     _deepLinkHandler.Initialize();
     _couponManager.Initialize();
     _timeManager.Initialize();
-    SoundManager::MainSoundAction(true, true, false);
+    SoundManager::MainSoundAction({.primary = true, .secondary = true});
     SetUpdating(true);
 }
 

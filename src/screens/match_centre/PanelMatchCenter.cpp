@@ -7,9 +7,9 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
-#include "screens/footballer_details/table/InnerPanelLeagueTable.h"
 #include "screens/match_centre/fixtures/InnerPanelFixture.h"
 #include "screens/match_centre/live/InnerPanelLiveMatch.h"
+#include "screens/match_centre/table/InnerPanelLeagueTable.h"
 
 namespace kestrova {
 
@@ -26,7 +26,7 @@ void PanelMatchCenter::SetData(const PanelFixturesProvider::Data& data)
 
 Task<> PanelMatchCenter::RunSetState(MatchCenterState value)
 {
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
     if (_state == value)
         co_return;
     const MatchCenterState previous = _state;
@@ -105,7 +105,7 @@ void PanelMatchCenter::OnHidden()
 {
     StandalonePanel::OnHidden();
     if (SoundManager::Instance())
-        SoundManager::MainSoundAction(true, true, false);
+        SoundManager::MainSoundAction({.primary = true, .secondary = true});
 }
 
 } // namespace kestrova

@@ -199,7 +199,7 @@ void ViewMissionsWatchEarn::OnApplicationPause(bool paused)
     if (paused)
         return SoundManager::SetMainMute(false, false);
     SoundManager::RestoreMusic();
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void ViewMissionsWatchEarn::OnBtnGoMissionClicked()

@@ -78,14 +78,14 @@ void PanelSeer::AfterInitialize()
 void PanelSeer::OnShown()
 {
     StandalonePanel::OnShown();
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void PanelSeer::OnHidden()
 {
     StandalonePanel::OnHidden();
     if (SoundManager::Instance())
-        SoundManager::MainSoundAction(true, true, false);
+        SoundManager::MainSoundAction({.primary = true, .secondary = true});
 }
 
 void PanelSeer::OnDestroy()

@@ -135,7 +135,7 @@ void PanelStore::Initialize()
         return;
     }
     _instance = this;
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void PanelStore::Registration()

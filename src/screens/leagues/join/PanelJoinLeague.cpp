@@ -58,46 +58,39 @@ void PanelJoinLeague::OnPopUp(const std::optional<DataPopUp>& popup, std::option
 
 Task<> PanelJoinLeague::GetData()
 {
-    if (!_responsed)
+    if (_paging.Asking())
         co_return;
-    _responsed = false;
-    const int search = _search;
-    const DataLeagueFilter sent = _sendingData;
+    const PagedList::Page page = _paging.Ask();
+    DataLeagueFilter sent = _sendingData;
+    sent.Page = page.number;
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetAllLeagueList>(sent);
-    if (search != _search)
+    if (!_paging.Answered(page))
         co_return; // a new search has asked for its own first page
-    _responsed = true;
-    _loadingNew = false;
-    if (answer.HasError())
-        co_return; // the same page is asked for again next time
+    if (answer.HasError()) {
+        _paging.Failed(page);
+        co_return;
+    }
     const std::vector<ReceiveDataJoinLeagueView> rows = Items(answer.data);
-    _sendingData.Page = sent.Page + 1;
-    if (std::ssize(rows) < MAX_VIEW_COUNT)
-        _stopped = true;
+    _paging.Arrived(rows.size());
+    _paging.Loaded();
     _datas.insert(_datas.end(), rows.begin(), rows.end());
     scroller->Reload(std::ssize(_datas));
 }
 
 void PanelJoinLeague::OnScrolledToEnd()
 {
-    if (_loadingNew || _stopped)
-        return;
-    _loadingNew = true;
-    GetData();
+    if (_paging.BeginLoadMore())
+        GetData();
 }
 
 void PanelJoinLeague::Clear()
 {
     scroller->JumpToIndex(0);
     _sendingData.Text = std::nullopt;
-    _sendingData.Page = 1;
     _datas.clear();
     scroller->ReloadFromStart(0);
-    _stopped = false;
     // Whatever is on its way answers the earlier search.
-    ++_search;
-    _responsed = true;
-    _loadingNew = false;
+    _paging.Restart();
 }
 
 void PanelJoinLeague::Search(const QString& text)
