@@ -127,6 +127,25 @@ TEST_F(SceneObjectTest, AnimationsFollowFrameTimeAndASettledWindowDrawsNothing)
     EXPECT_EQ(FramesDrawnIn(10s), 0);
 }
 
+TEST_F(SceneObjectTest, ClearingTheStageLeavesNoAnimatedDelegateBehind)
+{
+    // A repeater hands a delegate that it drops to a later deletion; one whose animation still ran when the QML
+    // engine had gone would tick into it.
+    QQuickItem* row =
+        Create("Row { property int dots: 3; Repeater { model: parent.dots; Rectangle { height: 9; width: 9; "
+               "Behavior on width { NumberAnimation { duration: 1000 } } } } }");
+    Step();
+    ASSERT_EQ(row->childItems().size(), 4);
+    const QPointer<QQuickItem> dot = row->childItems()[2];
+    dot->setProperty("width", 90);
+    Advance(100ms);
+    ASSERT_GT(dot->width(), 9);
+    row->setProperty("dots", 1);
+
+    Stage::Instance()->Clear();
+    EXPECT_FALSE(dot);
+}
+
 } // namespace
 } // namespace kestrova
 
