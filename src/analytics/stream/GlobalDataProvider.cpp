@@ -2,7 +2,6 @@
 
 #include "analytics/AnalyticsContext.h"
 #include "analytics/JsonObject.h"
-#include "core/FrameLoop.h"
 #include "foundation/time/TimerCheck.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
@@ -19,7 +18,7 @@ Json GlobalDataProvider::Get() const
 {
     const UserManager& user = *UserManager::Instance();
     const BuildSettings& build = *BuildSettings::Instance();
-    const qint64 now = TimerCheck::ServerTime().value_or(FrameLoop::Instance()->UtcNow().toSecsSinceEpoch());
+    const qint64 now = TimerCheck::ServerTimeOrDevice();
     Json fields = JsonObject({
         {"user_id", UserIdentity::Instance()->UserId()},
         {"session_id", UserIdentity::Instance()->SessionId()},

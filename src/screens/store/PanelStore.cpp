@@ -138,7 +138,7 @@ void PanelStore::Initialize()
         return;
     }
     _instance = this;
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void PanelStore::Registration()
@@ -237,9 +237,12 @@ void PanelStore::OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data,
         OpenInnerPanelJokerBox(true);
 }
 
+// A push without its record has nothing to offer and opens no dialog.
 void PanelStore::OnGiftJoker(const std::optional<DataGiftJoker>& data)
 {
-    if (data && !TutorialFlags::Instance()->IsPanelStoreTutorial())
+    if (!data)
+        return Log::Warning("A joker gift came without its record.");
+    if (!TutorialFlags::Instance()->IsPanelStoreTutorial())
         ServerManager::Instance()->Send<Opcodes::TutorialIsOver>(QString("PanelStore"));
     DialogRefCodeGiftJoker& dialog = Require(PanelService::CreateDialog<DialogRefCodeGiftJoker>(), "The gift dialog");
     dialog.SetData(data);

@@ -9,7 +9,6 @@
 #include "support/journey/Journey.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
-#include "user/UserManager.h"
 #include "user/state/TutorialFlags.h"
 
 namespace kestrova {
