@@ -81,7 +81,7 @@ void PanelBudgetManagment::ShowTotal(qint64 budget)
 void PanelBudgetManagment::AskForBreakdown()
 {
     if (const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId())
-        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week);
+        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week, {.whenAllowed = true});
 }
 
 // The old rows go at once, so that they no longer follow the breakdown when the new ones do.

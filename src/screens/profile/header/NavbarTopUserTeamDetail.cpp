@@ -53,7 +53,7 @@ void NavbarTopUserTeamDetail::AfterInitialize()
     if (IsMine())
         emblem->ShowStored(UserManager::Instance()->ArmaDataDetails());
     const Guid userId = IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId);
+    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true});
 }
 
 void NavbarTopUserTeamDetail::OnShown()

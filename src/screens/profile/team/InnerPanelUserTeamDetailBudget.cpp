@@ -34,7 +34,8 @@ void InnerPanelUserTeamDetailBudget::AfterInitialize()
     ProfileDetailsCard::AfterInitialize();
     if (!Profile().IsMine())
         return Destroy();
-    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId(),
+                                                                     {.whenAllowed = true});
 }
 
 void InnerPanelUserTeamDetailBudget::SetData(const DataUserTeamDetailBudget& data)

@@ -32,7 +32,7 @@ void InnerPanelUserTeamSummaryDetailStadium::AfterInitialize()
 void InnerPanelUserTeamSummaryDetailStadium::UpdatePanel()
 {
     const Guid userId = Profile().IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserStadiumLogoByUserId>(userId);
+    ServerManager::Instance()->Send<Opcodes::GetUserStadiumLogoByUserId>(userId, {.whenAllowed = true});
 }
 
 // A picture that does not come ends the drawing of this answer.

@@ -32,7 +32,7 @@ void InnerPanelUserTeamSummaryDetailUniform::AfterInitialize()
 void InnerPanelUserTeamSummaryDetailUniform::UpdatePanel()
 {
     const Guid userId = Profile().IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId);
+    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true});
 }
 
 void InnerPanelUserTeamSummaryDetailUniform::OnEmblem(const std::optional<DataGetUserEmblem>& answer, ErrorByte error)

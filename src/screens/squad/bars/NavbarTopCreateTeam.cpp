@@ -122,8 +122,8 @@ void NavbarTopCreateTeam::AddBudgetText(qint64 budget)
 Task<> NavbarTopCreateTeam::OnBtnBudgetDetailClicked()
 {
     btnBudgetDetail->SetInteractable(false);
-    const auto answer =
-        ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+    const auto answer = ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(
+        UserManager::Instance()->CurrentWeekId(), {.whenAllowed = true});
     const bool isAnswered = co_await Succeeds(answer);
     btnBudgetDetail->SetInteractable(true);
     if (isAnswered && !answer.Result().HasError())
