@@ -143,7 +143,9 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
     if (ttl)
         expiry = DeviceNow() + *ttl;
     _hasIndexChanged = true;
-    co_await Succeeds(RunOffThread([path, bytes] { Files::Replace(path, bytes); }));
+    // A full or shut data folder keeps the picture in memory only; it is fetched again next time.
+    co_await SucceedsElseWarns(RunOffThread([path, bytes] { Files::Replace(path, bytes); }),
+                               "A picture could not be saved");
 }
 
 Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
@@ -173,8 +175,14 @@ Task<> PictureStore::StartUp()
 
 void PictureStore::SaveIndexIfChanged()
 {
-    if (std::exchange(_hasIndexChanged, false))
-        Guarded([this] { WriteIndex(_indexFile, _index); });
+    if (!std::exchange(_hasIndexChanged, false))
+        return;
+    // The pictures that the index on disk does not name are fetched again, as with a damaged index.
+    try {
+        WriteIndex(_indexFile, _index);
+    } catch (const Error& error) {
+        Log::Warning("{0}", error);
+    }
 }
 
 } // namespace kestrova

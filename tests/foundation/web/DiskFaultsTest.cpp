@@ -122,6 +122,7 @@ TEST_P(DiskFaults, WritesThatFailAreLoggedAndNothingSavedIsLost)
     Frames(3);
     End(fault);
     EXPECT_GE(Logged("Failed to save"), errorsBefore + 2) << "the preferences' and the cache's failures are logged";
+    EXPECT_EQ(Logged("Unhandled error"), 0) << "each is an outcome that the game expects";
 
     RestartAll();
     Await(LocalPrefs::WhenUnlocked());
