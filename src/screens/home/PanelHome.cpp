@@ -34,6 +34,8 @@ void PanelHome::Registration()
     GameManager::ResettingHome.Subscribe(this, &PanelHome::Reset);
     _couponManager.OnNewCouponAvailable.Subscribe(this, &PanelHome::UpdateCouponIcon);
     _timeManager.OnTimeUpdated.Subscribe(this, &PanelHome::UpdateTimeText);
+    // The last second is the deadline's: the countdown reads zero rather than stopping a second early.
+    _timeManager.OnTimeFinished.Subscribe(this, [this] { UpdateTimeText(0s); });
 
     SystemInfoService::SendSystemInfo();
     _deepLinkHandler.Initialize();

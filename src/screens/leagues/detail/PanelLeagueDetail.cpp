@@ -11,6 +11,7 @@
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/leagues/create/PanelCreateLeague.h"
 #include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
 #include "screens/leagues/detail/DialogLeagueDetailAssistant.h"
@@ -101,7 +102,7 @@ void PanelLeagueDetail::Registration()
     server.RegisterHandler<Opcodes::KickFromLeague>(this, &PanelLeagueDetail::OnKicked);
     server.RegisterHandler<Opcodes::UserKickedFromUserLeague>(this, &PanelLeagueDetail::OnSelfKickedResponse);
     server.RegisterHandler<Opcodes::LeaveLeague>(
-        this, [this](const std::optional<bool>&, std::optional<std::uint8_t> error) { OnLeft(error); });
+        this, [this](const std::optional<bool>& left, std::optional<std::uint8_t> error) { OnLeft(left, error); });
     // It only ends the loading wait of a leave.
     server.RegisterHandler<Opcodes::UserLeagueChanged>(this, [](const OptionalList<Guid>&) {});
 }
@@ -236,6 +237,8 @@ void PanelLeagueDetail::OnWeekChanged()
 void PanelLeagueDetail::ReloadFirstPage()
 {
     Clear();
+    // Until the first page has come, the standings are not empty but unknown.
+    _scroller->SetLoading(true);
     // An answer still on its way belongs to the earlier choice: it is dropped, and the first page follows it.
     _paging.Restart();
     if (_paging.AnyOnItsWay()) {
@@ -266,6 +269,7 @@ Task<> PanelLeagueDetail::GetData(std::vector<Opcodes> extraOpcodes)
     if (answer.HasError()) {
         // The same page is asked for again at the next end of the list.
         _paging.Failed(page);
+        _scroller->SetLoading(false);
         co_return;
     }
     AddRows(kestrova::Items(answer.data));
@@ -377,8 +381,12 @@ void PanelLeagueDetail::OnBtnRemovePlayerFromLeagueClicked()
     ServerManager::Instance()->Send<Opcodes::KickFromLeague>({.LeagueId = _id, .UserIds = std::move(ids)});
 }
 
-void PanelLeagueDetail::OnKicked(bool /*removed*/, std::optional<std::uint8_t> error)
+void PanelLeagueDetail::OnKicked(bool removed, std::optional<std::uint8_t> error)
 {
+    if (SaysNo(removed, error)) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     if (error)
         return;
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
@@ -459,8 +467,12 @@ void PanelLeagueDetail::OnLeaveLeagueClicked()
     ServerManager::Instance()->Send<Opcodes::LeaveLeague>(_id, {.extraOpcodes = {Opcodes::UserLeagueChanged}});
 }
 
-void PanelLeagueDetail::OnLeft(std::optional<std::uint8_t> error)
+void PanelLeagueDetail::OnLeft(const std::optional<bool>& left, std::optional<std::uint8_t> error)
 {
+    if (SaysNo(left, error)) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     if (error) {
         if (LeagueErrorCodes(*error) == LeagueErrorCodes::ExclusiveLeagueExitError)
             Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),

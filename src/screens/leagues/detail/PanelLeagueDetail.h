@@ -117,7 +117,7 @@ private:
     void OnBtnRemovePlayerFromLeagueClicked();
     void OnKicked(bool removed, std::optional<std::uint8_t> error);
     void OnLeaveLeagueClicked();
-    void OnLeft(std::optional<std::uint8_t> error);
+    void OnLeft(const std::optional<bool>& left, std::optional<std::uint8_t> error);
     void OnSelfKickedResponse(const OptionalList<Guid>& removed, std::optional<std::uint8_t> error);
     void OnSubscribed(bool subscribed, std::optional<std::uint8_t> error);
     void OnOwnFigures(const std::optional<DataUserLeaguePointAndRanking>& figures, std::optional<std::uint8_t> error);

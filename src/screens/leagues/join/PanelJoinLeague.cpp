@@ -6,6 +6,7 @@
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/JoinErrors.h"
@@ -39,11 +40,11 @@ void PanelJoinLeague::Registration()
     ViewJoinLeague::Joined.Subscribe(this, &PanelJoinLeague::OnJoined);
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::JoinLeague>(this, &PanelJoinLeague::OnJoinLeague);
-    server.RegisterHandler<Opcodes::LeaveLeague>(this,
-                                                 [this](const std::optional<bool>&, std::optional<std::uint8_t> error) {
-                                                     if (!error)
-                                                         StartAgain();
-                                                 });
+    server.RegisterHandler<Opcodes::LeaveLeague>(
+        this, [this](const std::optional<bool>& left, std::optional<std::uint8_t> error) {
+            if (!error && !SaysNo(left, error))
+                StartAgain();
+        });
     server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelJoinLeague::OnPopUp);
 }
 
@@ -122,8 +123,8 @@ Task<> PanelJoinLeague::OnJoinLeague(std::optional<DataReceiveJoinLeague> answer
 void PanelJoinLeague::OnJoined(const Guid& leagueId)
 {
     for (ReceiveDataJoinLeagueView& league : _datas)
-        if (league.Id == leagueId)
-            league.IsUserInLeague = true;
+        if (league.Id == leagueId && !std::exchange(league.IsUserInLeague, true))
+            ++league.NumberOfTeamInLeague;
 }
 
 } // namespace kestrova

@@ -33,7 +33,7 @@ void InnerPanelTournamentUserDetail::SetData(const std::optional<DataTournamentR
 {
     userRankingText->SetText(record ? QString::number(record->Ranking) : "0");
     userNameText->SetText(record ? Text(record->UserName) : UserManager::Instance()->AccountDetails().Username());
-    userPoint->SetText(record ? QString::number(record->UserPoint) : "0");
+    userPoint->SetText(record ? ViewTournamentRanking::PointText(record->UserPoint) : "0");
     userBadgeCount->SetText(record ? ViewTournamentRanking::BadgeText(record->UserBadgeCount) : "x0");
     const auto& crest = UserManager::Instance()->ArmaDataDetails();
     if (crest)
