@@ -251,6 +251,10 @@ QPointF Monkey::SomePoint()
 
 QString Monkey::SomeText()
 {
+    // Now and then the code that the server sent last, as a player reads it from the message.
+    if (Chance(15))
+        if (const QString code = server.LastCode(); !code.isEmpty())
+            return code;
     if (Chance(70))
         return Typed[Below(std::size(Typed))];
     // Junk: controls, Latin, Greek and Cyrillic letters, combining marks, joiners and direction marks, symbols and
