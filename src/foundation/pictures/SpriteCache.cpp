@@ -33,8 +33,11 @@ Task<QImage> SpriteCache::Load(QString url, CancellationToken token, PictureLife
         co_return QImage();
     const Request request{url, ttl, useDisk, shownSide};
     const QString key = request.MemoryKey();
-    if (const QImage* held = _memory.object(key))
-        co_return *held;
+    // One decoded for no size in particular, as those preloaded are, does as well.
+    for (const QString& heldKey : {key, PictureKey(url).Text()}) {
+        if (const QImage* held = _memory.object(heldKey))
+            co_return *held;
+    }
     token.ThrowIfCancelled();
 
     const std::shared_ptr<SharedLoad> load = JoinOrStart(request);

@@ -19,7 +19,7 @@ public:
 
     /// Completes at once with a picture that is in memory, and with a null one where none can be had. It fails only
     /// by cancellation. Without `useDisk` no file is read or written. A picture is decoded, and kept, for each
-    /// `shownSide` (see ShownSide) that it is asked for at.
+    /// `shownSide` (see ShownSide) that it is asked for at, unless it is in memory at the limits' size.
     Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true,
                       int shownSide = 0);
     void DropMemory();

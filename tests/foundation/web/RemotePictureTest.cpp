@@ -153,10 +153,12 @@ TEST_F(RemotePictureTest, APictureIsDecodedForTheSizeThatItIsShownAt)
     Picture unknown;
     EXPECT_TRUE(Await(ShowRemotePicture(&unknown, web.Url("/large"))));
     EXPECT_EQ(unknown.Image().size(), QSize(1920, 960));
+    Load("/preloaded");
+    EXPECT_TRUE(ShowRemotePicture(&badge, web.Url("/preloaded")).IsDone()) << "a preloaded picture shows at once";
     Restart();
     EXPECT_TRUE(Await(ShowRemotePicture(&badge, web.Url("/large"))));
     EXPECT_EQ(badge.Image().size(), QSize(2 * side, side)) << "from the disk as well";
-    EXPECT_EQ(web.requests, 1);
+    EXPECT_EQ(web.requests, 2);
 }
 
 TEST_F(RemotePictureTest, APictureBeyondTheLimitsShowsNothingAndLeavesNoFile)
