@@ -43,6 +43,11 @@ void BringToFront(QQuickItem* item)
         item->stackAfter(parent->childItems().last());
 }
 
+void SetDrawn(QQuickItem* item, bool drawn)
+{
+    QQuickItemPrivate::get(item)->setCulled(!drawn);
+}
+
 void SendToBack(QQuickItem* item)
 {
     if (const QQuickItem* parent = item->parentItem(); parent && parent->childItems().first() != item)
