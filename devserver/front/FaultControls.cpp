@@ -46,4 +46,9 @@ void FaultControls::OverrideWeb(const QString& pathPrefix, const QByteArray& bod
     Core().web->Replace(pathPrefix, {200, body, "application/octet-stream"});
 }
 
+void FaultControls::EndlessWeb(const QString& pathPrefix)
+{
+    Core().web->Replace(pathPrefix, {200, QByteArray(64 * 1024, '\0'), "application/octet-stream", true});
+}
+
 } // namespace kestrova::devserver

@@ -31,6 +31,8 @@ public:
     // Every web request whose path starts so gets this status, or this body.
     void FailWeb(const QString& pathPrefix, int status = 503);
     void OverrideWeb(const QString& pathPrefix, const QByteArray& body);
+    // An answer that never ends.
+    void EndlessWeb(const QString& pathPrefix);
 
 protected:
     using Controls::Controls;

@@ -1,6 +1,7 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/handlers/DailyRewards.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/views/AccountViews.h"
 #include "protocol/ErrorCodes.h"
@@ -175,9 +176,9 @@ void AnswerDailyQuestion(const Call<Opcodes::AnswerDailyQuestion>& call)
         return call.Refuse(AlreadyAnswered);
     call.User().seen.insert(AnswerKey() + call.request->ToString());
     const std::optional<Guid> right = TodaysQuestion(call).correctAnswerId;
-    // A right answer while the week's free joker is still open spends it on the joker box, which the client opens.
+    // Any answer while the week's free joker is still open spends it on the joker box, which the client opens.
     const int week = call.CurrentWeek();
-    if (right == call.request && call.User().SeeFirst(FreeJokerKey(week)))
+    if (call.User().SeeFirst(FreeJokerKey(week)))
         call.User().seen.insert(JokerBoxKey(week));
     call.Answer(right);
 }
@@ -230,6 +231,7 @@ void AnswerSurvey(const Call<Opcodes::AnswerSurvey>& call)
         return call.Refuse(CannotServe);
     Credit(call, BudgetSource::Survey, SurveyReward);
     call.Answer(std::uint32_t(SurveyReward));
+    TellTotalBudget(call);
 }
 
 // What the last finished week earned by the sources that are counted when a week closes.

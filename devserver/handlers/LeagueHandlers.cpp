@@ -59,7 +59,8 @@ Row LeagueRow(const Caller& caller, const League& league)
     row.AveragePoint = static_cast<std::uint16_t>(league.members.empty() ? 0 : total / std::ssize(league.members));
     row.LeagueDetail = league.slogan;
     row.OwnerId = league.owner;
-    row.StartWeek = DateTime::FromQDateTime(caller.world.season.Deadline(league.startWeek));
+    // A league starts when its first week opens, at the deadline of the week before.
+    row.StartWeek = DateTime::FromQDateTime(caller.world.season.Deadline(league.startWeek - 1));
     if (league.sponsored)
         row.MySponsoredLeague = SponsorLook(caller);
     return row;

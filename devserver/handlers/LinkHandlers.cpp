@@ -1,4 +1,5 @@
 #include "devserver/Time.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/views/Countries.h"
 #include "protocol/ErrorCodes.h"
@@ -101,6 +102,7 @@ void ConfirmLinkCode(const Call<Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber>
     account.phoneVerified = true;
     account.registration = RegistrationTypes::Phone;
     call.Answer(DataLinkGuest{true, GiveLinkGift(call, account)});
+    TellTotalBudget(call);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Campaign.h"
 #include "protocol/ErrorCodes.h"
@@ -66,6 +67,14 @@ bool IsDone(const Caller& caller, const Mission& mission)
                }) >= 20;
     case PanelTypes::FootballSeerWoman:
         return user.Earned(caller.CurrentWeek(), BudgetSource::WomenLeague) > 0;
+    case PanelTypes::CreateTeam:
+        return user.FindSquad(caller.CurrentWeek(), 0) != nullptr;
+    case PanelTypes::FanLeague:
+        return user.tribune >= 0;
+    case PanelTypes::ViRivo:
+        return !user.fuelCardNumber.isEmpty();
+    case PanelTypes::Survey:
+        return user.Earned(caller.CurrentWeek(), BudgetSource::Survey) > 0;
     default:
         return false;
     }
@@ -130,6 +139,7 @@ void ClaimWomenLeagueBudget(const Call<Opcodes::ClaimWLOracleBudget>& call)
         return call.Refuse(ClaimWLOracleErrorCodes::WLOracleBudgetAlreadyClaimed);
     user.ledger.push_back({call.CurrentWeek(), BudgetSource::WomenLeague, WomenLeagueBudget, Now().toSecsSinceEpoch()});
     call.Answer(std::uint32_t(WomenLeagueBudget));
+    TellTotalBudget(call);
 }
 
 } // namespace

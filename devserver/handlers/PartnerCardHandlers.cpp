@@ -1,4 +1,5 @@
 #include "devserver/Time.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/FuelCard.h"
 #include "devserver/views/AccountViews.h"
@@ -66,11 +67,6 @@ void AskForCode(const Call<Opcodes::GetViRivoOtp>& call)
     if (call.request.DeleteTransaction)
         return AskForRemovalCode(call);
     AskForLinkCode(call, Text(call.request.PlateNo).trimmed());
-}
-
-void TellTotalBudget(const Caller& caller)
-{
-    caller.connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
 }
 
 void LinkCard(const Call<Opcodes::RegisterViRivoNew>& call)

@@ -22,13 +22,15 @@ void MarkAsShown(const Call<Opcodes::MarkAnnouncementAsShown>& call)
     call.Answer({});
 }
 
-// On the squad screen, a success is the client's cue to suggest footballers.
+// On the squad screen, a success is the client's cue to suggest footballers; the client reads any error as "none
+// now", so that one has a code of its own rather than the one for a request that the server cannot serve.
 void NoteOpenedPanel(const Call<Opcodes::OpenPanel>& call)
 {
+    constexpr int NoSuggestions = 0;
     call.connection.shownPanel = call.request;
     const bool isSquadScreen = call.request == EnumNumber(PanelTypes::CreateTeam);
     if (isSquadScreen && (call.User().FindSquad(call.CurrentWeek(), 0) || !MayShow(call, "suggestions")))
-        return call.Refuse(CannotServe);
+        return call.Refuse(NoSuggestions);
     call.Answer(true);
 }
 

@@ -1,3 +1,4 @@
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Scoring.h"
 #include "devserver/rules/Tournaments.h"
@@ -194,6 +195,8 @@ void Verify(const Call<Opcode>& call, const char* kind, bool Account::*verified)
         account.ledger.push_back({call.CurrentWeek(), BudgetSource::Gift, 1'000'000, Now().toSecsSinceEpoch()});
     }
     call.Answer(DataProfileUpdate{.UpdatedProfile = true, .ProfileUpdateGift = gift});
+    if (gift)
+        TellTotalBudget(call);
 }
 
 void VerifyPhoneByCode(const Call<Opcodes::VerifyGsmOtp>& call)

@@ -1,5 +1,6 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Campaign.h"
 #include "protocol/ErrorCodes.h"
@@ -22,6 +23,7 @@ void RedeemCampaignCode(const Call<Opcodes::SendPromotionCode>& call)
     call.Answer(DataPromotionCodeResponse{true, call.Say("Kampanya kodun kabul edildi: bütçene %1 eklendi.",
                                                          "Your campaign code is accepted: %1 added to your budget.")
                                                     .arg(call.Money(CampaignGift))});
+    TellTotalBudget(call);
 }
 
 void RedeemCode(const Call<Opcodes::SendPromotionCode>& call)
@@ -46,6 +48,7 @@ void RedeemCode(const Call<Opcodes::SendPromotionCode>& call)
     call.Answer(DataPromotionCodeResponse{true, call.Say("Kod kabul edildi: bu haftaki bütçene %1 eklendi.",
                                                          "Code accepted: %1 added to this week's budget.")
                                                     .arg(call.Money(WeeklyGift))});
+    TellTotalBudget(call);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
         connection.Send<Opcodes::NewBadges>(EarnedBadges(caller));
         return true;
     case Opcodes::TotalBudget:
-        connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
+        TellTotalBudget(caller);
         return true;
     case Opcodes::SendPopUp:
         connection.Send<Opcodes::SendPopUp>(LeagueWelcome(caller));
@@ -112,6 +112,11 @@ void OpenSession(const Caller& caller, Account& account)
     } else {
         PushUnseenAnnouncements(caller, greets);
     }
+}
+
+void TellTotalBudget(const Caller& caller)
+{
+    caller.connection.Send<Opcodes::TotalBudget>(std::uint32_t(caller.User().Budget(caller.CurrentWeek())));
 }
 
 void GiveAnnouncedGift(const Caller& caller, int category)

@@ -11,6 +11,9 @@ void OpenSession(const Caller& caller, Account& account);
 // opcode, or when it needs a signed-in caller.
 bool PushSample(const Caller& caller, Opcodes opcode);
 
+// Sends the week's total budget, after a change that the client does not make itself.
+void TellTotalBudget(const Caller& caller);
+
 // What an announcement of that category gives as it is pushed: the protection card of the open week for its gift.
 void GiveAnnouncedGift(const Caller& caller, int category);
 

@@ -1,4 +1,6 @@
 #include "devserver/Ids.h"
+#include "devserver/Time.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/QuizRecords.h"
@@ -162,8 +164,10 @@ DataQuizQuestionWithAnswers QuestionRecord(const Caller& caller, const QuizRun& 
 void EndRun(const Caller& caller, QuizRun& run, int passed)
 {
     run.ended = true;
-    if (const std::uint32_t prize = PrizeFor(passed); prize > 0)
-        caller.User().ledger.push_back({run.week, BudgetSource::Quiz, prize});
+    if (const std::uint32_t prize = PrizeFor(passed); prize > 0) {
+        caller.User().ledger.push_back({run.week, BudgetSource::Quiz, prize, Now().toSecsSinceEpoch()});
+        TellTotalBudget(caller);
+    }
 }
 
 void DescribeQuiz(const Call<Opcodes::QuizGetQuizData>& call)

@@ -1,6 +1,8 @@
+#include "devserver/Time.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/SquadRules.h"
 #include "devserver/season/Table.h"
+#include "devserver/views/LiveMatchViews.h"
 #include "devserver/views/SeasonViews.h"
 #include "protocol/records/TournamentRecords.h"
 
@@ -51,6 +53,12 @@ void ListFixtures(const Call<Opcodes::GetWeeklyFixtures>& call)
     if (!week)
         return call.Refuse(CannotServe);
     std::vector<ReceiveDataWeeklyFixtures> fixtures;
+    // The open week's matches stand as the live tab shows them.
+    if (*week == call.world.season.CurrentWeek() && !call.world.season.IsPlayed(*week)) {
+        for (const LiveMatch& match : LiveMatches(call.world, Now()))
+            fixtures.push_back(match.record);
+        return call.Answer(fixtures);
+    }
     for (const Match& match : call.world.season.Fixtures(*week))
         fixtures.push_back(FixtureRecord(call.world, match));
     call.Answer(fixtures);
@@ -81,10 +89,11 @@ void ListSeasons(const Call<Opcodes::GetSeasonList>& call)
     call.Answer(ReceiveDataGeneralSeasonList{halves});
 }
 
-// Newest first. The running arena is locked to those who have not joined it; of the finished ones, every other was
-// joined, and a finished one shows its ranking to all.
+// Newest first. The running arena is open to partner card holders, who are in it once their card is linked, and locked
+// to the others; of the finished ones, every other was joined, and a finished one shows its ranking to all.
 void ListArenas(const Call<Opcodes::GetArena>& call)
 {
+    const bool holdsCard = call.connection.account && !call.User().fuelCardNumber.isEmpty();
     std::vector<ReceiveDataArena> arenas;
     for (const Stretch& stretch : StretchesUpTo(call.CurrentWeek())) {
         const bool running = stretch.lastWeek >= call.CurrentWeek();
@@ -95,8 +104,8 @@ void ListArenas(const Call<Opcodes::GetArena>& call)
                                .EndNumber = stretch.lastWeek,
                                .BannerImage = call.world.Picture("cards/trophy-gold"),
                                .PopupImage = call.world.Picture("posters/trophy-gold"),
-                               .IsPlayerJoined = !running && stretch.number % 2 == 1};
-        if (running) {
+                               .IsPlayerJoined = running ? holdsCard : stretch.number % 2 == 1};
+        if (running && !holdsCard) {
             arena.LockText = call.Say("Bu arena partner kartı olanlara açık. Kartını bağla, arenaya katıl.",
                                       "This arena is open to partner card holders. Link your card to join.");
             arena.LockUrl = call.world.Picture("posters/shield-sky");
@@ -106,19 +115,20 @@ void ListArenas(const Call<Opcodes::GetArena>& call)
     call.Answer(arenas);
 }
 
+// Newest first, as the arenas: the tournament screen opens on the first of the list, the running one.
 void ListTournaments(const Call<Opcodes::TournamentList>& call)
 {
     std::vector<DataTournament> tournaments;
     for (const Stretch& stretch : StretchesUpTo(call.CurrentWeek())) {
-        tournaments.push_back({.Id = IdOf(IdKind::Tournament, stretch.number),
-                               .Name = call.Say("%1. Turnuva", "Tournament %1").arg(stretch.number),
-                               .Number = std::uint16_t(stretch.number),
-                               .StartNumber = stretch.firstWeek,
-                               .EndNumber = stretch.lastWeek,
-                               .IsJoined = true,
-                               .HasBannerOnMatch = true,
-                               .HasBannerOnLeaderboardFirst = true,
-                               .HasBannerOnLeaderboardSecond = stretch.number % 2 == 1});
+        tournaments.insert(tournaments.begin(), {.Id = IdOf(IdKind::Tournament, stretch.number),
+                                                 .Name = call.Say("%1. Turnuva", "Tournament %1").arg(stretch.number),
+                                                 .Number = std::uint16_t(stretch.number),
+                                                 .StartNumber = stretch.firstWeek,
+                                                 .EndNumber = stretch.lastWeek,
+                                                 .IsJoined = true,
+                                                 .HasBannerOnMatch = true,
+                                                 .HasBannerOnLeaderboardFirst = true,
+                                                 .HasBannerOnLeaderboardSecond = stretch.number % 2 == 1});
     }
     call.Answer(DataTournamentList{tournaments});
 }

@@ -110,23 +110,19 @@ std::int64_t MoneyOf(JokerRewardTypes reward)
                                                          : 0;
 }
 
-// The free box opens once, after a right answer. Its answer goes under its own opcode too, which ends the client's
-// wait for it.
+// The free box opens once, after its question is answered. The answer comes under the reward's number alone.
 void OpenJokerBox(const Call<Opcodes::HandlePurchase>& call)
 {
     Account& account = call.User();
     const int week = call.CurrentWeek();
     if (!call.request.IsFree || call.request.ProductId != QString("kestrova.free_joker") ||
-        account.seen.erase(JokerBoxKey(week)) == 0) {
-        call.Refuse(1);
+        account.seen.erase(JokerBoxKey(week)) == 0)
         return call.connection.Send(ErrorFrame(Opcodes::RequestJokerReward, 1));
-    }
     const JokerRewardTypes reward = BoxRewards[(account.number.right(2).toInt() + week) % std::size(BoxRewards)];
     if (const std::int64_t money = MoneyOf(reward))
         account.ledger.push_back({week, BudgetSource::Gift, money, Now().toSecsSinceEpoch()});
     else
         account.jokers[week].insert(reward);
-    call.Answer({});
     call.connection.Send<Opcodes::RequestJokerReward>(reward);
     call.connection.Send<Opcodes::JokerUsages>(JokerUsages(account, week));
 }

@@ -17,7 +17,7 @@ QDateTime DeadlineAfter(const QDateTime& now)
 } // namespace
 
 Season::Season(std::uint64_t seed, int playedWeeks, const QDateTime& now)
-    : _seed(seed), _playedWeeks(std::clamp(playedWeeks, 0, WeekCount)), _deadline(DeadlineAfter(now))
+    : _seed(seed), _playedWeeks(std::clamp(playedWeeks, 0, WeekCount)), _deadline(DeadlineAfter(now)), _opened(now)
 {}
 
 QDateTime Season::Deadline(int week) const
@@ -27,6 +27,12 @@ QDateTime Season::Deadline(int week) const
 
 QDateTime Season::KickOff(const Match& match) const
 {
+    if (match.week == CurrentWeek() && !IsPlayed(match.week)) {
+        // Minutes before the week opened, or after it when negative, in the order of kick-off.
+        constexpr int MinutesBeforeOpening[] = {150, 125, 70, 25, -2, -90, -210, -330, -450};
+        return _opened.addSecs(-60LL *
+                               MinutesBeforeOpening[std::size_t(match.order) % std::size(MinutesBeforeOpening)]);
+    }
     constexpr int MinutesAfterDeadline[] = {60, 210, 420};
     return Deadline(match.week).addDays(match.order / 3).addSecs(60 * MinutesAfterDeadline[match.order % 3]);
 }
@@ -35,6 +41,7 @@ void Season::EndWeek(const QDateTime& now)
 {
     _playedWeeks = std::min(_playedWeeks + 1, WeekCount);
     _deadline = DeadlineAfter(now);
+    _opened = now;
 }
 
 const std::vector<Member>& Season::Members() const

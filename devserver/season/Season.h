@@ -32,10 +32,12 @@ public:
     bool IsOver() const { return _playedWeeks == WeekCount; }
 
     QDateTime Deadline(int week) const;
+    // The open week is being played: its matches lie around the moment it opened, two over, two being played, one
+    // about to kick off and the rest later that day. The others kick off in the days after their deadline.
     QDateTime KickOff(const Match& match) const;
     // Moves the whole calendar so that the open week closes then.
     void SetDeadline(const QDateTime& deadline) { _deadline = deadline; }
-    // Plays the open week, and lays the calendar around the given moment again.
+    // Plays the open week, and lays the calendar around the given moment again, the new open week's matches too.
     void EndWeek(const QDateTime& now);
 
     const std::vector<Member>& Members() const;
@@ -65,6 +67,7 @@ private:
     std::uint64_t _seed;
     int _playedWeeks;
     QDateTime _deadline;
+    QDateTime _opened; // when the open week opened, which its kick-offs are laid around
     mutable std::vector<Member> _members;
     mutable Round _rounds[WeekCount];
 };

@@ -6,14 +6,27 @@ namespace kestrova::devserver {
 
 namespace {
 
-// Minutes after kick-off, or before it when negative, of each match in the order of its kick-off.
-constexpr int Schedule[] = {150, 125, 70, 25, -2, -90, -210, -330, -450};
+constexpr int FullTime = 110; // minutes after kick-off, with the break and the added time
 
-// A goal every half hour or so, from the clubs' strengths.
+// A goal every half hour or so, from the clubs' strengths: the side's goals after a minute of play.
+int Edge(int club, int opponent)
+{
+    return std::max(1, Clubs()[club].strength - Clubs()[opponent].strength / 2);
+}
+
 std::uint8_t GoalsAfter(int club, int opponent, int minute)
 {
-    const int edge = std::max(1, Clubs()[club].strength - Clubs()[opponent].strength / 2);
-    return std::uint8_t(std::min(minute, 90) * edge / 180);
+    return std::uint8_t(std::min(minute, 90) * Edge(club, opponent) / 180);
+}
+
+// The minutes at which the side's goals up to the minute of play fell: each where its count first reaches it.
+std::vector<int> GoalMinutes(int club, int opponent, int minute)
+{
+    std::vector<int> minutes;
+    const int edge = Edge(club, opponent);
+    for (int goal = 1; goal <= GoalsAfter(club, opponent, minute); ++goal)
+        minutes.push_back((goal * 180 + edge - 1) / edge);
+    return minutes;
 }
 
 } // namespace
@@ -23,14 +36,14 @@ std::vector<LiveMatch> LiveMatches(const World& world, const QDateTime& now)
     std::vector<LiveMatch> matches;
     const int week = world.season.CurrentWeek();
     for (const Match& match : world.season.Fixtures(week)) {
-        const int offset = Schedule[std::size_t(match.order) % std::size(Schedule)];
-        const int minute = std::max(0, offset);
+        const qint64 elapsed = world.season.KickOff(match).secsTo(now) / 60;
+        const int minute = int(std::clamp<qint64>(elapsed, 0, FullTime));
         ReceiveDataWeeklyFixtures record = FixtureRecord(world, match);
-        record.matchDate = DateTime::FromQDateTime(now.addSecs(-60LL * offset));
-        record.isEnded = offset >= 110;
+        record.isEnded = elapsed >= FullTime;
         record.homeTeamScore = GoalsAfter(match.home, match.away, minute);
         record.awayTeamScore = GoalsAfter(match.away, match.home, minute);
-        matches.push_back({record, minute, Clubs()[match.home].name, Clubs()[match.away].name});
+        matches.push_back({record, minute, Clubs()[match.home].name, Clubs()[match.away].name,
+                           GoalMinutes(match.home, match.away, minute), GoalMinutes(match.away, match.home, minute)});
     }
     return matches;
 }

@@ -126,6 +126,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"delay", DelayAnswers},
     {"framing", SetFraming},
     {"fail-web", [](DevServer& server, In in) { server.FailWeb(in.String("path")); }},
+    {"endless-web", [](DevServer& server, In in) { server.EndlessWeb(in.String("path")); }},
     {"restore", [](DevServer& server, In in) { in.Has("opcode") ? server.Restore(in.Opcode()) : server.RestoreAll(); }},
     {"drop", [](DevServer& server, In) { server.DropConnections(); }},
     {"refuse", [](DevServer& server, In) { server.RefuseConnections(); }},
@@ -177,6 +178,10 @@ WebAnswer ServeControl(DevServer& server, const WebRequest& request, const QUrlQ
         return {200, WebRequestLines(server)};
     if (name == "code")
         return {200, server.LastCode().toUtf8() + '\n'};
+    if (name == "override-web" && request.method == "POST") {
+        server.OverrideWeb(Parameters(query).String("path"), request.body);
+        return {200, "OK\n"};
+    }
 
     for (const auto& [command, run] : Commands) {
         if (name != QLatin1String(command))

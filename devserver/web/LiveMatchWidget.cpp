@@ -52,11 +52,21 @@ QByteArray MatchPage(const LiveMatch& match, bool turkish)
             Escaped(match.homeName) + "</div><div class=score>" + QByteArray::number(record.homeTeamScore) + " - " +
             QByteArray::number(record.awayTeamScore) + "<div class=minute>" + state + "</div></div><div><img src=\"" +
             Escaped(Text(record.AwayTeamImageUrl)) + "\" alt=\"\">" + Escaped(match.awayName) + "</div></div><ul>";
-    // The newest first.
-    for (int minute = std::min(match.minute, 90) / 15 * 15; minute >= 15; minute -= 15) {
+    // The goals of the score and the ticker's quarter hours, the newest first.
+    std::vector<std::pair<int, QByteArray>> lines;
+    for (int minute = 15; minute <= std::min(match.minute, 90); minute += 15) {
         const auto& [tr, en] = Ticker[std::size_t(minute / 15 - 1)];
-        page += "<li>" + QByteArray::number(minute) + "' " + Say(turkish, tr, en) + "</li>";
+        lines.emplace_back(minute, Say(turkish, tr, en));
     }
+    const auto addGoals = [&](const std::vector<int>& minutes, const QString& scorer) {
+        for (const int minute : minutes)
+            lines.emplace_back(minute, Say(turkish, "Gol! ", "Goal! ") + Escaped(scorer));
+    };
+    addGoals(match.homeGoals, match.homeName);
+    addGoals(match.awayGoals, match.awayName);
+    std::ranges::stable_sort(lines, std::greater{}, &std::pair<int, QByteArray>::first);
+    for (const auto& [minute, text] : lines)
+        page += "<li>" + QByteArray::number(minute) + "' " + text + "</li>";
     return page + "</ul>";
 }
 

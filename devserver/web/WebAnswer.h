@@ -16,6 +16,8 @@ struct WebAnswer
     int status = 200;
     QByteArray body{};
     QByteArray type = "text/plain; charset=utf-8";
+    // The body again and again, with no stated length, for as long as the client reads.
+    bool isEndless = false;
 
     static WebAnswer Json(QByteArray body) { return {200, std::move(body), "application/json"}; }
     static WebAnswer NotFound() { return {404, "There is nothing here.\n"}; }

@@ -7,6 +7,7 @@
 #include <QHttpServerResponder>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace kestrova::devserver {
 
@@ -30,8 +31,24 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         answer = {400, QByteArray(error.what()) + '\n'};
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    makeResponder(request, socket).write(answer.body, answer.type, QHttpServerResponder::StatusCode(answer.status));
+    if (answer.isEndless)
+        SendWithoutEnd(socket, answer);
+    else
+        makeResponder(request, socket).write(answer.body, answer.type, QHttpServerResponder::StatusCode(answer.status));
     return true;
+}
+
+void WebServer::SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer)
+{
+    constexpr qint64 Queued = 1 << 20;
+    socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " OK\r\nContent-Type: " + answer.type +
+                  "\r\nConnection: close\r\n\r\n");
+    auto* more = new QTimer(socket);
+    connect(more, &QTimer::timeout, socket, [socket, body = answer.body] {
+        if (socket->bytesToWrite() < Queued)
+            socket->write(body);
+    });
+    more->start(1);
 }
 
 WebAnswer WebServer::Serve(const WebRequest& request, const QUrlQuery& query)

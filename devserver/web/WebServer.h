@@ -30,6 +30,7 @@ private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
     WebAnswer Serve(const WebRequest& request, const QUrlQuery& query);
+    static void SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer);
 
     DevServer& _server;
     std::uint16_t _port = 0;

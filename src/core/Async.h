@@ -2,6 +2,8 @@
 
 #include "core/Cancellation.h"
 #include "core/Clock.h"
+#include "core/Error.h"
+#include "core/Log.h"
 #include "core/Task.h"
 
 // What coroutines wait for. A cancelled token ends a wait at once with OperationCanceled.
@@ -43,6 +45,22 @@ Task<bool> Succeeds(Task<T> task)
         co_return true;
     } catch (...) {
         ReportError(std::current_exception());
+        co_return false;
+    }
+}
+
+/// The same for a failure that is one of the outcomes that the caller expects, such as a refusal of the server: it
+/// is logged as a warning after `what`, and not reported as unhandled. A cancellation is not logged.
+template <class T>
+Task<bool> SucceedsElseWarns(Task<T> task, QString what)
+{
+    try {
+        co_await task;
+        co_return true;
+    } catch (const OperationCanceled&) {
+        co_return false;
+    } catch (const std::exception& error) {
+        Log::Warning("{0}: {1}", what, AllInnerExceptionMessages(error));
         co_return false;
     }
 }

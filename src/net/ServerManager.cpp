@@ -17,6 +17,12 @@ bool IsNeverAwaited(Opcodes opcode)
     return opcode == Opcodes::OpenPanel || opcode == Opcodes::HealthCheck || opcode == Opcodes::Empty;
 }
 
+// The message that answers `opcode`: its own number, except where the server answers under another.
+Opcodes AnsweredUnder(Opcodes opcode)
+{
+    return opcode == Opcodes::HandlePurchase ? Opcodes::RequestJokerReward : opcode;
+}
+
 void LogSent(const RequestFrame& frame)
 {
     if constexpr (DevelopmentBuild)
@@ -158,7 +164,7 @@ void ServerManager::AwaitAnswers(Opcodes opcode, const SendOptions& options)
         return;
     for (const Opcodes extra : options.extraOpcodes)
         AddPending(extra);
-    AddPending(opcode);
+    AddPending(AnsweredUnder(opcode));
     Post([] { LoadingStateChanged.Raise(true); });
 }
 

@@ -18,9 +18,11 @@ constexpr std::array TokenAnswers{
 
 using Renderer = QString (*)(QByteArrayView payload, JsonStyle style);
 
+constexpr QStringView UndecodableMark = u" bytes: ";
+
 QString Undecodable(QByteArrayView payload, const char* reason)
 {
-    return ToJson(QStringLiteral("<%1 bytes: %2>").arg(payload.size()).arg(QString::fromUtf8(reason)));
+    return ToJson(QStringLiteral("<%1%2%3>").arg(payload.size()).arg(UndecodableMark).arg(QString::fromUtf8(reason)));
 }
 
 QString RenderSecret(QByteArrayView, JsonStyle)
@@ -94,6 +96,11 @@ QString AnswerJson(Opcodes opcode, QByteArrayView payload, JsonStyle style)
 QString ErrorJson(Opcodes opcode, QByteArrayView payload)
 {
     return RenderersFor(opcode).error(payload, JsonStyle::Compact);
+}
+
+bool IsUndecodableJson(const QString& json)
+{
+    return json.startsWith(u"\"<") && json.endsWith(u">\"") && json.contains(UndecodableMark);
 }
 
 } // namespace kestrova

@@ -10,5 +10,7 @@ namespace kestrova {
 QString RequestJson(Opcodes opcode, QByteArrayView payload, JsonStyle style = JsonStyle::Compact);
 QString AnswerJson(Opcodes opcode, QByteArrayView payload, JsonStyle style = JsonStyle::Compact);
 QString ErrorJson(Opcodes opcode, QByteArrayView payload);
+// Whether such JSON describes a payload that did not decode.
+bool IsUndecodableJson(const QString& json);
 
 } // namespace kestrova

@@ -2,12 +2,15 @@
 #include "net/ServerManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "support/journey/Journey.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <set>
 
 namespace kestrova {
 namespace {
@@ -51,6 +54,7 @@ TEST_F(OddAnswers, EveryMessageInEveryOddShapeLeavesTheGameRunning)
     int tried = 0;
     int delivered = 0;
     QStringList relaunched;
+    std::set<Opcodes> deadAfter;
     odd::ForEachAnswer([&]<Opcodes Opcode>() {
         // The game's own handlers come first and may refuse the message; this one only counts what arrived.
         ServerManager::Instance()->RegisterFrameHandler(Opcode, &owner, HandlerForm::Plain,
@@ -60,8 +64,10 @@ TEST_F(OddAnswers, EveryMessageInEveryOddShapeLeavesTheGameRunning)
             server.Push(AnswerFrame{Opcode, false, payload.bytes});
             Frames(3);
             ++tried;
-            if (!IsPlaying() && !Recover())
+            if (!IsPlaying() && !Recover()) {
                 relaunched << EnumName(Opcode) + " (" + payload.what + ")";
+                deadAfter.insert(Opcode);
+            }
         }
     });
     Recover();
@@ -69,16 +75,33 @@ TEST_F(OddAnswers, EveryMessageInEveryOddShapeLeavesTheGameRunning)
                 qUtf8Printable(relaunched.join(", ")));
     EXPECT_GT(tried, 900);
     EXPECT_GT(delivered, tried / 4) << "the odd messages reach the game";
+    // Only maintenance and a sign-out leave the game where it does not come back by itself, as they should.
+    EXPECT_THAT(deadAfter, testing::ElementsAre(Opcodes::LogOut, Opcodes::MaintenanceV2));
 }
 
 class OddScreens : public OddAnswers, public testing::WithParamInterface<Oddity>
-{};
+{
+public:
+    /// Whether the open ended in the screen that it was asked for, or a dialog tells the player why not.
+    bool IsShownOrTold(PanelTypes type, const PanelTask& open) const
+    {
+        if (!FindAll<Dialog>().isEmpty())
+            return true;
+        try {
+            const QPointer<MyUI> panel = open.Result();
+            return (panel && panel->isVisible()) || StandalonePanelService::CurrentPanelType() == type;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+};
 
 TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
 {
     LaunchSignedIn();
     AnswerEverything(GetParam());
     int opened = 0;
+    QStringList untold;
     for (const PanelTypes type : EnumValues<PanelTypes>()) {
         if (!PanelService::IsRegistered(type) || !PanelService::ProviderOf(type).open)
             continue;
@@ -93,6 +116,8 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
         // An open that fails on what came back is the screen's error; one that never ends is a hang.
         EXPECT_TRUE(RunUntil([&] { return open.IsDone(); }, 15s));
         Settle();
+        if (!IsShownOrTold(type, open))
+            untold << EnumName(type);
         ++opened;
         if (timer.elapsed() > 5000)
             std::printf("%s took %lld ms\n", qUtf8Printable(EnumName(type)), timer.elapsed());
@@ -106,6 +131,7 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
     Recover();
     std::printf("%d screens opened on odd answers\n", opened);
     EXPECT_GT(opened, 50);
+    EXPECT_EQ(untold, QStringList()) << "neither shown nor told to the player";
     const PanelTask home = PanelService::OpenPanel(PanelTypes::Home);
     EXPECT_TRUE(RunUntil([&] { return home.IsDone(); }));
     EXPECT_TRUE(IsPlaying());

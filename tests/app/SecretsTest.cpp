@@ -2,6 +2,7 @@
 #include "devserver/leagues/LeagueStore.h"
 #include "engine/controls/InputField.h"
 #include "foundation/storage/LocalPrefs.h"
+#include "protocol/records/AccountRecords.h"
 #include "screens/leagues/PanelLeagues.h"
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
@@ -14,6 +15,7 @@
 #include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "screens/profile/PanelProfile.h"
+#include "screens/profile/account/PanelAccountInfo.h"
 #include "support/journey/Journey.h"
 #include "ui/panels/navigation/PanelService.h"
 
@@ -27,6 +29,11 @@ constexpr auto Password = "Frikik#7391";
 constexpr auto LeaguePassword = "Tribun5820";
 // The plate whose card the development server knows.
 constexpr auto Plate = "34KMN123";
+// What the player's account form holds.
+constexpr auto FirstName = "Nevzat";
+constexpr auto LastName = "Karaosmanoğlu";
+constexpr auto Phone = "5327418529";
+const DateTime BirthDate = DateTime::FromUtc(1987, 11, 23);
 
 class Secrets : public Journey
 {
@@ -82,6 +89,10 @@ public:
 TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
 {
     server.NewEmailPlayer(Address, Password, true);
+    devserver::Account& account = *server.State().accounts.WithEmail(Address);
+    account.phone = Phone;
+    account.profile = Encode(ReceiveSendDataSetAccountInfo{
+        .firstName = QString(FirstName), .lastName = QString::fromUtf8(LastName), .birthDate = BirthDate});
     devserver::Player demo = server.DemoPlayer();
     server.State().leagues.Create(QString::fromUtf8("Cuma Halısaha"), "Sadece davetliler", LeaguePassword, false,
                                   demo.id);
@@ -116,6 +127,14 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     WaitUntilSignedIn();
     const QString mailToken = Token();
     ASSERT_FALSE(mailToken.isEmpty());
+
+    // Opens the account form, which the server fills in.
+    PanelService::OpenPanel(PanelTypes::AccountInfo);
+    WaitFor<PanelAccountInfo>();
+    Settle();
+    ASSERT_EQ(TextOf("iFName"), FirstName);
+    PanelService::OpenPanel(PanelTypes::Home);
+    Settle();
 
     // Joins a league that asks for its password.
     Tap(Tr("TXT_NAVBAR_LEAGUES"));
@@ -154,7 +173,13 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     ASSERT_FALSE(server.Requests<Opcodes::RegisterViRivoNew>().empty());
 
     Quit();
-    const QStringList secrets = QStringList{phoneToken, mailToken, Password, LeaguePassword, Plate} + codes;
+    const QStringList secrets = QStringList{phoneToken,  mailToken,
+                                            Password,    LeaguePassword,
+                                            Plate,       Address,
+                                            FirstName,   QString::fromUtf8(LastName),
+                                            Phone,       server.Settings().demoPhone,
+                                            "1987-11-23"} +
+                                codes;
     EXPECT_EQ(Leaks(secrets), QStringList());
     // The stored token still opens the next session.
     Relaunch();

@@ -91,6 +91,17 @@ TEST_F(TaskTest, DroppedSourceCancelsAndDroppedErrorIsLoggedOnce)
     EXPECT_THAT(log, testing::ElementsAre("Unhandled error: broke after 1"));
 }
 
+TEST_F(TaskTest, AnExpectedFailureIsAWarningAndACancellationIsQuiet)
+{
+    EXPECT_TRUE(Await(SucceedsElseWarns(Delay(1s), "Waiting")));
+    EXPECT_FALSE(Await(SucceedsElseWarns(FailAfter(1s), "Failed to fetch")));
+    CancellationSource source;
+    const Task<bool> cancelled = SucceedsElseWarns(Delay(5s, source.Token()), "Waiting");
+    source.Cancel();
+    EXPECT_FALSE(Await(cancelled));
+    EXPECT_THAT(log, testing::ElementsAre("Failed to fetch: broke after 1"));
+}
+
 TEST_F(TaskTest, FrameTimeStandsStillWhileSuspendedButRealTimeDoesNot)
 {
     const Task<> inFrames = Delay(10s);

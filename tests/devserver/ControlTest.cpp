@@ -139,6 +139,8 @@ TEST_F(ControlTest, WebServicesAnswerAndCanBeMadeToFail)
     server->FailWeb("/push", 500);
     EXPECT_EQ(Http("POST", "/push/hardal", "{}").first, 500);
     EXPECT_EQ(server->WebRequests("/push").at(0).body, "{}");
+    EXPECT_EQ(Http("POST", "/control/override-web?path=/pictures/", "\x89PNG").first, 200);
+    EXPECT_EQ(Http("GET", "/pictures/crests/1.svg").second, "\x89PNG");
 }
 
 } // namespace

@@ -1,17 +1,23 @@
 #include "ServerRig.h"
 
+#include "devserver/Ids.h"
 #include "devserver/World.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/rules/Campaign.h"
 #include "devserver/rules/SquadRules.h"
 #include "devserver/views/MemberViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/MessageJson.h"
+#include "protocol/records/AccountRecords.h"
 #include "protocol/records/BudgetRecords.h"
 #include "protocol/records/InitialDataRecords.h"
+#include "protocol/records/MissionRecords.h"
 #include "protocol/records/PointRecords.h"
+#include "protocol/records/QuestionRecords.h"
 #include "protocol/records/SeasonRecords.h"
 #include "protocol/records/SquadRecords.h"
 #include "protocol/records/StoreRecords.h"
+#include "protocol/records/TribuneRecords.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -105,6 +111,42 @@ TEST_F(GameTest, ASquadIsCheckedThenStored)
     server->GrantBudget(player.id, 30'000'000);
     Ask<Opcodes::SetSquad>(legal);
     EXPECT_EQ(Ask<Opcodes::GetSquad>({player.id, std::nullopt, 0})->players->size(), 15u);
+}
+
+// Whatever raises the budget without the client counting it itself tells the new total, which the breakdown shows.
+TEST_F(GameTest, TheClaimAndTheCampaignCodeRaiseTheToldTotalAndTheBreakdown)
+{
+    const std::uint32_t before = Ask<Opcodes::GetWeeklyBudgetDetails>()->TotalBudget;
+    Ask<Opcodes::ClaimWLOracleBudget>();
+    EXPECT_EQ(Receive<Opcodes::TotalBudget>(), before + 2'000'000);
+    Ask<Opcodes::SendPromotionCode>(
+        {.Code = QString(CampaignCode), .MissionId = IdOf(IdKind::Mission, CampaignMissionNumber)});
+    EXPECT_EQ(Receive<Opcodes::TotalBudget>(), before + 2'500'000);
+    const auto breakdown = Ask<Opcodes::GetWeeklyBudgetDetails>();
+    EXPECT_EQ(breakdown->TotalBudget, before + 2'500'000);
+    EXPECT_EQ(breakdown->WomenLeague, 2'000'000u);
+    EXPECT_GE(breakdown->GiftReward, 500'000u);
+}
+
+// A mission that has been done this week says so, and a new player's have not.
+TEST_F(GameTest, MissionsAreDoneOnceTheirTaskIs)
+{
+    const auto done = [this] {
+        std::set<QString> names;
+        const auto missions = Ask<Opcodes::GetMissions>();
+        for (const ReceiveDataMissions& mission : *missions)
+            if (mission.IsCompleted)
+                names.insert(Text(mission.Name));
+        return names;
+    };
+    EXPECT_EQ(done(), std::set<QString>());
+    EXPECT_TRUE(Ask<Opcodes::OpenPanel>(EnumNumber(PanelTypes::Missions)));
+    Ask<Opcodes::SetSquad>(FilledSquad());
+    // With a squad saved there is nothing to suggest: said with a code of its own, not as a request not served.
+    EXPECT_EQ(ErrorFor<Opcodes::OpenPanel>(EnumNumber(PanelTypes::CreateTeam)), 0);
+    Ask<Opcodes::FanLeagueTribuneJoin>({IdOf(IdKind::Club, 3)});
+    Ask<Opcodes::AnswerSurvey>(Ask<Opcodes::GetSurvey>()->answers->front().id);
+    EXPECT_EQ(done(), (std::set<QString>{"squad", "fan_league", "survey"}));
 }
 
 TEST_F(GameTest, ThePointsOfAPastWeekAgreeInEveryMessage)

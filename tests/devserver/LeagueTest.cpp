@@ -1,6 +1,7 @@
 #include "ServerRig.h"
 
 #include "devserver/Ids.h"
+#include "devserver/Time.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/LeagueRecords.h"
 
@@ -64,6 +65,10 @@ TEST_F(LeagueTest, ALeagueWithItsMembersSurvivesARestartAndItsPasswordIsKeptHash
     EXPECT_EQ(joined->front().NumberOfTeamInLeague, 2u);
     EXPECT_TRUE(joined->front().HasPassword);
     EXPECT_EQ(joined->front().OwnerId, owner.id);
+    // Made this week, it started when this week opened: not on a day still to come.
+    const QDateTime started = joined->front().StartWeek.ToQDateTime();
+    EXPECT_LE(started, Now());
+    EXPECT_GT(started, Now().addDays(-7));
 
     QFile file(folder.filePath("leagues.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

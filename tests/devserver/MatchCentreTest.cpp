@@ -1,5 +1,7 @@
 #include "ServerRig.h"
+#include "devserver/Ids.h"
 #include "devserver/Time.h"
+#include "devserver/World.h"
 
 namespace kestrova::devserver {
 
@@ -22,7 +24,12 @@ TEST_F(MatchCentreTest, LiveMatchesStandAroundNowAndTheirWidgetAsksForASignedInP
     const auto [status, body] = Http("GET", page.arg(player.token));
     EXPECT_EQ(status, 200);
     EXPECT_TRUE(body.contains(QString("%1 - %2").arg(live->homeTeamScore).arg(live->awayTeamScore).toUtf8()));
+    EXPECT_EQ(body.count("Gol! "), live->homeTeamScore + live->awayTeamScore) << "each goal of the score is listed";
     EXPECT_EQ(Http("GET", page.arg("not-a-token")).first, 403);
+
+    // The fixtures of the open week are the same matches at the same moments, with the same scores.
+    const auto fixtures = Ask<Opcodes::GetWeeklyFixtures>(IdOf(IdKind::Week, server->State().season.CurrentWeek()));
+    EXPECT_EQ(fixtures.value(), matches);
     EXPECT_EQ(Http("GET", "/client/LiveMatchWidget?lang=1").first, 200);
 }
 

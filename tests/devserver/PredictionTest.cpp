@@ -1,6 +1,7 @@
 #include "ServerRig.h"
 
 #include "devserver/Ids.h"
+#include "devserver/Time.h"
 #include "devserver/World.h"
 #include "devserver/rules/Predictions.h"
 #include "protocol/ErrorCodes.h"
@@ -38,15 +39,24 @@ TEST_F(PredictionTest, TheCurrentWeekTakesPicksUntilKickOffAndKeepsThem)
         EXPECT_TRUE(Text(match.MatchRates->ButtonUrl).startsWith(server->WebAddress()));
     }
 
+    // The open week is being played: the matches that have kicked off take no pick, the others do.
     const auto& matches = *week.MatchDetails;
+    const DateTime now = DateTime::FromQDateTime(Now());
+    const auto open = std::ranges::find_if(matches, [&](const auto& match) { return *match.matchDate > now; });
+    ASSERT_NE(open, matches.begin());
+    ASSERT_GE(matches.end() - open, 3);
+    DataOracleEstimationRequest late{.WeekId = week.WeekId, .Type = CompetitionType::SuperLeague};
+    late.MatchDetails->push_back({matches.front().MatchId, QString("home")});
+    EXPECT_EQ(ErrorFor<Opcodes::OracleEstimate>(late), int(MatchAlreadyStarted));
     DataOracleEstimationRequest picks{.WeekId = week.WeekId, .Type = CompetitionType::SuperLeague};
-    picks.MatchDetails->push_back({matches[0].MatchId, QString("home")});
-    picks.MatchDetails->push_back({matches[1].MatchId, QString("draw")});
+    picks.MatchDetails->push_back({open[0].MatchId, QString("home")});
+    picks.MatchDetails->push_back({open[1].MatchId, QString("draw")});
     EXPECT_TRUE(Ask<Opcodes::OracleEstimate>(picks));
     const auto stored = *Ask<Opcodes::OracleListEstimations>({Guid(), CompetitionType::SuperLeague});
-    EXPECT_EQ(Text((*stored.MatchDetails)[0].Estimation), "home");
-    EXPECT_EQ(Text((*stored.MatchDetails)[1].Estimation), "draw");
-    EXPECT_FALSE((*stored.MatchDetails)[2].Estimation.has_value());
+    const auto place = open - matches.begin();
+    EXPECT_EQ(Text((*stored.MatchDetails)[place].Estimation), "home");
+    EXPECT_EQ(Text((*stored.MatchDetails)[place + 1].Estimation), "draw");
+    EXPECT_FALSE((*stored.MatchDetails)[place + 2].Estimation.has_value());
     const auto women = Ask<Opcodes::WomenLeagueOracleListEstimations>(Week(CompetitionType::WomenLeague, current));
     EXPECT_FALSE(women->MatchDetails->front().Estimation.has_value()) << "each league keeps its own picks";
     EXPECT_FALSE(women->MatchDetails->front().MatchRates.has_value()) << "the women's cards show the sponsor";

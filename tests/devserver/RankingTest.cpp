@@ -5,6 +5,7 @@
 #include "protocol/records/BadgeRecords.h"
 #include "protocol/records/CustomisationRecords.h"
 #include "protocol/records/LeagueRecords.h"
+#include "protocol/records/PartnerRecords.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/RankingRecords.h"
 #include "protocol/records/TournamentRecords.h"
@@ -129,6 +130,19 @@ TEST_F(RankingTest, ArenasAreJoinedFinishedOrLocked)
     const auto finished = Ask<Opcodes::GetArenaById>(arenas.at(1).Id);
     EXPECT_FALSE(finished->empty());
     Receive<Opcodes::GetArenaUserDetail>();
+
+    // The tournaments come in the same order, so that their screen opens on the running one.
+    const auto tournaments = Ask<Opcodes::TournamentList>()->Tournaments.value();
+    ASSERT_EQ(tournaments.size(), arenas.size());
+    EXPECT_EQ(tournaments.front().StartNumber, running.StartNumber);
+    EXPECT_GE(tournaments.front().EndNumber, 18);
+
+    // A linked partner card opens the running arena, and the player is in it.
+    Ask<Opcodes::GetViRivoOtp>({.PlateNo = QString("34KMN123")});
+    Ask<Opcodes::RegisterViRivoNew>({.PlateNo = QString("34KMN123"), .PinId = server->LastCode()});
+    const ReceiveDataArena linked = Ask<Opcodes::GetArena>()->front();
+    EXPECT_TRUE(linked.IsPlayerJoined);
+    EXPECT_FALSE(linked.LockText.has_value());
 }
 
 } // namespace kestrova::devserver

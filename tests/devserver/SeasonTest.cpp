@@ -19,7 +19,11 @@ TEST(SeasonTest, EveryClubHostsEveryOtherOnceAndOneRestsEachWeek)
         for (const Match& match : season.Fixtures(week)) {
             pairings.emplace(match.home, match.away);
             playing.insert({match.home, match.away});
-            EXPECT_EQ(season.KickOff(match) < Today, season.IsPlayed(week));
+            // The open week is being played: its matches lie within a day around its opening.
+            if (week == season.CurrentWeek())
+                EXPECT_LT(std::abs(season.KickOff(match).secsTo(Today)), 24 * 3600);
+            else
+                EXPECT_EQ(season.KickOff(match) < Today, season.IsPlayed(week));
         }
         EXPECT_EQ(playing.size(), 18u);
     }

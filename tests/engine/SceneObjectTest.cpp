@@ -62,6 +62,27 @@ TEST_F(SceneObjectTest, PassesItsStepsInOrder)
     EXPECT_EQ(Steps(), "child.hidden late.hidden root.hidden child.destroy late.destroy root.destroy");
 }
 
+// A web view's items come from a library without type information, which no cast and no sanitizer's check of one may
+// meet: the walks through a tree stop at the item that holds them.
+TEST_F(SceneObjectTest, TheWalksThroughATreeStopAtASealedItem)
+{
+    const QPointer<QQuickItem> root = Create(R"(import Probes
+        import Kestrova.Engine
+        Probe {
+            tag: "root"; content: inside
+            SealedItem { Probe { id: inside; tag: "inside"; content: inside } }
+        })");
+    // Only what lies above it begins with the tree, and only that is found and ended.
+    EXPECT_EQ(Steps(), "root.create root.shown");
+    EXPECT_EQ(FindBelow<Probe>(root).size(), 1);
+    Step();
+    Steps();
+    Destroy(root);
+    Step();
+    EXPECT_FALSE(root);
+    EXPECT_THAT(Steps().toStdString(), testing::Not(testing::HasSubstr("inside.destroy")));
+}
+
 TEST_F(SceneObjectTest, UnassignedFieldFailsByName)
 {
     EXPECT_THAT([this] { Create("import Probes\nProbe {}"); },
@@ -104,6 +125,25 @@ TEST_F(SceneObjectTest, AnimationsFollowFrameTimeAndASettledWindowDrawsNothing)
     EXPECT_GT(FramesDrawnIn(600ms), 20);
     EXPECT_EQ(box->x(), 100);
     EXPECT_EQ(FramesDrawnIn(10s), 0);
+}
+
+TEST_F(SceneObjectTest, ClearingTheStageLeavesNoAnimatedDelegateBehind)
+{
+    // A repeater hands a delegate that it drops to a later deletion; one whose animation still ran when the QML
+    // engine had gone would tick into it.
+    QQuickItem* row =
+        Create("Row { property int dots: 3; Repeater { model: parent.dots; Rectangle { height: 9; width: 9; "
+               "Behavior on width { NumberAnimation { duration: 1000 } } } } }");
+    Step();
+    ASSERT_EQ(row->childItems().size(), 4);
+    const QPointer<QQuickItem> dot = row->childItems()[2];
+    dot->setProperty("width", 90);
+    Advance(100ms);
+    ASSERT_GT(dot->width(), 9);
+    row->setProperty("dots", 1);
+
+    Stage::Instance()->Clear();
+    EXPECT_FALSE(dot);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ public:
 TEST_F(SoundTest, MusicFollowsItsSwitchTheScreensAndThePause)
 {
     Start(0, 1);
-    SoundManager::MainSoundAction(true, true, false);
+    SoundManager::MainSoundAction({.primary = true, .secondary = true});
     EXPECT_EQ(Peak(0.5s), 0);
 
     LocalPrefs::Set("MainMusicStatus", 1);
@@ -42,7 +42,7 @@ TEST_F(SoundTest, MusicFollowsItsSwitchTheScreensAndThePause)
     EXPECT_EQ(Peak(0.1s), 0);
     lifecycle.SetPaused(false);
 
-    SoundManager::MainSoundAction(false, false, false);
+    SoundManager::MainSoundAction(MusicLayerChoice{});
     EXPECT_GT(Peak(1.3s), 1000);
     EXPECT_EQ(Peak(0.1s), 0);
 

@@ -62,7 +62,7 @@ void TryFile(const char* name, const QByteArray& content)
     Insist(LocalPrefs::GetString("written") == "after");
     Insist(rig.Await(CacheService::GetFromCacheAsync<qint64>("u", "k")) == 7);
     PictureStore store;
-    Insist(!rig.Await(store.Read(key)).isNull());
+    Insist(!rig.Await(store.Read(key, 0)).isNull());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include "core/FrameLoop.h"
 #include "engine/controls/Control.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/Label.h"
@@ -8,14 +9,24 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/storage/PlayerPrefConstants.h"
 #include "game/tutorial/overlay/TutorialMask.h"
+#include "net/ServerManager.h"
+#include "platform/AppLinks.h"
+#include "platform/PushMessaging.h"
 #include "screens/profile/account/SignOut.h"
 #include "session/GameManager.h"
+#include "session/curtain/TransitionPanelHandler.h"
+#include "session/notifications/FirebaseInitializer.h"
+#include "support/journey/StandInScreen.h"
+#include "ui/loading/PanelLoading.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
-
-#include <set>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -31,9 +42,11 @@ namespace {
 /// How many of the last actions a finding prints.
 constexpr int RecentActions = 60;
 /// How long the client may take to come back once the faults have ended: a lost connection is noticed by the health
-/// check well within it.
+/// check well within it, and a restart from the no-connection dialog takes a few seconds more.
 constexpr Seconds ComebackLimit = 90s;
 constexpr int CalmEvery = 500;
+/// How much likelier a control that the round has not tapped yet is to be tapped than one that it has.
+constexpr int UntriedWeight = 4;
 
 Monkey* playing = nullptr;
 
@@ -87,6 +100,31 @@ QString Describe(const QQuickItem* item)
     return text.isEmpty() ? name : Format("{0} \"{1}\"", name, text.left(30));
 }
 
+/// Every key of the string tables, as the game reads them.
+const QSet<QString>& TextKeys()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> all;
+        for (QDirIterator tables(":/strings", QDir::Files, QDirIterator::Subdirectories); tables.hasNext();) {
+            QFile file(tables.next());
+            if (file.open(QFile::ReadOnly))
+                for (const QString& key : QJsonDocument::fromJson(file.readAll()).object().keys())
+                    all.insert(key);
+        }
+        return all;
+    }();
+    return keys;
+}
+
+/// Whether the item lies on a layer of dialogs, where a way on from a closed curtain or a spinner is offered.
+bool IsInDialog(const QQuickItem* item)
+{
+    for (const Layer layer : {Layer::Dialogs, Layer::ImportantDialogs, Layer::Alerts})
+        if (Stage::Instance()->LayerItem(layer)->isAncestorOf(item))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Monkey::Monkey(devserver::Options serverOptions) : Journey(std::move(serverOptions))
@@ -95,10 +133,17 @@ Monkey::Monkey(devserver::Options serverOptions) : Journey(std::move(serverOptio
 #ifdef KESTROVA_SANITIZED
     __sanitizer_set_death_callback(OnSanitizerDeath);
 #endif
+    PanelService::PanelActivated.Subscribe(&_watching, [this](PanelTypes type, MyUI* panel, const PanelData&) {
+        if (panel && !dynamic_cast<StandInScreen*>(panel))
+            _reached.insert(type);
+    });
 }
 
 Monkey::~Monkey()
 {
+    // The client ends here rather than in the journey's teardown, so that a report of the sanitizers in its last
+    // frames still prints the seed and its replay.
+    Quit();
     playing = nullptr;
     // KESTROVA_MONKEY_TRACE=FILE keeps every action, so that two runs of a seed can be compared.
     if (const QString path = qEnvironmentVariable("KESTROVA_MONKEY_TRACE"); !path.isEmpty())
@@ -118,11 +163,20 @@ void Monkey::Play(std::uint64_t seed, int actions)
     for (_done = 0; _done < actions; ++_done) {
         Act();
         Check();
-        // A long round looks for a stuck client now and then, not only at its end.
+        // A long round looks for a stuck client now and then, besides at every end of the faults.
         if ((_done + 1) % CalmEvery == 0)
-            ExpectToComeBack();
+            ExpectToComeBack("a calm");
     }
-    ExpectToComeBack();
+    ExpectToComeBack("the end of the round");
+}
+
+std::set<PanelTypes> Monkey::Registered() const
+{
+    std::set<PanelTypes> registered;
+    for (const PanelTypes type : EnumValues<PanelTypes>())
+        if (type != PanelTypes::Default && PanelService::IsRegistered(type) && !standIns.contains(type))
+            registered.insert(type);
+    return registered;
 }
 
 QQuickItem* Monkey::TakerAt(QPointF point, const QList<QQuickItem*>& seen)
@@ -167,13 +221,23 @@ QStringList Monkey::BadTexts()
     // server names as texts.
     static const QRegularExpression key(
         R"((?<![A-Za-z0-9_])([A-Z][A-Z0-9]*(_[A-Z0-9]+){2,}|(TXT|COUNTRY)_[A-Z0-9]+)(?![A-Za-z0-9_]))");
+    // And any key of the string tables, whatever its shape: "CodeExpired" as much as "ERROR_TITLE".
+    static const QRegularExpression word(R"([\p{L}\p{N}_]+)");
     QStringList bad;
     for (const QQuickItem* item : SeenItems()) {
         if (const auto* label = qobject_cast<const Label*>(item)) {
-            if (!label->TextKey().isEmpty() && label->Text().isEmpty() && Language::HasKey(label->TextKey()))
+            const QString text = label->Text();
+            if (!label->TextKey().isEmpty() && text.isEmpty() && Language::HasKey(label->TextKey()))
                 bad.append(Format("the label of {0} is empty", label->TextKey()));
-            if (const auto found = key.match(label->Text()); found.hasMatch())
+            if (const auto found = key.match(text); found.hasMatch()) {
                 bad.append(Format("the key {0} stands as a text", found.captured(1)));
+                continue;
+            }
+            for (auto words = word.globalMatch(text); words.hasNext();)
+                if (const QString shown = words.next().captured(); TextKeys().contains(shown)) {
+                    bad.append(Format("the key {0} stands as a text", shown));
+                    break;
+                }
         }
     }
     return bad;
@@ -207,8 +271,17 @@ QString Monkey::SomeText()
 
 void Monkey::Act()
 {
+    // One who was signed out signs in again before long, as a player would.
+    if (!IsSignedIn() && Chance(8)) {
+        ExpectToComeBack("a sign-in");
+        Note("sign in");
+        Quit();
+        LaunchReturning(server.DemoPlayer());
+        return Advance(50ms + Below(400) * 1ms);
+    }
     const int roll = Below(100);
-    if (roll < 42)
+    const QList<QQuickItem*> fields = roll >= 66 && roll < 74 ? Fields() : QList<QQuickItem*>();
+    if (roll < 42 || (roll >= 66 && roll < 74 && fields.isEmpty()))
         TapSomething();
     else if (roll < 48) {
         const QPointF point = SomePoint();
@@ -222,9 +295,11 @@ void Monkey::Act()
     } else if (roll < 66)
         Scroll();
     else if (roll < 74)
-        TypeSomething();
-    else if (roll < 81)
+        TypeSomething(fields);
+    else if (roll < 80)
         PressBack();
+    else if (roll < 82)
+        FollowLink();
     else if (roll < 89) {
         const auto span = Chance(80) ? 100ms + Below(1500) * 1ms : Seconds(1 + Below(20));
         Note(Format("wait {0} ms", int(span / 1ms)));
@@ -244,19 +319,36 @@ void Monkey::TapSomething()
         Note("nothing to tap");
         return Advance(500ms);
     }
-    const Target target = targets[Below(int(targets.size()))];
+    // What has not been tapped yet in the round weighs more, so that the monkey goes deeper than the first screens.
+    QStringList names;
+    int total = 0;
+    for (const Target& target : targets) {
+        names.append(Format("{0} on {1}", Describe(target.item), StandalonePanelService::CurrentPanelType()));
+        total += _tapped.contains(names.last()) ? 1 : UntriedWeight;
+    }
+    qsizetype chosen = 0;
+    for (int pick = Below(total); chosen < targets.size(); ++chosen) {
+        pick -= _tapped.contains(names[chosen]) ? 1 : UntriedWeight;
+        if (pick < 0)
+            break;
+    }
+    const Target target = targets[std::min(chosen, targets.size() - 1)];
+    _tapped.insert(names[std::min(chosen, targets.size() - 1)]);
     Note(Format("tap {0} at {1},{2}", Describe(target.item), int(target.point.x()), int(target.point.y())));
     TapAt(target.point);
 }
 
-void Monkey::TypeSomething()
+QList<QQuickItem*> Monkey::Fields() const
 {
     QList<QQuickItem*> fields;
     for (const Target& target : Reachable())
         if (qobject_cast<InputField*>(target.item))
             fields.append(target.item);
-    if (fields.isEmpty())
-        return Note("nothing to type into");
+    return fields;
+}
+
+void Monkey::TypeSomething(const QList<QQuickItem*>& fields)
+{
     QQuickItem* field = fields[Below(int(fields.size()))];
     const QString text = SomeText();
     Note(Format("type {0} chars into {1}", text.size(), Describe(field)));
@@ -283,6 +375,26 @@ void Monkey::Scroll()
     const QPointF to = centre + (across ? QPointF(reach, 0) : QPointF(0, reach));
     Note(Format("scroll {0} by {1}", Describe(view), int(reach)));
     Drag(centre, to, 80ms + Below(400) * 1ms);
+}
+
+void Monkey::FollowLink()
+{
+    // A link or a push from outside names any registered screen; the game restarts to follow it.
+    const std::set<PanelTypes> registered = Registered();
+    if (registered.empty() || !IsSignedIn())
+        return Note("no link to follow");
+    ExpectToComeBack("a link");
+    const PanelTypes type = *std::next(registered.begin(), Below(int(registered.size())));
+    const QString number = QString::number(static_cast<int>(type));
+    if (Chance(70)) {
+        Note(Format("follow the link to {0}", type));
+        AppLinks::Instance()->LinkReceived.Raise("kestrova://panel_open/" + number);
+    } else {
+        Note(Format("open the push to {0}", type));
+        PushMessaging::Instance()->MessageReceived.Raise(
+            PushMessage{QMap<QString, QString>{{FirebaseInitializer::PANEL_LINK, number}}});
+        (void)GameManager::RestartGame();
+    }
 }
 
 void Monkey::PressBack()
@@ -347,7 +459,7 @@ void Monkey::ChangeFaults()
         Note("fault: every web request fails");
         return server.FailWeb("/");
     default:
-        EndFaults();
+        ExpectToComeBack("the end of the faults");
     }
 }
 
@@ -364,23 +476,44 @@ bool Monkey::IsSignedIn() const
     return UserManager::Instance() && UserManager::Instance()->IsInitialized();
 }
 
+bool Monkey::IsPlaying() const
+{
+    return IsSignedIn() && ServerManager::Instance()->ConnectionState() &&
+           !TransitionPanelHandler::Instance()->IsActive() && !IsBusy() && !Reachable().isEmpty();
+}
+
+bool Monkey::HasWayOn() const
+{
+    // Before the sign-in: the entry screen over the half-open curtain, with nothing loading and something to tap.
+    const TransitionPanelHandler& curtain = *TransitionPanelHandler::Instance();
+    return !IsSignedIn() && ServerManager::Instance()->ConnectionState() &&
+           (!curtain.IsActive() || curtain.IsHalfOpen()) && !IsBusy() && !Reachable().isEmpty();
+}
+
 void Monkey::SomethingRare()
 {
-    switch (Below(5)) {
+    const int pick = Below(9);
+    // Whatever the monkey resets, the player must have been able to go on before it.
+    if (pick >= 2)
+        ExpectToComeBack("a reset");
+    switch (pick) {
     case 0:
+    case 1:
         Note("the week ends");
         return server.EndWeek();
-    case 1:
+    case 2:
+    case 3:
         if (!IsSignedIn())
             break;
         Note("restart in place");
         (void)GameManager::RestartGame();
         return;
-    case 2:
+    case 4:
+    case 5:
         Note("the game is closed and opened again");
         Quit();
         return LaunchReturning(server.DemoPlayer());
-    case 3:
+    case 6:
         if (IsSignedIn()) {
             Note("sign out");
             _signingOut = SignOut();
@@ -415,16 +548,35 @@ void Monkey::Check()
         Report("a failure (see above)");
     if (const QStringList bad = BadTexts(); !bad.isEmpty())
         Report(bad.join("; "));
+    // An error that ended an operation unhandled is a fault, or wants a handled, logged case where it arises.
+    for (; _logRead < log.size(); ++_logRead)
+        if (log[_logRead].contains("Unhandled error"))
+            Report(log[_logRead]);
 }
 
-void Monkey::ExpectToComeBack()
+void Monkey::ExpectToComeBack(const QString& when)
 {
     EndFaults();
-    // A loading indicator or a curtain may stay while a dialog over it offers a way on.
-    const auto back = [] { return !Reachable().isEmpty(); };
-    if (!RunUntil(back, ComebackLimit))
-        Report(Format("stuck: nothing to tap {0} s after the faults ended. On screen: {1}", ComebackLimit.count(),
-                      VisibleTexts().join(" | ")));
+    // By taps alone, the player must get back to a playing session, or to the way on from a screen before the
+    // sign-in: a dialog over a closed curtain or a spinner is tapped, as a player would, and nothing else is.
+    const Seconds until = FrameLoop::Instance()->Time() + ComebackLimit;
+    int taps = 0;
+    while (!IsPlaying() && !HasWayOn()) {
+        if (FrameLoop::Instance()->Time() >= until)
+            Report(Format("stuck at {0}: no way to play {1} s after the faults ended. On screen: {2}", when,
+                          ComebackLimit.count(), VisibleTexts().join(" | ")));
+        const QList<Target> targets = Reachable();
+        const auto way = std::ranges::find_if(targets, [](const Target& target) { return IsInDialog(target.item); });
+        if (way != targets.end() && taps < 5) {
+            ++taps;
+            Note(Format("the way on: tap {0}", Describe(way->item)));
+            TapAt(way->point);
+            Advance(1s);
+        } else {
+            Advance(500ms);
+        }
+        Check();
+    }
     Check();
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace kestrova {
 
@@ -39,6 +40,9 @@ public:
     static QList<Target> Reachable();
     /// What is wrong with the texts on screen: a text key shown as it stands, or a keyed label left empty.
     static QStringList BadTexts();
+    /// The screens that this round has shown, by number, and those that a feature registers.
+    const std::set<PanelTypes>& Reached() const { return _reached; }
+    std::set<PanelTypes> Registered() const;
 
 private:
     int Below(int bound) { return int(_random() % std::uint64_t(std::max(bound, 1))); }
@@ -48,17 +52,21 @@ private:
 
     void Act();
     void TapSomething();
-    void TypeSomething();
+    void TypeSomething(const QList<QQuickItem*>& fields);
+    void FollowLink();
     void Scroll();
     void PressBack();
     void ChangeFaults();
     void SomethingRare();
     void EndFaults();
     bool IsSignedIn() const;
+    bool IsPlaying() const;
+    bool HasWayOn() const;
+    QList<QQuickItem*> Fields() const;
 
     void Note(const QString& action);
     void Check();
-    void ExpectToComeBack();
+    void ExpectToComeBack(const QString& when);
     [[noreturn]] void Report(const QString& finding);
 
     std::mt19937_64 _random;
@@ -67,6 +75,11 @@ private:
     int _planned = 0;
     QStringList _trace;
     std::optional<Task<>> _signingOut;
+    /// What has been tapped in this round, so that the monkey goes for what it has not tried yet.
+    std::set<QString> _tapped;
+    std::set<PanelTypes> _reached;
+    qsizetype _logRead = 0;
+    QObject _watching;
 };
 
 } // namespace kestrova

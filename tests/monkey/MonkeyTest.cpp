@@ -34,6 +34,15 @@ TEST_P(MonkeyRound, LeavesTheClientWholeAndPlayable)
 {
     Play(GetParam(), Actions());
     std::fprintf(stderr, "Monkey seed %llu: %d actions\n", (unsigned long long)GetParam(), Done());
+    // tools/soak gathers these lines over its rounds.
+    const auto names = [](const std::set<PanelTypes>& types) {
+        QStringList names;
+        for (const PanelTypes type : types)
+            names.append(EnumName(type));
+        return names.join(' ');
+    };
+    std::fprintf(stderr, "Monkey screens reached: %s\n", qUtf8Printable(names(Reached())));
+    std::fprintf(stderr, "Monkey screens registered: %s\n", qUtf8Printable(names(Registered())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRound, testing::ValuesIn(Seeds()),

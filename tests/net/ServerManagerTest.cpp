@@ -43,7 +43,7 @@ TEST_F(Connection, DispatchesEachFrameOnceHoweverItArrives)
 
     EXPECT_THAT(times, ElementsAre(1'700'000'000, 2, 3));
     EXPECT_EQ(Logged("Opcode Yok!"), 1);
-    EXPECT_EQ(Logged("Unhandled error"), 1);
+    EXPECT_EQ(Logged("did not decode"), 1);
 }
 
 TEST_F(Connection, AFloodOfTinyFramesIsTakenInSharesPerFrameAndLosesNone)
@@ -81,6 +81,19 @@ TEST_F(Connection, UnnamedOpcodesAreLoggedOnceInAWhileAndASendWithoutAConnection
         unnamed += QByteArray::fromHex("0400ffff00c0");
     Write(unnamed);
     EXPECT_EQ(Logged("Opcode Yok!"), 1);
+
+    // Frames of a known opcode that do not decode, to two handlers, are as easy to send without end.
+    CollectTimes(&owner);
+    CollectTimes(&owner);
+    const int linesBefore = int(log.size());
+    QByteArray undecodable;
+    for (int i = 0; i < 1000; ++i)
+        undecodable += *AnswerFrame{Opcodes::ServerTime, false, QByteArray("\xc1", 1)}.ToBytes();
+    Write(undecodable);
+    Frames(100);
+    EXPECT_TRUE(times.empty());
+    EXPECT_EQ(Logged("did not decode"), 1);
+    EXPECT_LE(int(log.size()) - linesBefore, 3);
 }
 
 TEST_F(Connection, GivesEachFormOfHandlerItsShareOfAnError)

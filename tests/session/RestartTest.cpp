@@ -1,4 +1,5 @@
 #include "core/AppLifecycle.h"
+#include "foundation/formatting/TimerExtensions.h"
 #include "foundation/language/Language.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/time/TimerCheck.h"
@@ -138,6 +139,7 @@ TEST_F(Session, AMovedDeadlineReachesTheClientAndItsPassingStartsTheNewWeek)
     EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::WeekChange);
     EXPECT_EQ(deadline - *TimerCheck::ServerTime(), 1);
     Shot("week-end", 2s);
+    EXPECT_EQ(TextOf("timeText"), GetTimerFormat(0s)) << "the countdown behind the dialog runs out";
     Advance(2s);
     EXPECT_EQ(server.CurrentWeek(), week + 1) << "the server's week ends at the same deadline";
 

@@ -50,6 +50,10 @@ TEST_F(KitTest, DrawsEveryLook)
         PrimaryButton { text: "Kadronu kur" } })");
     Tap("Futbolcu ara");
     Type("Işık");
+    const QList<InputField*> fields = FindAll<InputField>();
+    const auto search = std::ranges::find(fields, QString("Futbolcu ara"), &InputField::Placeholder);
+    ASSERT_NE(search, fields.end());
+    EXPECT_EQ((*search)->Text(), QString("Işık")) << "the typed text reached the tapped field";
     Shot("kit-controls");
     Destroy(sheet);
 

@@ -2,7 +2,6 @@
 
 #include "analytics/AnalyticsContext.h"
 #include "analytics/JsonObject.h"
-#include "core/FrameLoop.h"
 #include "foundation/time/TimerCheck.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
@@ -18,7 +17,7 @@ Json GlobalDataProvider::Get() const
 {
     const UserManager& user = *UserManager::Instance();
     const BuildSettings& build = *BuildSettings::Instance();
-    const qint64 now = TimerCheck::ServerTime().value_or(FrameLoop::Instance()->UtcNow().toSecsSinceEpoch());
+    const qint64 now = TimerCheck::ServerTimeOrDevice();
     Json fields = JsonObject({
         {"user_id", user.UserId()},
         {"session_id", user.SessionId()},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SealedItem.h"
+
 #include <QQuickItem>
 
 // Operations on any item of the scene.
@@ -47,8 +49,9 @@ QList<T*> FindBelow(QQuickItem* root, bool hiddenToo = false)
         return found;
     if (auto* match = dynamic_cast<T*>(root))
         found.append(match);
-    for (QQuickItem* child : root->childItems())
-        found.append(FindBelow<T>(child, hiddenToo));
+    if (SealedItem::IsOpen(root))
+        for (QQuickItem* child : root->childItems())
+            found.append(FindBelow<T>(child, hiddenToo));
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppLifecycle.h"
 #include "core/FrameLoop.h"
+#include "engine/scene/SealedItem.h"
 #include "engine/scene/Stage.h"
 
 namespace kestrova {
@@ -10,8 +11,9 @@ namespace {
 
 void CollectChildrenFirst(QQuickItem* item, QList<QPointer<QQuickItem>>& items)
 {
-    for (QQuickItem* child : item->childItems())
-        CollectChildrenFirst(child, items);
+    if (SealedItem::IsOpen(item))
+        for (QQuickItem* child : item->childItems())
+            CollectChildrenFirst(child, items);
     items.append(item);
 }
 

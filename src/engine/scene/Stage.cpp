@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 namespace kestrova {
@@ -92,6 +93,9 @@ void Stage::Clear()
         std::for_each(_layers.rbegin(), _layers.rend(), DestroyChildren);
         RunDestruction();
     }
+    // What QML handed to a later deletion, such as a delegate that a repeater dropped, goes now: its animations would
+    // otherwise go on ticking once the engine and this stage's animation driver are gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Stage::ScheduleStart(QObject* owner, std::function<void()> start)

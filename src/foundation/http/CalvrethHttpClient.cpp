@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 
 namespace kestrova {
@@ -97,7 +98,21 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, std::optional<QByte
         underWay.reset();
         FrameLoop::Instance()->Post([finished] { finished.SetResult(); });
     });
-    co_await WithCancellation(finished.GetTask(), token);
+    // The answer is held in memory, and a server may send without end: the rest is not waited for.
+    bool isTooLarge = false;
+    connect(reply.get(), &QNetworkReply::downloadProgress, &listener,
+            [&isTooLarge, &reply](qint64 received, qint64 announced) {
+                if (std::max(received, announced) > LargestAnswer && !std::exchange(isTooLarge, true))
+                    reply->abort();
+            });
+    CancellationSource timeLimit;
+    const auto endTimeLimit = qScopeGuard([&timeLimit] { timeLimit.Cancel(); });
+    const bool isInTime =
+        co_await WhenAny(WithCancellation(finished.GetTask(), token), Delay(LongestAnswer, timeLimit.Token())) == 0;
+    if (isTooLarge)
+        throw HttpClientException(Format("The answer was cut off at {0} bytes", LargestAnswer));
+    if (!isInTime)
+        throw HttpClientException(Format("The answer was cut off after {0} s", LongestAnswer.count()));
     co_return ResponseOf(*reply);
 }
 

@@ -28,11 +28,15 @@ public:
     int statusCode;
 };
 
-/// Requests to web services and picture servers, over HTTP(S) only. Each is made once, has no time-out of its own,
-/// completes in a frame and fails with an HttpClientException. Cancelling its token aborts it.
+/// Requests to web services and picture servers, over HTTP(S) only. Each is made once, completes in a frame and fails
+/// with an HttpClientException. Cancelling its token aborts it, and so does an answer beyond the limits below.
 class CalvrethHttpClient : public Service<CalvrethHttpClient>
 {
 public:
+    /// The servers are outside ones, so what they send is bounded in bytes and in frame time.
+    static constexpr qint64 LargestAnswer = 8 * 1024 * 1024;
+    static constexpr std::chrono::seconds LongestAnswer{30};
+
     static Task<HttpResponse> Get(QString url, CancellationToken token = {});
     static Task<HttpResponse> PostJson(QString url, QByteArray json, CancellationToken token = {});
 

@@ -1,10 +1,30 @@
 #pragma once
 
+#include "foundation/http/CalvrethHttpClient.h"
+
 #include <QImage>
 
 namespace kestrova {
 
-/// The picture in `bytes` of PNG, JPEG or SVG, ready to be drawn; a null one for anything else. Runs on any thread.
-QImage DecodePicture(const QByteArray& bytes);
+/// Pictures come from addresses that the server names, so their bytes are outside input and may be made to exhaust
+/// the memory. Nothing shows larger than a phone's screen, so that is what a picture is decoded at, at most.
+namespace picture_limits {
+inline constexpr int LongestSide = 1920;
+inline constexpr qint64 MostPixels = 1920 * 1080;
+/// A picture whose full decode would take more than this is refused rather than scaled down.
+inline constexpr qint64 MostSourcePixels = 4096 * 4096;
+/// What a download can bring.
+inline constexpr qint64 LargestFile = CalvrethHttpClient::LargestAnswer;
+inline constexpr qint64 LargestDrawing = 1024 * 1024;
+inline constexpr int MostDrawingElements = 20'000;
+} // namespace picture_limits
+
+/// The side, in pixels, that a picture's shorter side need not exceed where it is shown: a power of two, or 0 where
+/// only the limits above hold. Rounded up, so that a picture shown at nearly the same size decodes once.
+int ShownSide(double pixels);
+
+/// The picture in `bytes` of PNG, JPEG or SVG, at most as large as the limits above and `shownSide`, ready to be
+/// drawn; a null one for anything else. Runs on any thread.
+QImage DecodePicture(const QByteArray& bytes, int shownSide = 0);
 
 } // namespace kestrova

@@ -102,10 +102,11 @@ Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-QImage ReadPictureFile(const QString& path)
+QImage ReadPictureFile(const QString& path, int shownSide)
 {
     QFile file(path);
-    const QImage picture = file.open(QIODevice::ReadOnly) ? DecodePicture(file.readAll()) : QImage();
+    const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
+    const QImage picture = isReadable ? DecodePicture(file.readAll(), shownSide) : QImage();
     if (picture.isNull())
         file.remove();
     return picture;
@@ -124,13 +125,13 @@ PictureStore::~PictureStore()
     SaveIndexIfChanged();
 }
 
-Task<QImage> PictureStore::Read(PictureKey key)
+Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
 {
     co_await _started;
     const QString path = _folder + key.Text();
     if (!key.CanNameFile() || !_index.contains(path))
         co_return QImage();
-    co_return co_await RunOffThread([path] { return ReadPictureFile(path); });
+    co_return co_await RunOffThread([path, shownSide] { return ReadPictureFile(path, shownSide); });
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)
@@ -143,7 +144,12 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
     if (ttl)
         expiry = DeviceNow() + *ttl;
     _hasIndexChanged = true;
-    co_await Succeeds(RunOffThread([path, bytes] { Files::Replace(path, bytes); }));
+    try {
+        co_await RunOffThread([path, bytes] { Files::Replace(path, bytes); });
+    } catch (const Error& error) {
+        // A full or read-only folder: the picture shows all the same, and is fetched again next time.
+        Log::Warning("The picture {0} could not be kept on disk: {1}", path, error);
+    }
 }
 
 Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
@@ -173,8 +179,14 @@ Task<> PictureStore::StartUp()
 
 void PictureStore::SaveIndexIfChanged()
 {
-    if (std::exchange(_hasIndexChanged, false))
-        Guarded([this] { WriteIndex(_indexFile, _index); });
+    if (!std::exchange(_hasIndexChanged, false))
+        return;
+    try {
+        WriteIndex(_indexFile, _index);
+    } catch (const Error& error) {
+        // Pictures that the index does not list are fetched again, as after a damaged index.
+        Log::Warning("The pictures' index could not be saved: {0}", error);
+    }
 }
 
 } // namespace kestrova

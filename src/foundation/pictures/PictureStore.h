@@ -24,7 +24,7 @@ public:
     ~PictureStore() override;
 
     /// Null if there is none. A file that cannot be read or decoded is deleted.
-    Task<QImage> Read(PictureKey key);
+    Task<QImage> Read(PictureKey key, int shownSide = 0);
     /// A failure is only logged.
     Task<> Write(PictureKey key, QByteArray bytes, PictureLifetime ttl);
     Task<> DeleteOlderVersions(PictureKey key, QString url);

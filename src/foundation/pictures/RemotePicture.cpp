@@ -2,6 +2,8 @@
 
 #include "core/FrameLoop.h"
 #include "engine/controls/Picture.h"
+#include "engine/scene/Stage.h"
+#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/SpriteCache.h"
 
 namespace kestrova {
@@ -29,7 +31,10 @@ public:
 
     Task<bool> Show(QString url, PictureLifetime ttl)
     {
-        const Task<QImage> load = SpriteCache::Instance()->Load(url, _cancellation.Token(), ttl);
+        // Its size on screen is known once its template has been laid out; before that only the limits hold.
+        const double shown = std::max(_picture->width(), _picture->height()) * Stage::Instance()->PixelScale();
+        const Task<QImage> load =
+            SpriteCache::Instance()->Load(url, _cancellation.Token(), ttl, true, ShownSide(shown));
         if (!load.IsDone()) {
             _picture->SetImage({});
             co_await load;

@@ -21,16 +21,26 @@ SpriteCache::SpriteCache()
     AppLifecycle::Instance()->LowMemory.Subscribe(this, &SpriteCache::DropMemory);
 }
 
-Task<QImage> SpriteCache::Load(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk)
+QString SpriteCache::Request::MemoryKey() const
+{
+    const QString key = PictureKey(url).Text();
+    return shownSide > 0 ? key + '@' + QString::number(shownSide) : key;
+}
+
+Task<QImage> SpriteCache::Load(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk, int shownSide)
 {
     if (url.trimmed().isEmpty())
         co_return QImage();
-    const QString key = PictureKey(url).Text();
-    if (_memory.contains(key))
-        co_return _memory.value(key);
+    const Request request{url, ttl, useDisk, shownSide};
+    const QString key = request.MemoryKey();
+    // One decoded for no size in particular, as those preloaded are, does as well.
+    for (const QString& heldKey : {key, PictureKey(url).Text()}) {
+        if (const QImage* held = _memory.object(heldKey))
+            co_return *held;
+    }
     token.ThrowIfCancelled();
 
-    const std::shared_ptr<SharedLoad> load = JoinOrStart(url, ttl, useDisk);
+    const std::shared_ptr<SharedLoad> load = JoinOrStart(request);
     const Task<QImage> picture = WithCancellation(*load->picture, token);
     ++load->waiters;
     co_await Succeeds(picture);
@@ -42,43 +52,51 @@ Task<QImage> SpriteCache::Load(QString url, CancellationToken token, PictureLife
     co_return picture.Result();
 }
 
-std::shared_ptr<SpriteCache::SharedLoad> SpriteCache::JoinOrStart(const QString& url, PictureLifetime ttl, bool useDisk)
+void SpriteCache::DropMemory()
 {
-    std::shared_ptr<SharedLoad>& load = _loads[PictureKey(url).Text()];
+    const int held = int(_memory.count());
+    _memory.clear();
+    MemoryDropped.Raise(held);
+}
+
+std::shared_ptr<SpriteCache::SharedLoad> SpriteCache::JoinOrStart(const Request& request)
+{
+    std::shared_ptr<SharedLoad>& load = _loads[request.MemoryKey()];
     if (!load || load->picture->IsDone()) {
         load = std::make_shared<SharedLoad>();
-        load->picture = Fetch(url, load->cancellation.Token(), ttl, useDisk);
+        load->picture = Fetch(request, load->cancellation.Token());
     }
     return load;
 }
 
-Task<QImage> SpriteCache::Fetch(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk)
+Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
 {
-    const PictureKey key(url);
-    co_await _store.DeleteOlderVersions(key, url);
+    const PictureKey key(request.url);
+    co_await _store.DeleteOlderVersions(key, request.url);
     QImage picture;
-    if (useDisk)
-        picture = co_await _store.Read(key);
+    if (request.useDisk)
+        picture = co_await _store.Read(key, request.shownSide);
     if (picture.isNull())
-        picture = co_await Download(url, token, ttl, useDisk);
+        picture = co_await Download(request, token);
     if (!picture.isNull())
-        _memory.insert(key.Text(), picture);
+        _memory.insert(request.MemoryKey(), new QImage(picture), picture.sizeInBytes());
     co_return picture;
 }
 
-Task<QImage> SpriteCache::Download(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk)
+Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
 {
     QByteArray bytes;
     try {
-        bytes = co_await CalvrethHttpClient::GetByteArrayFromUrlAsync(url, token);
+        bytes = co_await CalvrethHttpClient::GetByteArrayFromUrlAsync(request.url, token);
     } catch (const HttpClientException&) {
         co_return QImage();
     }
-    const QImage picture = co_await RunOffThread([bytes] { return DecodePicture(bytes); });
+    const QImage picture =
+        co_await RunOffThread([bytes, shownSide = request.shownSide] { return DecodePicture(bytes, shownSide); });
     if (picture.isNull())
-        Log::Error("[SpriteCache] Not a picture: {0}", url);
-    else if (useDisk)
-        co_await _store.Write(PictureKey(url), bytes, ttl);
+        Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
+    else if (request.useDisk)
+        co_await _store.Write(PictureKey(request.url), bytes, request.ttl);
     co_return picture;
 }
 

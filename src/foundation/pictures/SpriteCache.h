@@ -4,35 +4,53 @@
 #include "core/Service.h"
 #include "foundation/pictures/PictureStore.h"
 
+#include <QCache>
 #include <QHash>
 
 namespace kestrova {
 
 /// Turns an address into a picture: from memory, else from disk, else by a download. Loads of one address that
-/// overlap share their work, and the memory is given up when the system runs short of it.
+/// overlap share their work. The memory holds the pictures used last, up to a number of bytes, and is given up when
+/// the system runs short of it.
 class SpriteCache : public Service<SpriteCache>
 {
 public:
     SpriteCache();
 
     /// Completes at once with a picture that is in memory, and with a null one where none can be had. It fails only
-    /// by cancellation. Without `useDisk` no file is read or written.
-    Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true);
-    void DropMemory() { MemoryDropped.Raise(int(std::exchange(_memory, {}).size())); }
+    /// by cancellation. Without `useDisk` no file is read or written. A picture is decoded, and kept, for each
+    /// `shownSide` (see ShownSide) that it is asked for at, unless it is in memory at the limits' size.
+    Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true,
+                      int shownSide = 0);
+    void DropMemory();
 
     /// With the number of pictures that were held.
     Event<int> MemoryDropped;
+
+    /// What the decoded pictures in memory may take; those used longest ago leave first.
+    static constexpr qint64 MemoryBudget = 64 * 1024 * 1024;
 
 private:
     /// A load under way. It is cancelled when nobody waits for it any more.
     struct SharedLoad;
 
-    std::shared_ptr<SharedLoad> JoinOrStart(const QString& url, PictureLifetime ttl, bool useDisk);
-    Task<QImage> Fetch(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk);
-    Task<QImage> Download(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk);
+    /// What the memory and the loads under way know a picture by.
+    struct Request
+    {
+        QString url;
+        PictureLifetime ttl;
+        bool useDisk;
+        int shownSide;
+
+        QString MemoryKey() const;
+    };
+
+    std::shared_ptr<SharedLoad> JoinOrStart(const Request& request);
+    Task<QImage> Fetch(Request request, CancellationToken token);
+    Task<QImage> Download(Request request, CancellationToken token);
 
     PictureStore _store;
-    QHash<QString, QImage> _memory;
+    QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
 };
 

@@ -35,11 +35,13 @@ EnvironmentVariable::Builder::Builder(EnvironmentVariable& holder) : _holder(hol
 
 void EnvironmentVariable::Builder::SetWeeks()
 {
+    _weeksAsked = CompetitionType::SuperLeague;
     ServerManager::Instance()->Send<Opcodes::GetWeekList>(EnumNumber(CompetitionType::SuperLeague));
 }
 
 void EnvironmentVariable::Builder::SetWomanLeagueWeeks()
 {
+    _weeksAsked = CompetitionType::WomenLeague;
     // Forced, since a quick answer brings it within the gate of the main league's request.
     ServerManager::Instance()->Send<Opcodes::GetWeekList>(EnumNumber(CompetitionType::WomenLeague), {.force = true});
 }
@@ -82,6 +84,8 @@ Task<> EnvironmentVariable::Builder::OnGetWeeksResponse(std::optional<ReceiveDat
 {
     if (error)
         co_return WeeksFailed.Raise();
+    if (!TakeAskedWeeks(answer))
+        co_return;
     try {
         co_await WaitUntil(this, [this] { return _sessionNamesNoWeek || links.currentWeek(); });
         co_await ApplyWeeks(Require(answer, "The week answer"));
@@ -92,6 +96,18 @@ Task<> EnvironmentVariable::Builder::OnGetWeeksResponse(std::optional<ReceiveDat
         throw Error("Error on OnGetWeeksResponse. Data: {0}\nCurrentWeek: {1}\n{2}", ToJson(answer),
                     ToJson(links.currentWeek()), cause);
     }
+}
+
+bool EnvironmentVariable::Builder::TakeAskedWeeks(const std::optional<ReceiveDataWeekWithType>& answer)
+{
+    // An answer without a record fails in its sequence, as before; one that nobody waits for is taken as it comes.
+    if (!answer || !_weeksAsked || answer->competitionType == *_weeksAsked) {
+        _weeksAsked.reset();
+        return true;
+    }
+    Log::Warning("[EnvironmentVariable] Weeks of competition {0} came for a request of {1}, and are dropped",
+                 EnumNumber(answer->competitionType), EnumNumber(*_weeksAsked));
+    return false;
 }
 
 Task<> EnvironmentVariable::Builder::ApplyWeeks(ReceiveDataWeekWithType answer)

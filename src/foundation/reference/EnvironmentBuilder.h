@@ -48,6 +48,7 @@ public:
 
 private:
     Task<> OnGetWeeksResponse(std::optional<ReceiveDataWeekWithType> answer, ErrorByte error);
+    bool TakeAskedWeeks(const std::optional<ReceiveDataWeekWithType>& answer);
     Task<> ApplyWeeks(ReceiveDataWeekWithType answer);
     void OnGetFormationListResponse(const OptionalList<ReceiveDataFormation>& formations, ErrorByte error);
     void OnGetTeamsResponse(const OptionalList<DataTeamOfSuperLeague>& teams, ErrorByte error);
@@ -62,6 +63,9 @@ private:
     CompletionSource<> _seasonsAnswered;
     Subscription _fixturesHandler;
     bool _sessionNamesNoWeek = false;
+    /// The league whose weeks were asked for last and have not come yet: an answer of another is dropped, so that no
+    /// answer asks again for itself.
+    std::optional<CompetitionType> _weeksAsked;
 };
 
 } // namespace kestrova

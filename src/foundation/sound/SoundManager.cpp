@@ -28,15 +28,15 @@ SoundManager::SoundManager()
     CheckMainSoundSettings();
 }
 
-void SoundManager::MainSoundAction(bool primaryLayer, bool secondaryLayer, bool isFilter)
+void SoundManager::MainSoundAction(MusicLayerChoice layers)
 {
     if (!Instance())
         return;
-    Instance()->_layers = {primaryLayer, secondaryLayer, isFilter};
+    Instance()->_layers = layers;
     AudioMixer& mixer = AudioPlayer::Instance()->Mixer();
-    mixer.SetMusicFiltered(isFilter);
+    mixer.SetMusicFiltered(layers.filtered);
     for (const MusicLayer& layer : MusicLayers) {
-        const bool heard = &layer == &MusicLayers.front() ? primaryLayer : secondaryLayer;
+        const bool heard = &layer == &MusicLayers.front() ? layers.primary : layers.secondary;
         if (Instance()->_isMainSoundEnable)
             mixer.StartLayer(layer.clip);
         mixer.FadeLayer(layer.clip, heard ? layer.fullVolume : 0, LayerFadeTime);
@@ -49,7 +49,7 @@ void SoundManager::SetMainMute(bool isActivate, bool isFilter)
         return;
     AudioPlayer::Instance()->Mixer().SetMuted(AudioBus::Music, !isActivate);
     if (isActivate)
-        MainSoundAction(true, true, isFilter);
+        MainSoundAction({.primary = true, .secondary = true, .filtered = isFilter});
 }
 
 void SoundManager::RestoreMusic()

@@ -20,8 +20,8 @@ class SoundManager : public Service<SoundManager>
 public:
     SoundManager();
 
-    /// Fades layer 1 in or out by `primaryLayer`, and layers 2 and 3 by `secondaryLayer`.
-    static void MainSoundAction(bool primaryLayer, bool secondaryLayer, bool isFilter);
+    /// Fades layer 1 in or out by `primary`, and layers 2 and 3 by `secondary`; `filtered` muffles them.
+    static void MainSoundAction(MusicLayerChoice layers);
     static MusicLayerChoice CurrentLayers() { return Instance() ? Instance()->_layers : MusicLayerChoice(); }
     /// Off silences the layers, which play on; on also fades all of them in.
     static void SetMainMute(bool isActivate, bool isFilter = false);

@@ -126,11 +126,11 @@ LocalPrefs& LocalPrefs::Loaded()
     return prefs;
 }
 
-void LocalPrefs::SetText(const QString& key, const QString& text)
+bool LocalPrefs::SetText(const QString& key, const QString& text)
 {
     LocalPrefs& prefs = Loaded();
     prefs._table.Set(key, text);
-    prefs.Save();
+    return prefs.Save();
 }
 
 void LocalPrefs::Load()
@@ -167,7 +167,7 @@ void LocalPrefs::AdoptEarlierStore()
     _isEarlierStoreAdopted = true;
 }
 
-void LocalPrefs::Save()
+bool LocalPrefs::Save()
 {
     if (HoldsPlainCredential())
         Unlock();
@@ -176,8 +176,10 @@ void LocalPrefs::Save()
         // Left in place, the earlier store would keep a token in the clear and bring it back after a sign-out.
         if (_isEarlierStoreAdopted && (!_keys.isEmpty() || !HoldsPlainCredential()))
             QFile::remove(EarlierStoreFile());
+        return true;
     } catch (const Error& error) {
         Log::Warning("LocalPrefs: Failed to save data - {0}", error);
+        return false;
     }
 }
 

@@ -23,10 +23,11 @@ public:
     static bool TryGet(const QString& key);
 
     /// Stores a text, a flag, a number, an enumerator (by name) or a JSON object or array (as its member "value").
+    /// False when the file could not be written (the failure is logged): the value then lasts only this run.
     template <class T>
-    static void Set(const QString& key, const T& value)
+    static bool Set(const QString& key, const T& value)
     {
-        SetText(key, PrefText(value, "value"));
+        return SetText(key, PrefText(value, "value"));
     }
 
     static void Delete(const QString& key);
@@ -43,11 +44,11 @@ public:
 
 private:
     static LocalPrefs& Loaded();
-    static void SetText(const QString& key, const QString& text);
+    static bool SetText(const QString& key, const QString& text);
 
     void Load();
     void AdoptEarlierStore();
-    void Save();
+    bool Save();
     bool HoldsPlainCredential() const;
     Task<> Unlock();
     Task<> FetchKeys();

@@ -35,6 +35,11 @@ std::optional<std::int64_t> TimerCheck::ServerTime()
     return *clock._time + static_cast<std::int64_t>((FrameLoop::Instance()->Time() - *clock._countingSince + 1us) / 1s);
 }
 
+std::int64_t TimerCheck::ServerTimeOrDevice()
+{
+    return ServerTime().value_or(FrameLoop::Instance()->UtcNow().toSecsSinceEpoch());
+}
+
 void TimerCheck::SetServerTime(std::optional<std::int64_t> time)
 {
     TimerCheck& clock = *Instance();

@@ -18,6 +18,8 @@ public:
 
     /// Unix seconds. Absent before the first connection; the device's time from then until the first answer.
     static std::optional<std::int64_t> ServerTime();
+    /// The server's time where it is known, else the device's: for a countdown that must run either way.
+    static std::int64_t ServerTimeOrDevice();
     static void SetServerTime(std::optional<std::int64_t> time);
     /// True from an answer until the application goes to the background.
     static bool ServerTimeSynced();

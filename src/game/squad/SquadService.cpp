@@ -133,8 +133,13 @@ Task<> SquadService::ReloadAfterJokerChange()
 {
     if (!_isReady)
         co_return;
-    co_await FetchSquad(0);
-    co_await FetchSquad(1);
+    // A refusal keeps the squads as they were, until the next fetch.
+    try {
+        co_await FetchSquad(0);
+        co_await FetchSquad(1);
+    } catch (const Error& refusal) {
+        co_return Log::Warning("[SquadService] The squads were not reloaded after a change of jokers: {0}", refusal);
+    }
     ResetVirtualSquad(_virtualSquad.SquadIndex);
 }
 

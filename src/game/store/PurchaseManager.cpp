@@ -1,5 +1,6 @@
 #include "game/store/PurchaseManager.h"
 
+#include "core/Async.h"
 #include "core/Log.h"
 #include "foundation/time/TimerCheck.h"
 #include "net/ServerManager.h"
@@ -128,8 +129,9 @@ void PurchaseManager::RequestStoreData()
 {
     ServerManager::Instance()->Send<Opcodes::GetNewStore>({.force = true});
     ServerManager::Instance()->Send<Opcodes::GetBundles>({.force = true});
+    // Without the billing service the prices stay unknown until the next request for the store's data tries again.
     if (!Billing::Instance()->IsReady())
-        Billing::Instance()->Connect();
+        SucceedsElseWarns(Billing::Instance()->Connect(), "The store could not reach the billing service");
 }
 
 namespace {

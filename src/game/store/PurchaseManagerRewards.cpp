@@ -89,7 +89,7 @@ Task<> PurchaseManager::OnPurchaseCompleted(std::optional<DataBuyStoreProduct> a
             report.SendNewJokers(*purchase.OwnedJokers);
         UserManager::Instance()->SetHasKpass(purchase.OwnedJokers->HasKPass);
     }
-    SoundManager::MainSoundAction(true, true, false);
+    SoundManager::MainSoundAction({.primary = true, .secondary = true});
     SFXManager::SfxSoundAction(SfxSound::Joker);
     report.SendCompleted();
 

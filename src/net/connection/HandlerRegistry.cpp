@@ -27,13 +27,19 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
         Log::Error("Opcode not exist!!{0}", opcode);
         return {};
     }
-    return _eventMap[opcode].Subscribe(owner, [owner, form, handler = std::move(handler)](Delivery* delivery) {
+    return _eventMap[opcode].Subscribe(owner, [this, owner, form, handler = std::move(handler)](Delivery* delivery) {
         if (delivery->failed)
             return;
         if (DevelopmentBuild && form != HandlerForm::Plain)
             Record(*delivery, *owner, form);
         try {
             handler(delivery->frame);
+        } catch (const DecodeError& error) {
+            delivery->failed = true;
+            // A peer can send such frames without end, so their lines are throttled as those of unknown opcodes.
+            if (const std::optional<int> held = _undecodableLog.Pass())
+                Log::Warning("An answer of {0} did not decode: {1} ({2} more since the last line)",
+                             delivery->frame.opcode, error.what(), *held);
         } catch (...) {
             delivery->failed = true;
             throw;
@@ -54,6 +60,9 @@ void HandlerRegistry::Record(Delivery& delivery, const QObject& receiver, Handle
     if (!delivery.dataJson)
         delivery.dataJson = hasError ? "null" : AnswerJson(opcode, payload);
     MessageHistory::Instance()->Add(opcode, *delivery.dataJson, hasError);
+    // One that does not decode has its own line.
+    if (IsUndecodableJson(*delivery.dataJson))
+        return;
 
     if (form == HandlerForm::Data)
         Log::Info("RECIEVED {0} => {1}", opcode, delivery.dataJson);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Log.h"
 #include "net/ServerManager.h"
 
 #include <map>
@@ -27,6 +28,7 @@ private:
     static void Record(Delivery& delivery, const QObject& receiver, HandlerForm form);
 
     std::map<Opcodes, EventSource> _eventMap;
+    Log::Throttle _undecodableLog;
 };
 
 } // namespace kestrova

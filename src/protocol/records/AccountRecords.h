@@ -49,9 +49,10 @@ struct ReceiveSendDataSetAccountInfo
     // Throws std::invalid_argument for an id that is neither empty nor a Guid.
     static ReceiveSendDataSetAccountInfo FromForm(const Form& form);
 
-    WIRE_RECORD(ReceiveSendDataSetAccountInfo, Gap<1>, registrationType, firstName, lastName, birthDate, genderId,
-                email, phone, countryId, cityId, provinceId, addressDetails, supportedTeamId, hasACar, carBrandId,
-                countryIdForPhone, VerifiedPhoneNumber, VerifiedEmail)
+    WIRE_RECORD(ReceiveSendDataSetAccountInfo, Gap<1>, registrationType, Secret(firstName), Secret(lastName),
+                Secret(birthDate), genderId, Secret(email), Secret(phone), countryId, cityId, provinceId,
+                addressDetails, supportedTeamId, hasACar, carBrandId, countryIdForPhone, VerifiedPhoneNumber,
+                VerifiedEmail)
 };
 
 using IReadOnlyAccountInfoData = const ReceiveSendDataSetAccountInfo;

@@ -123,7 +123,7 @@ struct ReceiveDataInitial
                 ShowPromoCodeArea, BoughtLegendTypes, ShowHelpDeskArea, HelpDeskUrl, GeneralSeason, AdSource,
                 BataBannerDetail, AccountNumber, IsOpenLiveMatch, IsSeasonSummary, Gap<1>, serverConnectionDelay,
                 healthCheckInterval, EmblemInfo, AdditionalConfigs, ProtectionCardPlayerLimit, NewLevelSystemActive,
-                IsArenaActive, PlateNo, IsGiveLegendPlateActive, DataInitialPlateIntegration,
+                IsArenaActive, Secret(PlateNo), IsGiveLegendPlateActive, DataInitialPlateIntegration,
                 GetSquadPointInPrePointCalculationInterval, TutorialCompletePopupInfo)
 };
 

@@ -38,8 +38,8 @@ struct ReceiveDataLogin
     OptionalText Version{};
     OptionalText City{};
 
-    WIRE_RECORD(ReceiveDataLogin, email, Secret(password), udId, language, qualityTypes, osType, Secret(FirebaseToken),
-                IP, CountryCode, Version, City)
+    WIRE_RECORD(ReceiveDataLogin, Secret(email), Secret(password), udId, language, qualityTypes, osType,
+                Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
 // Signs in with nothing but the device's identity.
@@ -74,7 +74,7 @@ struct LoginWithGoogleData
     OptionalText Version{};
     OptionalText City{};
 
-    WIRE_RECORD(LoginWithGoogleData, GoogleSocialId, DeviceId, Email, Language, qualityTypes, osType, Gap<14>,
+    WIRE_RECORD(LoginWithGoogleData, GoogleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType, Gap<14>,
                 Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
@@ -85,8 +85,8 @@ struct RegisterWithGoogleData : LoginWithGoogleData
     std::optional<bool> Kvkk{};
     OptionalText RefCodeGoogle{};
 
-    WIRE_RECORD(RegisterWithGoogleData, GoogleSocialId, DeviceId, Email, Language, qualityTypes, osType, TermsOfUse,
-                Kvkk, RefCodeGoogle, Gap<11>, Secret(FirebaseToken), IP, CountryCode, Version, City)
+    WIRE_RECORD(RegisterWithGoogleData, GoogleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType,
+                TermsOfUse, Kvkk, RefCodeGoogle, Gap<11>, Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
 // Sign-in by phone number. The gap is left for the derived records.
@@ -104,7 +104,7 @@ struct DataLoginWithSms
     OptionalText Version{};
     OptionalText City{};
 
-    WIRE_RECORD(DataLoginWithSms, Number, DeviceId, CountryId, Language, qualityTypes, osType, Gap<14>,
+    WIRE_RECORD(DataLoginWithSms, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType, Gap<14>,
                 Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
@@ -115,7 +115,7 @@ struct DataRegisterWithSms : DataLoginWithSms
     bool Kvkk{};
     OptionalText RefCodeSignUp{};
 
-    WIRE_RECORD(DataRegisterWithSms, Number, DeviceId, CountryId, Language, qualityTypes, osType, Tos, Kvkk,
+    WIRE_RECORD(DataRegisterWithSms, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType, Tos, Kvkk,
                 RefCodeSignUp, Gap<11>, Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
@@ -124,7 +124,7 @@ struct DataVerifyPhoneNumber : DataLoginWithSms
 {
     OptionalText SmsVerificationCode{};
 
-    WIRE_RECORD(DataVerifyPhoneNumber, Number, DeviceId, CountryId, Language, qualityTypes, osType,
+    WIRE_RECORD(DataVerifyPhoneNumber, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType,
                 Secret(SmsVerificationCode), Gap<13>, Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
@@ -136,7 +136,7 @@ struct DataLinkGuestAccountToSms
     bool Tos{};
     bool Kvkk{};
 
-    WIRE_RECORD(DataLinkGuestAccountToSms, Number, CountryId, Tos, Kvkk)
+    WIRE_RECORD(DataLinkGuestAccountToSms, Secret(Number), CountryId, Tos, Kvkk)
 };
 
 // Links a guest account to the game-services account.
@@ -148,7 +148,7 @@ struct DataLinkGuestAccountToGoogle
     bool Kvkk{};
     OptionalText FirebaseToken{};
 
-    WIRE_RECORD(DataLinkGuestAccountToGoogle, GoogleId, Email, Tos, Kvkk, Secret(FirebaseToken))
+    WIRE_RECORD(DataLinkGuestAccountToGoogle, GoogleId, Secret(Email), Tos, Kvkk, Secret(FirebaseToken))
 };
 
 // The outcome of linking a guest account.
@@ -194,7 +194,7 @@ struct LoginWithAppleData
     OptionalText Version{};
     OptionalText City{};
 
-    WIRE_RECORD(LoginWithAppleData, AppleSocialId, DeviceId, Email, Language, qualityTypes, osType, Gap<3>,
+    WIRE_RECORD(LoginWithAppleData, AppleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType, Gap<3>,
                 Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
@@ -204,8 +204,8 @@ struct RegisterWithAppleData : LoginWithAppleData
     std::optional<bool> Kvkk{};
     OptionalText RefCodeApple{};
 
-    WIRE_RECORD(RegisterWithAppleData, AppleSocialId, DeviceId, Email, Language, qualityTypes, osType, TermsOfUse, Kvkk,
-                RefCodeApple, Secret(FirebaseToken), IP, CountryCode, Version, City)
+    WIRE_RECORD(RegisterWithAppleData, AppleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType,
+                TermsOfUse, Kvkk, RefCodeApple, Secret(FirebaseToken), IP, CountryCode, Version, City)
 };
 
 struct LoginWithFacebookData
@@ -217,7 +217,7 @@ struct LoginWithFacebookData
     QualityTypes qualityTypes{};
     OsTypes osType{};
 
-    WIRE_RECORD(LoginWithFacebookData, FacebookSocialId, DeviceId, Email, Language, qualityTypes, osType)
+    WIRE_RECORD(LoginWithFacebookData, FacebookSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType)
 };
 
 struct SendDataRegister
@@ -229,7 +229,8 @@ struct SendDataRegister
     OptionalText RefCodeEmail{};
     OptionalText FirebaseToken{};
 
-    WIRE_RECORD(SendDataRegister, email, Secret(password), termsOfUsage, kvkk, RefCodeEmail, Secret(FirebaseToken))
+    WIRE_RECORD(SendDataRegister, Secret(email), Secret(password), termsOfUsage, kvkk, RefCodeEmail,
+                Secret(FirebaseToken))
 };
 
 struct LoginWithGsmData
@@ -256,7 +257,7 @@ struct DataLinkGuestAccountToApple
     bool Kvkk{};
     OptionalText FirebaseToken{};
 
-    WIRE_RECORD(DataLinkGuestAccountToApple, AppleId, Email, Tos, Kvkk, Secret(FirebaseToken))
+    WIRE_RECORD(DataLinkGuestAccountToApple, AppleId, Secret(Email), Tos, Kvkk, Secret(FirebaseToken))
 };
 
 struct DataLinkGuestAccountToMail
@@ -266,7 +267,7 @@ struct DataLinkGuestAccountToMail
     bool Tos{};
     bool Kvkk{};
 
-    WIRE_RECORD(DataLinkGuestAccountToMail, Email, Secret(Password), Tos, Kvkk)
+    WIRE_RECORD(DataLinkGuestAccountToMail, Secret(Email), Secret(Password), Tos, Kvkk)
 };
 
 } // namespace kestrova

@@ -9,7 +9,10 @@ namespace {
 /// The stadium editor opens only once the server has answered for its stadiums.
 PanelTask OpenStadiumEditor()
 {
-    co_await Providers::Fetch<Opcodes::GetStadiums>();
+    // Only a refusal keeps the editor shut: the list itself is not read, so an answer without one opens it too.
+    const auto answer = co_await PanelService::WhileConnected(ServerFetchHelper::Fetch<Opcodes::GetStadiums>());
+    if (answer.HasError())
+        throw Error("{0}", answer.error);
     co_return &Providers::Create<PanelStadiumController>();
 }
 

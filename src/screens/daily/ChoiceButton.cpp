@@ -1,11 +1,22 @@
 #include "screens/daily/ChoiceButton.h"
 
 #include "core/Async.h"
+#include "foundation/sound/SFXManager.h"
+#include "screens/daily/InnerPanelQuestion.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
+
+namespace {
+
+bool IsFreeJokers(const ViewBtnAnswer& answer)
+{
+    return static_cast<QuestionVariant>(answer.Variant()) == QuestionVariant::FreeJoker;
+}
+
+} // namespace
 
 void ChoiceButton::Registration()
 {
@@ -32,16 +43,23 @@ void ViewBtnAnswer::Registration()
 
 void ViewBtnAnswer::OnTapped()
 {
-    ServerManager::Instance()->Send<Opcodes::AnswerDailyQuestion>(Data().id);
+    if (IsFreeJokers(*this)) {
+        SFXManager::ButtonClickSoundAction();
+        ServerManager::Instance()->Send<Opcodes::SetQuestionAnswer>(Data().id);
+        SetMark(int(_isTrue ? ChoiceMark::Right : ChoiceMark::Wrong));
+    } else {
+        ServerManager::Instance()->Send<Opcodes::AnswerDailyQuestion>(Data().id);
+    }
     Answered.Raise(Data().id);
 }
 
+// The free joker's answers were judged when tapped.
 void ViewBtnAnswer::OnAnswered(const std::optional<Guid>& correctAnswerId, ErrorByte error)
 {
-    if (error)
+    if (error || IsFreeJokers(*this))
         return;
     if (Data().id == correctAnswerId)
-        SetAsCorrectAnswer(_freeJokerOpen && _tapped == correctAnswerId);
+        SetAsCorrectAnswer(_freeJokerOpen && _tapped);
     else
         SetAsSelectedAnswer();
 }

@@ -42,7 +42,9 @@ private:
     ReceiveDataAnswer _data;
 };
 
-/// An answer of the question of the day: red once it is known to be wrong, green for the right one.
+/// An answer of a question, of the variant of its page: red once it is known to be wrong, green for the right one.
+/// An answer of the question of the day learns that from the server; one of the free joker's question knows it at
+/// once.
 class ViewBtnAnswer : public ChoiceButton
 {
     Q_OBJECT
@@ -52,9 +54,13 @@ public:
     /// The tapped answer; every answer on screen locks.
     static inline Event<std::optional<Guid>> Answered;
 
+    /// For the free joker's question: whether this is its right answer.
+    void SetIsTrue(bool isTrue) { _isTrue = isTrue; }
+    bool IsTrue() const { return _isTrue; }
+
     /// Also marks the day's free joker as used.
     void SetAsSelectedAnswer();
-    /// Green, and the free joker box a moment later when the player has just won it.
+    /// Green, and the free joker box a moment later when the player has just spent the free joker on an answer.
     Task<> SetAsCorrectAnswer(bool openJokerBox);
 
 protected:
@@ -64,10 +70,11 @@ protected:
 private:
     void OnAnswered(const std::optional<Guid>& correctAnswerId, ErrorByte error);
 
-    // The answer the player tapped, and whether the week's free joker was still open at that moment: only a right
-    // answer to an open free joker wins its box.
+    // The answer the player tapped, and whether the week's free joker was still open at that moment: any answer
+    // spends an open free joker on its box, right or wrong.
     std::optional<Guid> _tapped;
     bool _freeJokerOpen = false;
+    bool _isTrue = false;
 };
 
 /// An option of the weekly survey: there is no right one, only the one chosen.

@@ -220,11 +220,13 @@ Task<> PanelDailyLogin::ShowStreak(DataFollowUp streak)
         co_await update;
 }
 
-// With no total the bar stays empty rather than dividing by nothing.
+// With no total the bar stays empty rather than dividing by nothing, and more than the total (unequal prizes, an
+// advert's reward) fills it and no further.
 void PanelDailyLogin::MoveSlider()
 {
     const double width = sliderHandle->width();
-    const double ratio = _totalBudget == 0 ? 0 : float(_totalClaimedBudget) / float(_totalBudget);
+    const double ratio =
+        _totalBudget == 0 ? 0 : std::clamp(double(float(_totalClaimedBudget) / float(_totalBudget)), 0.0, 1.0);
     Tween::MoveX(sliderHandle, -(width - width * ratio), 0.5s);
     CountTo(claimedBudgetText, std::exchange(_shownClaimedBudget, _totalClaimedBudget), _totalClaimedBudget);
     CountTo(totalBudgetText, std::exchange(_shownTotalBudget, _totalBudget), _totalBudget);

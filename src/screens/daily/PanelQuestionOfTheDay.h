@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/Cancellation.h"
 #include "engine/controls/Controls.h"
-#include "net/ServerManager.h"
 #include "protocol/records/QuestionRecords.h"
+#include "screens/daily/InnerPanelQuestion.h"
 #include "screens/daily/IntroPanel.h"
 #include "ui/panels/base/StandalonePanel.h"
 
@@ -47,42 +46,6 @@ public:
 protected:
     void CloseScreen() override;
     void SeeQuestion() override;
-};
-
-/// The question with its answers, what has been answered before, and the advert that earns more budget.
-class InnerPanelQuestion : public InnerPanel
-{
-    Q_OBJECT
-    QML_ELEMENT
-    FIELD(Label, txtQuestion)
-    FIELD(Label, txtAdditionalBudgetEarnedTitle)
-    FIELD(Button, btnAds)
-    FIELD(QQuickItem, answerContent)
-    FIELD(QQuickItem, resultPanel)
-    FIELD(Button, _btnClose)
-    /// Whether the advert can be asked for now.
-    STATE(bool, adAvailable, AdAvailable, true)
-
-public:
-    /// The player declined the advert after answering: the screen closes.
-    Event<> ButtonNoClicked;
-
-    ReceiveDataQuestion QuestionData;
-    Task<> ShowQuestion();
-    Label* TxtQuestion() const { return txtQuestion; }
-
-protected:
-    void Initialize() override;
-    void Registration() override;
-    void OnShown() override;
-    void OnHidden() override;
-
-private:
-    void OnAnswered(const std::optional<Guid>& correctAnswerId, ErrorByte error);
-    Task<> WatchAdvert();
-
-    CancellationSource _cts;
-    Guid _answerId;
 };
 
 } // namespace kestrova

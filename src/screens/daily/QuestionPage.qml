@@ -7,6 +7,7 @@ Item {
     id: root
 
     property alias titleKey: heading.textKey
+    property alias resultKey: resultNote.textKey
     readonly property alias closeButton: close
     readonly property alias question: questionText
     readonly property alias choices: choiceColumn

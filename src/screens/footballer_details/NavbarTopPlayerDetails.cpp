@@ -9,7 +9,7 @@
 #include "game/squad/MemberTexts.h"
 #include "screens/footballer_details/PanelPlayerDetails.h"
 #include "screens/footballer_details/points/InnerPanelPlayerDetailsPerformance.h"
-#include "screens/footballer_details/table/InnerPanelLeagueTable.h"
+#include "screens/match_centre/table/InnerPanelLeagueTable.h"
 
 namespace kestrova {
 

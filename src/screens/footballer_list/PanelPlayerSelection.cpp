@@ -5,6 +5,7 @@
 #include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/FootballerFilter.h"
 #include "game/squad/ISquadScreen.h"
+#include "screens/banners/BannerPlaces.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/footballer_list/filters/FilterRules.h"
 #include "user/UserManager.h"
@@ -12,10 +13,21 @@
 namespace kestrova {
 
 namespace {
-constexpr int MaxBannersShown = 2;
-// Counted from 1 within each page.
-constexpr int RowBeforeFirstBanner = 3;
-constexpr int RowBeforeSecondBanner = 7;
+
+/// After the 3rd and the 7th footballer of each page, until two banner cells have been shown.
+BannerRule ListBanners()
+{
+    return {.banners = {{3, BannerTypes::PlayerSelectionFirst}, {7, BannerTypes::PlayerSelectionSecond}},
+            .handOutLimit = 2};
+}
+
+bool HasBanner(BannerTypes place)
+{
+    const UserManager& user = *UserManager::Instance();
+    return user.IsCountryAllowed() == true &&
+           std::ranges::count(user.DataBannerSource(), place, &DataBannerSource::BannerType) > 0;
+}
+
 } // namespace
 
 void PanelPlayerSelection::Initialize()
@@ -109,24 +121,10 @@ void PanelPlayerSelection::Clear()
 
 void PanelPlayerSelection::DrawPlayerSelection(const std::vector<ReceiveDataPlayer>& page)
 {
-    int counter = 0;
-    for (const ReceiveDataPlayer& record : page) {
-        _entries.emplace_back(record);
-        if (++counter == RowBeforeFirstBanner)
-            AppendBanner(BannerTypes::PlayerSelectionFirst);
-        else if (counter == RowBeforeSecondBanner)
-            AppendBanner(BannerTypes::PlayerSelectionSecond);
-    }
+    AppendWithBanners(_entries, page, PlaceBanners(page.size(), ListBanners(), HasBanner, _bannersShown),
+                      [](BannerTypes place) { return place; });
     SetFailed(false);
     scroller->Reload(std::ssize(_entries));
-}
-
-void PanelPlayerSelection::AppendBanner(BannerTypes place)
-{
-    const UserManager& user = *UserManager::Instance();
-    const bool hasBanner = std::ranges::count(user.DataBannerSource(), place, &DataBannerSource::BannerType) > 0;
-    if (user.IsCountryAllowed() == true && hasBanner && _bannersShown < MaxBannersShown)
-        _entries.emplace_back(place);
 }
 
 void PanelPlayerSelection::OnPageFailed()

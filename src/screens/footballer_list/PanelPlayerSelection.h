@@ -75,7 +75,6 @@ private:
 
     void AddCellKinds();
     void Clear();
-    void AppendBanner(BannerTypes place);
     void OnPageFailed();
 
     void OpenDetail(int rowIndex, DataSelectedPlayerDetail detail);

@@ -34,12 +34,14 @@ void PanelHome::Registration()
     GameManager::ResettingHome.Subscribe(this, &PanelHome::Reset);
     _couponManager.OnNewCouponAvailable.Subscribe(this, &PanelHome::UpdateCouponIcon);
     _timeManager.OnTimeUpdated.Subscribe(this, &PanelHome::UpdateTimeText);
+    // The last second is the deadline's: the countdown reads zero rather than stopping a second early.
+    _timeManager.OnTimeFinished.Subscribe(this, [this] { UpdateTimeText(0s); });
 
     SystemInfoService::SendSystemInfo();
     _deepLinkHandler.Initialize();
     _couponManager.Initialize();
     _timeManager.Initialize();
-    SoundManager::MainSoundAction(true, true, false);
+    SoundManager::MainSoundAction({.primary = true, .secondary = true});
     SetUpdating(true);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 void PlayLeagueMusic()
 {
-    SoundManager::MainSoundAction(true, true, false);
+    SoundManager::MainSoundAction({.primary = true, .secondary = true});
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
-#include "screens/footballer_details/table/InnerPanelLeagueTable.h"
 #include "screens/match_centre/fixtures/InnerPanelFixture.h"
 #include "screens/match_centre/live/InnerPanelLiveMatch.h"
+#include "screens/match_centre/table/InnerPanelLeagueTable.h"
 
 namespace kestrova {
 
@@ -18,20 +18,37 @@ void PanelMatchCenter::SetState(MatchCenterState value)
     RunSetState(value);
 }
 
+// No week asked for leaves the one shown.
 void PanelMatchCenter::SetData(const PanelFixturesProvider::Data& data)
 {
     SetState(MatchCenterState::Fixture);
+    if (data.selectedWeek.isEmpty())
+        return;
     _selectedWeek = data.selectedWeek;
+    ShowAskedWeek(data.selectedWeek);
+}
+
+// As the screen opens, its bars are built again and a new fixtures list moves the bar to the newest week; on a screen
+// already showing the tab nothing is built at all. The week asked for comes after all of that.
+Task<> PanelMatchCenter::ShowAskedWeek(QString week)
+{
+    co_await WaitUntil(this, [this] { return _state == MatchCenterState::Fixture && WeekHeader(); });
+    co_await NextFrame();
+    if (_state == MatchCenterState::Fixture && WeekHeader())
+        WeekHeader()->Dropdown()->Select(week);
 }
 
 Task<> PanelMatchCenter::RunSetState(MatchCenterState value)
 {
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
     if (_state == value)
         co_return;
     const MatchCenterState previous = _state;
     if (previous == MatchCenterState::None)
         co_await WaitUntil(this, [this] { return TitleHeader() && WeekHeader(); });
+    // A new fixtures list moves the bar to the newest week as it is built; coming back, the tab shows the week that it
+    // showed when it was left.
+    const QString week = _selectedWeek;
 
     switch (value) {
     case MatchCenterState::Fixture:
@@ -54,7 +71,7 @@ Task<> PanelMatchCenter::RunSetState(MatchCenterState value)
     }
     if (previous != MatchCenterState::None && value == MatchCenterState::Fixture) {
         WeekHeader()->SetActive(true);
-        WeekHeader()->Dropdown()->Select(_selectedWeek);
+        WeekHeader()->Dropdown()->Select(week);
     }
     _state = value;
 }
@@ -75,10 +92,14 @@ void PanelMatchCenter::SetActiveInnerPanel(InnerPanel* panel)
 
 WeekSelectionHeaderView::Data PanelMatchCenter::WeekHeaderData()
 {
-    // Forced: the list and the bar both choose a week as the tab comes back, and the later choice must win.
-    const auto send = [](const std::optional<ReceiveDataWeek>& week) {
-        if (week && week->Id)
-            ServerManager::Instance()->Send<Opcodes::GetWeeklyFixtures>(*week->Id, {.force = true});
+    // Forced: the list and the bar both choose a week as the tab comes back, and the later choice must win. The week
+    // chosen is the one that the tab comes back to.
+    const auto send = [screen = QPointer(this)](const std::optional<ReceiveDataWeek>& week) {
+        if (!week || !week->Id)
+            return;
+        if (screen)
+            screen->_selectedWeek = ToText(*week->Id);
+        ServerManager::Instance()->Send<Opcodes::GetWeeklyFixtures>(*week->Id, {.force = true});
     };
     return {.title = "TXT_PANEL_FIXTURE_HEADER_DROPDOWN_SAFF",
             .weeks = EnvironmentVariable::Instance()->Weeks(),
@@ -105,7 +126,7 @@ void PanelMatchCenter::OnHidden()
 {
     StandalonePanel::OnHidden();
     if (SoundManager::Instance())
-        SoundManager::MainSoundAction(true, true, false);
+        SoundManager::MainSoundAction({.primary = true, .secondary = true});
 }
 
 } // namespace kestrova

@@ -43,6 +43,7 @@ protected:
 
 private:
     Task<> RunSetState(MatchCenterState value);
+    Task<> ShowAskedWeek(QString week);
     void SetUpTitleHeader(const char* key);
     void SetActiveInnerPanel(InnerPanel* panel);
     /// An empty week becomes the one before the last.

@@ -33,7 +33,7 @@ const QMetaObject& CardKind(const ReceiveDataMissions& mission)
 void PanelMissions::Initialize()
 {
     StandalonePanel::Initialize();
-    SoundManager::MainSoundAction(true, false, false);
+    SoundManager::MainSoundAction({.primary = true});
 }
 
 void PanelMissions::Registration()
@@ -46,7 +46,7 @@ void PanelMissions::Registration()
 void PanelMissions::OnShown()
 {
     StandalonePanel::OnShown();
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
     ServerManager& server = *ServerManager::Instance();
     server.Send<Opcodes::OpenPanel>(int(PanelTypes::Missions), {.showLoading = false});
     server.Send<Opcodes::GetMissions>();

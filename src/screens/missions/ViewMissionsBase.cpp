@@ -12,10 +12,10 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "game/adverts/IronSourceManager.h"
+#include "game/coupons/PromotionRefusal.h"
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "screens/adverts/DialogWatchAndWin.h"
-#include "screens/partner_card/PanelPartnerCard.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/data/SquadPanelData.h"
@@ -168,20 +168,9 @@ Task<> ViewMissionBaseViRivo::FillFuelBudget(ReceiveDataMissions data)
         const bool answered = co_await Succeeds(answer);
         const std::optional<DataUserTeamDetailBudget> breakdown =
             answered && !answer.Result().HasError() ? answer.Result().data : std::nullopt;
-        if (breakdown) {
-            const DataUserTeamDetailBudget& budget = *breakdown;
-            const std::uint32_t total = budget.ViRivoIntegrationBudgetDetail
-                                            ? budget.ViRivoIntegrationBudgetDetail->MaxEarnableBudgetFromOil
-                                            : 0;
-            budgetSliderView->InitData(std::uint32_t(budget.ViRivoRegistration + budget.ViRivo), total);
-            if (budget.ViRivoIntegrationBudgetDetail) {
-                // An amount earned beyond the most there is leaves nothing open, rather than a wrapped-round prize.
-                const ViRivoIntegrationBudgetDetail& detail = *budget.ViRivoIntegrationBudgetDetail;
-                const qint64 prize = std::max<qint64>(qint64(total) - budget.ViRivoRegistration, 0);
-                budgetSliderView->SetDescriptionText(
-                    PanelPartnerCard::PriceFor(prize, detail.BasePriceForOil, detail.BasePrizeForOil), prize);
-            }
-        }
+        if (breakdown)
+            budgetSliderView->ShowEarnings(breakdown->ViRivoRegistration, breakdown->ViRivo,
+                                           breakdown->ViRivoIntegrationBudgetDetail);
     }
     ViewMissionsBase::Fill(data);
     SetActivity(integrated);
@@ -199,7 +188,7 @@ void ViewMissionsWatchEarn::OnApplicationPause(bool paused)
     if (paused)
         return SoundManager::SetMainMute(false, false);
     SoundManager::RestoreMusic();
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void ViewMissionsWatchEarn::OnBtnGoMissionClicked()
@@ -330,7 +319,11 @@ void ViewMissionsCustomBase::OnPromotionCodeResponse(const std::optional<DataPro
     ifText->SetText({});
     QString title;
     QString description;
-    if (!error) {
+    if (!error && IsRefused(data)) {
+        EventPublisher::NotifyObservers(name + "_code_fail");
+        title = Language::GetValue("TXT_DIALOG_ERROR_TITLE");
+        description = PromotionRefusalText(*data);
+    } else if (!error) {
         EventPublisher::NotifyObservers(name + "_code_success");
         title = Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE");
         description = data ? Text(data->Message) : QString();

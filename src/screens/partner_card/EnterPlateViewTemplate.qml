@@ -10,6 +10,7 @@ EnterPlateView {
 
     property alias number: frame.number
     readonly property alias plateInput: plate
+    readonly property alias plateHint: typedHint
     readonly property alias addButton: add
     readonly property alias plateText: plateSign.label
     readonly property alias checkFuelButton: fuel
@@ -38,6 +39,8 @@ EnterPlateView {
 
             Paragraph { textKey: "TXT_PARTNER_CARD_STEP_PLATE_DESC"; color: Theme.muted }
             TextField { id: plate; icon: "directions_car"; placeholderKey: "TXT_PARTNER_CARD_PLATE_PLACEHOLDER"; maxLength: 12 }
+            FieldHint { id: typedHint; visible: text !== "" && plate.interactable }
+            FieldHint { textKey: "TXT_PARTNER_CARD_PLATE_LOCKED"; visible: !plate.interactable }
             PrimaryButton { id: add; icon: "sms"; textKey: "TXT_PARTNER_CARD_SEND_CODE" }
         }
         ColumnLayout {

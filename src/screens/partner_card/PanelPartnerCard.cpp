@@ -7,6 +7,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
+#include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/DialogPanelViRivoWarning.h"
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
@@ -38,11 +39,6 @@ Task<> OfferNotifications()
 }
 
 } // namespace
-
-qint64 PanelPartnerCard::PriceFor(qint64 prize, qint64 basePrice, qint64 basePrize)
-{
-    return basePrize == 0 ? 0 : basePrice * prize / basePrize;
-}
 
 void PanelPartnerCard::Registration()
 {
@@ -83,8 +79,9 @@ void PanelPartnerCard::OnPlateChanged(const QString& text)
     static const QRegularExpression pattern(QString::fromUtf8(PATTERN));
     const QString trimmed = text.trimmed();
     const bool matches = pattern.match(trimmed).hasMatch();
-    btnPartnerCardIntegrationAdd->SetInteractable(matches && iFLicensePlate->Interactable() &&
-                                                  iFLicensePlate->Text().size() >= ShortestPlate);
+    const bool fits = matches && iFLicensePlate->Text().size() >= ShortestPlate;
+    btnPartnerCardIntegrationAdd->SetInteractable(fits && iFLicensePlate->Interactable());
+    txtPlateHint->SetText(fits || trimmed.isEmpty() ? QString() : Language::GetValue("TXT_PARTNER_CARD_PLATE_HINT"));
     if (!matches)
         return;
     const QString plate = Culture::ToUpper(trimmed);
@@ -95,15 +92,15 @@ void PanelPartnerCard::OnPlateChanged(const QString& text)
 void PanelPartnerCard::AskForRegistrationCode()
 {
     ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(
-        GetViRivoOtpData{.CardNo = QString(), .PlateNo = iFLicensePlate->Text(), .DeleteTransaction = false});
+        PanelPartnerCardOTP::CodeRequest(CardAddRemoveState::Add, iFLicensePlate->Text()));
 }
 
 Task<> PanelPartnerCard::AskForRemoval()
 {
     if (!co_await Dialogs::Ask(DialogYesNoType::Partnercardcancellation))
         co_return;
-    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(GetViRivoOtpData{
-        .CardNo = Account().ViRivoIntegration(), .PlateNo = Account().ViRivoPlateNo(), .DeleteTransaction = true});
+    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(
+        PanelPartnerCardOTP::CodeRequest(CardAddRemoveState::Remove, iFLicensePlate->Text()));
 }
 
 void PanelPartnerCard::CheckFuel()
@@ -215,9 +212,10 @@ void PanelPartnerCard::ShowSlider(EnterPlateView& plateView)
         _viRivoBudgetSliderView = Factory::GetObject<ViRivoBudgetSliderView>(plateView.parentItem());
     if (!_viRivoBudgetSliderView)
         return;
-    _viRivoBudgetSliderView->InitData(viRivoIntegrationBudget + viRivoFuelBudget, maxBudget);
-    const qint64 prize = maxBudget - viRivoIntegrationBudget;
-    _viRivoBudgetSliderView->SetDescriptionText(PriceFor(prize, basePriceForOil, basePrizeForOil), prize);
+    _viRivoBudgetSliderView->ShowEarnings(viRivoIntegrationBudget, viRivoFuelBudget,
+                                          ViRivoIntegrationBudgetDetail{.MaxEarnableBudgetFromOil = quint32(maxBudget),
+                                                                        .BasePriceForOil = int(basePriceForOil),
+                                                                        .BasePrizeForOil = int(basePrizeForOil)});
 }
 
 void PanelPartnerCard::ShowUnregisteredLayout()

@@ -33,6 +33,8 @@ class PanelPartnerCard : public StandalonePanel
     FIELD(Button, btnPartnerCardIntegrationCancel)
     FIELD(Button, btnCheckFuel)
     FIELD(Label, txtPlateNo)
+    /// Why the code button waits for the plate that was typed.
+    FIELD(Label, txtPlateHint)
     FIELD(Label, header1Text)
     FIELD(Label, header2Text)
     /// The registered layout's headings are larger.
@@ -49,9 +51,6 @@ public:
     PlateIntegrationState State() const { return _state; }
     ViRivoBudgetSliderView* Slider() const { return _viRivoBudgetSliderView; }
     const QList<PanelViRivoBaseView*>& Views() const { return views; }
-
-    /// The price of the budget still open: the fuel spend that earns `prize` at `basePrize` per `basePrice`.
-    static qint64 PriceFor(qint64 prize, qint64 basePrice, qint64 basePrize);
 
 protected:
     void Registration() override;

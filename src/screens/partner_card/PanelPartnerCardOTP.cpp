@@ -6,6 +6,7 @@
 #include "game/squad/JokerService.h"
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
+#include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/UserManager.h"
 
@@ -25,18 +26,41 @@ void PanelPartnerCardOTP::Registration()
     StandalonePanel::Registration();
     btnBackToPrevPanel->Clicked.Subscribe(this, &PanelPartnerCardOTP::DeActivate);
     codeEntry->CodeSubmitted.Subscribe(this, &PanelPartnerCardOTP::Send);
+    codeEntry->NewCodeRequested.Subscribe(this, &PanelPartnerCardOTP::AskForNewCode);
     ServerManager& server = *ServerManager::Instance();
+    server.RegisterHandler<Opcodes::GetViRivoOtp>(this, &PanelPartnerCardOTP::OnNewCode);
     server.RegisterHandler<Opcodes::RegisterViRivoNew>(this, &PanelPartnerCardOTP::OnRegistered);
-    server.RegisterHandler<Opcodes::RemoveViRivo>(
-        this, [this](const std::optional<bool>&, ErrorByte error) { OnRemoved(error); });
+    server.RegisterHandler<Opcodes::RemoveViRivo>(this, [this](const std::optional<bool>& removed, ErrorByte error) {
+        OnRemoved(RefusedAs(removed, error, ViRivoErrorCodes::CannotRemove));
+    });
 }
 
-// Asking again only restarts the countdown: the code that the server sent stays valid.
 void PanelPartnerCardOTP::AfterInitialize()
 {
     StandalonePanel::AfterInitialize();
     txtDescription->SetText(Language::GetValue("TXT_PANEL_GSM_OTP_DESCRIPTION_WITHOUT_COUNTRY_ID"));
     codeEntry->StartWindow(DATE_SECONDS);
+}
+
+GetViRivoOtpData PanelPartnerCardOTP::CodeRequest(CardAddRemoveState state, const QString& plate)
+{
+    if (state == CardAddRemoveState::Remove)
+        return {.CardNo = CardAccount().ViRivoIntegration(),
+                .PlateNo = CardAccount().ViRivoPlateNo(),
+                .DeleteTransaction = true};
+    return {.CardNo = QString(), .PlateNo = plate, .DeleteTransaction = false};
+}
+
+// Asking again sends a new code, for the one sent first may have expired; the countdown has started over already.
+void PanelPartnerCardOTP::AskForNewCode()
+{
+    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(CodeRequest(_data.removeState, _data.plateNo));
+}
+
+void PanelPartnerCardOTP::OnNewCode(const std::optional<bool>& sent, ErrorByte error)
+{
+    if (error || !sent.value_or(false))
+        ShowRegisterErrorCodes(error.value_or(EnumNumber(ViRivoErrorCodes::CannotAccessViRivoService)));
 }
 
 void PanelPartnerCardOTP::Send(const QString& code)

@@ -30,6 +30,8 @@ public:
         SetCardAddRemoveNumber(static_cast<int>(data.removeState));
     }
     CardAddRemoveState CardAddRemove() const { return _data.removeState; }
+    /// The request for a code that links `plate`, or removes the account's card.
+    static GetViRivoOtpData CodeRequest(CardAddRemoveState state, const QString& plate);
 
 protected:
     void Registration() override;
@@ -37,6 +39,8 @@ protected:
 
 private:
     void Send(const QString& code);
+    void AskForNewCode();
+    void OnNewCode(const std::optional<bool>& sent, ErrorByte error);
     void OnRegistered(const std::optional<ViRivoRegisterReturnData>& data, ErrorByte error);
     void OnRemoved(ErrorByte error);
     void UpdateLegend(const ViRivoRegisterReturnData& data);

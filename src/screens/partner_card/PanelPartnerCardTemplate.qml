@@ -15,6 +15,7 @@ PanelPartnerCard {
     btnPartnerCardIntegrationCancel: plate.removeButton
     btnCheckFuel: plate.checkFuelButton
     txtPlateNo: plate.plateText
+    txtPlateHint: plate.plateHint
     header1Text: heading1
     header2Text: heading2
     anchors.fill: parent

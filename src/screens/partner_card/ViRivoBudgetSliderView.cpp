@@ -20,6 +20,27 @@ double ViRivoBudgetSliderView::RatioOf(qint64 claimedBudget, qint64 totalBudget)
     return std::clamp(double(float(claimedBudget) / float(totalBudget)), 0.0, 1.0);
 }
 
+qint64 ViRivoBudgetSliderView::OpenPrize(qint64 registration, qint64 fuel, qint64 most)
+{
+    return std::max<qint64>(most - registration - fuel, 0);
+}
+
+qint64 ViRivoBudgetSliderView::PriceFor(qint64 prize, qint64 basePrice, qint64 basePrize)
+{
+    return basePrize == 0 ? 0 : basePrice * prize / basePrize;
+}
+
+void ViRivoBudgetSliderView::ShowEarnings(qint64 registration, qint64 fuel,
+                                          const std::optional<ViRivoIntegrationBudgetDetail>& terms)
+{
+    const qint64 most = terms ? qint64(terms->MaxEarnableBudgetFromOil) : 0;
+    InitData(registration + fuel, most);
+    if (!terms)
+        return;
+    const qint64 prize = OpenPrize(registration, fuel, most);
+    SetDescriptionText(PriceFor(prize, terms->BasePriceForOil, terms->BasePrizeForOil), prize);
+}
+
 void ViRivoBudgetSliderView::InitData(qint64 claimedBudget, qint64 totalBudget)
 {
     _claimedBudget = claimedBudget;

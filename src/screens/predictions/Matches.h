@@ -23,11 +23,17 @@ inline bool IsPicked(const DataOracleMatchEstimationDetails& match)
     return !Text(match.Estimation).isEmpty();
 }
 
+/// A pick goes to the server only for a match with a kick-off still ahead: one without a date is never sent.
+inline bool CanBeSent(const DataOracleMatchEstimationDetails& match)
+{
+    return match.matchDate && !HasKickedOff(match);
+}
+
 /// The first match that can still be predicted and has not been, or none.
 inline std::optional<std::size_t> NextToPredict(const std::vector<DataOracleMatchEstimationDetails>& matches)
 {
     for (std::size_t k = 0; k < matches.size(); ++k)
-        if (!IsPicked(matches[k]) && !HasKickedOff(matches[k]))
+        if (!IsPicked(matches[k]) && CanBeSent(matches[k]))
             return k;
     return std::nullopt;
 }

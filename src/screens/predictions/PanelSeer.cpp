@@ -9,6 +9,7 @@
 #include "foundation/views/Factory.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/predictions/Matches.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
 #include "screens/predictions/list/InnerPanelSeerList.h"
@@ -66,7 +67,9 @@ void PanelSeer::Registration()
     server.RegisterHandler<Opcodes::WomenLeagueOracleListEstimations>(
         this, [this](const auto& answer, std::optional<std::uint8_t> error) { OnList(answer, error, false); });
     server.RegisterHandler<Opcodes::OracleEstimate>(
-        this, [this](const std::optional<bool>&, std::optional<std::uint8_t> error) { OnSent(error); });
+        this, [this](const std::optional<bool>& saved, std::optional<std::uint8_t> error) {
+            OnSent(RefusedAs(saved, error, OracleErrorCodes::ServerError));
+        });
 }
 
 void PanelSeer::AfterInitialize()
@@ -78,14 +81,14 @@ void PanelSeer::AfterInitialize()
 void PanelSeer::OnShown()
 {
     StandalonePanel::OnShown();
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void PanelSeer::OnHidden()
 {
     StandalonePanel::OnHidden();
     if (SoundManager::Instance())
-        SoundManager::MainSoundAction(true, true, false);
+        SoundManager::MainSoundAction({.primary = true, .secondary = true});
 }
 
 void PanelSeer::OnDestroy()
@@ -242,7 +245,7 @@ void PanelSeer::SendPicks(bool man)
     DataOracleEstimationRequest request{.WeekId = IdOf(man ? user.GetCurrentWeek() : user.CurrentWomanLeagueWeek()),
                                         .Type = LeagueOf(man)};
     for (const DataOracleMatchEstimationDetails& match : man ? _men : _women)
-        if (IsPicked(match) && match.matchDate && !HasKickedOff(match))
+        if (IsPicked(match) && CanBeSent(match))
             request.MatchDetails->push_back({match.MatchId, match.Estimation});
     ServerManager::Instance()->Send<Opcodes::OracleEstimate>(request);
 }

@@ -60,7 +60,7 @@ void PanelCreateTeam::Registration()
 void PanelCreateTeam::OnShown()
 {
     StandalonePanel::OnShown();
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void PanelCreateTeam::SetData(const PanelCreateTeamProvider::Data& data)

@@ -218,7 +218,7 @@ void PanelStore::Initialize()
         return;
     }
     _instance = this;
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void PanelStore::Registration()
@@ -328,9 +328,12 @@ void PanelStore::OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data,
         OpenInnerPanelJokerBox(true);
 }
 
+// A push without its record has nothing to offer and opens no dialog.
 void PanelStore::OnGiftJoker(const std::optional<DataGiftJoker>& data)
 {
-    if (data && !UserManager::Instance()->IsPanelStoreTutorial())
+    if (!data)
+        return Log::Warning("A joker gift came without its record.");
+    if (!UserManager::Instance()->IsPanelStoreTutorial())
         ServerManager::Instance()->Send<Opcodes::TutorialIsOver>(QString("PanelStore"));
     DialogRefCodeGiftJoker& dialog = Require(PanelService::CreateDialog<DialogRefCodeGiftJoker>(), "The gift dialog");
     dialog.SetData(data);

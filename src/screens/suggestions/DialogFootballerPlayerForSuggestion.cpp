@@ -56,6 +56,8 @@ void DialogFootballerPlayerForSuggestion::Registration()
     Dialog::Registration();
     swipeArea->DragEnded.Subscribe(this, &DialogFootballerPlayerForSuggestion::OnFingerSwipe);
     nextButton->Clicked.Subscribe(this, &DialogFootballerPlayerForSuggestion::OnNextButtonClick);
+    backButton->Clicked.Subscribe(this, [this] { ChangeView(-1); });
+    closeButton->Clicked.Subscribe(this, &DialogFootballerPlayerForSuggestion::DeActivate);
 }
 
 void DialogFootballerPlayerForSuggestion::OnFingerSwipe(const DragGesture& swipe)

@@ -18,6 +18,9 @@ class DialogFootballerPlayerForSuggestion : public Dialog
     /// The parent of the pages.
     FIELD(QQuickItem, viewContent)
     FIELD(Button, nextButton)
+    /// The way back a page, from the second on, and the way out, which leaves the squad as it stands.
+    FIELD(Button, backButton)
+    FIELD(Button, closeButton)
     FIELD(Label, tmpPositionType)
     STATE(int, pageCount, PageCount, 0)
     STATE(int, currentIndex, CurrentIndex, 0)

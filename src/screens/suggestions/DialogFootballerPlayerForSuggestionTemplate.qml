@@ -12,6 +12,8 @@ DialogFootballerPlayerForSuggestion {
     swipeArea: swipe
     viewContent: pages
     nextButton: next
+    backButton: back
+    closeButton: close
     tmpPositionType: heading
     preAppearAnimations: FadeAnimation { targetTransform: root; duration: 0.2 }
     preDisappearAnimations: FadeAnimation { targetTransform: root; fromOpacity: 1; toOpacity: 0; duration: 0.14 }
@@ -34,7 +36,14 @@ DialogFootballerPlayerForSuggestion {
             anchors { fill: parent; margins: Theme.edge; topMargin: Math.max(Theme.edge, (root.height - 1850) / 3) }
             spacing: Theme.gap
 
-            Pill { icon: "auto_fix_high"; textKey: "PLAYER_SUGGESTION_TITLE"; color: Theme.surface; ink: Theme.gold; Layout.alignment: Qt.AlignHCenter }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(close.height, title.height)
+
+                BackButton { id: back; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; visible: root.currentIndex > 0 }
+                Pill { id: title; anchors.centerIn: parent; icon: "auto_fix_high"; textKey: "PLAYER_SUGGESTION_TITLE"; color: Theme.surface; ink: Theme.gold }
+                CloseButton { id: close; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
+            }
             Figure { id: heading; shrink: true; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true; Layout.topMargin: Theme.step }
             Item { id: pages; Layout.fillWidth: true; Layout.fillHeight: true }
             Row {

@@ -95,8 +95,10 @@ void PanelTournament::OnSelectedWeekChanged(const std::optional<ReceiveDataWeek>
         panelTournamentMatches->Init(week->Id.value_or(Guid()), _dataTournament->HasBannerOnMatch);
 }
 
+// The chosen tournament stays chosen: the leaderboard tab opens it again after a change of tab.
 void PanelTournament::OnTournamentLeaderBoardSelected(const DataTournament& tournament)
 {
+    _dataTournament = tournament;
     if (_tournamentState == TournamentState::Leaderboard)
         panelLeaderboard->OpenLeaderboard(tournament);
 }

@@ -28,8 +28,10 @@ void StoreToken(const OptionalText& token, ErrorByte error)
 {
     if (error)
         return;
-    LocalPrefs::Set(PlayerPrefConstants::TOKEN, Text(token));
-    Log::Info("The user's authentication token was saved.");
+    if (LocalPrefs::Set(PlayerPrefConstants::TOKEN, Text(token)))
+        Log::Info("The user's authentication token was saved.");
+    else
+        Log::Warning("The user's authentication token could not be saved: it lasts only until the game closes.");
 }
 
 /// The request without its place in the world; none while no token is stored.

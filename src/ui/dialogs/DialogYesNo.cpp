@@ -12,8 +12,7 @@ void DialogYesNo::SetYesBtnInteractable(bool interactable)
 
 void DialogYesNo::SetNoBtnInteractable(bool interactable)
 {
-    if (btnNo)
-        btnNo->SetInteractable(interactable);
+    btnNo->SetInteractable(interactable);
 }
 
 Task<bool> DialogYesNo::NextAnswer()
@@ -39,9 +38,9 @@ void DialogYesNo::Registration()
     StandardDialog::Registration();
     if (btnYes)
         btnYes->Clicked.Subscribe(this, &DialogYesNo::OnBtnYesClicked);
-    for (Button* button : {btnNo, closeButton})
-        if (button)
-            button->Clicked.Subscribe(this, &DialogYesNo::OnBtnNoClicked);
+    btnNo->Clicked.Subscribe(this, &DialogYesNo::OnBtnNoClicked);
+    if (closeButton != btnNo)
+        closeButton->Clicked.Subscribe(this, &DialogYesNo::OnBtnNoClicked);
 }
 
 void YesNoParts::HandTo(Dialog& dialog)

@@ -12,11 +12,12 @@ class DialogYesNo : public StandardDialog
 {
     Q_OBJECT
     QML_ELEMENT
-    // Only a template without a YesNoFrame may leave these two out.
-    OPTIONAL_FIELD(Button, btnNo)
-    OPTIONAL_FIELD(Button, btnYes)
     /// Counts as "no".
     FRAME_FIELD(Button, closeButton)
+    /// The joker chooser answers "no" with its close button, which it assigns here too.
+    FRAME_FIELD(Button, btnNo)
+    /// Only the joker chooser, whose choices are its jokers, leaves this out.
+    OPTIONAL_FIELD(Button, btnYes)
     STATE(QString, txtButtonYes, TxtButtonYes, QString())
     STATE(QString, txtButtonNo, TxtButtonNo, QString())
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/Dialogs.h"
 
+#include "foundation/language/Language.h"
 #include "ui/dialogs/looks/DialogLooks.h"
 #include "ui/panels/navigation/PanelService.h"
 
@@ -34,6 +35,11 @@ DialogYesNo& Dialogs::Show(DialogYesNoType type, const QString& title, const QSt
 DialogOkay& Dialogs::ShowError(const QString& description, const QString& title)
 {
     return Show(DialogOkayType::Error, title, description);
+}
+
+DialogOkay& Dialogs::ShowRefusal()
+{
+    return ShowError(Language::GetValue("TXT_KIT_REFUSED"));
 }
 
 DialogOkay& Dialogs::ShowWarning(const QString& description, const QString& title)

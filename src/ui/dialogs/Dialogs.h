@@ -17,6 +17,8 @@ DialogYesNo& Show(DialogYesNoType type, const QString& title = {}, const QString
 DialogOkay& ShowError(const QString& description, const QString& title = {});
 DialogOkay& ShowWarning(const QString& description, const QString& title = {});
 DialogOkay& ShowSuccess(const QString& description, const QString& title = {});
+/// The error of a request that the server turned down without a reason of its own (an answer that says no).
+DialogOkay& ShowRefusal();
 
 /// Gives a dialog the icon and the mood of another variant, for a variant that must stay what it is but whose news is
 /// a success or a failure: `Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, ...), DialogOkayType::Done)`.

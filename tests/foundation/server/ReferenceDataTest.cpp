@@ -47,6 +47,34 @@ TEST_F(ReferenceData, TheWeeksSetOffTheWholeChainEvenWithInstantAnswers)
     EXPECT_TRUE(data.GetTournament(data.TournamentList().at(0).Id));
 }
 
+// A server that answers every request for weeks with the main league's, or with none, once asked the women's league's
+// again after each answer without end.
+TEST_F(ReferenceData, EachLeaguesWeeksAreAskedForOnceWhateverComesBack)
+{
+    server.SetDelay(0ms);
+    const std::vector<std::pair<const char*, AnswerFrame>> answers{
+        {"main league's",
+         {Opcodes::GetWeekList, false,
+          Encode(ReceiveDataWeekWithType{CompetitionType::SuperLeague, std::vector{Week(3)}})}},
+        {"an empty list",
+         {Opcodes::GetWeekList, false,
+          Encode(ReceiveDataWeekWithType{CompetitionType::SuperLeague, std::vector<ReceiveDataWeek>{}})}},
+        {"an empty array", {Opcodes::GetWeekList, false, QByteArray("\x90", 1)}},
+    };
+    for (const auto& [shape, answer] : answers) {
+        server.Replace(Opcodes::GetWeekList, answer, devserver::Times::Always);
+        const std::size_t before = server.Requests<Opcodes::GetWeekList>().size();
+        builder.SetWeeks();
+        Frames(60);
+        const std::vector<int> asked = server.Requests<Opcodes::GetWeekList>();
+        EXPECT_LE(asked.size() - before, 2u) << shape;
+        EXPECT_EQ(asked.at(before), EnumNumber(CompetitionType::SuperLeague)) << shape;
+    }
+    // The main league's weeks that came for the women's league's are not taken as theirs.
+    EXPECT_TRUE(data.WomanLeagueWeeks().empty());
+    EXPECT_GE(Logged("came for a request of 1"), 1);
+}
+
 TEST_F(ReferenceData, WeeksWaitForTheCurrentWeekAndAreThenOrdered)
 {
     currentWeek.reset();

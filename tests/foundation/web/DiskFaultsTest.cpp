@@ -113,7 +113,8 @@ TEST_P(DiskFaults, WritesThatFailAreLoggedAndNothingSavedIsLost)
     const int errorsBefore = Logged("Failed to save");
 
     Begin(fault);
-    LocalPrefs::Set("consent", false);
+    // Whoever stores a value hears that it lasts only this run.
+    EXPECT_FALSE(LocalPrefs::Set("consent", false));
     LocalPrefs::Set("later", 7);
     Await(CacheService::AddToCacheAsync("u", "week", "new"));
     // A picture that cannot be kept is still shown.
@@ -122,6 +123,8 @@ TEST_P(DiskFaults, WritesThatFailAreLoggedAndNothingSavedIsLost)
     Frames(3);
     End(fault);
     EXPECT_GE(Logged("Failed to save"), errorsBefore + 2) << "the preferences' and the cache's failures are logged";
+    // The picture and its index at exit among them, as failures that were handled.
+    EXPECT_EQ(Logged("Unhandled error"), 0);
 
     RestartAll();
     Await(LocalPrefs::WhenUnlocked());
@@ -137,7 +140,7 @@ TEST_P(DiskFaults, WritesThatFailAreLoggedAndNothingSavedIsLost)
         EXPECT_EQ(web.requests, 0) << "the picture kept before the fault is still kept";
 
     // Once the disk takes writes again, the next change is saved.
-    LocalPrefs::Set("later", 8);
+    EXPECT_TRUE(LocalPrefs::Set("later", 8));
     RestartAll();
     EXPECT_EQ(LocalPrefs::GetInt("later"), 8);
 }

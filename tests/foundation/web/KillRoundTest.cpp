@@ -113,7 +113,11 @@ TEST_F(KillRound, DISABLED_Check)
     EXPECT_PRED1(oldOrNew, LocalPrefs::GetInt("generation"));
     const QString cached = Await(CacheService::GetFromCacheAsync<QString>("u", "generation"));
     EXPECT_PRED1(oldOrNew, cached.toInt());
-    for (int generation = std::max(1, done - 3); generation <= begun; ++generation)
+    // The pictures must come from the disk: the stub fails every download now. Those of a run whose end wrote the
+    // index are kept; a run cut short by the kill may have noted its own in memory only.
+    web.status = 503;
+    const int indexed = done > 0 ? (done - 1) / 4 * 4 : 0;
+    for (int generation = std::max(1, indexed - 3); generation <= indexed; ++generation)
         EXPECT_EQ(Load(generation).width(), 4) << generation;
     EXPECT_EQ(Logged("could not be read"), 0);
     EXPECT_EQ(Logged("Failed to load cache"), 0);

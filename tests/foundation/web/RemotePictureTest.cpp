@@ -1,11 +1,13 @@
 #include "foundation/pictures/RemotePicture.h"
 #include "engine/controls/Picture.h"
+#include "engine/scene/Stage.h"
 #include "foundation/pictures/PictureDecoder.h"
 #include "foundation/web/WebRig.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 
 #include <QBuffer>
+#include <QtEndian>
 
 namespace kestrova {
 
@@ -13,13 +15,50 @@ struct RemotePictureTest : WebRig
 {
     RemotePictureTest() { web.body = Encoded(4, "PNG"); }
 
-    static QByteArray Encoded(int width, const char* format)
+    static QByteArray Encoded(int width, const char* format, int height = 2)
     {
-        QImage image(width, 2, QImage::Format_RGB32);
+        QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::red);
         QBuffer buffer;
         image.save(&buffer, format);
         return buffer.data();
+    }
+
+    /// A grey PNG of `side` x `side` pixels, made without holding them: a few kilobytes that decode to many.
+    static QByteArray HugePng(quint32 side)
+    {
+        QByteArray header(13, '\0');
+        qToBigEndian(side, header.data());
+        qToBigEndian(side, header.data() + 4);
+        header[8] = 8;
+        QByteArray png = "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header);
+        return png + Chunk("IDAT", qCompress(QByteArray(qsizetype(side) * (side + 1), '\0')).mid(4)) +
+               Chunk("IEND", {});
+    }
+
+    static QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+    {
+        QByteArray chunk(4, '\0');
+        qToBigEndian(quint32(data.size()), chunk.data());
+        chunk += type + data;
+        quint32 crc = ~0u;
+        for (const char byte : chunk.mid(4)) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+        }
+        chunk.resize(chunk.size() + 4);
+        qToBigEndian(~crc, chunk.data() + chunk.size() - 4);
+        return chunk;
+    }
+
+    static QByteArray Drawing(int elements, int padding = 0)
+    {
+        QByteArray svg =
+            "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='90'><!--" + QByteArray(padding, ' ') + "-->";
+        for (int element = 0; element < elements; ++element)
+            svg += "<rect width='9' height='9' fill='red'/>";
+        return svg + "</svg>";
     }
 
     QImage Load(const QString& path, PictureLifetime ttl = {})
@@ -89,6 +128,92 @@ TEST_F(RemotePictureTest, PhotographsAndDrawingsDecodeAtABoundedSize)
         DecodePicture("<svg width='90000' height='9000'><rect width='90000' height='9000' fill='red'/></svg>");
     EXPECT_EQ(huge.size(), QSize(1920, 192));
     EXPECT_EQ(huge.pixelColor(1900, 100), Qt::red);
+
+    // Down to the longest side, then to the most pixels.
+    const std::pair<QByteArray, QSize> large[] = {{Encoded(3000, "PNG", 1500), {1920, 960}},
+                                                  {Encoded(3000, "JPEG", 1500), {1920, 960}},
+                                                  {HugePng(4000), {1440, 1440}}};
+    for (const auto& [bytes, shown] : large)
+        EXPECT_EQ(DecodePicture(bytes).size(), shown);
+}
+
+TEST_F(RemotePictureTest, APictureIsDecodedForTheSizeThatItIsShownAt)
+{
+    const std::pair<double, int> sides[] = {{0, 0}, {10, 64}, {65, 128}, {1000, 1024}, {1500, 0}, {9000, 0}};
+    for (const auto& [pixels, side] : sides)
+        EXPECT_EQ(ShownSide(pixels), side) << pixels;
+
+    web.body = Encoded(3000, "PNG", 1500);
+    Picture badge;
+    badge.setSize({40, 30});
+    const int side = ShownSide(40 * Stage::Instance()->PixelScale());
+    EXPECT_TRUE(Await(ShowRemotePicture(&badge, web.Url("/large"))));
+    EXPECT_EQ(badge.Image().size(), QSize(2 * side, side));
+
+    Picture unknown;
+    EXPECT_TRUE(Await(ShowRemotePicture(&unknown, web.Url("/large"))));
+    EXPECT_EQ(unknown.Image().size(), QSize(1920, 960));
+    Load("/preloaded");
+    EXPECT_TRUE(ShowRemotePicture(&badge, web.Url("/preloaded")).IsDone()) << "a preloaded picture shows at once";
+    Restart();
+    EXPECT_TRUE(Await(ShowRemotePicture(&badge, web.Url("/large"))));
+    EXPECT_EQ(badge.Image().size(), QSize(2 * side, side)) << "from the disk as well";
+    EXPECT_EQ(web.requests, 2);
+}
+
+TEST_F(RemotePictureTest, APictureBeyondTheLimitsShowsNothingAndLeavesNoFile)
+{
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"a PNG too large to decode", HugePng(5000)},
+        {"a drawing of too many elements", Drawing(picture_limits::MostDrawingElements + 1)},
+        {"a drawing of too many bytes", Drawing(1, picture_limits::LargestDrawing)},
+        {"an answer of too many bytes", Encoded(4, "PNG") + QByteArray(CalvrethHttpClient::LargestAnswer, '\0')},
+    };
+    EXPECT_FALSE(DecodePicture(Drawing(picture_limits::MostDrawingElements - 1)).isNull());
+    for (const auto& [what, body] : refused) {
+        web.body = body;
+        EXPECT_TRUE(Load("/a").isNull()) << what;
+    }
+    lifecycle.Quit();
+    Restart();
+    EXPECT_THAT(StoredNames(), testing::IsEmpty());
+}
+
+TEST_F(RemotePictureTest, AnAnswerWithoutEndOrInTooLongIsCutOff)
+{
+    web.isEndless = true;
+    EXPECT_TRUE(Load("/endless").isNull());
+    EXPECT_EQ(Logged("The answer was cut off at 8388608 bytes"), 1);
+
+    web.isEndless = false;
+    web.isHolding = true;
+    const auto slow = CalvrethHttpClient::Get(web.Url("/slow"));
+    ASSERT_TRUE(SpinUntil([&] { return web.requests == 2; }));
+    clock.Advance(CalvrethHttpClient::LongestAnswer - 1s);
+    loop.RunFrame();
+    EXPECT_FALSE(slow.IsDone());
+    clock.Advance(1s);
+    loop.RunFrame();
+    EXPECT_THROW(slow.Result(), HttpClientException);
+    EXPECT_TRUE(SpinUntil([&] { return !web.IsAnyoneWaiting(); }));
+}
+
+TEST_F(RemotePictureTest, TheMemoryKeepsThePicturesUsedLastWithinItsBudget)
+{
+    web.body = Encoded(1920, "PNG", 1080);
+    const auto load = [&](int index) {
+        return CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index)), {}, {}, false);
+    };
+    const int fitting = int(SpriteCache::MemoryBudget / (1920 * 1080 * 4));
+    for (int index = 0; index < fitting; ++index)
+        ASSERT_FALSE(Await(load(index)).isNull());
+    EXPECT_TRUE(load(0).IsDone());
+    Await(load(fitting));
+    EXPECT_TRUE(load(0).IsDone());
+    const auto again = load(1);
+    EXPECT_FALSE(again.IsDone()) << "the picture used longest ago leaves first";
+    EXPECT_FALSE(Await(again).isNull());
+    EXPECT_EQ(web.requests, fitting + 2);
 }
 
 TEST_F(RemotePictureTest, ANewVersionReplacesTheOldAndNoQueryLeavesTheFolder)
@@ -117,9 +242,13 @@ TEST_F(RemotePictureTest, StartUpDeletesWhatHasExpiredOrIsUnknown)
 TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
 {
     Load("/a");
-    for (const QString& file : {QString("Images/" + NameOf("/a")), QString("CacheData")}) {
+    const std::pair<QString, QByteArray> damages[] = {
+        {"Images/" + NameOf("/a"), "\x81\xd9"},
+        {"Images/" + NameOf("/a"), Drawing(picture_limits::MostDrawingElements + 1)},
+        {"CacheData", "\x81\xd9"}};
+    for (const auto& [file, damage] : damages) {
         Restart();
-        Files::Replace(DataFolder::File(file), "\x81\xd9");
+        Files::Replace(DataFolder::File(file), damage);
         web.requests = 0;
         EXPECT_EQ(Load("/a").width(), 4);
         EXPECT_EQ(web.requests, 1);

@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace kestrova {
 
@@ -28,6 +29,10 @@ public:
     {
         isHolding = false;
         for (QTcpSocket* socket : std::exchange(_held, {})) {
+            if (isEndless) {
+                SendWithoutEnd(socket);
+                continue;
+            }
             socket->write("HTTP/1.1 " + QByteArray::number(status) +
                           " Status\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
                           "\r\n\r\n" + body);
@@ -43,6 +48,8 @@ public:
     int status = 200;
     QByteArray body;
     bool isHolding = false;
+    /// An answer of no stated length that goes on for as long as it is read.
+    bool isEndless = false;
     int requests = 0;
     QByteArray received;
 
@@ -56,6 +63,17 @@ private:
         _held.append(socket);
         if (!isHolding)
             Release();
+    }
+
+    static void SendWithoutEnd(QTcpSocket* socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        auto* more = new QTimer(socket);
+        connect(more, &QTimer::timeout, socket, [socket] {
+            if (socket->bytesToWrite() < (1 << 20))
+                socket->write(QByteArray(64 * 1024, 'x'));
+        });
+        more->start(0);
     }
 
     QTcpServer _server;

@@ -62,7 +62,7 @@ TEST_F(RewardedVideoTest, NoRequestWaitsForEver)
     EXPECT_TRUE(adverts->shown.isEmpty());
 
     const auto leftEarly = Request();
-    SoundManager::MainSoundAction(false, false, false);
+    SoundManager::MainSoundAction(MusicLayerChoice{});
     adverts->VideoClosed.Raise({});
     EXPECT_TRUE(SoundManager::CurrentLayers().primary) << "the music is back at the close";
     Advance(600ms);
@@ -70,7 +70,7 @@ TEST_F(RewardedVideoTest, NoRequestWaitsForEver)
 
     CancellationSource playing;
     const auto givenUp = Request(playing.Token());
-    SoundManager::MainSoundAction(false, false, false);
+    SoundManager::MainSoundAction(MusicLayerChoice{});
     playing.Cancel();
     EXPECT_TRUE(givenUp.IsCancelled());
     EXPECT_TRUE(SoundManager::CurrentLayers().primary) << "the music is back after a cancellation while it plays";

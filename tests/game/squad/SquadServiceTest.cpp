@@ -57,6 +57,21 @@ TEST_F(SquadServiceTest, GivesUpAfterFourFailedStartsAndCanStartLater)
     EXPECT_TRUE(Squads().IsReady());
 }
 
+TEST_F(SquadServiceTest, ARefusedReloadAfterAJokerChangeKeepsTheSquads)
+{
+    server.SaveSquad(userId);
+    StartSquads();
+    const SquadData before = Squads().GetSquad(0);
+    server.Fail(Opcodes::GetSquad, 106);
+    Jokers().AddJoker(JokerRewardTypes::GoldenSubstitute);
+    Settle();
+    EXPECT_EQ(Squads().GetSquad(0), before);
+    EXPECT_EQ(Logged("[SquadService] The squads were not reloaded after a change of jokers: The server refused the "
+                     "squad request with code 106."),
+              1);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+}
+
 TEST_F(SquadServiceTest, EachFetchTakesOnlyItsOwnAnswer)
 {
     StartSquads();

@@ -119,7 +119,7 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     OpenBudget();
     auto* row = RowOf<ViewBudgetManagementWomanSeerEarn>();
     ASSERT_TRUE(row);
-    const QString total = TextOf("txtTotalBudget");
+    const qint64 before = BudgetService::Instance()->GetMaxBudget();
     TapField("_btnClaim");
     WaitFor<DialogOkay>();
     EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
@@ -131,7 +131,9 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     EXPECT_TRUE(UserManager::Instance()->IsUserClaimedWLBudget().value_or(false));
     EXPECT_TRUE(row->BudgetAdded());
     EXPECT_FALSE(Field("_btnClaim")->property("interactable").toBool());
-    EXPECT_EQ(TextOf("txtTotalBudget"), total);
+    // The total here is the one that the squad screen counts with, the claim included.
+    EXPECT_EQ(TextOf("txtTotalBudget"), FormatPrice(before + 2'000'000));
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), before + 2'000'000);
 
     // A second claim (from elsewhere) is refused with its own text.
     ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();

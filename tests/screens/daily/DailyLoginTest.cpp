@@ -150,6 +150,28 @@ TEST_F(DailyLoginTest, TheButtonOfAnAdvertUsedTodayOnlySaysTomorrowAndAFinishedS
     EXPECT_EQ(server.Count(Opcodes::SetDailyLoginPopup), 1);
 }
 
+// The bar fills by the share of the total that was collected, and never beyond its track.
+TEST_F(DailyLoginTest, TheSliderFillsByTheCollectedShareUpToItsTrack)
+{
+    struct Row
+    {
+        int claimed;
+        int prizeTimes; // each day's prize against today's
+        double shown;   // the share of the track that the bar covers
+    };
+    for (const Row& row : {Row{2, 1, 2.0 / 7}, Row{7, 1, 1}, Row{7, 3, 1}}) {
+        DataDailyLoginPopup popup = Calendar(row.claimed, row.claimed, false);
+        for (DataDailyLoginGift& gift : *popup.DataFollowUp->DataDailyLoginGiftList)
+            gift.Prize = Prize * row.prizeTimes;
+        Open(popup);
+        const QQuickItem* bar = PartOf(Find<PanelDailyLogin>(), "sliderHandle");
+        const double width = bar->width();
+        ASSERT_GT(width, 0);
+        EXPECT_NEAR(bar->x(), -(width - width * row.shown), 1) << row.claimed << " " << row.prizeTimes;
+        LeaveScreen(PanelTypes::DailyLogin);
+    }
+}
+
 // Opened by number, it asks the server for the calendar; a card leads on and leaves the calendar behind.
 TEST_F(DailyLoginTest, OpenedByNumberItAsksForTheCalendarAndACardLeadsOn)
 {

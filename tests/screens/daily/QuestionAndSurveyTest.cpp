@@ -48,6 +48,32 @@ struct QuestionAndSurveyTest : Journey
         return nullptr;
     }
 
+    void AnswerAndOpenTheBox(bool right)
+    {
+        const PanelTypes from = StandalonePanelService::CurrentPanelType();
+        const auto asked = server.Count(Opcodes::GetShouldOpenQuestionPanel);
+        ViewBtnAnswer* answer = OpenTheQuestionAndFind(right);
+        ASSERT_TRUE(answer);
+        Tap(answer);
+        WaitFor<DialogYesNo>();
+        EXPECT_EQ(answer->Marked(), right ? ChoiceMark::Right : ChoiceMark::Wrong);
+        Advance(1s);
+        auto* box = WaitFor<PanelJokerBox>();
+        TapField("btnNo");
+        WaitUntilGone<DialogYesNo>();
+        Settle();
+        Tap(Field("btn", box));
+        Expect([this, box] { return Field("btnGetYourReward", box)->isVisible(); }, "the reward");
+
+        TapField("btnGetYourReward");
+        WaitUntilGone<PanelJokerBox>();
+        Advance(1s);
+        Settle();
+        EXPECT_FALSE(Find<PanelQuestionOfTheDay>());
+        EXPECT_EQ(server.Count(Opcodes::GetShouldOpenQuestionPanel), asked + 1);
+        EXPECT_EQ(StandalonePanelService::CurrentPanelType(), from);
+    }
+
     void WatchTheAdvert()
     {
         WaitFor<TestAdvert>();
@@ -104,32 +130,17 @@ TEST_F(QuestionAndSurveyTest, AnAnswerLocksTheChoicesAndItsAdvertSetsTheBudget)
     EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::Default);
 }
 
-// Only the player's own right answer, while the week's free joker is open, wins the free joker box, and its ball holds
-// a reward; a wrong one only shows the right answer. The box replaced the question, so taking the reward goes back
-// to the screen that the question was opened from, not to the question again.
-TEST_F(QuestionAndSurveyTest, OnlyARightAnswerOpensTheFreeJokerBox)
+// Either answer, while the week's free joker is open, spends it on the free joker box, and its ball holds a reward.
+// The box replaced the question, so taking the reward goes back to the screen that the question was opened from, not
+// to the question again.
+TEST_F(QuestionAndSurveyTest, ARightAnswerOpensTheFreeJokerBox)
 {
-    const PanelTypes from = StandalonePanelService::CurrentPanelType();
-    const auto asked = server.Count(Opcodes::GetShouldOpenQuestionPanel);
-    ViewBtnAnswer* right = OpenTheQuestionAndFind(true);
-    ASSERT_TRUE(right);
-    Tap(right);
-    WaitFor<DialogYesNo>();
-    Advance(1s);
-    auto* box = WaitFor<PanelJokerBox>();
-    TapField("btnNo");
-    WaitUntilGone<DialogYesNo>();
-    Settle();
-    Tap(Field("btn", box));
-    Expect([this, box] { return Field("btnGetYourReward", box)->isVisible(); }, "the reward");
+    AnswerAndOpenTheBox(true);
+}
 
-    TapField("btnGetYourReward");
-    WaitUntilGone<PanelJokerBox>();
-    Advance(1s);
-    Settle();
-    EXPECT_FALSE(Find<PanelQuestionOfTheDay>());
-    EXPECT_EQ(server.Count(Opcodes::GetShouldOpenQuestionPanel), asked + 1);
-    EXPECT_EQ(StandalonePanelService::CurrentPanelType(), from);
+TEST_F(QuestionAndSurveyTest, AWrongAnswerOpensTheFreeJokerBoxToo)
+{
+    AnswerAndOpenTheBox(false);
 }
 
 // The competition's conditions are read from the question and lead back to it; another full screen replaces it.
@@ -146,18 +157,6 @@ TEST_F(QuestionAndSurveyTest, TheConditionsLeadBackToTheQuestion)
     WaitFor<InnerPanelQuestionInfo>();
     Settle();
     EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::DailyQuestion);
-}
-
-TEST_F(QuestionAndSurveyTest, AWrongAnswerOpensNoJokerBox)
-{
-    ViewBtnAnswer* wrong = OpenTheQuestionAndFind(false);
-    ASSERT_TRUE(wrong);
-    Tap(wrong);
-    WaitFor<DialogYesNo>();
-    Advance(1s);
-    Settle();
-    EXPECT_EQ(wrong->Marked(), ChoiceMark::Wrong);
-    EXPECT_FALSE(Find<PanelJokerBox>());
 }
 
 // The budget of a question's or a survey's advert replaces the maximum; the day's limit has its own dialog.

@@ -4,10 +4,10 @@
 #include "screens/footballer_details/NavbarBottomPlayerDetails.h"
 #include "screens/footballer_details/points/InnerPanelPlayerSeasonlyDetails.h"
 #include "screens/footballer_details/points/ViewElementPlayerPointsDetails.h"
-#include "screens/footballer_details/table/InnerPanelLeagueTable.h"
 #include "screens/footballer_details/weeks/ViewPlayerWeeklyPointDetails.h"
 #include "screens/footballer_details/weeks/ViewPlayerWeeklyPointSelection.h"
 #include "screens/footballer_details/weeks/WeekRules.h"
+#include "screens/match_centre/table/InnerPanelLeagueTable.h"
 #include "user/UserManager.h"
 
 namespace kestrova {

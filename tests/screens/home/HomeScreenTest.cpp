@@ -118,6 +118,9 @@ TEST_F(HomeScreenTest, ANewcomersCardShowsThisWeeksSavedSquadAndNoEdits)
     Tap(Tr("TXT_NAVBAR_HOME"));
     Settle();
     EXPECT_EQ(ShownSquad().Players.size(), saved);
+    // The refusal is one of the outcomes that the card expects.
+    EXPECT_EQ(Logged("Failed to fetch squad data: The server refused the squad request with code 1."), 1);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
     Shot("home-saved");
 }
 

@@ -136,9 +136,13 @@ TEST_F(JoinLeague, AnOpenLeagueIsJoinedWithoutAPromptAndTheLegendVariantAsksForL
     SearchFor(QString::fromUtf8("Tepebaşı Dostlar"));
     Settle();
     ASSERT_EQ(Found().Count(), 1);
+    const int members = TextOf("txtNumberOfTeamsInLeague").toInt();
     Tap(Tr("TXT_PANEL_JOIN_LEAGUE_JOIN"));
     Settle();
     EXPECT_FALSE(Find<InnerPanelPasswordJoinLeague>());
+    // The row counts its new member.
+    EXPECT_GT(members, 0);
+    EXPECT_EQ(TextOf("txtNumberOfTeamsInLeague").toInt(), members + 1);
     ASSERT_FALSE(server.Requests<Opcodes::JoinLeague>().empty());
     EXPECT_EQ(server.Requests<Opcodes::JoinLeague>().back().LeaguePassword, QString());
 

@@ -131,6 +131,22 @@ TEST_F(LeagueDetail, TheSeasonComesPageByPageWithTheOwnPlaceAndBannersAndClosing
     EXPECT_FALSE(server.State().leagues.Find(PartnerLeague)->subscribers.contains(server.DemoPlayer().id));
 }
 
+TEST_F(LeagueDetail, StandingsOnTheirWayAreNotShownAsEmpty)
+{
+    LaunchSignedIn();
+    OpenLeagues();
+    server.SetDelay(Opcodes::GetLeagueParticipantList, 3s);
+    Tap(QString::fromUtf8("Pınarbaşı Ligi"));
+    WaitFor<PanelLeagueDetail>();
+    Advance(1s);
+    EXPECT_TRUE(List().Loading());
+    EXPECT_FALSE(Shows(Tr("TXT_PANEL_LEAGUE_DETAIL_EMPTY")));
+    Advance(3s);
+    Settle();
+    EXPECT_FALSE(List().Loading());
+    EXPECT_GT(MemberRows(), 0);
+}
+
 TEST_F(LeagueDetail, RankZeroShowsTheTeamCountAFailedPageIsAskedAgainAndAWeekChangeDropsTheStaleAnswer)
 {
     LaunchSignedIn();

@@ -3,7 +3,6 @@
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/storage/PlayerPrefConstants.h"
-#include "screens/footballer_details/table/ViewLeagueTableRanking.h"
 #include "screens/home/PanelHome.h"
 #include "screens/home/fixtures/FixtureDays.h"
 #include "screens/home/fixtures/ViewFixture.h"
@@ -11,6 +10,7 @@
 #include "screens/match_centre/DialogMatchCenterFixture.h"
 #include "screens/match_centre/PanelMatchCenter.h"
 #include "screens/match_centre/live/ViewLiveMatch.h"
+#include "screens/match_centre/table/ViewLeagueTableRanking.h"
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -58,6 +58,7 @@ TEST_F(MatchCentreTest, AChosenWeeksMatchesStandUnderTheirDaysAndFollowTheBar)
     Open(PanelTypes::Fixtures);
     const auto& weeks = EnvironmentVariable::Instance()->Weeks();
     EXPECT_EQ(AskedWeek(), weeks.back().Id) << "the tab opens on the newest week";
+    EXPECT_EQ(Screen()->WeekHeader()->Dropdown()->Value(), ToText(weeks.back().Id));
 
     server.ClearRequests();
     Screen()->WeekHeader()->Dropdown()->Select(WeekId(3));
@@ -84,7 +85,19 @@ TEST_F(MatchCentreTest, AChosenWeeksMatchesStandUnderTheirDaysAndFollowTheBar)
     EXPECT_FALSE(HeaderShows(Screen()->TitleHeader()));
     const QString shown = Screen()->WeekHeader()->Dropdown()->Value();
     EXPECT_EQ(ToText(AskedWeek()), shown);
+    EXPECT_EQ(shown, WeekId(3)) << "the tab comes back on the week that it showed";
     EXPECT_EQ(server.Count(Opcodes::GetWeeklyFixtures), 2) << "both choices reach the server";
+
+    // Opened again for another week, from its own tab or from another, it shows that week.
+    for (const auto& [tab, week] : {std::pair{"btnFixture", 5}, {"btnLeagueTable", 7}}) {
+        TapTab(tab);
+        Await(PanelService::OpenPanel(PanelTypes::Fixtures, PanelFixturesProvider::Data{WeekId(week)}));
+        Settle();
+        EXPECT_EQ(Screen()->State(), MatchCenterState::Fixture);
+        EXPECT_EQ(Screen()->WeekHeader()->Dropdown()->Value(), WeekId(week)) << tab;
+        EXPECT_EQ(ToText(AskedWeek()), WeekId(week)) << tab;
+    }
+    EXPECT_EQ(Logged("is no id"), 0);
 }
 
 TEST_F(MatchCentreTest, TabsWaitASecondAndShowOnlyTheirOwnHeaderAndMark)

@@ -188,7 +188,7 @@ TEST_F(MissionsTest, TheAdvertMissionWatchesAnAdvertForBudget)
     EXPECT_EQ(card->TxtViewName()->Text(), title);
 
     // Back from a pause, the card brings the missions' music back.
-    SoundManager::MainSoundAction(false, false, false);
+    SoundManager::MainSoundAction(MusicLayerChoice{});
     AppLifecycle::Instance()->SetPaused(true);
     AppLifecycle::Instance()->SetPaused(false);
     EXPECT_EQ(SoundManager::CurrentLayers(), (MusicLayerChoice{true, false, true}));

@@ -51,6 +51,32 @@ TEST_F(EmailTest, EachMistakeGetsItsDialogAndThePlayerCanGoOn)
     EXPECT_FALSE(Reported("EMAIL"));
 }
 
+TEST_F(EmailTest, AWaitingSignInButtonSaysWhichRuleWhatWasTypedBreaks)
+{
+    // What each hint shows, nothing while it is hidden.
+    const auto hints = [screen = Find<PanelEmailSignIn>()] {
+        const auto shown = [screen](const char* field) {
+            const auto* hint = screen->property(field).value<Label*>();
+            return hint->isVisible() ? hint->Text() : QString();
+        };
+        return std::pair{shown("txtMailHint"), shown("txtPasswordHint")};
+    };
+    Fill("iFeMail", "ayse");
+    EXPECT_EQ(hints(), std::pair(QString(), QString())) << "an address is not judged while it is typed";
+    PressKey(Qt::Key_Return);
+    Answer("TXT_DIALOG_CORRECT_EMAIL_FORMAT");
+    EXPECT_EQ(hints().first, Tr("TXT_DIALOG_CORRECT_EMAIL_FORMAT"));
+
+    Fill("iFeMail", Address);
+    Fill("iFPassword", "yanlis1!");
+    EXPECT_FALSE(CanTap("btnSignIn"));
+    EXPECT_EQ(hints(), std::pair(QString(), Tr("TXT_DIALOG_EMAIL_ERROR_FORMAT")));
+    Shot("email-sign-in-hint");
+    Type("A");
+    EXPECT_TRUE(CanTap("btnSignIn"));
+    EXPECT_EQ(hints(), std::pair(QString(), QString()));
+}
+
 TEST_F(EmailTest, AnUnconfirmedAddressWaitsForItsLink)
 {
     server.NewEmailPlayer(Address, Password, false);

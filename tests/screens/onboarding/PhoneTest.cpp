@@ -89,6 +89,10 @@ TEST_F(PhoneTest, OnlyAWholeNumberOfTheChosenCountryCanBeSent)
         EXPECT_EQ(CanTap("btnSubmit"), valid) << number;
     }
     EXPECT_EQ(TextOf("iFgsmNo"), "5551234567");
+    // The leading 0 that the hint asks to leave out is dropped, and the last digit still fits.
+    Fill("iFgsmNo", "05321234567");
+    EXPECT_EQ(TextOf("iFgsmNo"), "5321234567");
+    EXPECT_TRUE(CanTap("btnSubmit"));
 
     TapField("dropdownCountryForPhone");
     Shot("phone-countries");
@@ -99,6 +103,8 @@ TEST_F(PhoneTest, OnlyAWholeNumberOfTheChosenCountryCanBeSent)
     EXPECT_FALSE(CanTap("btnSubmit"));
     Fill("iFgsmNo", "155123456789");
     EXPECT_EQ(TextOf("iFgsmNo"), "15512345678");
+    Fill("iFgsmNo", "0151234567");
+    EXPECT_EQ(TextOf("iFgsmNo"), "0151234567");
 
     TapField("btnBack");
     WaitFor<PanelOnset>();

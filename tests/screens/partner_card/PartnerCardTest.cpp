@@ -1,6 +1,9 @@
 #include "engine/controls/ScrollView.h"
+#include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
 #include "foundation/lookup/PartnershipHelper.h"
 #include "foundation/storage/LocalPrefs.h"
+#include "foundation/time/TimerCheck.h"
 #include "net/ServerManager.h"
 #include "protocol/Codec.h"
 #include "protocol/MessageJson.h"
@@ -84,6 +87,7 @@ TEST_F(PartnerCardTest, PlatesPassTrimmedInTurkishCapitalsOnceTheyHaveSevenChara
     // The plate waits for the app step.
     EXPECT_EQ(ViewOf<EnterPlateView>(*screen)->State(), PanelViRivoViewStateType::Passive);
     EXPECT_FALSE(Plate()->Interactable());
+    EXPECT_TRUE(Shows(Tr("TXT_PARTNER_CARD_PLATE_LOCKED"))) << "the locked plate says what it waits for";
     LeaveScreen(PanelTypes::ViRivo);
 
     screen = Open();
@@ -99,11 +103,13 @@ TEST_F(PartnerCardTest, PlatesPassTrimmedInTurkishCapitalsOnceTheyHaveSevenChara
         {"ABC1234", "ABC1234", false}, {"  34kmn123 ", "34KMN123", true}, {" 3AB45  ", "3AB45", false},
         {"35izm35", "35İZM35", true},  {"06ıı123", "06II123", true},
     };
+    EXPECT_FALSE(Shows(Tr("TXT_PARTNER_CARD_PLATE_LOCKED")));
     for (const auto& plate : cases) {
         Plate()->SetText(QString::fromUtf8(plate.typed));
         Frames(1);
         EXPECT_EQ(Plate()->Text(), QString::fromUtf8(plate.shown)) << plate.typed;
         EXPECT_EQ(AddButton()->Interactable(), plate.sendable) << plate.typed;
+        EXPECT_EQ(Shows(Tr("TXT_PARTNER_CARD_PLATE_HINT")), !plate.sendable) << "a plate that waits says why";
     }
 }
 
@@ -119,16 +125,23 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     EXPECT_EQ(asked[0], (GetViRivoOtpData{QString(), QString(KnownPlate), false}));
     EXPECT_EQ(code->CardAddRemove(), CardAddRemoveState::Add);
 
-    // A wrong code leaves the screen up; after two minutes the window may be opened again, without a new SMS.
-    const QString sent = server.LastCode();
-    EnterCode(sent.at(0) == '1' ? "2" + sent.mid(1) : "1" + sent.mid(1));
+    // A wrong code leaves the screen up; once the countdown has run out, asking again sends a new SMS, which
+    // renews a code that has expired meanwhile.
+    const QString first = server.LastCode();
+    EnterCode(first.at(0) == '1' ? "2" + first.mid(1) : "1" + first.mid(1));
     EXPECT_TRUE(Shows(Tr("InvalidOTP")));
     TapField("btnOk");
     EXPECT_FALSE(qobject_cast<Button*>(Field("btnSendAgain"))->Interactable());
-    Advance(121s);
+    Advance(181s);
     EXPECT_TRUE(qobject_cast<Button*>(Field("btnSendAgain"))->Interactable());
     TapField("btnSendAgain");
-    EXPECT_EQ(server.Count(Opcodes::GetViRivoOtp), 1);
+    Settle();
+    const auto again = server.Requests<Opcodes::GetViRivoOtp>();
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1], again[0]);
+    EXPECT_EQ(FindAll<PanelPartnerCardOTP>().size(), 1);
+    EXPECT_FALSE(Find<DialogOkay>());
+    const QString sent = server.LastCode();
 
     EnterCode(sent);
     EXPECT_EQ(server.Requests<Opcodes::RegisterViRivoNew>().back().PinId, sent);
@@ -148,6 +161,9 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     // The sign-up's million and two fill-ups of half a million, of at most five million.
     EXPECT_EQ(screen->Slider()->ClaimedBudget(), 2'000'000);
     EXPECT_EQ(screen->Slider()->TotalBudget(), 5'000'000);
+    // What is still open is the most less both: three million, for 3,000 TL of fuel.
+    EXPECT_EQ(TextOf("title2Text"),
+              Language::GetValue("FUEL_CARD_BUDGET_VIEW_DESC", FormatPrice(3'000, false), FormatPrice(3'000'000)));
 }
 
 // The send button is judged when the code changes: a code finished in time outlives the countdown, one finished in its
@@ -188,6 +204,24 @@ TEST_F(PartnerCardTest, TheCodeIsJudgedWhenTypedNotWhenTheCountdownEnds)
     Settle();
     ASSERT_EQ(server.Requests<Opcodes::RegisterViRivoNew>().size(), 1u);
     EXPECT_EQ(server.Requests<Opcodes::RegisterViRivoNew>()[0].PinId, server.LastCode());
+}
+
+// Before the server's time is known, the countdown runs on the device's clock, and asking again opens when it ends.
+TEST_F(PartnerCardTest, WithoutTheServersTimeTheCountdownRunsOnTheDevice)
+{
+    Open();
+    Plate()->SetText(KnownPlate);
+    Tap(AddButton());
+    TimerCheck::Instance()->Stop();
+    TimerCheck::SetServerTime(std::nullopt);
+    WaitFor<PanelPartnerCardOTP>();
+    Settle();
+    auto* again = qobject_cast<Button*>(Field("btnSendAgain"));
+    Advance(60s);
+    EXPECT_EQ(TextOf("txtTimer"), GetTimerString(60s).trimmed());
+    EXPECT_FALSE(again->Interactable());
+    Advance(61s);
+    EXPECT_TRUE(again->Interactable());
 }
 
 TEST_F(PartnerCardTest, RemovalIsConfirmedTwiceAndBringsBackTheSteps)
@@ -364,8 +398,10 @@ TEST(PartnerCardSlider, TheHandleStaysOnItsBarAndThePriceFollowsTheRate)
     for (const auto& amounts : cases)
         EXPECT_DOUBLE_EQ(ViRivoBudgetSliderView::RatioOf(amounts.claimed, amounts.total), amounts.ratio)
             << amounts.claimed << " of " << amounts.total;
-    EXPECT_EQ(PanelPartnerCard::PriceFor(4'000'000, 500, 500'000), 4'000);
-    EXPECT_EQ(PanelPartnerCard::PriceFor(4'000'000, 500, 0), 0);
+    EXPECT_EQ(ViRivoBudgetSliderView::PriceFor(4'000'000, 500, 500'000), 4'000);
+    EXPECT_EQ(ViRivoBudgetSliderView::PriceFor(4'000'000, 500, 0), 0);
+    EXPECT_EQ(ViRivoBudgetSliderView::OpenPrize(1'000'000, 1'000'000, 5'000'000), 3'000'000);
+    EXPECT_EQ(ViRivoBudgetSliderView::OpenPrize(1'000'000, 4'500'000, 5'000'000), 0);
 }
 
 TEST(PartnerCardLog, PlatesAndCodesStayOutOfTheMessageLog)

@@ -50,6 +50,17 @@ public:
         Settle();
     }
 
+    // The men's screen on the current week, whose list the server answers with `week` once and whose picks it takes.
+    Guid OpenMensWeek(const std::vector<DataOracleMatchEstimationDetails>& week)
+    {
+        const Guid weekId = *UserManager::Instance()->GetCurrentWeek()->Id;
+        server.Override<Opcodes::OracleListEstimations>(DataOracleEstimationResponse{weekId, week},
+                                                        devserver::Times::Once);
+        server.Override<Opcodes::OracleEstimate>(true);
+        Open(PanelTypes::FootballSeerMan);
+        return weekId;
+    }
+
     void ChooseWeek(const ReceiveDataWeek& week)
     {
         Screen().WeekHeader()->Dropdown()->Select(week.Id->ToString());
@@ -87,10 +98,7 @@ TEST_F(PredictionTest, EachOpenMatchGetsACardAndThePicksGoTogether)
 {
     LaunchSignedIn(server.NewPlayer());
     const std::vector week{Match(1, InDays(-1)), Match(2, InDays(1)), Match(3, InDays(2)), Match(4, InDays(3))};
-    const Guid weekId = *UserManager::Instance()->GetCurrentWeek()->Id;
-    server.Override<Opcodes::OracleListEstimations>(DataOracleEstimationResponse{weekId, week}, devserver::Times::Once);
-    server.Override<Opcodes::OracleEstimate>(true);
-    Open(PanelTypes::FootballSeerMan);
+    const Guid weekId = OpenMensWeek(week);
 
     // The match that has kicked off gets no card.
     ASSERT_TRUE(Card());
@@ -126,6 +134,34 @@ TEST_F(PredictionTest, EachOpenMatchGetsACardAndThePicksGoTogether)
     ASSERT_TRUE(Screen().List());
     EXPECT_EQ(Screen().List()->Cards().size(), 4u);
     Shot("prediction-list");
+}
+
+// A pick of a match without a kick-off date could never be sent: it gets no card, and its list card takes no tap.
+TEST_F(PredictionTest, AMatchWithoutADateIsNeverOfferedForAPick)
+{
+    LaunchSignedIn(server.NewPlayer());
+    const std::vector week{Match(1, std::nullopt), Match(2, InDays(1))};
+    const Guid weekId = OpenMensWeek(week);
+
+    ASSERT_TRUE(Card());
+    EXPECT_EQ(Card()->Data().MatchId, week[1].MatchId);
+    EXPECT_EQ(Card()->CurrentDot(), 1);
+    auto picked = week;
+    picked[1].Estimation = QString("home");
+    server.Override<Opcodes::OracleListEstimations>(DataOracleEstimationResponse{weekId, picked});
+    Pick("btnHomeTeam");
+    const auto sent = server.Requests<Opcodes::OracleEstimate>();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].MatchDetails->size(), 1u);
+    EXPECT_EQ((*sent[0].MatchDetails)[0].MatchId, week[1].MatchId);
+    TapField("btnOk");
+    Settle();
+
+    ASSERT_TRUE(Screen().List());
+    const auto& cards = Screen().List()->Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_FALSE(cards[0]->BtnSelf()->isEnabled());
+    EXPECT_TRUE(cards[1]->BtnSelf()->isEnabled()) << "a pick still ahead can be changed";
 }
 
 TEST_F(PredictionTest, ACardsPartsPickTheirSideOnEitherKindOfCard)

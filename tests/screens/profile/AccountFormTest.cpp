@@ -99,6 +99,23 @@ TEST_F(AccountForm, SavesTheChosenBirthDateWithOneSuccessDialogAndReadsTheAccoun
     EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 1);
 }
 
+// A refused save says why, and its OK closes the dialog over the form as it was typed.
+TEST_F(AccountForm, ARefusedSaveIsSaidAndItsOkClosesTheDialog)
+{
+    LaunchSignedIn();
+    OpenForm();
+    SetField("iFName", "Deniz");
+    server.Fail(Opcodes::SetAccountInfo, int(SetAccountInfoErrorCodes::EmailIsNotValid), devserver::Times::Once);
+    TapField("btnAccountUpdate");
+    Settle();
+    auto* dialog = WaitFor<DialogOkay>();
+    EXPECT_EQ(dialog->Type(), DialogOkayType::WrongPassword);
+    EXPECT_TRUE(Shows(Tr("EmailIsNotValid"), dialog));
+    TapField("btnOk");
+    WaitUntilGone<DialogOkay>();
+    EXPECT_EQ(TextOf("iFName"), "Deniz");
+}
+
 TEST_F(AccountForm, ARefusedCodeIsSaidAndOpensNoCodeScreen)
 {
     const devserver::Player player = server.DemoPlayer();

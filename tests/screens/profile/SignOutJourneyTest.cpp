@@ -1,12 +1,14 @@
 #include "ProfileJourney.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "game/squad/SquadService.h"
+#include "net/ServerManager.h"
 #include "screens/customisation/editors/PanelArmaController.h"
 #include "screens/customisation/editors/PanelStadiumController.h"
 #include "screens/onboarding/email/PanelEmailSignIn.h"
 #include "screens/onboarding/entry/PanelOnset.h"
 #include "screens/popups/queue/InitialPanelReferrer.h"
 #include "screens/profile/account/PanelAccountInfo.h"
+#include "screens/profile/account/SignOut.h"
 #include "screens/profile/points/PointCalculationController.h"
 #include "screens/profile/team/InnerPanelUserTeamSummaryDetailStadium.h"
 #include "screens/profile/team/InnerPanelUserTeamSummaryDetailUniform.h"
@@ -163,6 +165,32 @@ TEST_F(SignOutJourney, APlayerShapesTheTeamVisitsAnotherAndLeavesNothingForTheNe
     Settle();
     EXPECT_EQ(TextOf("iFeMail"), Address);
     EXPECT_NE(TextOf("iFName"), "Defne");
+}
+
+TEST_F(SignOutJourney, AConnectionLostAsTheCurtainClosesKeepsItsDialogOverTheEntryScreen)
+{
+    LaunchSignedIn();
+    server.Silence(Opcodes::HealthCheck);
+    server.ClearRequests();
+    Expect([this] { return server.Count(Opcodes::HealthCheck) == 1; }, "a health check", 16s);
+    // The check times out while the sign-out's curtain closes; the entry screen then clears every dialog as it opens.
+    Advance(9800ms);
+    ASSERT_FALSE(Find<DialogOkay>());
+    Await(SignOut(), 10s);
+    Advance(2s);
+    ASSERT_EQ(FindAll<DialogOkay>().size(), 1u);
+    EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::NoConnection);
+    EXPECT_FALSE(ServerManager::Instance()->ConnectionState());
+
+    // Its button connects again, to the entry screen of one who has signed out.
+    server.RestoreAll();
+    TapField("btnOk");
+    Expect([] { return ServerManager::Instance()->ConnectionState(); }, "the connection", 20s);
+    WaitFor<PanelOnset>(20s);
+    Settle();
+    EXPECT_FALSE(Find<DialogOkay>());
+    EXPECT_FALSE(UserManager::Instance()->IsInitialized());
+    EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(SignOutJourney, HomesWeeklyPointCountsToEachNewValue)

@@ -113,6 +113,11 @@ TEST_F(SettingsTest, AGuestLinksTheAccountToAPhoneNumber)
     TapField("btnLinkYourAccount");
     Answer("TXT_DIALOG_CORRECT_GSM_FORMAT");
     Fill("iFgsmNo", "5551234567");
+    // A refused check leaves the same number to be tried again.
+    server.Fail(Opcodes::CheckIfPhoneNumberExists, 1, devserver::Times::Once);
+    TapField("btnLinkYourAccount");
+    Settle();
+    EXPECT_TRUE(CanTap("btnLinkYourAccount"));
     Shot("link-number");
     TapField("btnLinkYourAccount");
     WaitFor<PanelGSMLinkYourAccountOTP>();
@@ -130,8 +135,8 @@ TEST_F(SettingsTest, AGuestLinksTheAccountToAPhoneNumber)
     EXPECT_EQ(UserManager::Instance()->RegistrationType(), RegistrationTypes::Phone);
     EXPECT_TRUE(Reported("guest_phone_register"));
     using enum Opcodes;
-    const std::vector expected{CheckIfPhoneNumberExists, CheckIfPhoneNumberExists, LinkGuestAccountToSms,
-                               LinkGuestAccountToSmsVerifyPhoneNumber};
+    const std::vector expected{CheckIfPhoneNumberExists, CheckIfPhoneNumberExists, CheckIfPhoneNumberExists,
+                               LinkGuestAccountToSms, LinkGuestAccountToSmsVerifyPhoneNumber};
     auto sent = server.RequestOpcodes();
     std::erase_if(sent, [&](Opcodes opcode) { return std::ranges::count(expected, opcode) == 0; });
     EXPECT_EQ(sent, expected);

@@ -65,7 +65,11 @@ TEST_F(VerificationTest, TheAccountFormsAddressIsVerifiedByAFiveMinuteCode)
     Send(server.LastCode() == "0000" ? "1111" : "0000");
     Answer("TXT_ACCOUNT_EMAIL_GSM_NOT_VERIFY");
 
-    Send(server.LastCode());
+    // The emptied boxes take the next try at once, without a tap on them.
+    Settle();
+    EXPECT_TRUE(Find<CodeEntry>()->findChild<InputField*>()->IsEditing());
+    Type(server.LastCode());
+    TapField("btnSend");
     WaitUntilGone<PanelGSMVerifyOTP>();
     EXPECT_TRUE(Reported("mail_verify"));
     EXPECT_FALSE(PanelGSMVerifyOTP::Instance());

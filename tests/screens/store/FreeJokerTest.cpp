@@ -1,11 +1,12 @@
 #include "devserver/front/StoreControls.h"
 #include "game/squad/JokerService.h"
+#include "net/ServerManager.h"
+#include "screens/daily/ChoiceButton.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
 #include "screens/store/items/PackStoreItems.h"
 #include "screens/store/jokerbox/PanelJokerBox.h"
 #include "screens/store/question/PanelQuestionFreeJoker.h"
-#include "screens/store/question/ViewBtnAnswerDailyQuestion.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/data/RewardPanelData.h"
@@ -28,11 +29,11 @@ struct FreeJokerTest : Journey
         return Find<FreeJokerStoreItem>();
     }
 
-    ViewBtnAnswerDailyQuestion* Answer(bool right)
+    ViewBtnAnswer* Answer(bool right)
     {
         WaitFor<PanelQuestionFreeJoker>();
         Settle();
-        for (auto* answer : FindAll<ViewBtnAnswerDailyQuestion>()) {
+        for (auto* answer : FindAll<ViewBtnAnswer>()) {
             if (answer->IsTrue() == right)
                 return answer;
         }
@@ -59,11 +60,11 @@ TEST_F(FreeJokerTest, ARightAnswerOpensTheBoxAndTheStoreThenReadsUsed)
     EXPECT_EQ(item->Price(), Tr("TXT_PANEL_INNER_JOKER_INFO_FREE"));
     Tap(item->ButtonBuy());
     EXPECT_EQ(server.Requests<Opcodes::GetQuestionAnswer>(), std::vector{1});
-    ViewBtnAnswerDailyQuestion* right = Answer(true);
+    ViewBtnAnswer* right = Answer(true);
     ASSERT_TRUE(right);
     Shot("free-joker-question");
-    Tap(right->ButtonObject());
-    EXPECT_EQ(right->Verdict(), 1);
+    Tap(right->ButtonOf());
+    EXPECT_EQ(right->Marked(), ChoiceMark::Right);
     EXPECT_EQ(server.Requests<Opcodes::SetQuestionAnswer>().back(), right->Data().id);
 
     auto* box = WaitFor<PanelJokerBox>();
@@ -79,6 +80,7 @@ TEST_F(FreeJokerTest, ARightAnswerOpensTheBoxAndTheStoreThenReadsUsed)
     EXPECT_TRUE(asked.IsFree);
     EXPECT_EQ(asked.ProductId, PanelStore::GetProduct(ProductRefType::Joker));
     Expect([this, box] { return Field("btnGetYourReward", box)->isVisible(); }, "the reward");
+    EXPECT_TRUE(ServerManager::Instance()->PendingOpcodes().empty()) << "the reward answers the box";
     EXPECT_TRUE(JokerService::Instance()->HasJoker(box->RewardType()));
     EXPECT_TRUE(IsFreeUsed());
     Shot("joker-box-reward");
@@ -96,12 +98,12 @@ TEST_F(FreeJokerTest, ARightAnswerOpensTheBoxAndTheStoreThenReadsUsed)
 TEST_F(FreeJokerTest, AWrongAnswerSpendsTheJokerWithoutABox)
 {
     Tap(OpenFreeJoker()->ButtonBuy());
-    ViewBtnAnswerDailyQuestion* wrong = Answer(false);
+    ViewBtnAnswer* wrong = Answer(false);
     ASSERT_TRUE(wrong);
-    Tap(wrong->ButtonObject());
-    EXPECT_EQ(wrong->Verdict(), 2);
-    for (auto* answer : FindAll<ViewBtnAnswerDailyQuestion>())
-        EXPECT_FALSE(answer->ButtonObject()->Interactable());
+    Tap(wrong->ButtonOf());
+    EXPECT_EQ(wrong->Marked(), ChoiceMark::Wrong);
+    for (auto* answer : FindAll<ViewBtnAnswer>())
+        EXPECT_FALSE(answer->ButtonOf()->Interactable());
     // The server's right answer brings the offer of an advert.
     WaitFor<DialogYesNo>();
     Settle();
@@ -115,6 +117,7 @@ TEST_F(FreeJokerTest, ABoxThatTheServerRefusesClosesWithItsWarning)
     auto* box = WaitFor<PanelJokerBox>();
     Tap(Field("btn", box));
     Expect([this] { return Shows(Tr("TXT_REQUEST_JOKER_ERROR_1")); }, "the warning");
+    EXPECT_TRUE(ServerManager::Instance()->PendingOpcodes().empty());
     TapField("btnOk");
     WaitUntilGone<PanelJokerBox>();
 }
@@ -126,6 +129,10 @@ TEST_F(FreeJokerTest, AReferralGiftIsChosenAndItsJokersAreAdded)
     Await(PanelService::OpenPanel(PanelTypes::Joker));
     WaitFor<PanelStore>();
     Settle();
+    // A push without its record offers nothing.
+    server.Push(AnswerFrame{Opcodes::GiftJokerRefNo, false, QByteArray("\xC0", 1)});
+    Settle();
+    EXPECT_FALSE(Find<DialogRefCodeGiftJoker>());
     ASSERT_EQ(gifts.GiftJoker(player.id, {"kestrova.second_captain", "kestrova.joker_triple"}), 1);
     auto* dialog = WaitFor<DialogRefCodeGiftJoker>();
     Settle();

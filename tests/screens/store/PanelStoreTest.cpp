@@ -100,6 +100,17 @@ TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
     EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 1);
 }
 
+TEST_F(PanelStoreTest, ABillingServiceThatFailsIsAWarningAndTheStoreStillOpens)
+{
+    server.FailWeb("/products");
+    Quit();
+    LaunchSignedIn(server.NewPlayer());
+    EXPECT_TRUE(OpenStore().isVisible());
+    Settle();
+    EXPECT_GE(Logged("The store could not reach the billing service: Error transferring"), 1);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+}
+
 TEST_F(PanelStoreTest, ACatalogueRebuildDropsWhatIsNotOnSaleAndReordersThePacks)
 {
     PanelStore& store = OpenStore();

@@ -123,6 +123,25 @@ TEST_F(Suggestions, SwipesTurnOnePageAtATimeAndChoosingNobodyOffersTheSavedSquad
     EXPECT_EQ(Squad(), saved);
 }
 
+TEST_F(Suggestions, BackTurnsAPageBackAndCloseLeavesWithTheFootballersChosen)
+{
+    Open();
+    auto* back = Find<SuggestionDialog>()->property("backButton").value<QQuickItem*>();
+    EXPECT_FALSE(back->isVisible()) << "the first page has nothing behind it";
+    Tap(ToggleOf(0));
+    Next();
+    EXPECT_EQ(ShownPosition(), PositionType::Midfielder);
+    Tap(back);
+    Advance(400ms);
+    EXPECT_EQ(ShownPosition(), PositionType::Forward);
+
+    Tap(Field("closeButton", Find<SuggestionDialog>()));
+    WaitUntilGone<SuggestionDialog>();
+    Settle();
+    EXPECT_FALSE(Find<Dialog>()) << "closing asks nothing more";
+    EXPECT_EQ(Squad().Players.size(), 1u);
+}
+
 TEST_F(Suggestions, FromAutoFillNoRunsTheOpenersActionAndTheLastPageAsksNothing)
 {
     int declined = 0;

@@ -222,6 +222,7 @@ TEST_F(TournamentTest, TheLeaderboardShowsRowsBannersAndTheOwnRow)
     EXPECT_EQ(order.indexOf(banners.at(0)), order.indexOf(rows.at(3)) - 1);
     EXPECT_NE(TextOf("userNameText"), "");
     EXPECT_NE(TextOf("userBadgeCount"), "x0");
+    EXPECT_TRUE(TextOf("userPoint").endsWith('P')) << "the own row writes its points as the others do";
 
     // The same tournament again loads nothing.
     board->OpenLeaderboard(first);
@@ -235,6 +236,26 @@ TEST_F(TournamentTest, TheLeaderboardShowsRowsBannersAndTheOwnRow)
     EXPECT_FALSE(Find<DialogOkay>());
     LeaveScreen(PanelTypes::TeamDetails);
     EXPECT_EQ(server.Count(Opcodes::GetUserTeamDetails), 1);
+}
+
+// The tournament chosen in the dropdown is the one that the leaderboard tab shows again after the matches tab.
+TEST_F(TournamentTest, TheChosenTournamentStaysChosenAcrossTabs)
+{
+    PanelTournament* screen = OpenTournament();
+    Tap(Tr("TXT_PANEL_TOURNAMENT_TAB_LEADERBOARD"));
+    Settle();
+    const std::vector<DataTournament>& tournaments = EnvironmentVariable::Instance()->TournamentList();
+    ASSERT_GE(tournaments.size(), 2u);
+    const DataTournament& second = tournaments[1];
+    screen->TournamentHeader()->Dropdown()->Select(second.Id.ToString());
+    Settle();
+    EXPECT_EQ(server.Requests<Opcodes::GetTournamentLeaderboard>().back(), second.Id);
+    Tap(Tr("TXT_PANEL_TOURNAMENT_TAB_MATCHES"));
+    Settle();
+    Tap(Tr("TXT_PANEL_TOURNAMENT_TAB_LEADERBOARD"));
+    Settle();
+    EXPECT_EQ(screen->State(), TournamentState::Leaderboard);
+    EXPECT_EQ(server.Requests<Opcodes::GetTournamentLeaderboard>().back(), second.Id);
 }
 
 TEST_F(TournamentTest, ARowWithoutABadgeCountShowsTheLetterAlone)

@@ -1,9 +1,11 @@
+#include "game/squad/SquadService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/customisation/editors/EditorDialogs.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
 #include "screens/footballer_list/rows/ViewFilteredPlayer.h"
 #include "screens/home/PanelHome.h"
 #include "screens/home/navbar/Navbar.h"
+#include "screens/pitch/PanelFormation.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/popups/editors/DialogUsernameChanging.h"
 #include "screens/popups/notices/DialogPublicForceNotification.h"
@@ -19,6 +21,7 @@
 #include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/headers/TitleHeaderView.h"
+#include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -265,6 +268,39 @@ TEST_F(MainTutorial, ANewPlayerIsLedFromTheWelcomeToTheLastButtonAndNotAgain)
     EXPECT_FALSE(Find<TutorialGreatRewardsDialog>());
     EXPECT_FALSE(Overlay());
     EXPECT_FALSE(InTutorial());
+}
+
+// Home's squad card follows the squad that the new player saves after the tutorial.
+TEST_F(MainTutorial, AfterTheTutorialHomesCardShowsANewCaptainOnceSaved)
+{
+    LaunchSignedIn(server.NewTutorialPlayer());
+    BuildTheFirstSquad();
+    FinishTheProfile();
+    TakeTheTour();
+    ASSERT_FALSE(InTutorial());
+    const auto shownCaptain = [] {
+        const PanelFormation* pitch = FindBelow<PanelFormation>(PanelHome::Instance()).first();
+        if (!pitch->CurrentSquadData())
+            return -1;
+        const auto& players = pitch->CurrentSquadData()->Players;
+        const auto captain = std::ranges::find_if(players, &ReceiveDataGetSquadPlayer::isCaptain);
+        return captain == players.end() ? -1 : captain->formationPresetIndex;
+    };
+    Expect([&] { return shownCaptain() >= 0; }, "the first squad on the card");
+    const int before = shownCaptain();
+
+    Await(PanelService::OpenPanel(PanelTypes::CreateTeam));
+    WaitFor<PanelCreateTeam>();
+    Settle();
+    const int after = before == 9 ? 10 : 9;
+    SquadService::Instance()->SetPlayerCaptain(after);
+    auto* pitch = FindBelow<PanelFormation>(Find<PanelCreateTeam>()).first();
+    ASSERT_TRUE(Await(pitch->SaveSquadData(false)));
+    Settle();
+    if (Shows(Tr("TXT_DIALOG_BTN_GREAT")))
+        Tap(Tr("TXT_DIALOG_BTN_GREAT"));
+    LeaveScreen(PanelTypes::CreateTeam);
+    Expect([&] { return shownCaptain() == after; }, "the new captain on the card");
 }
 
 TEST_F(MainTutorial, APlayerWhoLeftAfterNamingTheTeamGoesOnWithTheCrest)

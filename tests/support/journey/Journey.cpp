@@ -39,8 +39,10 @@ void Journey::Assemble()
     });
     // A screen that comes later then changes nothing for the journeys that lead to it.
     for (const PanelTypes type : EnumValues<PanelTypes>())
-        if (type != PanelTypes::Default && !PanelService::IsRegistered(type))
+        if (type != PanelTypes::Default && !PanelService::IsRegistered(type)) {
             StandInScreen::Provide(type);
+            standIns.insert(type);
+        }
     OpenWindow();
 }
 

@@ -5,6 +5,8 @@
 #include "support/platform/FakePlatform.h"
 #include "support/scene/SceneRig.h"
 
+#include <set>
+
 namespace kestrova {
 
 /// The real client against the in-process development server, on a stepped clock and a temporary data folder.
@@ -65,6 +67,8 @@ public:
     FakeUrlOpener* urlOpener = nullptr;
     /// The running client's; it notes what its web views loaded.
     FakeWebViews* webViews = nullptr;
+    /// The screen numbers that no feature registers, which a stand-in opens.
+    std::set<PanelTypes> standIns;
 
 protected:
     /// Builds the client without loading its first scene.

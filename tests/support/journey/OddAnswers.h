@@ -99,8 +99,9 @@ struct Members
 {
     Context& context;
 
+    // A secret member comes wrapped, as a temporary.
     template <typename... Entries>
-    void operator()(Entries&... entries)
+    void operator()(Entries&&... entries)
     {
         (Member(entries), ...);
     }

@@ -58,6 +58,7 @@ TEST_F(DialogTest, ADialogWithoutItsFrameOrAFrameWithoutAButtonFailsAtLoadByTheF
     const std::pair<const char*, const char*> cases[] = {
         {"DialogOkay {}", "btnClosed"},
         {"DialogYesNo { DialogFrame {} }", "closeButton"},
+        {"DialogYesNo { closeButton: f.closeButton; DialogFrame { id: f } }", "btnNo"},
         {"DialogHowToAndRules { DialogFrame { closable: true } }", "btnHowToPlay"},
         // Parts of another kind of dialog hand over nothing.
         {"DialogYesNo { DialogFrame { id: f\n"

@@ -62,6 +62,9 @@ TEST_F(HeaderTest, ShownSelectionHeadersReportTheirFirstAndEveryLaterChoice)
     screen->reports.clear();
     Tap("3. Hafta");
     Frames(2);
+    // Nothing chosen, as a screen without a week builds its bar, reports nothing and is no fault.
+    list.InvokeSelected(QString());
+    EXPECT_EQ(Logged("is no id"), 0);
     list.InvokeSelected("unknown");
     list.InvokeSelected(Guid().ToString());
     TapField("btnInfo");

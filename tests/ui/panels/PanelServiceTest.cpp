@@ -122,6 +122,12 @@ TEST_F(PanelServiceTest, ALinkOpensItsPanelOnceAndEndsWhenThatIsLeft)
     EXPECT_EQ(Logged("Panel id for open panel should be integer: /"), 2);
     EXPECT_EQ(Logged("No strategy found for authority: other"), 1);
     EXPECT_EQ(urlOpener->opened, QStringList{"https://example.test/a"});
+    // A number that opens nothing without a record: the link ends with the reason logged.
+    ASSERT_FALSE(PanelService::ProviderOf(PanelTypes::Recap).open);
+    const Task<> toNoScreen = follow(Format("kestrova://panel_open/{0}", static_cast<int>(PanelTypes::Recap)));
+    Frames(2);
+    EXPECT_TRUE(toNoScreen.Succeeded());
+    EXPECT_EQ(Logged("DeepLink - Panel Recap did not open"), 1);
 
     AppLinks::Instance()->LinkReceived.Raise("kestrova://panel_open/15");
     const Task<> visit = follow("kestrova://panel_open/4/6");

@@ -150,7 +150,7 @@ TEST_F(InfoDialogsTest, PagesOpenOutsideOrCloseByTheirBackButtonWithTheMusicRest
     TapField("btnBackToPrevPanel");
     WaitUntilGone<PanelKvkk1>();
 
-    SoundManager::MainSoundAction(true, false, true);
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
     Await(PanelService::OpenPanel(PanelTypes::TutorialBudgetManagement));
     Shot("guide-unavailable");
     EXPECT_EQ(SoundManager::CurrentLayers(), MusicLayerChoice());

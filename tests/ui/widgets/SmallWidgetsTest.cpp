@@ -52,6 +52,27 @@ TEST_F(SmallWidgetsTest, AMarqueeScrollsALongTextAndHoldsTheNextShortOneStillInT
     }
 }
 
+TEST_F(SmallWidgetsTest, AStillMarqueeShowsTheShortTextOfALongOneWhereItHasOne)
+{
+    auto& marquee = Make<ScrollingTextController>("ScrollingTextControllerTemplate { width: 200; still: true }");
+    const struct
+    {
+        const char* text;
+        const char* shortText;
+        const char* shown;
+    } cases[] = {{"Furkan Tezcanoğulları", "Tezcanoğulları", "Tezcanoğulları"},
+                 {"Furkan Tezcanoğulları", "", "Furkan Tezcanoğulları"},
+                 {"Ali Kaya", "Kaya", "Ali Kaya"}};
+    for (const auto& name : cases) {
+        marquee.UpdateData(QString::fromUtf8(name.text), QString::fromUtf8(name.shortText));
+        Advance(100ms);
+        EXPECT_EQ(marquee.Text(), QString::fromUtf8(name.shown)) << name.text;
+    }
+    marquee.setWidth(800);
+    marquee.UpdateData(QString::fromUtf8("Furkan Tezcanoğulları"), "Tezcanoğulları");
+    EXPECT_EQ(marquee.Text(), QString::fromUtf8("Furkan Tezcanoğulları")) << "a wider box takes the whole name";
+}
+
 TEST_F(SmallWidgetsTest, PitchRowsAreFoundBySlotAndSpaceTheirCards)
 {
     auto& pitch = Make<QQuickItem>(R"(Item {

@@ -69,9 +69,7 @@ void InnerPanelFanLeagueTribune::OnTribunePicked(const QString& key)
 
 void InnerPanelFanLeagueTribune::RequestFans(std::optional<Guid> tribuneId, std::optional<Guid> weekId)
 {
-    _stopped = false;
-    _loadingNew = false;
-    ++_list;
+    _paging.Restart();
     if (tribuneId && tribuneId->IsEmpty() && _baseData)
         tribuneId = _baseData->TribuneId;
     _weekId = weekId.value_or(Guid());
@@ -86,52 +84,50 @@ void InnerPanelFanLeagueTribune::GetList()
 {
     if (!_sendingData.TeamId || _sendingData.TeamId->IsEmpty())
         return;
-    _asked.push_back(_list);
-    if (_sendingData.Page == 1)
+    const PagedList::Page page = _paging.Ask();
+    _asked.Asked(page);
+    _sendingData.Page = page.number;
+    if (page.number == 1)
         scroller->SetLoading(true);
     ServerManager::Instance()->Send<Opcodes::FanLeagueTribuneGetFansOfTribune>(_sendingData, {.force = true});
-    ++_sendingData.Page;
+    _sendingData.Page = _paging.NextPage();
 }
 
 void InnerPanelFanLeagueTribune::OnEndReached()
 {
-    if (_loadingNew || _stopped || !_hasRequest)
-        return;
-    _loadingNew = true;
-    GetList();
+    if (_hasRequest && _paging.BeginLoadMore())
+        GetList();
 }
 
 Task<> InnerPanelFanLeagueTribune::OnFans(std::optional<DataTribuneFansRankingResponse> answer,
                                           std::optional<std::uint8_t> error)
 {
-    const int list = _asked.empty() ? _list : _asked.front();
-    if (!_asked.empty())
-        _asked.pop_front();
+    // An answer that nobody awaits belongs to the list shown now.
+    const PagedList::Page page = _asked.Take().value_or(_paging.Latest());
     // A page of a tribune or week no longer shown does not join this list.
-    if (list != _list)
+    if (!_paging.Answered(page))
         co_return;
     if (error || !answer) {
         // The same page is asked for at the next scroll to the end.
-        --_sendingData.Page;
-        _loadingNew = false;
+        _paging.Failed(page);
+        _sendingData.Page = _paging.NextPage();
         scroller->Reload(std::ssize(_datas));
         co_return;
     }
-    if (std::ssize(Items(answer->Fans)) < PageSize)
-        _stopped = true;
-    ShowTribune(*answer);
     const std::vector<DataTribuneFan> fans = Items(answer->Fans);
+    _paging.Arrived(fans.size());
+    ShowTribune(*answer);
     for (std::size_t k = 0; k < fans.size(); ++k) {
         _datas.push_back(fans[k]);
         if (PausesAfter(k)) {
             co_await Delay(AppendStep);
-            if (list != _list)
+            if (!_paging.IsCurrent(page))
                 co_return;
         }
     }
     scroller->Reload(std::ssize(_datas));
     co_await NextFrame();
-    _loadingNew = false;
+    _paging.Loaded();
 }
 
 void InnerPanelFanLeagueTribune::ShowTribune(const DataTribuneFansRankingResponse& answer)

@@ -2,11 +2,10 @@
 
 #include "core/Task.h"
 #include "engine/controls/Controls.h"
+#include "net/PagedList.h"
 #include "protocol/records/TribuneRecords.h"
 #include "ui/panels/base/InnerPanel.h"
 #include "ui/widgets/dropdown/ViewDropdown.h"
-
-#include <deque>
 
 namespace kestrova {
 
@@ -36,7 +35,7 @@ public:
 
     const std::vector<DataTribuneFan>& Fans() const { return _datas; }
     const DataTribuneFansRequest& SendingData() const { return _sendingData; }
-    bool Stopped() const { return _stopped; }
+    bool Stopped() const { return _paging.Stopped(); }
 
 protected:
     void Initialize() override;
@@ -54,11 +53,9 @@ private:
     DataTribuneFansRequest _sendingData;
     bool _hasRequest = false;
     std::optional<Guid> _weekId;
-    bool _loadingNew = false;
-    bool _stopped = false;
-    /// Each new list counts up; the pages asked for, oldest first, with the list that each belongs to.
-    int _list = 0;
-    std::deque<int> _asked;
+    /// Each new list starts it again; the handler receives the pages in the order asked.
+    PagedList _paging{PageSize};
+    AnswerOrder<PagedList::Page> _asked;
     std::optional<DataTribuneFansRankingResponse> _baseData;
 };
 

@@ -78,8 +78,9 @@ Task<> OuterLayerInnerPanelCreateTeam::FetchSquad()
         co_return Log::Warning("No matching week data found.");
     const Task<SquadData> fetch = SquadService::Instance()->FetchSquad(choice->squadIndex, choice->weekId,
                                                                        UserManager::Instance()->UserId(), false);
-    if (!co_await Succeeds(fetch))
-        co_return Log::Warning("Failed to fetch squad data.");
+    // A refusal leaves the pitch as it was.
+    if (!co_await SucceedsElseWarns(fetch, "Failed to fetch squad data"))
+        co_return;
     Log::Info("Setted Home Squad Data for{0}", int(fetch.Result().SquadIndex));
     panelFormation->SetCurrentSquadData(fetch.Result());
 }

@@ -12,6 +12,7 @@ namespace kestrova {
 void RemainingTimeTextSwitcher::OnCreate()
 {
     _timeManager.OnTimeUpdated.Subscribe(this, [this](std::chrono::seconds left) { _remainingTime = left; });
+    _timeManager.OnTimeFinished.Subscribe(this, [this] { _remainingTime = 0s; });
     SetUpdating(true);
 
     // The first initial data may have come before this screen did.

@@ -3,6 +3,7 @@
 #include "foundation/language/Language.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/UserManager.h"
 
@@ -131,9 +132,9 @@ void PanelCreateLeague::UpdateLeague()
                                                             .Password = ifPassword->Text()});
 }
 
-void PanelCreateLeague::OnUpdated(const std::optional<bool>& /*answer*/, std::optional<std::uint8_t> error)
+void PanelCreateLeague::OnUpdated(const std::optional<bool>& updated, std::optional<std::uint8_t> answerError)
 {
-    if (error) {
+    if (const auto error = RefusedAs(updated, answerError, LeagueErrorCodes::ServerError)) {
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                       Language::GetValue(QString(LEAGUE_ERROR_DESC).replace("{0}", QString::number(*error))));
         return;
@@ -153,8 +154,12 @@ Task<> PanelCreateLeague::DeleteLeague()
         ServerManager::Instance()->Send<Opcodes::DeleteLeague>(_currentLeagueId);
 }
 
-void PanelCreateLeague::OnDeleted(const std::optional<bool>& /*answer*/, std::optional<std::uint8_t> error)
+void PanelCreateLeague::OnDeleted(const std::optional<bool>& deleted, std::optional<std::uint8_t> error)
 {
+    if (SaysNo(deleted, error)) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     if (error)
         return;
     IsLeagueUpdated.Raise(true);

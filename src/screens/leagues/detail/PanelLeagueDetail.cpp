@@ -11,6 +11,7 @@
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/leagues/create/PanelCreateLeague.h"
 #include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
 #include "screens/leagues/detail/DialogLeagueDetailAssistant.h"
@@ -39,6 +40,14 @@ Task<> OpenSettings(PanelCreateLeagueProvider::Data data)
         });
 }
 
+/// The sponsor's or the generic banners, after the 3rd and the 7th row of each page, until two cells have been shown.
+BannerRule StandingsBanners()
+{
+    return {.banners = {{PanelLeagueDetail::BANNER_PREDEFINED_INDEX_1, PanelLeagueDetail::FIRST_BANNER_TYPE},
+                        {PanelLeagueDetail::BANNER_PREDEFINED_INDEX_2, PanelLeagueDetail::SECOND_BANNER_TYPE}},
+            .handOutLimit = PanelLeagueDetail::MAX_BANNER_NUMBER};
+}
+
 } // namespace
 
 void PanelLeagueDetail::Initialize()
@@ -50,18 +59,18 @@ void PanelLeagueDetail::Initialize()
     layoutBtnUsersDelete->setVisible(false);
     _scroller->AddCells<ViewLeagueDetail>([this](ViewLeagueDetail& row, int index) {
         row.setObjectName(QString("LeaguePlayer%1").arg(index));
-        row.SetData(std::get<ReceiveDataLeagueDetailView>(_datas.at(std::size_t(index))), *this);
+        row.SetData(std::get<ReceiveDataLeagueDetailView>(_datas.At(index)), *this);
     });
     _scroller
         ->AddCells<ViewBannerSource>([this](ViewBannerSource& banner, int index) {
-            const auto& item = std::get<LeagueBannerItem>(_datas.at(std::size_t(index)));
+            const auto& item = std::get<LeagueBannerItem>(_datas.At(index));
             banner.setObjectName(QString("Banner%1").arg(index));
             banner.SetBannerTypes(item.BannerType);
             banner.SetDynamicBannerId(item.DynamicBannerId);
             banner.Init();
-            ++_bannerCellsHandedOut;
+            _datas.BannerHandedOut();
         })
-        .When([this](int index) { return std::holds_alternative<LeagueBannerItem>(_datas.at(std::size_t(index))); });
+        .When([this](int index) { return _datas.IsBanner(index); });
     DrawOwnEmblem();
 }
 
@@ -93,7 +102,7 @@ void PanelLeagueDetail::Registration()
     server.RegisterHandler<Opcodes::KickFromLeague>(this, &PanelLeagueDetail::OnKicked);
     server.RegisterHandler<Opcodes::UserKickedFromUserLeague>(this, &PanelLeagueDetail::OnSelfKickedResponse);
     server.RegisterHandler<Opcodes::LeaveLeague>(
-        this, [this](const std::optional<bool>&, std::optional<std::uint8_t> error) { OnLeft(error); });
+        this, [this](const std::optional<bool>& left, std::optional<std::uint8_t> error) { OnLeft(left, error); });
     // It only ends the loading wait of a leave.
     server.RegisterHandler<Opcodes::UserLeagueChanged>(this, [](const OptionalList<Guid>&) {});
 }
@@ -228,11 +237,11 @@ void PanelLeagueDetail::OnWeekChanged()
 void PanelLeagueDetail::ReloadFirstPage()
 {
     Clear();
-    _page = 1;
-    _loadingNew = false;
+    // Until the first page has come, the standings are not empty but unknown.
+    _scroller->SetLoading(true);
     // An answer still on its way belongs to the earlier choice: it is dropped, and the first page follows it.
-    ++_choice;
-    if (!_responsed) {
+    _paging.Restart();
+    if (_paging.AnyOnItsWay()) {
         _firstPageWaiting = true;
         return;
     }
@@ -241,91 +250,46 @@ void PanelLeagueDetail::ReloadFirstPage()
 
 void PanelLeagueDetail::OnScrolledToEnd()
 {
-    if (_loadingNew || _stopped)
-        return;
-    _loadingNew = true;
-    GetData();
+    if (_paging.BeginLoadMore())
+        GetData();
 }
 
 Task<> PanelLeagueDetail::GetData(std::vector<Opcodes> extraOpcodes)
 {
-    if (_id.IsEmpty() || !_responsed)
+    if (_id.IsEmpty() || _paging.AnyOnItsWay())
         co_return;
-    _responsed = false;
-    const int choice = _choice;
-    const int page = _page++;
+    const PagedList::Page page = _paging.Ask();
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetLeagueParticipantList>(
-        {_id, SelectedWeekId(), page}, {.extraOpcodes = std::move(extraOpcodes)});
-    if (choice != _choice) {
-        _responsed = true;
+        {_id, SelectedWeekId(), page.number}, {.extraOpcodes = std::move(extraOpcodes)});
+    if (!_paging.Answered(page)) {
         if (std::exchange(_firstPageWaiting, false))
             GetData({Opcodes::GetMyUserLeaguePointAndRanking});
         co_return;
     }
     if (answer.HasError()) {
         // The same page is asked for again at the next end of the list.
-        _page = page;
-        _responsed = true;
-        _loadingNew = false;
+        _paging.Failed(page);
+        _scroller->SetLoading(false);
         co_return;
     }
     AddRows(kestrova::Items(answer.data));
     co_await NextFrame();
-    _responsed = true;
-    _loadingNew = false;
+    _paging.Loaded();
 }
 
 void PanelLeagueDetail::AddRows(const std::vector<ReceiveDataLeagueDetailView>& rows)
 {
-    if (std::ssize(rows) < MAX_VIEW_COUNT)
-        _stopped = true;
-    const std::optional<bool>& countryAllowed = UserManager::Instance()->IsCountryAllowed();
-    const QString bannerId = _mySponsoredLeague ? Text(_mySponsoredLeague->SponsorBannerID) : QString();
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        _datas.emplace_back(rows[index]);
-        if (!countryAllowed.value_or(false) || _bannerCellsHandedOut >= MAX_BANNER_NUMBER)
-            continue;
-        for (const auto& [place, type] : {std::pair{BANNER_PREDEFINED_INDEX_1, FIRST_BANNER_TYPE},
-                                          std::pair{BANNER_PREDEFINED_INDEX_2, SECOND_BANNER_TYPE}}) {
-            if (int(index) + 1 == place && HasThatBannerType(type)) {
-                _datas.emplace_back(LeagueBannerItem{type, bannerId});
-            }
-        }
-    }
-    _scroller->Reload(std::ssize(_datas));
-}
-
-bool PanelLeagueDetail::HasThatBannerType(BannerTypes type) const
-{
-    // A sponsored league shows its sponsor's banners only; any other the generic ones.
-    const auto& banners = UserManager::Instance()->DataBannerSource();
-    return std::ranges::any_of(banners, [&](const DataBannerSource& banner) {
-        return banner.BannerType == type &&
-               (!_mySponsoredLeague || banner.DynamicBannerId == _mySponsoredLeague->SponsorBannerID);
-    });
+    _paging.Arrived(rows.size());
+    _datas.AddPage(rows, StandingsBanners(), _mySponsoredLeague);
+    _scroller->Reload(std::ssize(_datas.All()));
 }
 
 void PanelLeagueDetail::Clear()
 {
-    _bannerCellsHandedOut = 0;
     _scroller->JumpToIndex(0);
-    _datas.clear();
+    _datas.Clear();
     _scroller->ReloadFromStart(0);
-    _stopped = false;
-    _selected.clear();
-}
-
-int PanelLeagueDetail::LeagueAverage() const
-{
-    int total = 0;
-    int count = 0;
-    for (const LeagueDetailItem& item : _datas) {
-        if (const auto* member = std::get_if<ReceiveDataLeagueDetailView>(&item)) {
-            total += int(member->UserPoint);
-            ++count;
-        }
-    }
-    return count == 0 ? 0 : total / count;
+    _selection.Forget();
 }
 
 // The info button
@@ -386,8 +350,7 @@ void PanelLeagueDetail::OnInnerPanelClosed()
 
 void PanelLeagueDetail::StartSelection()
 {
-    _selecting = true;
-    _selected.clear();
+    _selection.Open();
     btnRemovePlayerFromLeague->setVisible(true);
     btnCloseSelection->setVisible(true);
     layoutBtnUsersDelete->setVisible(true);
@@ -397,8 +360,7 @@ void PanelLeagueDetail::StartSelection()
 void PanelLeagueDetail::CloseSelection()
 {
     SFXManager::ButtonClickSoundAction();
-    _selecting = false;
-    _selected.clear();
+    _selection.Close();
     btnRemovePlayerFromLeague->setVisible(false);
     btnCloseSelection->setVisible(false);
     _scroller->Refresh();
@@ -406,27 +368,25 @@ void PanelLeagueDetail::CloseSelection()
 
 void PanelLeagueDetail::SetSelected(const Guid& member, bool selected)
 {
-    if (selected && _selecting && member != UserManager::Instance()->UserId())
-        _selected.insert(member);
-    else
-        _selected.erase(member);
+    _selection.SetTicked(member, selected, UserManager::Instance()->UserId());
 }
 
 void PanelLeagueDetail::OnBtnRemovePlayerFromLeagueClicked()
 {
     SFXManager::ButtonClickSoundAction();
     // Only those ticked who are still listed.
-    OptionalList<Guid> ids{std::in_place};
-    for (const LeagueDetailItem& item : _datas)
-        if (const auto* member = std::get_if<ReceiveDataLeagueDetailView>(&item); member && IsSelected(member->Id))
-            ids->push_back(member->Id);
+    OptionalList<Guid> ids = _datas.Listed(_selection.Ticked());
     if (ids->empty())
         return;
     ServerManager::Instance()->Send<Opcodes::KickFromLeague>({.LeagueId = _id, .UserIds = std::move(ids)});
 }
 
-void PanelLeagueDetail::OnKicked(bool /*removed*/, std::optional<std::uint8_t> error)
+void PanelLeagueDetail::OnKicked(bool removed, std::optional<std::uint8_t> error)
 {
+    if (SaysNo(removed, error)) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     if (error)
         return;
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
@@ -437,9 +397,9 @@ void PanelLeagueDetail::OnKicked(bool /*removed*/, std::optional<std::uint8_t> e
 Task<> PanelLeagueDetail::ReloadAfterRemoval()
 {
     Clear();
-    _page = 1;
+    _paging.Restart();
     co_await Delay(0.5s, _reloadWait.Renew());
-    _selecting = false;
+    _selection.Close();
     ReloadFirstPage();
     btnRemovePlayerFromLeague->setVisible(false);
     btnCloseSelection->setVisible(false);
@@ -507,8 +467,12 @@ void PanelLeagueDetail::OnLeaveLeagueClicked()
     ServerManager::Instance()->Send<Opcodes::LeaveLeague>(_id, {.extraOpcodes = {Opcodes::UserLeagueChanged}});
 }
 
-void PanelLeagueDetail::OnLeft(std::optional<std::uint8_t> error)
+void PanelLeagueDetail::OnLeft(const std::optional<bool>& left, std::optional<std::uint8_t> error)
 {
+    if (SaysNo(left, error)) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     if (error) {
         if (LeagueErrorCodes(*error) == LeagueErrorCodes::ExclusiveLeagueExitError)
             Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),

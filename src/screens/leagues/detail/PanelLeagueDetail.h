@@ -1,27 +1,17 @@
 #pragma once
 
 #include "core/Cancellation.h"
+#include "net/PagedList.h"
 #include "screens/banners/ViewBannerSource.h"
+#include "screens/leagues/detail/LeagueMemberSelection.h"
+#include "screens/leagues/detail/LeagueStandingsItems.h"
 #include "screens/leagues/detail/ViewLeagueDetail.h"
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "ui/panels/base/StandalonePanel.h"
 #include "ui/panels/data/LeaguePanelData.h"
 #include "ui/panels/headers/WeekSelectionHeaderView.h"
 
-#include <set>
-#include <variant>
-
 namespace kestrova {
-
-/// A banner's place between the rows of the standings.
-struct LeagueBannerItem
-{
-    BannerTypes BannerType{};
-    QString DynamicBannerId;
-};
-
-/// A member's row or a banner.
-using LeagueDetailItem = std::variant<ReceiveDataLeagueDetailView, LeagueBannerItem>;
 
 /// The standings of one user league, for the whole season or a week, with the user's own place at the foot. What the
 /// user may do depends on the server's word about membership: a visitor may join, a member read the league's facts
@@ -73,17 +63,17 @@ public:
     const Guid& Id() const { return _id; }
     bool IsUserOwnerOfTheLeague() const { return _isUserOwnerOfTheLeague; }
     bool IsUserInThisLeague() const { return _isUserInThisLeague; }
-    const std::vector<LeagueDetailItem>& Items() const { return _datas; }
+    const std::vector<LeagueDetailItem>& Items() const { return _datas.All(); }
     /// The integer average of the points of the members listed now.
-    int LeagueAverage() const;
+    int LeagueAverage() const { return _datas.Average(); }
 
     /// Shows the join area and its bar again, after the password prompt or a sponsor's popup has gone.
     void OnClosePasswordLeague();
     void OpenJoinLeagueButtonFromOutside() { OnClosePasswordLeague(); }
 
     // The owner's selection of members to remove, kept by member.
-    bool IsSelecting() const { return _selecting; }
-    bool IsSelected(const Guid& member) const { return _selected.contains(member); }
+    bool IsSelecting() const { return _selection.IsOpen(); }
+    bool IsSelected(const Guid& member) const { return _selection.IsTicked(member); }
     void SetSelected(const Guid& member, bool selected);
 
     /// One tap on the rows at a time: false while one is being handled.
@@ -113,7 +103,6 @@ private:
     void ReloadFirstPage();
     Task<> ReloadAfterRemoval();
     void AddRows(const std::vector<ReceiveDataLeagueDetailView>& rows);
-    bool HasThatBannerType(BannerTypes type) const;
     Guid SelectedWeekId() const;
 
     void OnBtnInfoClicked();
@@ -128,7 +117,7 @@ private:
     void OnBtnRemovePlayerFromLeagueClicked();
     void OnKicked(bool removed, std::optional<std::uint8_t> error);
     void OnLeaveLeagueClicked();
-    void OnLeft(std::optional<std::uint8_t> error);
+    void OnLeft(const std::optional<bool>& left, std::optional<std::uint8_t> error);
     void OnSelfKickedResponse(const OptionalList<Guid>& removed, std::optional<std::uint8_t> error);
     void OnSubscribed(bool subscribed, std::optional<std::uint8_t> error);
     void OnOwnFigures(const std::optional<DataUserLeaguePointAndRanking>& figures, std::optional<std::uint8_t> error);
@@ -144,19 +133,12 @@ private:
     bool _isUserInThisLeague = false;
     bool _isSubscribed = false;
 
-    std::vector<LeagueDetailItem> _datas;
-    int _page = 1;
-    bool _responsed = true;
-    bool _stopped = false;
-    bool _loadingNew = false;
-    /// Counts the choices of week and the reloads, so that an answer to an earlier one is dropped.
-    int _choice = 0;
+    LeagueStandingsItems _datas;
+    /// Each choice of week and each reload starts it again, so that an answer to an earlier one is dropped.
+    PagedList _paging{MAX_VIEW_COUNT};
+    /// A first page waits for an earlier answer still on its way, so that one page at a time is asked for.
     bool _firstPageWaiting = false;
-    /// Banner cells that the list has handed out since the last clearing, each hand-out counted; two end the banners.
-    int _bannerCellsHandedOut = 0;
-
-    bool _selecting = false;
-    std::set<Guid> _selected;
+    LeagueMemberSelection _selection;
     bool _rowTapOpen = true;
     QPointer<InnerPanelPasswordJoinLeague> _innerPanelPasswordJoinLeague;
     CancellationSource _reloadWait;

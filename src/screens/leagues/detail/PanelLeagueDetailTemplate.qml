@@ -79,6 +79,7 @@ PanelLeagueDetail {
                 endPadding: Theme.gap
                 emptyIcon: "groups"
                 emptyKey: "TXT_PANEL_LEAGUE_DETAIL_EMPTY"
+                spins: false
             }
             Card {
                 id: own

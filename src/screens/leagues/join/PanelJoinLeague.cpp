@@ -6,6 +6,7 @@
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/leagues/detail/DialogCustomLeagueWelcome.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/JoinErrors.h"
@@ -39,11 +40,11 @@ void PanelJoinLeague::Registration()
     ViewJoinLeague::Joined.Subscribe(this, &PanelJoinLeague::OnJoined);
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::JoinLeague>(this, &PanelJoinLeague::OnJoinLeague);
-    server.RegisterHandler<Opcodes::LeaveLeague>(this,
-                                                 [this](const std::optional<bool>&, std::optional<std::uint8_t> error) {
-                                                     if (!error)
-                                                         StartAgain();
-                                                 });
+    server.RegisterHandler<Opcodes::LeaveLeague>(
+        this, [this](const std::optional<bool>& left, std::optional<std::uint8_t> error) {
+            if (!error && !SaysNo(left, error))
+                StartAgain();
+        });
     server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelJoinLeague::OnPopUp);
 }
 
@@ -58,46 +59,39 @@ void PanelJoinLeague::OnPopUp(const std::optional<DataPopUp>& popup, std::option
 
 Task<> PanelJoinLeague::GetData()
 {
-    if (!_responsed)
+    if (_paging.Asking())
         co_return;
-    _responsed = false;
-    const int search = _search;
-    const DataLeagueFilter sent = _sendingData;
+    const PagedList::Page page = _paging.Ask();
+    DataLeagueFilter sent = _sendingData;
+    sent.Page = page.number;
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetAllLeagueList>(sent);
-    if (search != _search)
+    if (!_paging.Answered(page))
         co_return; // a new search has asked for its own first page
-    _responsed = true;
-    _loadingNew = false;
-    if (answer.HasError())
-        co_return; // the same page is asked for again next time
+    if (answer.HasError()) {
+        _paging.Failed(page);
+        co_return;
+    }
     const std::vector<ReceiveDataJoinLeagueView> rows = Items(answer.data);
-    _sendingData.Page = sent.Page + 1;
-    if (std::ssize(rows) < MAX_VIEW_COUNT)
-        _stopped = true;
+    _paging.Arrived(rows.size());
+    _paging.Loaded();
     _datas.insert(_datas.end(), rows.begin(), rows.end());
     scroller->Reload(std::ssize(_datas));
 }
 
 void PanelJoinLeague::OnScrolledToEnd()
 {
-    if (_loadingNew || _stopped)
-        return;
-    _loadingNew = true;
-    GetData();
+    if (_paging.BeginLoadMore())
+        GetData();
 }
 
 void PanelJoinLeague::Clear()
 {
     scroller->JumpToIndex(0);
     _sendingData.Text = std::nullopt;
-    _sendingData.Page = 1;
     _datas.clear();
     scroller->ReloadFromStart(0);
-    _stopped = false;
     // Whatever is on its way answers the earlier search.
-    ++_search;
-    _responsed = true;
-    _loadingNew = false;
+    _paging.Restart();
 }
 
 void PanelJoinLeague::Search(const QString& text)
@@ -129,8 +123,8 @@ Task<> PanelJoinLeague::OnJoinLeague(std::optional<DataReceiveJoinLeague> answer
 void PanelJoinLeague::OnJoined(const Guid& leagueId)
 {
     for (ReceiveDataJoinLeagueView& league : _datas)
-        if (league.Id == leagueId)
-            league.IsUserInLeague = true;
+        if (league.Id == leagueId && !std::exchange(league.IsUserInLeague, true))
+            ++league.NumberOfTeamInLeague;
 }
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/PagedList.h"
 #include "protocol/records/AnnouncementRecords.h"
 #include "screens/leagues/join/ViewJoinLeague.h"
 #include "ui/panels/base/StandalonePanel.h"
@@ -44,11 +45,8 @@ private:
 
     std::vector<ReceiveDataJoinLeagueView> _datas;
     DataLeagueFilter _sendingData;
-    bool _responsed = true;
-    bool _loadingNew = false;
-    bool _stopped = false;
-    /// Counts the searches, so that the answer to an earlier one is dropped.
-    int _search = 0;
+    /// Each search starts it again, so that the answer to an earlier one is dropped.
+    PagedList _paging{MAX_VIEW_COUNT};
 };
 
 } // namespace kestrova

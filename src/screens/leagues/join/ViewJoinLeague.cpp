@@ -65,7 +65,9 @@ Task<> ViewJoinLeague::Join(QString password)
         {.IsLegend = UserManager::Instance()->LegendState() == LegendState::WorldClass, .Page = 1});
     if (_data.Id != leagueId)
         co_return; // the cell shows another league by now
+    // The row counts the new member as the server now does, rather than the number of the page that it came with.
     _data.IsUserInLeague = true;
+    ++_data.NumberOfTeamInLeague;
     SetData(_data);
     Joined.Raise(leagueId);
 }

@@ -40,7 +40,19 @@ void PanelEmailSignIn::Registration()
 
 void PanelEmailSignIn::CheckBtnSignInInteractable()
 {
-    btnSignIn->SetInteractable(CheckAsEmail(iFeMail->Text().trimmed()) && CheckAsPassword(iFPassword->Text()));
+    const bool validMail = CheckAsEmail(iFeMail->Text().trimmed());
+    const bool validPassword = CheckAsPassword(iFPassword->Text());
+    btnSignIn->SetInteractable(validMail && validPassword);
+    ExplainChecks(validMail, validPassword);
+}
+
+// The rule of the password shows as it is typed; an address is judged once it is left, not at every letter.
+void PanelEmailSignIn::ExplainChecks(bool validMail, bool validPassword)
+{
+    const bool mailFails = !validMail && !iFeMail->Text().isEmpty() && !iFeMail->IsEditing();
+    const bool passwordFails = !validPassword && !iFPassword->Text().isEmpty();
+    txtMailHint->SetText(mailFails ? Language::GetValue("TXT_DIALOG_CORRECT_EMAIL_FORMAT") : QString());
+    txtPasswordHint->SetText(passwordFails ? Language::GetValue("TXT_DIALOG_EMAIL_ERROR_FORMAT") : QString());
 }
 
 void PanelEmailSignIn::OnIFEMailEndEdited(const QString& text)

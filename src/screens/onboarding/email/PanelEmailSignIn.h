@@ -14,12 +14,16 @@ class PanelEmailSignIn : public FormPanel
     FIELD(InputField, iFPassword)
     FIELD(Button, btnSignIn)
     FIELD(Button, btnForgotPassword)
+    /// Why the sign-in button waits: an address or a password that breaks the rules.
+    FIELD(Label, txtMailHint)
+    FIELD(Label, txtPasswordHint)
 
 protected:
     void Registration() override;
 
 private:
     void CheckBtnSignInInteractable();
+    void ExplainChecks(bool validMail, bool validPassword);
     void OnIFEMailEndEdited(const QString& text);
     void OnIFPasswordEndEdited(const QString& text);
     Task<> OnBtnSignInClicked();

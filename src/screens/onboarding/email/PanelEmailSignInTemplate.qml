@@ -9,6 +9,8 @@ PanelEmailSignIn {
     iFPassword: secret
     btnSignIn: signIn
     btnForgotPassword: forgot
+    txtMailHint: mailHint
+    txtPasswordHint: passwordHint
 
     FormPage {
         id: page
@@ -22,7 +24,9 @@ PanelEmailSignIn {
             spacing: Theme.gap
 
             TextField { id: address; icon: "alternate_email"; placeholderKey: "TXT_PANEL_EMAIL_ADDRESS" }
+            FieldHint { id: mailHint }
             PasswordField { id: secret; icon: "lock"; placeholderKey: "TXT_PANEL_EMAIL_PASSWORD" }
+            FieldHint { id: passwordHint }
             TextButton { id: forgot; textKey: "TXT_PANEL_EMAIL_FORGOT"; ink: Theme.info; Layout.alignment: Qt.AlignRight }
         }
 

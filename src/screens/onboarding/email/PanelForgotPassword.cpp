@@ -3,6 +3,7 @@
 #include "foundation/language/Language.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace kestrova {
@@ -41,12 +42,16 @@ void PanelForgotPassword::OnBtnContinueClicked()
     btnContinueToSendingMail->SetInteractable(false);
 }
 
-void PanelForgotPassword::OnReceiveForgotPasswordStatus(std::optional<bool>, ErrorByte error)
+void PanelForgotPassword::OnReceiveForgotPasswordStatus(std::optional<bool> sent, ErrorByte error)
 {
+    btnContinueToSendingMail->SetInteractable(true);
+    if (SaysNo(sent, error)) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     Dialogs::Show(error ? DialogOkayType::Warning : DialogOkayType::Forgotpassword,
                   Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                   TextOfResetAnswer(ErrorAs<ForgotPasswordErrorCodes>(error)));
-    btnContinueToSendingMail->SetInteractable(true);
 }
 
 } // namespace kestrova

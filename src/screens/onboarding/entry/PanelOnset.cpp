@@ -25,7 +25,7 @@ constexpr int ShortestRefNo = 16;
 
 void FadeMusicIn()
 {
-    SoundManager::MainSoundAction(true, true, false);
+    SoundManager::MainSoundAction({.primary = true, .secondary = true});
 }
 
 template <class Form>

@@ -2,6 +2,7 @@
 
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
@@ -21,10 +22,15 @@ Task<> PanelGsmSignIn::Submit()
     ServerManager::Instance()->Send<Opcodes::LoginWithSms>(form);
 }
 
-void PanelGsmSignIn::OnLoginWithSms(std::optional<bool>, ErrorByte error)
+void PanelGsmSignIn::OnLoginWithSms(std::optional<bool> sent, ErrorByte error)
 {
     if (StandalonePanelService::TryGetPanel<PanelGsmotpNew>())
         return;
+    if (SaysNo(sent, error)) {
+        btnSubmit->SetInteractable(phone->IsValid());
+        Dialogs::ShowRefusal();
+        return;
+    }
     if (!error)
         return OpenCodeScreen(GsmState::GsmSignIn);
 

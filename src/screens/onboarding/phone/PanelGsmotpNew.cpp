@@ -2,6 +2,7 @@
 
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
@@ -42,13 +43,17 @@ void PanelGsmotpNew::Registration()
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::LoginWithSmsotp>(this, &OnCodeChecked);
     server.RegisterHandler<Opcodes::VerifyPhoneNumber>(this, &OnNumberVerified);
-    server.RegisterHandler<Opcodes::LoginWithSms>(this, [](std::optional<bool>, ErrorByte error) {
+    server.RegisterHandler<Opcodes::LoginWithSms>(this, [](std::optional<bool> sent, ErrorByte error) {
         if (error)
             SignIn::ShowRefusal<LoginErrorCodes>(*error);
+        else if (SaysNo(sent, error))
+            Dialogs::ShowRefusal();
     });
-    server.RegisterHandler<Opcodes::ResendVerificationSms>(this, [this](std::optional<bool>, ErrorByte error) {
+    server.RegisterHandler<Opcodes::ResendVerificationSms>(this, [this](std::optional<bool> sent, ErrorByte error) {
         if (error)
             SignIn::ShowRefusal<RegisterErrorCodes>(*error);
+        else if (SaysNo(sent, error))
+            Dialogs::ShowRefusal();
         else
             codeEntry->Clear();
     });

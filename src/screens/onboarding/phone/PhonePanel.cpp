@@ -2,6 +2,7 @@
 
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/UserManager.h"
@@ -17,9 +18,11 @@ void PhonePanel::Registration()
     phone->Submitted.Subscribe(btnSubmit, &Button::Click);
 
     ServerManager::Instance()->RegisterHandler<Opcodes::RegisterWithSms>(
-        this, [this](std::optional<bool>, ErrorByte error) {
+        this, [this](std::optional<bool> sent, ErrorByte error) {
             if (error)
                 SignIn::ShowRefusal<RegisterErrorCodes>(*error);
+            else if (SaysNo(sent, error))
+                Dialogs::ShowRefusal();
             else
                 OnRegistered();
         });

@@ -32,7 +32,8 @@ void SquadMember::DrawFilled(const SquadPlayer& member)
     SetPressable(true);
     SetPulsing(false);
     SetAccessibleName(member.Name);
-    scrollingTextController->UpdateData(member.Name);
+    // A name too long for the card goes by its last word, as on a shirt.
+    scrollingTextController->UpdateData(member.Name, member.Name.section(' ', -1, -1, QString::SectionSkipEmpty));
     txtPreferenceRate->SetText(u'%' + Culture::Fixed(member.PreferenceRate, 2));
     txtValue->SetText(FormatPrice(member.Price));
     ShowRemotePicture(imgPlayer, member.ImageUrl, Days(90));

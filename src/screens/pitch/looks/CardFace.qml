@@ -114,18 +114,22 @@ Item {
 
                 Icon { anchors.centerIn: parent; name: root.emptyIcon; size: 54; color: ring.border.color }
             }
+            // A position's name that is too long for one line takes a second one, rather than being cut.
             Rectangle {
                 y: 126
                 width: root.width
-                height: 48
+                height: Math.max(48, caption.implicitHeight + Theme.step / 2)
                 radius: Theme.step
                 color: Theme.alpha(Theme.night, 0.55)
                 border { width: root.warns ? Theme.stroke / 2 : 0; color: Theme.alpha(Theme.text, 0.6) }
 
                 Small {
-                    anchors { fill: parent; leftMargin: Theme.step / 2; rightMargin: Theme.step / 2 }
+                    id: caption
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: Theme.step / 2; rightMargin: Theme.step / 2 }
                     horizontalAlignment: Text.AlignHCenter
-                    shrink: true
+                    wrap: true
+                    maximumLineCount: 2
+                    lineHeight: 0.9
                     textKey: root.card.captionKey
                     color: root.captionColor
                 }

@@ -2,6 +2,7 @@
 
 #include "foundation/views/Factory.h"
 #include "screens/banners/ViewBannerSource.h"
+#include "screens/predictions/Matches.h"
 #include "screens/predictions/list/ViewEventsFootballSeerGeneral.h"
 
 namespace kestrova {
@@ -12,8 +13,9 @@ void InnerPanelSeerList::Init(const std::vector<DataOracleMatchEstimationDetails
     for (const DataOracleMatchEstimationDetails& match : matches) {
         auto& card = Require(Factory::GetObject<ViewEventsFootballSeerGeneral>(scrollContent), "A match card");
         card.SetData(match);
-        // A week that is not open keeps its cards readable; they only take no tap.
-        card.BtnSelf()->setEnabled(isWeekActive);
+        // A week that is not open keeps its cards readable; they only take no tap. Nor does a match whose pick
+        // could not be sent.
+        card.BtnSelf()->setEnabled(isWeekActive && CanBeSent(match));
         card.SetHomeTeamLogo(Text(match.HomeTeamImageUrl));
         card.SetAwayTeamLogo(Text(match.AwayTeamImageUrl));
         _cards.emplace_back(&card);

@@ -151,8 +151,11 @@ void InnerPanelMyProfile::OnDeleteAccountResponse(bool deleted, ErrorByte error)
         UIManager::CanvasRaycasterEnabledChanged(true);
         return;
     }
-    if (!deleted)
+    if (!deleted) {
+        UIManager::CanvasRaycasterEnabledChanged(true);
+        Dialogs::ShowRefusal();
         return;
+    }
     DialogOkay& dialog =
         Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                       Language::GetValue("TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL"));

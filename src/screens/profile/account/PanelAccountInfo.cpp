@@ -6,6 +6,7 @@
 #include "foundation/lookup/ServerFetchException.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "protocol/Refusals.h"
 #include "screens/profile/account/PanelCalendar.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/AccountPanelData.h"
@@ -325,8 +326,12 @@ Task<> PanelAccountInfo::OnBtnPhoneNumberVerifyClicked()
 }
 
 // A refused code is said, and no code screen opens for it.
-Task<> PanelAccountInfo::OnOtpSent(bool, ErrorByte error, bool isMail)
+Task<> PanelAccountInfo::OnOtpSent(bool sent, ErrorByte error, bool isMail)
 {
+    if (SaysNo(sent, error)) {
+        Dialogs::ShowRefusal();
+        co_return;
+    }
     if (error) {
         const auto code = ErrorAs<LinkGuestAccountErrorCodes>(error);
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
@@ -423,15 +428,13 @@ Task<> PanelAccountInfo::OnBtnSetAccountUpdateClicked()
     }
 }
 
-// Its OK leaves it open: only its close button closes it.
+// Its OK closes it, as its close button does; the form keeps what was typed.
 void PanelAccountInfo::OpenErrorDialog(SetAccountInfoErrorCodes code)
 {
     using enum SetAccountInfoErrorCodes;
     const QString text = code == EmailIsNotValid || code == PasswordIsNotValid ? Language::GetValue(EnumName(code))
                                                                                : QString::number(int(code));
-    DialogOkay& dialog =
-        Dialogs::Show(DialogOkayType::WrongPassword, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), text);
-    dialog.SetAutoClose(false);
+    Dialogs::Show(DialogOkayType::WrongPassword, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), text);
 }
 
 } // namespace kestrova

@@ -6,6 +6,7 @@
 #include "foundation/language/Language.h"
 #include "game/squad/JokerService.h"
 #include "net/ServerManager.h"
+#include "protocol/Refusals.h"
 #include "session/notifications/NotificationHelper.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -100,11 +101,11 @@ void PanelPermissions::OnPause(bool paused)
 }
 
 // While the prompt or the settings are still open, the dialog waits for the return to the game.
-void PanelPermissions::OnSetPermissionsResponse(const std::optional<bool>&, ErrorByte error)
+void PanelPermissions::OnSetPermissionsResponse(const std::optional<bool>& saved, ErrorByte error)
 {
     // A refused save has nothing to announce at the next return to the game.
-    if (error) {
-        Log::Warning("Error Message: {0}", int(*error));
+    if (error || SaysNo(saved, error)) {
+        Log::Warning("The permissions were not saved: {0}", error ? QString::number(*error) : QString("refused"));
         isSaved = false;
         return;
     }

@@ -6,6 +6,7 @@
 #include "foundation/reference/EnvironmentVariable.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
+#include "screens/banners/BannerPlaces.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "ui/dialogs/info/DialogArenaInfo.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -135,11 +136,11 @@ void NewInnerPanelRanking::OnArenaChanged(const Guid& id)
 
 void NewInnerPanelRanking::Ask(Opcodes opcode, const QString& key, const std::function<void()>& send)
 {
-    std::deque<QString>& asked = _asked[opcode];
+    AnswerOrder<QString>& asked = _asked[opcode];
     // The header and the tab may both choose the same thing in one step; one answer serves both.
-    if (std::ranges::find(asked, key) != asked.end())
+    if (asked.Contains(key))
         return;
-    asked.push_back(key);
+    asked.Asked(key);
     send();
 }
 
@@ -152,10 +153,7 @@ QString NewInnerPanelRanking::AnswerKey(Opcodes opcode)
         const auto answered = _answered.find(list);
         return answered != _answered.end() ? answered->second : ActiveCacheKey();
     }
-    std::deque<QString>& asked = _asked[opcode];
-    const QString key = asked.empty() ? ActiveCacheKey() : asked.front();
-    if (!asked.empty())
-        asked.pop_front();
+    const QString key = _asked[opcode].Take().value_or(ActiveCacheKey());
     _answered[opcode] = key;
     return key;
 }
@@ -213,16 +211,14 @@ void NewInnerPanelRanking::ShowList(const std::optional<std::vector<ReceiveDataU
 void NewInnerPanelRanking::Fill(const std::vector<ReceiveDataUserRankingDetails>& rows)
 {
     const bool withBanners = _state == PanelRankingStates::General || _state == PanelRankingStates::Weekly;
+    const BannerTypes first = GetBannerType(BANNER_PREDEFINED_INDEX);
+    const BannerRule rule{.banners = {{BANNER_PREDEFINED_INDEX, first},
+                                      {BANNER_PREDEFINED_INDEX_2, GetBannerType(BANNER_PREDEFINED_INDEX_2)}}};
+    const auto shows = [this, withBanners, first](BannerTypes place) {
+        return withBanners && (place == first ? _canAddFirstBanner : _canAddSecondBanner);
+    };
     _datas.clear();
-    int count = 0;
-    for (const ReceiveDataUserRankingDetails& row : rows) {
-        _datas.emplace_back(row);
-        ++count;
-        if (withBanners && count == BANNER_PREDEFINED_INDEX && _canAddFirstBanner)
-            _datas.emplace_back(GetBannerType(BANNER_PREDEFINED_INDEX));
-        if (withBanners && count == BANNER_PREDEFINED_INDEX_2 && _canAddSecondBanner)
-            _datas.emplace_back(GetBannerType(BANNER_PREDEFINED_INDEX_2));
-    }
+    AppendWithBanners(_datas, rows, PlaceBanners(rows.size(), rule, shows), [](BannerTypes place) { return place; });
     scroller->ReloadFromStart(std::ssize(_datas));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/EnumNames.h"
 #include "engine/controls/Controls.h"
+#include "net/PagedList.h"
 #include "protocol/Enumerations.h"
 #include "protocol/records/BannerRecords.h"
 #include "protocol/records/RankingRecords.h"
@@ -9,7 +10,6 @@
 #include "screens/rankings/rows/ViewUserRankingMyDetail.h"
 #include "ui/panels/base/BasePanel.h"
 
-#include <deque>
 #include <variant>
 
 namespace kestrova {
@@ -103,7 +103,7 @@ private:
 
     std::map<QString, PanelRankingCache> _dataCache;
     /// The keys of the requests still unanswered, by opcode, oldest first; answers come in the order asked.
-    std::map<Opcodes, std::deque<QString>> _asked;
+    std::map<Opcodes, AnswerOrder<QString>> _asked;
     /// The key of the last list answered, which the own row that follows it belongs to.
     std::map<Opcodes, QString> _answered;
     std::vector<RankingEntry> _datas;

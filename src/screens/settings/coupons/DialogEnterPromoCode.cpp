@@ -1,6 +1,7 @@
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 
 #include "foundation/language/Language.h"
+#include "game/coupons/PromotionRefusal.h"
 #include "net/ServerManager.h"
 #include "protocol/ErrorCodes.h"
 #include "ui/dialogs/Dialogs.h"
@@ -38,6 +39,11 @@ void DialogEnterPromoCode::OnPromotionCodeResponse(const std::optional<DataPromo
     if (error) {
         Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
                       Language::GetValue("PROMOTION_" + EnumName(static_cast<PromotionErrorCodes>(*error))));
+        return;
+    }
+    if (IsRefused(data)) {
+        Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      PromotionRefusalText(*data));
         return;
     }
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),

@@ -2,6 +2,7 @@
 
 #include "foundation/language/Language.h"
 #include "net/ServerManager.h"
+#include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/AccountPanelData.h"
@@ -55,10 +56,11 @@ Task<> PanelGSMLinkYourAccount::OnBtnSignUpClicked()
     ServerManager::Instance()->Send<Opcodes::CheckIfPhoneNumberExists>(co_await SignIn::WithCity(form));
 }
 
+// A refused check lets the same number be tried again.
 void PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse(std::optional<bool> exists, ErrorByte error)
 {
     if (error || !exists)
-        return;
+        return ApplyNumberRule();
     if (_asked.phoneCode == TurkishPhoneCode && !_asked.number.startsWith('5'))
         return Warn("TXT_DIALOG_CORRECT_GSM_FORMAT");
     if (*exists) {
@@ -71,10 +73,13 @@ void PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse(std::optional<bool> 
         DataLinkGuestAccountToSms{_asked.number, _asked.countryId, user.IsTermOfUseAccepted(), user.IsKvkkAccepted()});
 }
 
-void PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS(std::optional<bool>, ErrorByte error)
+void PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS(std::optional<bool> sent, ErrorByte error)
 {
-    if (error) {
-        Warn(EnumName(static_cast<RegisterErrorCodes>(*error)));
+    if (error || SaysNo(sent, error)) {
+        if (error)
+            Warn(EnumName(static_cast<RegisterErrorCodes>(*error)));
+        else
+            Dialogs::ShowRefusal();
         return ApplyNumberRule();
     }
     DeActivate();

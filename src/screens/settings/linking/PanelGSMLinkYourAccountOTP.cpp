@@ -4,6 +4,7 @@
 #include "analytics/EventsConstants.h"
 #include "foundation/language/Language.h"
 #include "net/ServerManager.h"
+#include "protocol/Refusals.h"
 #include "screens/settings/linking/LinkAccount.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/UserManager.h"
@@ -41,11 +42,13 @@ void PanelGSMLinkYourAccountOTP::OnBtnSendAgainClicked()
         DataLinkGuestAccountToSms{.Number = _data.phoneNumber, .CountryId = _data.countryId});
 }
 
-void PanelGSMLinkYourAccountOTP::OnResendSMS(std::optional<bool>, ErrorByte error)
+void PanelGSMLinkYourAccountOTP::OnResendSMS(std::optional<bool> sent, ErrorByte error)
 {
     if (error)
         Dialogs::ShowWarning(Language::GetValue(static_cast<RegisterErrorCodes>(*error)),
                              Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
+    else if (SaysNo(sent, error))
+        Dialogs::ShowRefusal();
     else
         codeEntry->Clear();
 }

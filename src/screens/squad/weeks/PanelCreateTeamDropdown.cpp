@@ -11,10 +11,10 @@
 namespace kestrova {
 namespace {
 
-// The widths of the selection border; a cell is wider by the room around it.
+// The widths of the selection border; a cell is wider by the room around it, at least this much.
 constexpr double WeekWidth = 156;
 constexpr double BuildSquadWidth = 216;
-constexpr double CellRoom = 20;
+constexpr double SmallestRoom = 10;
 
 } // namespace
 
@@ -53,8 +53,8 @@ void PanelCreateTeamDropdown::CreateCell(int index)
     Cell& cell = _cells[index];
     const bool isLast = index + 1 == CellCount();
     cell.view = &Require(Factory::GetObject<ViewDropdownCreateTeamOption>(optionsContent), "The week's cell");
-    cell.view->setX(index * (WeekWidth + CellRoom));
-    cell.view->setWidth((isLast ? BuildSquadWidth : WeekWidth) + CellRoom);
+    cell.view->setX(index * (WeekWidth + _room));
+    cell.view->setWidth((isLast ? BuildSquadWidth : WeekWidth) + _room);
     cell.view->SetData({.index = index,
                         .value = cell.week.Id->ToString(),
                         .text = cell.label,
@@ -86,7 +86,9 @@ void PanelCreateTeamDropdown::ShowSelected(const std::optional<Guid>& weekId)
 
 void PanelCreateTeamDropdown::FocusCell(QQuickItem* cell, bool isBuildSquad)
 {
-    const double borderX = cell->x() + CellRoom / 2;
+    if (!_hasFocused)
+        AlignStart();
+    const double borderX = cell->x() + _room / 2;
     const double borderWidth = isBuildSquad ? BuildSquadWidth : WeekWidth;
     if (!std::exchange(_hasFocused, true)) {
         selectionBorder->setX(borderX);
@@ -99,6 +101,24 @@ void PanelCreateTeamDropdown::FocusCell(QQuickItem* cell, bool isBuildSquad)
                        .Append(Tween::MoveX(selectionBorder, borderX, 500ms).SetEase(Ease::OutQuart))
                        .Join(Tween::To(selectionBorder, "width", borderWidth, 500ms).SetEase(Ease::OutQuart));
     scrollRect->ScrollToItem(cell, 0.5, 250ms);
+}
+
+// The strip rests at its end, on the squad's cell. The room between the cells is chosen so that whole weeks fill the
+// rest of the view there, rather than the earliest week in view being cut at the edge.
+void PanelCreateTeamDropdown::AlignStart()
+{
+    const double view = scrollRect->width();
+    const int weeks = CellCount() - 1;
+    const int shown = int((view - BuildSquadWidth - SmallestRoom) / (WeekWidth + SmallestRoom));
+    if (shown < 1 || shown >= weeks)
+        return;
+    _room = (view - BuildSquadWidth - shown * WeekWidth) / (shown + 1);
+    for (int index = 0; index < CellCount(); ++index) {
+        QQuickItem* cell = _cells[index].view;
+        cell->setX(index * (WeekWidth + _room));
+        cell->setWidth((index == weeks ? BuildSquadWidth : WeekWidth) + _room);
+    }
+    optionsContent->setWidth(_cells.back().view->x() + _cells.back().view->width());
 }
 
 void PanelCreateTeamDropdown::OnUpdate(Seconds)

@@ -46,6 +46,7 @@ private:
     };
 
     void CreateCell(int index);
+    void AlignStart();
     void ShowPoints();
     void UpdateTimeText(std::chrono::seconds remaining);
 
@@ -54,6 +55,8 @@ private:
     std::chrono::seconds _remainingTime{};
     Tween _borderSlide;
     bool _hasFocused = false;
+    /// Between two cells, shared by their sides.
+    double _room = 20;
 };
 
 } // namespace kestrova

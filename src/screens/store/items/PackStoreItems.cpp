@@ -4,7 +4,6 @@
 
 #include "analytics/EventPublisher.h"
 #include "core/Async.h"
-#include "core/FrameLoop.h"
 #include "engine/tween/Tween.h"
 #include "foundation/formatting/TimerExtensions.h"
 #include "foundation/language/Language.h"
@@ -141,7 +140,7 @@ void FreeJokerStoreItem::RefreshCountdown()
     _sinceRefresh = 0s;
     const auto& deadline = UserManager::Instance()->EndPeriodOfSetSquad();
     // The server's clock where it is known, so that a phone set wrong still shows the right wait.
-    const qint64 now = TimerCheck::ServerTime().value_or(FrameLoop::Instance()->UtcNow().toSecsSinceEpoch());
+    const qint64 now = TimerCheck::ServerTimeOrDevice();
     const qint64 left = deadline ? std::max<qint64>(deadline->ToUnixSeconds() - now, 0) : 0;
     txtFreeJokerTimer->SetText(GetTimerFormat(Seconds(left)));
 }

@@ -38,11 +38,11 @@ void PanelQuestionFreeJoker::SetData(const DataQuestionAnswer& question)
     EventPublisher::NotifyObservers("question_open");
     if (_question)
         _question->Destroy();
-    _question = PanelService::CreatePanel<InnerPanelQuestionFreeJoker>(content);
+    _question = PanelService::CreatePanel<InnerPanelQuestion>(content, QuestionVariant::FreeJoker);
     if (!_question)
         throw Error("The question has no template.");
     _question->SetDependentPanel(this);
-    _question->SetQuestionData(question);
+    _question->QuestionData = InnerPanelQuestion::FromFreeJoker(question);
     _question->ShowQuestion();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "protocol/records/QuestionRecords.h"
-#include "screens/store/question/InnerPanelQuestionFreeJoker.h"
+#include "screens/daily/InnerPanelQuestion.h"
 #include "ui/panels/base/StandalonePanel.h"
 
 namespace kestrova {
 
-/// The screen of the free joker's question. It holds the question itself, so it needs no store behind it, and the
-/// first other full screen that opens closes it.
+/// The screen of the free joker's question, the question page's free-joker variant. It holds the question itself, so
+/// it needs no store behind it, and the first other full screen that opens closes it.
 class PanelQuestionFreeJoker : public StandalonePanel
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     bool NavbarEnabled() const override { return false; }
     void SetData(const DataQuestionAnswer& question);
     QQuickItem* Content() const { return content; }
-    InnerPanelQuestionFreeJoker* Question() const { return _question; }
+    InnerPanelQuestion* Question() const { return _question; }
 
 protected:
     void Registration() override;
@@ -27,7 +27,7 @@ protected:
 private:
     void OnPanelInitialized(BasePanel* panel);
 
-    QPointer<InnerPanelQuestionFreeJoker> _question;
+    QPointer<InnerPanelQuestion> _question;
     bool _isFirstTime = false;
 };
 

@@ -6,6 +6,7 @@
 #include "foundation/views/Factory.h"
 #include "net/ServerFetchHelper.h"
 #include "net/ServerManager.h"
+#include "screens/banners/BannerPlaces.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/profile/header/ProfileEmblem.h"
 #include "screens/tournament/leaderboard/ViewTournamentRanking.h"
@@ -32,7 +33,7 @@ void InnerPanelTournamentUserDetail::SetData(const std::optional<DataTournamentR
 {
     userRankingText->SetText(record ? QString::number(record->Ranking) : "0");
     userNameText->SetText(record ? Text(record->UserName) : UserManager::Instance()->AccountDetails().Username());
-    userPoint->SetText(record ? QString::number(record->UserPoint) : "0");
+    userPoint->SetText(record ? ViewTournamentRanking::PointText(record->UserPoint) : "0");
     userBadgeCount->SetText(record ? ViewTournamentRanking::BadgeText(record->UserBadgeCount) : "x0");
     const auto& crest = UserManager::Instance()->ArmaDataDetails();
     if (crest)
@@ -111,13 +112,21 @@ void InnerPanelTournamentLeaderboard::BuildRows(const DataTournament& tournament
                                                 const std::vector<DataTournamentRankingDetail>& records)
 {
     SetEmpty(records.empty());
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        if (index == FirstBannerIndex && tournament.HasBannerOnLeaderboardFirst)
-            AddBanner(BannerTypes::VSPanelLeaderboardFirstBanner);
-        if (index == SecondBannerIndex && tournament.HasBannerOnLeaderboardSecond)
-            AddBanner(BannerTypes::VSPanelLeaderboardSecondBanner);
+    // A banner stands before the row of its index, so one never closes the list.
+    const BannerRule rule{.banners = {{FirstBannerIndex, BannerTypes::VSPanelLeaderboardFirstBanner},
+                                      {SecondBannerIndex, BannerTypes::VSPanelLeaderboardSecondBanner}},
+                          .mayEndList = false};
+    const auto shows = [&tournament](BannerTypes place) {
+        return place == BannerTypes::VSPanelLeaderboardFirstBanner ? tournament.HasBannerOnLeaderboardFirst
+                                                                   : tournament.HasBannerOnLeaderboardSecond;
+    };
+    for (const BannerCell& cell : PlaceBanners(records.size(), rule, shows)) {
+        if (const auto* place = std::get_if<BannerTypes>(&cell)) {
+            AddBanner(*place);
+            continue;
+        }
         auto* row = &Require(Factory::GetObject<ViewTournamentRanking>(leaderboardContent), "A leaderboard row");
-        row->SetData(records[index]);
+        row->SetData(records.at(std::get<std::size_t>(cell)));
         _rows.append(row);
     }
 }

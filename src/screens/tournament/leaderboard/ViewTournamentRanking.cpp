@@ -24,7 +24,7 @@ void ViewTournamentRanking::SetData(const DataTournamentRankingDetail& data)
     playerNameText->SetText(Text(data.UserName));
     CheckIfDeletedAccount(data.IsUserDeleted, playerNameText);
     badgesCount->SetText(BadgeText(data.UserBadgeCount));
-    playerPointText->SetText(QString::number(data.UserPoint) + "P");
+    playerPointText->SetText(PointText(data.UserPoint));
     viewArma->Show(data.EmblemInfo);
 }
 

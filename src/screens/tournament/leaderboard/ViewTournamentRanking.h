@@ -27,6 +27,8 @@ public:
 
     /// "x3", or the letter alone without a count.
     static QString BadgeText(std::optional<int> count);
+    /// Points as every row of the board writes them, the user's own included.
+    static QString PointText(int points) { return QString::number(points) + "P"; }
 
 protected:
     void Registration() override;

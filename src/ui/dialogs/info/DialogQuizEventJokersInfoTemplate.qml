@@ -11,6 +11,7 @@ DialogQuizEventJokersInfo {
     btnLibero: libero
     btnThrowIn: throwIn
     closeButton: frame.closeButton
+    btnNo: frame.closeButton
 
     DialogFrame {
         id: frame

@@ -17,7 +17,7 @@ RowLayout {
             if (!button || !button.visible)
                 continue
             // Measured at the full size, which the buttons' width does not depend on.
-            const room = button.width - Math.min(2 * button.padding, Theme.padding) - Theme.step - 1
+            const room = button.width - button.sideRoom - Theme.step - 1
             size = Math.min(size, Math.floor(room / (full.advanceWidth(button.text) / Theme.strongSize + 1.25)))
         }
         return size

@@ -17,6 +17,8 @@ Button {
     // The width that shows the whole caption.
     readonly property real fitWidth: caption.implicitWidth + root.iconRoom + 2 * root.padding
     readonly property real iconRoom: root.icon === "" ? 0 : symbol.size + (root.text === "" ? 0 : Theme.step)
+    // What a caption that must shrink keeps clear of the edges, on both sides together.
+    readonly property real sideRoom: Math.min(2 * root.padding, 2 * Theme.gap)
 
     implicitWidth: root.fitWidth
     implicitHeight: Theme.buttonHeight
@@ -40,7 +42,7 @@ Button {
         Label {
             id: caption
             x: (root.width - caption.width + root.iconRoom) / 2
-            width: Math.min(caption.implicitWidth, root.width - root.iconRoom - Math.min(2 * root.padding, Theme.padding))
+            width: Math.min(caption.implicitWidth, root.width - root.iconRoom - root.sideRoom)
             height: root.height
             horizontalAlignment: Text.AlignHCenter
             text: root.text

@@ -26,6 +26,13 @@ void WeekSelectionHeaderView::OnIdSelected(const Guid& id)
     SetSelectedWeek(week ? week : reference.GetWomanLeagueWeek(id));
 }
 
+// An empty key is the dropdown with nothing chosen yet, as a screen without a week builds it: nothing to report.
+void WeekSelectionHeaderView::OnInvalidKey(const QString& key)
+{
+    if (!key.isEmpty())
+        SelectionHeaderView::OnInvalidKey(key);
+}
+
 void WeekSelectionHeaderView::OnShown()
 {
     SelectionHeaderView::OnShown();

@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnIdSelected(const Guid& id) override;
+    void OnInvalidKey(const QString& key) override;
     void OnShown() override;
 
 private:

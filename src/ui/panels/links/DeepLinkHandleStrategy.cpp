@@ -24,11 +24,19 @@ Task<> PanelOpenDeepLinkHandleStrategy::HandleDeepLink(QUrl uri) const
 
 Task<> PanelOpenDeepLinkHandleStrategy::OpenUntilLeft(PanelTypes type)
 {
-    MyUI* panel = co_await PanelService::OpenPanel(type);
+    // A link comes from outside, and may name a screen that opens only with a record, or one that fails to open: the
+    // panel service has logged why, and the link ends there.
+    QPointer<MyUI> panel;
+    try {
+        panel = co_await PanelService::OpenPanel(type);
+    } catch (const Error& error) {
+        Log::Error("DeepLink - Panel {0} did not open: {1}", type, error);
+        co_return;
+    }
     if (!panel)
         co_return;
-    MyUI* around = qobject_cast<StandalonePanel*>(panel) ? nullptr : FindAbove<StandalonePanel>(panel);
-    MyUI* screen = around ? around : panel;
+    MyUI* around = qobject_cast<StandalonePanel*>(panel) ? nullptr : FindAbove<StandalonePanel>(panel.get());
+    MyUI* screen = around ? around : panel.get();
     co_await NextRaise(screen, screen->DeActivated);
 }
 

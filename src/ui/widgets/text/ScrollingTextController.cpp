@@ -6,8 +6,10 @@ namespace {
 constexpr double MarqueeSpeedDivisor = 10;
 }
 
-void ScrollingTextController::UpdateData(const QString& text)
+void ScrollingTextController::UpdateData(const QString& text, const QString& shortText)
 {
+    _text = text;
+    _shortText = shortText;
     label->SetText(text);
     StartOver();
 }
@@ -23,6 +25,8 @@ Task<> ScrollingTextController::StartOver()
 {
     if (!label)
         co_return;
+    if (_still)
+        ShowWhatFits();
     Stop();
     if (_still || !isVisible() || Text().isEmpty())
         co_return;
@@ -58,6 +62,13 @@ void ScrollingTextController::Stop()
     _tween.Kill();
     SetDoubled(false);
     strip->setX(std::max(0.0, (width() - label->implicitWidth()) / 2));
+}
+
+void ScrollingTextController::ShowWhatFits()
+{
+    label->SetText(_text);
+    if (!_shortText.isEmpty() && label->implicitWidth() > width())
+        label->SetText(_shortText);
 }
 
 } // namespace kestrova

@@ -21,8 +21,9 @@ public:
     };
     Q_ENUM(ScrollTextAnimationType)
 
-    /// The last call of a frame wins.
-    void UpdateData(const QString& text);
+    /// The last call of a frame wins. A still text that is too wide for its box shows `shortText` instead, if there
+    /// is one, rather than being cut.
+    void UpdateData(const QString& text, const QString& shortText = {});
     void Clear() { UpdateData({}); }
     QString Text() const { return label->Text(); }
 
@@ -56,7 +57,10 @@ private:
     Task<> StartOver();
     void Scroll(double from, double to);
     void Stop();
+    void ShowWhatFits();
 
+    QString _text;
+    QString _shortText;
     Tween _tween;
     CancellationSource _layout;
 };

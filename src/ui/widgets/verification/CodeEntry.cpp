@@ -3,6 +3,7 @@
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/time/TimerCheck.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace kestrova {
@@ -28,6 +29,13 @@ void CodeEntry::StartWindow(int seconds)
     SetUpdating(true);
 }
 
+void CodeEntry::Clear()
+{
+    iFVerify->SetText({});
+    _refocus = true;
+    FocusWhenUncovered();
+}
+
 void CodeEntry::Registration()
 {
     MyUI::Registration();
@@ -42,6 +50,7 @@ void CodeEntry::Registration()
 
 void CodeEntry::OnUpdate(Seconds)
 {
+    FocusWhenUncovered();
     UpdateTimer();
     if (!_judgedOnEdit)
         UpdateSend();
@@ -59,15 +68,24 @@ void CodeEntry::Focus()
     iFVerify->SetCaretPosition(static_cast<int>(iFVerify->Text().size()));
 }
 
+// A refusal comes in a dialog, whose tap has taken the keyboard from the boxes.
+void CodeEntry::FocusWhenUncovered()
+{
+    if (!_refocus ||
+        std::ranges::any_of(Dialog::ActiveDialogs(), [](const QPointer<Dialog>& dialog) { return dialog; }))
+        return;
+    _refocus = false;
+    Focus();
+}
+
+// Before the server's time is known the device's stands in, so that the countdown runs and asking again opens.
 void CodeEntry::UpdateTimer()
 {
-    const auto now = TimerCheck::ServerTime();
-    if (!now)
-        return;
+    const std::int64_t now = TimerCheck::ServerTimeOrDevice();
     if (!_endTime)
-        _endTime = *now + _window;
+        _endTime = now + _window;
 
-    const auto remaining = static_cast<double>(*_endTime - *now);
+    const auto remaining = static_cast<double>(*_endTime - now);
     _remaining = remaining;
     txtTimer->SetText(remaining < 0 ? "00:00" : GetTimerString(Seconds(remaining)).trimmed());
     SetFill(std::clamp(remaining / _window, 0.0, 1.0));

@@ -27,7 +27,8 @@ class CodeEntry : public MyUI
 public:
     /// Lets a code be sent for the next `seconds`.
     void StartWindow(int seconds);
-    void Clear() { iFVerify->SetText({}); }
+    /// Empties the boxes for another try; the keyboard comes back to them once no dialog covers them.
+    void Clear();
 
     /// With a code of the right length, within the window.
     Event<QString> CodeSubmitted;
@@ -42,6 +43,7 @@ private:
     bool IsWindowOpen() const;
     bool IsOver() const { return _remaining && *_remaining < 0; }
     void Focus();
+    void FocusWhenUncovered();
     void UpdateTimer();
     void UpdateSend();
     void UpdateSendAgain();
@@ -49,9 +51,10 @@ private:
     void RequestNewCode();
 
     int _window = 0;
-    /// In server time; absent until that is known.
+    /// In server time, or the device's while that is unknown; absent until the window's first frame.
     std::optional<qint64> _endTime;
     std::optional<double> _remaining;
+    bool _refocus = false;
 };
 
 } // namespace kestrova

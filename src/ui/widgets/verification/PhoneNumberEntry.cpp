@@ -34,12 +34,25 @@ void PhoneNumberEntry::Registration()
     dropdownCountryForPhone->SetType(PanelDropdownType::Country);
     dropdownCountryForPhone->Selected.Subscribe(this, &PhoneNumberEntry::OnCountrySelected);
     dropdownCountryForPhone->Select({});
-    iFgsmNo->Changed.Subscribe(this, &PhoneNumberEntry::Judge);
+    iFgsmNo->Changed.Subscribe(this, &PhoneNumberEntry::OnNumberChanged);
     iFgsmNo->EditEnded.Subscribe(this, &PhoneNumberEntry::Judge);
     iFgsmNo->Submitted.Subscribe(this, [this] { Submitted.Raise(); });
 
     ServerManager::Instance()->RegisterHandler<Opcodes::GetCountryList>(this, &PhoneNumberEntry::OnCountries);
     ServerManager::Instance()->Send<Opcodes::GetCountryList>();
+}
+
+// A Turkish number is asked for without its leading 0. One typed anyway is dropped at once, so that it takes none of
+// the ten places and the last digit still fits.
+void PhoneNumberEntry::OnNumberChanged(const QString& text)
+{
+    if (Value().phoneCode == TurkishPhoneCode && text.startsWith('0')) {
+        qsizetype zeros = 0;
+        while (zeros < text.size() && text.at(zeros) == '0')
+            ++zeros;
+        return iFgsmNo->SetText(text.mid(zeros));
+    }
+    Judge();
 }
 
 void PhoneNumberEntry::OnCountries(const OptionalList<ReceiveDataCountry>& countries, ErrorByte error)

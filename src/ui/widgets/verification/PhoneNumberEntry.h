@@ -41,6 +41,7 @@ protected:
 private:
     void OnCountries(const OptionalList<ReceiveDataCountry>& countries, std::optional<std::uint8_t> error);
     void OnCountrySelected();
+    void OnNumberChanged(const QString& text);
     void Judge() { Judged.Raise(IsValid()); }
 
     std::vector<ReceiveDataCountry> _countryDataList;

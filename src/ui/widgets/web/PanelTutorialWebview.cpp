@@ -22,14 +22,14 @@ void PanelTutorialWebview::UnRegistration()
     StandalonePanel::UnRegistration();
     // The next screen may have chosen its own music already.
     if (_earlierMusic && SoundManager::CurrentLayers() == MusicLayerChoice())
-        SoundManager::MainSoundAction(_earlierMusic->primary, _earlierMusic->secondary, _earlierMusic->filtered);
+        SoundManager::MainSoundAction(*_earlierMusic);
 }
 
 Task<> PanelTutorialWebview::ChangeSound()
 {
     co_await NextFrame();
     _earlierMusic = SoundManager::CurrentLayers();
-    SoundManager::MainSoundAction(false, false, false);
+    SoundManager::MainSoundAction(MusicLayerChoice{});
 }
 
 } // namespace kestrova

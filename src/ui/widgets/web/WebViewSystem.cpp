@@ -23,7 +23,7 @@ QString WebViewSystem::Resolved() const
 
 void WebViewSystem::CreateNewsWebview()
 {
-    _webView = WebViews::Instance()->Add(this);
+    _webView = WebViews::Instance()->Add(pageArea);
     if (_url.endsWith('/'))
         _url.chop(1);
     _url += "?lang=" + QString::number(int(Language::CurrentLanguages()));

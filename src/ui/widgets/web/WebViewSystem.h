@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SealedItem.h"
 #include "platform/WebViews.h"
 #include "ui/panels/base/MyUI.h"
 
@@ -11,6 +12,7 @@ class WebViewSystem : public MyUI
 {
     Q_OBJECT
     QML_ELEMENT
+    FIELD(SealedItem, pageArea)
     /// A relative address lies on the game's web API.
     Q_PROPERTY(QString url READ Url WRITE SetUrl)
 

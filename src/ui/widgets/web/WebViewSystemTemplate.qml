@@ -1,4 +1,9 @@
 import QtQuick
+import Kestrova.Engine
 import Kestrova.Ui
 
-WebViewSystem {}
+WebViewSystem {
+    pageArea: area
+    // The web engine's items lie below it, out of the scene's walks.
+    SealedItem { id: area; anchors.fill: parent }
+}

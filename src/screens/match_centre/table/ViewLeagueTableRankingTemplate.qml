@@ -1,7 +1,7 @@
 import QtQuick
 import Kestrova.Engine
 import Kestrova.Ui
-import Kestrova.Screens.FootballerDetails
+import Kestrova.Screens.MatchCentre
 
 ViewLeagueTableRanking {
     id: root

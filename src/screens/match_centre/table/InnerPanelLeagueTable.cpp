@@ -1,4 +1,4 @@
-#include "screens/footballer_details/table/InnerPanelLeagueTable.h"
+#include "screens/match_centre/table/InnerPanelLeagueTable.h"
 
 #include "core/Culture.h"
 #include "foundation/reference/EnvironmentVariable.h"

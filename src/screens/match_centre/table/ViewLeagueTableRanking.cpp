@@ -1,4 +1,4 @@
-#include "screens/footballer_details/table/ViewLeagueTableRanking.h"
+#include "screens/match_centre/table/ViewLeagueTableRanking.h"
 
 #include "foundation/pictures/RemotePicture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/controls/Controls.h"
-#include "screens/footballer_details/table/ViewLeagueTableRanking.h"
+#include "screens/match_centre/table/ViewLeagueTableRanking.h"
 #include "ui/panels/base/InnerPanel.h"
 
 namespace kestrova {

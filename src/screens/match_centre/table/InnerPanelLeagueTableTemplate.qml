@@ -1,6 +1,6 @@
 import QtQuick
 import Kestrova.Ui
-import Kestrova.Screens.FootballerDetails
+import Kestrova.Screens.MatchCentre
 
 InnerPanelLeagueTable {
     id: root

@@ -1,0 +1,197 @@
+#include "devserver/Ids.h"
+#include "foundation/language/Language.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "protocol/records/AccountRecords.h"
+#include "screens/missions/PanelMissions.h"
+#include "screens/missions/ViewMissionsBase.h"
+#include "screens/onboarding/phone/PanelGsmotpNew.h"
+#include "screens/settings/coupons/DialogEnterPromoCode.h"
+#include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
+#include "support/journey/Journey.h"
+#include "support/platform/Journal.h"
+#include "ui/dialogs/DialogOkay.h"
+#include "ui/panels/data/AccountPanelData.h"
+#include "ui/panels/data/LeaguePanelData.h"
+#include "ui/panels/navigation/PanelService.h"
+#include "user/UserManager.h"
+
+namespace kestrova {
+namespace {
+
+constexpr auto RefusedPlate = "34KMN123";
+constexpr auto RefusalMessage = "Bu kodun süresi doldu.";
+
+class Refusals;
+
+/// A message whose answer says no without an error: how to reach the screen that asked, how the server says no, and
+/// what the screen must then show, and must not.
+struct Refusal
+{
+    const char* message;
+    std::function<void(Refusals&)> open;
+    std::function<void(Refusals&)> sayNo;
+    QString shown;
+    QString notShown;
+    /// What else must still hold afterwards, such as state that a success would have changed.
+    std::function<void(Refusals&)> holds = [](Refusals&) {};
+};
+
+class Refusals : public Journey, public testing::WithParamInterface<Refusal>
+{
+public:
+    void Open(PanelTypes type)
+    {
+        PanelService::OpenPanel(type);
+        Settle();
+    }
+
+    template <class Data>
+    void Open(PanelTypes type, Data data)
+    {
+        PanelService::OpenPanel(type, std::move(data));
+        Settle();
+    }
+
+    static UserAccountDetails& Account() { return UserManager::Instance()->AccountDetails(); }
+
+    /// Whether the analytics fan-out has reported an event of this name.
+    static bool Reported(const std::string& name)
+    {
+        return std::ranges::any_of(Journal("app-analytics"),
+                                   [&](const nlohmann::ordered_json& entry) { return entry["name"] == name; });
+    }
+};
+
+const Guid RefusedLeague = devserver::IdOf(devserver::IdKind::League, 12);
+
+void OpenRefusingCampaign(Refusals& rig)
+{
+    rig.Open(PanelTypes::Missions);
+    auto* card = rig.WaitFor<ViewMissionsCustomBase>();
+    // The card that sent last acts on the answer.
+    LocalPrefs::Set("MissionName", Text(card->Data().Name));
+}
+
+// The server's no, with no error byte beside it.
+template <Opcodes Opcode>
+std::function<void(Refusals&)> SayNo(AnswerOf<Opcode> answer = AnswerOf<Opcode>(false))
+{
+    return [answer](Refusals& rig) { rig.server.Push<Opcode>(answer); };
+}
+
+const Refusal RefusalTable[] = {
+    {"RemoveViRivo",
+     [](Refusals& rig) {
+         Refusals::Account().SetViRivoIntegration(QString("4000123412341234"));
+         Refusals::Account().SetViRivoPlateNo(QString(RefusedPlate));
+         rig.Open(PanelTypes::PartnerCardOtp,
+                  PanelPartnerCardOtpProvider::Data{CardAddRemoveState::Remove, RefusedPlate, RefusedPlate});
+     },
+     SayNo<Opcodes::RemoveViRivo>(), "CannotRemove", "TXT_DIALOG_PARTNER_CARD_CANCEL",
+     [](Refusals&) {
+         EXPECT_EQ(Text(Refusals::Account().ViRivoPlateNo()), RefusedPlate);
+         EXPECT_TRUE(Refusals::Account().HasPartnerCard());
+     }},
+    {"LeaveLeague",
+     [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
+     SayNo<Opcodes::LeaveLeague>(), "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER"},
+    {"KickFromLeague",
+     [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
+     SayNo<Opcodes::KickFromLeague>(), "TXT_KIT_REFUSED", "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER"},
+    {"UpdateLeague", [](Refusals& rig) { rig.Open(PanelTypes::CreateLeague, PanelCreateLeagueProvider::Data{}); },
+     SayNo<Opcodes::UpdateLeague>(), "TXT_DIALOG_PANEL_LEAGUE_ERROR_7", "TXT_DIALOG_PANEL_LEAGUE_UPDATED_TITLE"},
+    {"DeleteLeague", [](Refusals& rig) { rig.Open(PanelTypes::CreateLeague, PanelCreateLeagueProvider::Data{}); },
+     SayNo<Opcodes::DeleteLeague>(), "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION"},
+    {"OracleEstimate", [](Refusals& rig) { rig.Open(PanelTypes::FootballSeerMan); }, SayNo<Opcodes::OracleEstimate>(),
+     "TXT_SEER_NOT_SAVED", "TXT_DIALOG_SEER_SAVE_SUCCESSFUL_DESCRIPTION",
+     [](Refusals&) { EXPECT_FALSE(Refusals::Reported("oracle_join")); }},
+    {"SendPromotionCodeInTheDialog", [](Refusals&) { DialogEnterPromoCode::Show(); },
+     SayNo<Opcodes::SendPromotionCode>(DataPromotionCodeResponse{false, QString(RefusalMessage)}), RefusalMessage,
+     "TXT_DIALOG_SUCCESSFUL_TITLE"},
+    {"SendPromotionCodeWithoutAMessage", [](Refusals&) { DialogEnterPromoCode::Show(); },
+     SayNo<Opcodes::SendPromotionCode>(DataPromotionCodeResponse{false, std::nullopt}), "PROMOTION_ServerError",
+     "TXT_DIALOG_SUCCESSFUL_TITLE"},
+    {"SendPromotionCodeOnItsCampaign", OpenRefusingCampaign,
+     SayNo<Opcodes::SendPromotionCode>(DataPromotionCodeResponse{false, QString(RefusalMessage)}), RefusalMessage,
+     "TXT_DIALOG_SUCCESSFUL_TITLE",
+     [](Refusals& rig) {
+         const QString name = Text(rig.Find<ViewMissionsCustomBase>()->Data().Name);
+         EXPECT_FALSE(Refusals::Reported((name + "_code_success").toStdString()));
+         EXPECT_TRUE(Refusals::Reported((name + "_code_fail").toStdString()));
+     }},
+    {"ForgotPassword", [](Refusals& rig) { rig.Open(PanelTypes::ForgotPassword); }, SayNo<Opcodes::ForgotPassword>(),
+     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_PASSWORD_RESET_EMAIL"},
+    {"LoginWithSms",
+     [](Refusals& rig) { rig.Open(PanelTypes::GsmSignIn); },
+     SayNo<Opcodes::LoginWithSms>(),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGsmotpNew>()); }},
+    {"RegisterWithSms",
+     [](Refusals& rig) { rig.Open(PanelTypes::GsmSignUp); },
+     SayNo<Opcodes::RegisterWithSms>(),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGsmotpNew>()); }},
+    {"ResendVerificationSms",
+     [](Refusals& rig) {
+         rig.Open(PanelTypes::GsmOtp, PanelGsmOtpProvider::Data{GsmState::GsmSignIn, "5551112233", "90"});
+     },
+     SayNo<Opcodes::ResendVerificationSms>(),
+     "TXT_KIT_REFUSED",
+     {}},
+    {"LinkGuestAccountToSmsResendVerificationSms",
+     [](Refusals& rig) {
+         rig.Open(PanelTypes::GsmLinkYourAccountOtp,
+                  PanelGsmLinkYourAccountOtpProvider::Data{Guid(), "90", "5551112233"});
+     },
+     SayNo<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(),
+     "TXT_KIT_REFUSED",
+     {}},
+    {"LinkGuestAccountToSms",
+     [](Refusals& rig) { rig.Open(PanelTypes::GsmLinkYourAccount); },
+     SayNo<Opcodes::LinkGuestAccountToSms>(),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMLinkYourAccountOTP>()); }},
+    {"SendGsmOtp",
+     [](Refusals& rig) { rig.Open(PanelTypes::AccountInfo); },
+     SayNo<Opcodes::SendGsmOtp>(),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); }},
+    {"SendEmailOtp",
+     [](Refusals& rig) { rig.Open(PanelTypes::AccountInfo); },
+     SayNo<Opcodes::SendEmailOtp>(),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); }},
+    {"DeleteAccount",
+     [](Refusals& rig) {
+         rig.Open(PanelTypes::Profile);
+         rig.TapField("btnProfile");
+         rig.Settle();
+     },
+     SayNo<Opcodes::DeleteAccount>(), "TXT_KIT_REFUSED",
+     "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL"},
+};
+
+TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
+{
+    const Refusal& row = GetParam();
+    LaunchSignedIn();
+    row.open(*this);
+    row.sayNo(*this);
+    Settle();
+    // The server's own message is shown as it is.
+    EXPECT_TRUE(Shows(Language::HasKey(row.shown) ? Tr(row.shown) : row.shown)) << row.message;
+    if (!row.notShown.isEmpty())
+        EXPECT_FALSE(Shows(Tr(row.notShown))) << row.message;
+    row.holds(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryYesOrNoAnswer, Refusals, testing::ValuesIn(RefusalTable),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.message); });
+
+} // namespace
+} // namespace kestrova
