@@ -1,6 +1,6 @@
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
 
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "session/GameManager.h"
@@ -39,19 +39,14 @@ void PanelGsmotpNew::Registration()
     codeEntry->CodeSubmitted.Subscribe(this, &PanelGsmotpNew::SendCode);
     codeEntry->NewCodeRequested.Subscribe(this, &PanelGsmotpNew::SendAgain);
 
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::LoginWithSmsotp>(this, &OnCodeChecked);
-    server.RegisterHandler<Opcodes::VerifyPhoneNumber>(this, &OnNumberVerified);
-    server.RegisterHandler<Opcodes::LoginWithSms>(this, [](std::optional<bool>, ErrorByte error) {
-        if (error)
-            SignIn::ShowRefusal<LoginErrorCodes>(*error);
-    });
-    server.RegisterHandler<Opcodes::ResendVerificationSms>(this, [this](std::optional<bool>, ErrorByte error) {
-        if (error)
-            SignIn::ShowRefusal<RegisterErrorCodes>(*error);
-        else
-            codeEntry->Clear();
-    });
+    // Also the answer to the sign-in screen's request, which opens this one before it comes.
+    ServerManager::Instance()->RegisterHandler<Opcodes::ResendVerificationSms>(
+        this, [this](std::optional<bool>, ErrorByte error) {
+            if (error)
+                SignIn::ShowRefusal<RegisterErrorCodes>(*error);
+            else
+                codeEntry->Clear();
+        });
 }
 
 void PanelGsmotpNew::AfterInitialize()
@@ -71,21 +66,23 @@ Task<> PanelGsmotpNew::SendCode(QString code)
     co_await TransitionPanelHandler::Instance()->Activate();
     auto form = co_await SignIn::WithCity(DataVerifyPhoneNumber{NumberForm(), code});
     if (_data.state == GsmState::GsmSignIn) {
-        ServerManager::Instance()->Send<Opcodes::LoginWithSmsotp>(form);
-    } else {
-        form.FirebaseToken.reset();
-        ServerManager::Instance()->Send<Opcodes::VerifyPhoneNumber>(form);
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithSmsotp>(form);
+        co_return OnCodeChecked(answer.data, answer.error);
     }
+    form.FirebaseToken.reset();
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::VerifyPhoneNumber>(form);
+    OnNumberVerified(answer.data, answer.error);
 }
 
 Task<> PanelGsmotpNew::SendAgain()
 {
     auto form = co_await SignIn::WithCity(NumberForm());
     form.qualityTypes = {};
-    if (_data.state == GsmState::GsmSignIn)
-        ServerManager::Instance()->Send<Opcodes::LoginWithSms>(form);
-    else
-        ServerManager::Instance()->Send<Opcodes::ResendVerificationSms>(form);
+    if (_data.state != GsmState::GsmSignIn)
+        co_return ServerManager::Instance()->Send<Opcodes::ResendVerificationSms>(form);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithSms>(form);
+    if (answer.HasError())
+        SignIn::ShowRefusal<LoginErrorCodes>(*answer.error);
 }
 
 } // namespace kestrova
