@@ -18,6 +18,7 @@ protected:
 
 private:
     void OnBtnContinueClicked();
+    Task<> AskForReset(QString mail);
     void OnReceiveForgotPasswordStatus(std::optional<bool> status, ErrorByte error);
 };
 

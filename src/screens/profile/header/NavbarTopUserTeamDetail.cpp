@@ -40,6 +40,7 @@ void NavbarTopUserTeamDetail::Registration()
         if (IsMine())
             m_legendImage->setVisible(state != LegendState::Default);
     });
+    // Every crest answer redraws the header, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserEmblemByUserId>(this,
                                                                                &NavbarTopUserTeamDetail::OnEmblem);
     Profile().StateChanged.Subscribe(this, &NavbarTopUserTeamDetail::OnStateChanged);

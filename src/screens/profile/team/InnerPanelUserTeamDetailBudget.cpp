@@ -12,6 +12,7 @@ namespace kestrova {
 void InnerPanelUserTeamDetailBudget::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetWeeklyBudgetDetails>(
         this, [this](const std::optional<DataUserTeamDetailBudget>& data, ErrorByte error) {
             if (!error && data)

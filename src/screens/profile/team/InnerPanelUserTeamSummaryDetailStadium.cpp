@@ -12,6 +12,7 @@ namespace kestrova {
 void InnerPanelUserTeamSummaryDetailStadium::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserStadiumLogoByUserId>(
         this, &InnerPanelUserTeamSummaryDetailStadium::OnStadium);
 }

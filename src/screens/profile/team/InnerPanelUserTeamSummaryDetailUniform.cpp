@@ -11,6 +11,7 @@ namespace kestrova {
 void InnerPanelUserTeamSummaryDetailUniform::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserEmblemByUserId>(
         this, &InnerPanelUserTeamSummaryDetailUniform::OnEmblem);
 }

@@ -69,6 +69,7 @@ void NavbarTopCreateTeam::Attach(PanelCreateTeam& screen)
     BudgetService::Instance()->onVirtualBudgetChanged.Subscribe(this, &NavbarTopCreateTeam::FollowEditedBudget);
     JokerService::Instance()->onHasJokerChanged.Subscribe(this, &NavbarTopCreateTeam::CheckSecondSquadState);
     ForceRegistrationListener::NotificationAction.Subscribe(this, &NavbarTopCreateTeam::ReleaseSwitch);
+    // The server sends it unasked.
     ServerManager::Instance()->RegisterHandler<Opcodes::ApproveShareBudget>(this, OnApproveShareBudgetResponse);
 }
 
