@@ -18,7 +18,6 @@ protected:
 
 private:
     void OnBtnContinueClicked();
-    Task<> AskForReset(QString mail);
     void OnReceiveForgotPasswordStatus(std::optional<bool> status, ErrorByte error);
 };
 
