@@ -206,10 +206,16 @@ QList<Monkey::Target> Monkey::Reachable()
             if (const QPointF centre = CentreIn(control, canvas); reaches(control, centre))
                 reachable.append({control, centre});
         } else if (auto* mask = qobject_cast<TutorialMask*>(item)) {
-            // A step of a tutorial goes on with a tap in its finger's hole, whatever lies below.
-            if (const auto hole = mask->FingerHole(); hole && !hole->isEmpty())
+            // A step of a tutorial goes on with a tap in its finger's hole, whatever lies below, or with a tap
+            // anywhere on the overlay when it has no hole that can be tapped.
+            const auto hole = mask->FingerHole();
+            if (hole && mask->boundingRect().intersects(*hole)) {
                 if (const QPointF centre = mask->mapToItem(canvas, hole->center()); screen.contains(centre))
                     reachable.append({mask, centre});
+            } else if (mask->HasStep()) {
+                if (const QPointF centre = CentreIn(mask, canvas); reaches(mask, centre))
+                    reachable.append({mask, centre});
+            }
         }
     }
     return reachable;
@@ -251,6 +257,10 @@ QPointF Monkey::SomePoint()
 
 QString Monkey::SomeText()
 {
+    // Now and then the code that the server sent last, as a player reads it from the message.
+    if (Chance(15))
+        if (const QString code = server.LastCode(); !code.isEmpty())
+            return code;
     if (Chance(70))
         return Typed[Below(std::size(Typed))];
     // Junk: controls, Latin, Greek and Cyrillic letters, combining marks, joiners and direction marks, symbols and

@@ -123,6 +123,22 @@ TEST_F(TutorialManagerTest, PressesReachTheControlThroughTheLastHoleOnlyWhenTheS
     EXPECT_TRUE(open) << "a step with a next one stays for its sequence to replace";
 }
 
+TEST_F(TutorialManagerTest, AHoleThatCannotBeTappedLeavesATapAnywhereAsTheWayOn)
+{
+    // The target is hidden or off the screen, as a card that is not shown this week: a player could tap nothing else.
+    for (const QRectF place : {QRectF(100, 300, 0, 0), QRectF(100, -600, 200, 120)}) {
+        SCOPED_TRACE(place.y());
+        target->setPosition(place.topLeft());
+        target->setSize(place.size());
+        clicks = 0;
+        const QPointer<TutorialMask> mask = Show("TAP");
+        ASSERT_TRUE(mask);
+        TapAt(CentreOf(below));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(RunUntil([&] { return !mask; }));
+    }
+}
+
 TEST_F(TutorialManagerTest, TheHoleEndsBeforeItsRightAndTopBorders)
 {
     Show("TAP");

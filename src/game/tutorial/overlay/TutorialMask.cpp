@@ -131,8 +131,11 @@ void TutorialMask::OnPress(QPointF point)
 {
     if (!_hasStep)
         return;
+    // A hole that cannot be tapped, since its target is hidden, empty or off the screen, leaves a tap anywhere as the
+    // way on, as a step without a hole does.
     const std::optional<QRectF> hole = FingerHole();
-    const bool inside = !hole || InHole(*hole, point);
+    const bool canTapHole = hole && boundingRect().intersects(*hole);
+    const bool inside = !canTapHole || InHole(*hole, point);
     if (!_isMasked || _stepData.ignoreClickAreaCheck || inside)
         Clicked.Raise(this);
 }

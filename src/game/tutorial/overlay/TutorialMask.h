@@ -60,6 +60,9 @@ public:
     Event<TutorialMask*> Clicked;
 
     const StepData& Step() const { return _stepData; }
+    /// Whether a step is laid out; without a finger's hole that can be tapped, a tap anywhere on the overlay counts as
+    /// its tap.
+    bool HasStep() const { return _hasStep; }
     bool IsMasked() const { return _isMasked; }
     /// The finger's hole in the overlay's coordinates, if there is one.
     std::optional<QRectF> FingerHole() const;

@@ -3,6 +3,7 @@
 #include "core/Build.h"
 #include "core/FrameLoop.h"
 #include "core/Guid.h"
+#include "core/Log.h"
 #include "platform/DataFolder.h"
 
 #include <QFile>
@@ -65,8 +66,9 @@ void Append(const char* service, const char* call, const Entry& details)
 
     QFile journal(DataFolder::File("analytics.jsonl"));
     SetAsideIfFull(journal.fileName());
+    // The journal stands in for an outside service, which a full disk does not stop: the call is lost, and said so.
     if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size())
-        throw Error("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
+        Log::Warning("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
 }
 
 Entry ToJson(const std::optional<TextTable>& table)

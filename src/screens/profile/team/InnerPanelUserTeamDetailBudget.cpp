@@ -13,6 +13,7 @@ namespace kestrova {
 void InnerPanelUserTeamDetailBudget::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetWeeklyBudgetDetails>(
         this, [this](const std::optional<DataUserTeamDetailBudget>& data, ErrorByte error) {
             if (!error && data)
@@ -35,7 +36,8 @@ void InnerPanelUserTeamDetailBudget::AfterInitialize()
     ProfileDetailsCard::AfterInitialize();
     if (!Profile().IsMine())
         return Destroy();
-    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(SessionWeek::Instance()->CurrentWeekId());
+    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(SessionWeek::Instance()->CurrentWeekId(),
+                                                                     {.whenAllowed = true});
 }
 
 void InnerPanelUserTeamDetailBudget::SetData(const DataUserTeamDetailBudget& data)

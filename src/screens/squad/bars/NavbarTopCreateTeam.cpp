@@ -70,6 +70,7 @@ void NavbarTopCreateTeam::Attach(PanelCreateTeam& screen)
     BudgetService::Instance()->onVirtualBudgetChanged.Subscribe(this, &NavbarTopCreateTeam::FollowEditedBudget);
     JokerService::Instance()->onHasJokerChanged.Subscribe(this, &NavbarTopCreateTeam::CheckSecondSquadState);
     ForceRegistrationListener::NotificationAction.Subscribe(this, &NavbarTopCreateTeam::ReleaseSwitch);
+    // The server sends it unasked.
     ServerManager::Instance()->RegisterHandler<Opcodes::ApproveShareBudget>(this, OnApproveShareBudgetResponse);
 }
 
@@ -123,8 +124,8 @@ void NavbarTopCreateTeam::AddBudgetText(qint64 budget)
 Task<> NavbarTopCreateTeam::OnBtnBudgetDetailClicked()
 {
     btnBudgetDetail->SetInteractable(false);
-    const auto answer =
-        ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(SessionWeek::Instance()->CurrentWeekId());
+    const auto answer = ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(
+        SessionWeek::Instance()->CurrentWeekId(), {.whenAllowed = true});
     const bool isAnswered = co_await Succeeds(answer);
     btnBudgetDetail->SetInteractable(true);
     if (isAnswered && !answer.Result().HasError())
