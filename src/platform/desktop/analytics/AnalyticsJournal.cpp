@@ -52,7 +52,7 @@ void SetAsideIfFull(const QString& path)
 
 } // namespace
 
-void Append(const char* service, const char* call, const Entry& details)
+bool Append(const char* service, const char* call, const Entry& details)
 {
     if (!DevelopmentBuild)
         throw Error("The {0} service is unavailable.", service);
@@ -67,8 +67,11 @@ void Append(const char* service, const char* call, const Entry& details)
     QFile journal(DataFolder::File("analytics.jsonl"));
     SetAsideIfFull(journal.fileName());
     // The journal stands in for an outside service, which a full disk does not stop: the call is lost, and said so.
-    if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size())
+    if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size()) {
         Log::Warning("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
+        return false;
+    }
+    return true;
 }
 
 Entry ToJson(const std::optional<TextTable>& table)
