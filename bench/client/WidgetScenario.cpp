@@ -31,14 +31,15 @@ ViewLiveMatch* StartedRow()
     return nullptr;
 }
 
-/// The engine's own view inside the widget's area, once there is one. Only Qt's meta-objects are asked, since the
-/// engine's items carry no type information.
+/// The engine's own view inside the widget's sealed area, once there is one. Only Qt's meta-objects are asked, since
+/// the engine's items carry no type information.
 QQuickItem* EnginePage()
 {
     InnerPanelLiveMatch* tab = LiveTab();
     if (!tab)
         return nullptr;
-    for (QQuickItem* child : tab->property("webViewSystem").value<QQuickItem*>()->childItems())
+    const auto* widget = tab->property("webViewSystem").value<QQuickItem*>();
+    for (QQuickItem* child : widget->property("pageArea").value<QQuickItem*>()->childItems())
         if (child->property("loadProgress").isValid())
             return child;
     return nullptr;

@@ -37,8 +37,9 @@ bool HasGift(const Caller& caller, int category)
                                               : account.legendWeeks.contains(week);
 }
 
-// The new player's gift is no greeting: the first tutorial hands it over, so it comes with or without popups.
-void PushUnseenAnnouncements(const Caller& caller, bool greets)
+// The new player's gift is no greeting: the first tutorial hands it over, so it comes with or without popups. That a
+// new week is here is news only in the player's first session of the week.
+void PushUnseenAnnouncements(const Caller& caller, bool greets, bool weeksFirstSession)
 {
     // Of the eight categories, the gifts and those that are plain dialogs; the welcome comes first to those who are
     // new, after a gift.
@@ -48,7 +49,7 @@ void PushUnseenAnnouncements(const Caller& caller, bool greets)
     if (std::optional<AnnouncementData> gift = NewUserWelcome(caller))
         unseen.push_back(std::move(*gift));
     for (const int category : {LegendGiftCategory, ProtectionGiftCategory, Welcome, 0, 2, 1, 4}) {
-        if (!greets || (category == Welcome && HasPlayed(caller)))
+        if (!greets || (category == Welcome && HasPlayed(caller)) || (category == 0 && !weeksFirstSession))
             continue;
         if ((category == LegendGiftCategory || category == ProtectionGiftCategory) && !HasGift(caller, category))
             continue;
@@ -99,6 +100,7 @@ void OpenSession(const Caller& caller, Account& account)
 {
     caller.connection.account = &account;
     const bool greets = caller.world.options.popups;
+    const bool weeksFirstSession = account.SeeFirst(QString("session %1").arg(caller.CurrentWeek()));
     const bool hasResult = greets && HasNewResult(caller);
     if (hasResult)
         account.ledger.push_back(
@@ -110,7 +112,7 @@ void OpenSession(const Caller& caller, Account& account)
         for (const Opcodes opcode : {Opcodes::WeeklyRankingInfo, Opcodes::NewBadges, Opcodes::InitialRewardPopups})
             PushSample(caller, opcode);
     } else {
-        PushUnseenAnnouncements(caller, greets);
+        PushUnseenAnnouncements(caller, greets, weeksFirstSession);
     }
 }
 

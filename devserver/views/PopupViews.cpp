@@ -73,9 +73,11 @@ AnnouncementData Announcement(const Caller& caller, int category)
     constexpr int Notice = 0;
     constexpr int PictureOnly = 1;
     constexpr int LuckyBall = 7;
+    // The notice of a new week is one of its own each week.
+    constexpr int WeeklyNotices = 1000;
     const AnnouncementText& text = AnnouncementTexts[std::clamp(category, 0, AnnouncementCategoryCount - 1)];
     const QString art = text.art;
-    return {.Id = IdOf(IdKind::Announcement, category),
+    return {.Id = IdOf(IdKind::Announcement, category == Notice ? WeeklyNotices + caller.CurrentWeek() : category),
             .Title = caller.Say(text.title[0], text.title[1]),
             .Description = Format(caller.Say(text.body[0], text.body[1]), caller.Money(Account::BaseBudget)),
             .FirstBtnText = caller.Say(text.button[0], text.button[1]),

@@ -1,6 +1,7 @@
 #include "app/Client.h"
 #include "app/CommandLine.h"
 #include "app/DesktopShell.h"
+#include "app/QtMessages.h"
 #include "core/FrameLoop.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ int Play(const PlatformOptions& options, int argc, char** argv)
     // Its sandbox refuses to start for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    LeaveOutQtNoise();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kestrova");
     QGuiApplication::setDesktopFileName("kestrova");

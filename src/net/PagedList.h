@@ -20,7 +20,16 @@ public:
         bool operator==(const Page&) const = default;
     };
 
-    explicit PagedList(int pageSize) : _pageSize(pageSize) {}
+    /// When the end of the list may first ask for more: at once, or only once the list has been started.
+    enum class Opening
+    {
+        AtOnce,
+        AtRestart
+    };
+
+    explicit PagedList(int pageSize, Opening opening = Opening::AtOnce)
+        : _pageSize(pageSize), _stopped(opening == Opening::AtRestart)
+    {}
 
     /// Starts the list again at page 1. Answers to the pages asked before are stale from now on.
     void Restart();

@@ -80,8 +80,11 @@ bool ServerManager::ConnectionState() const
 
 void ServerManager::SendFrame(const RequestFrame& frame, const SendOptions& options)
 {
-    if (!options.force && !_gate->Allows(frame.opcode))
+    if (!options.force && !_gate->Allows(frame.opcode)) {
+        if (options.whenAllowed)
+            return FrameLoop::Instance()->Post(this, [this, frame, options] { SendFrame(frame, options); });
         return Log::Error("Opcode {0} is not allowed to send yet.", frame.opcode);
+    }
     const std::optional<QByteArray> bytes = frame.ToBytes();
     if (!bytes)
         return Log::Error("Opcode {0} is too long to send: {1} bytes.", frame.opcode, frame.payload.size());

@@ -20,6 +20,8 @@ struct SendOptions
     bool showLoading = true;
     /// Passes the send gate, which otherwise drops a message that follows one of its type within 10 ms.
     bool force = false;
+    /// Waits for the send gate instead of being dropped by it: for what several screens ask for as they open together.
+    bool whenAllowed = false;
     /// Further messages that the loading state waits for.
     std::vector<Opcodes> extraOpcodes{};
 };

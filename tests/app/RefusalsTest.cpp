@@ -188,6 +188,7 @@ TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
     if (!row.notShown.isEmpty())
         EXPECT_FALSE(Shows(Tr(row.notShown))) << row.message;
     row.holds(*this);
+    Shot(QString("refusal-") + row.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryYesOrNoAnswer, Refusals, testing::ValuesIn(RefusalTable),

@@ -171,6 +171,8 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     earned->BtnOkClicked.Raise(earned);
     Settle();
     ASSERT_FALSE(server.Requests<Opcodes::RegisterViRivoNew>().empty());
+    // The next session's initial data carries the linked plate.
+    Restart();
 
     Quit();
     const QStringList secrets = QStringList{phoneToken,  mailToken,

@@ -103,7 +103,14 @@ TEST_F(SignInTest, GreetingsComeOnceAndAnnouncementsUntilTheyAreSeen)
     const Guid welcome = greeting.Id;
     Ask<Opcodes::MarkAnnouncementAsShown>(welcome);
     SignIn(newcomer);
-    EXPECT_NE(Receive<Opcodes::ShowAnnouncement>()->front().Id, welcome);
+    const AnnouncementData later = Receive<Opcodes::ShowAnnouncement>()->front();
+    EXPECT_NE(later.Id, welcome);
+    // That a new week is here is said in the first session of a week only, and again in the next week's.
+    constexpr int NewWeek = 0;
+    EXPECT_NE(later.Category, NewWeek) << "the week did not change";
+    server->EndWeek();
+    SignIn(newcomer);
+    EXPECT_EQ(Receive<Opcodes::ShowAnnouncement>()->front().Category, NewWeek);
 }
 
 TEST_F(SignInTest, AGiftIsAnnouncedToThoseWhoHaveIt)

@@ -44,6 +44,12 @@ TEST_F(ControlsTest, RichTextLetsOnlyItsOwnTagsThrough)
     const QString html = RichTextToHtml("<b><size=40>Title</size></b>\n<img src='x'> & <size=1;x>%1<br>end</b></size>");
     EXPECT_EQ(QTextDocumentFragment::fromHtml(html).toPlainText(), "Title\n<img src='x'> & <size=1;x>%1\nend");
     EXPECT_TRUE(html.contains("font-weight:700;font-size:40px;\">Title<"));
+
+    // A title inside a text takes the look's title face; a small bold run and a large plain one keep the text's own.
+    const TitleFace title{"Display", 40};
+    EXPECT_TRUE(RichTextToHtml("<b><size=40>Title</size></b>", title).contains("font-family:'Display';\">Title<"));
+    EXPECT_FALSE(RichTextToHtml("<b><size=39>Bold</size></b>", title).contains("font-family"));
+    EXPECT_FALSE(RichTextToHtml("<size=52>Large</size>", title).contains("font-family"));
 }
 
 TEST_F(ControlsTest, LabelsKeepTheirLayoutRightAsTheirTextChanges)

@@ -33,6 +33,16 @@ TEST(PagedList, PagesFollowEachOtherUntilAShortOneAndAFailedOneIsAskedAgain)
     EXPECT_FALSE(paging.BeginLoadMore()) << "the short page was the last";
 }
 
+TEST(PagedList, AListOpenedAtRestartAsksForNothingBeforeItsFirstStart)
+{
+    PagedList paging(50, PagedList::Opening::AtRestart);
+    EXPECT_TRUE(paging.Stopped());
+    EXPECT_FALSE(paging.BeginLoadMore());
+    paging.Restart();
+    ASSERT_TRUE(paging.BeginLoadMore());
+    EXPECT_EQ(paging.Ask().number, 1);
+}
+
 TEST(PagedList, ARestartMakesTheAnswersOnTheirWayStaleButKnowsThatTheyAreComing)
 {
     PagedList paging(50);

@@ -171,6 +171,12 @@ TEST_F(Connection, TheGateKeepsMessagesOfOneTypeTenMillisecondsApart)
     EXPECT_EQ(Sent(), "03 00 10 00 01 03 00 10 00 03 03 00 10 00 04");
     EXPECT_EQ(server->PendingOpcodes().size(), 3U);
     EXPECT_EQ(Logged("Opcode GetWeekList is not allowed to send yet."), 2);
+
+    // Two that may wait, asked for together, both go: the second once the gate opens, a frame later.
+    server->Send<Opcodes::GetWeekList>(6, {.whenAllowed = true});
+    server->Send<Opcodes::GetWeekList>(7, {.whenAllowed = true});
+    EXPECT_EQ(Sent(), "03 00 10 00 06 03 00 10 00 07");
+    EXPECT_EQ(Logged("Opcode GetWeekList is not allowed to send yet."), 2);
 }
 
 TEST_F(Connection, RefusesAPayloadTooLongForAFrameWithoutMovingTheGate)

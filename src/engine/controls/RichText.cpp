@@ -10,6 +10,8 @@ namespace {
 class HtmlWriter
 {
 public:
+    explicit HtmlWriter(const TitleFace& title) : _title(title) {}
+
     void Write(const QString& text)
     {
         if (text.isEmpty())
@@ -19,6 +21,8 @@ public:
             style += "font-weight:700;";
         if (!_sizes.isEmpty())
             style += QString("font-size:%1px;").arg(_sizes.last());
+        if (IsTitle())
+            style += QString("font-family:'%1';").arg(_title.family);
         _columns.last().html += "<span style=\"" + style + "\">" + text.toHtmlEscaped() + "</span>";
     }
 
@@ -52,6 +56,12 @@ private:
         QString html;
     };
 
+    bool IsTitle() const
+    {
+        return _bold > 0 && !_sizes.isEmpty() && _title.fromSize > 0 && _sizes.last() >= _title.fromSize &&
+               !_title.family.isEmpty();
+    }
+
     void EndLine()
     {
         const bool isTable = _columns.size() > 1;
@@ -75,6 +85,7 @@ private:
         _html += "</tr></table>";
     }
 
+    TitleFace _title;
     QString _html;
     QList<Column> _columns{Column()};
     QList<int> _sizes;
@@ -82,13 +93,29 @@ private:
     bool _afterPlainLine = false;
 };
 
+TitleFace& KitTitleFace()
+{
+    static TitleFace face;
+    return face;
+}
+
 } // namespace
+
+void SetRichTextTitleFace(TitleFace face)
+{
+    KitTitleFace() = std::move(face);
+}
 
 QString RichTextToHtml(const QString& text)
 {
+    return RichTextToHtml(text, KitTitleFace());
+}
+
+QString RichTextToHtml(const QString& text, const TitleFace& title)
+{
     static const QRegularExpression tags(
         R"(\r?\n|<br ?/?>|</?b>|</size>|</pos>|<size=\d{1,3}([.,]\d+)?>|<pos=\d{1,3}([.,]\d+)?%>)");
-    HtmlWriter writer;
+    HtmlWriter writer(title);
     qsizetype done = 0;
     for (const QRegularExpressionMatch& tag : tags.globalMatch(text)) {
         writer.Write(text.mid(done, tag.capturedStart() - done));

@@ -43,6 +43,19 @@ void BringToFront(QQuickItem* item)
         item->stackAfter(parent->childItems().last());
 }
 
+void SetDrawn(QQuickItem* item, bool drawn)
+{
+    QQuickItemPrivate::get(item)->setCulled(!drawn);
+}
+
+bool IsDrawn(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (QQuickItemPrivate::get(item)->culled)
+            return false;
+    return true;
+}
+
 void SendToBack(QQuickItem* item)
 {
     if (const QQuickItem* parent = item->parentItem(); parent && parent->childItems().first() != item)

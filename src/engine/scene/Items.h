@@ -19,6 +19,11 @@ bool IsActiveSelf(const QQuickItem* item);
 /// Moves `item` under `parent`, which then owns it. With `keepPlace` it stays where it is on screen.
 void Reparent(QQuickItem* item, QQuickItem* parent, bool keepPlace = false);
 void BringToFront(QQuickItem* item);
+/// Whether `item` and all below it are drawn. An item that is not drawn stays visible: it keeps its lifecycle, its
+/// layout and its input, which suits what another item wholly covers.
+void SetDrawn(QQuickItem* item, bool drawn);
+/// Whether neither `item` nor an item above it has been kept from being drawn.
+bool IsDrawn(const QQuickItem* item);
 void SendToBack(QQuickItem* item);
 
 /// The centre of `item` in the coordinates of `space`, and the way to put it there.

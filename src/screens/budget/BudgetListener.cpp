@@ -59,10 +59,13 @@ Task<> ShowPartnerCardPopup(std::optional<ViRivoEarnedBudget> data, ErrorByte er
 BudgetListener::BudgetListener()
 {
     ServerManager& server = *ServerManager::Instance();
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::GetFirstWeekBudget>(this, &BudgetListener::OnFirstWeekBudget);
+    // The answers to the question screens' requests, and what the server sends unasked.
     server.RegisterHandler<Opcodes::AddQuestionAdBudget>(this, &BudgetListener::OnAdvertBudget);
     server.RegisterHandler<Opcodes::AddSurveyAdBudget>(this, &BudgetListener::OnAdvertBudget);
     server.RegisterHandler<Opcodes::InitialGetEarnedPartnerCardBudget>(this, &BudgetListener::OnPartnerCardBudget);
+    // Asked at every initial data, and the server may also send it unasked.
     server.RegisterHandler<Opcodes::WeeklyCalculatedRewards>(this, &BudgetListener::OnWeeklyReport);
     GameManager::InitialDataReceivedAction.Subscribe(this, &BudgetListener::OnInitialData);
     PanelPartnerCard::BtnWeeklyFuelPurchaseInquiryClicked.Subscribe(

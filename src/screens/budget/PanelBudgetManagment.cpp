@@ -39,6 +39,7 @@ void PanelBudgetManagment::Registration()
     StandalonePanel::Registration();
     btnBack->Clicked.Subscribe(this, &PanelBudgetManagment::DeActivate);
     ServerManager& server = *ServerManager::Instance();
+    // The budget screen shares the missions' answers, and the budgets' with the screens that ask for them.
     server.RegisterHandler<Opcodes::GetMissions>(this, [this](const OptionalList<ReceiveDataMissions>& missions) {
         if (missions)
             BuildRows(*missions);
@@ -48,6 +49,7 @@ void PanelBudgetManagment::Registration()
             if (!error && data)
                 DataUserTeamDetailBudgetChanged.Raise(*data);
         });
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::SetUserDue>(this, [this](const std::optional<DataUserDue>&, ErrorByte error) {
         if (error)
             return;
@@ -64,6 +66,7 @@ void PanelBudgetManagment::OnShown()
     server.Send<Opcodes::OpenPanel>(int(PanelTypes::Budget), {.showLoading = false});
     server.Send<Opcodes::GetMissions>();
     _unregisterViRivoEarnedBudget =
+        // Every answer redraws the row, also one to the partner card's request.
         server.RegisterHandler<Opcodes::GetEarnedPartnerCardBudget>(this, &PanelBudgetManagment::OnPartnerCardBudget);
 }
 
@@ -81,7 +84,7 @@ void PanelBudgetManagment::ShowTotal(qint64 budget)
 void PanelBudgetManagment::AskForBreakdown()
 {
     if (const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId())
-        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week);
+        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week, {.whenAllowed = true});
 }
 
 // The old rows go at once, so that they no longer follow the breakdown when the new ones do.

@@ -183,6 +183,7 @@ void ViewBudgetManagementWomanSeerEarn::Registration()
         SFXManager::ButtonClickSoundAction();
         ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
     });
+    // The row handles every claim's answer while it exists, also one to the prediction summary's request.
     ServerManager::Instance()->RegisterHandler<Opcodes::ClaimWLOracleBudget>(
         this, &ViewBudgetManagementWomanSeerEarn::OnClaimed);
 }

@@ -52,8 +52,11 @@ void PanelFanLeague::Registration()
     btnTribunes->Clicked.Subscribe(this, &PanelFanLeague::OnTribuneTabClicked);
     btnChangeTribune->Clicked.Subscribe(this, &PanelFanLeague::OnChangeTribuneClicked);
     ServerManager& server = *ServerManager::Instance();
+    // Every answer redraws the screen, also one to its ranking panel's request.
     server.RegisterHandler<Opcodes::FanLeagueTribuneGetTribunes>(this, &PanelFanLeague::OnTribunes);
+    // The answers to its rows' requests, which open that team.
     server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelTeamDetailsProvider::OpenAnswer);
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::FanLeagueGetFanOfTribune>(
         this,
         [this](const auto& standing, std::optional<std::uint8_t> error) { bottomPanel->OnStanding(standing, error); });

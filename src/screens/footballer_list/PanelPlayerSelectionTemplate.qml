@@ -6,6 +6,7 @@ import Kestrova.Screens.FootballerList
 PanelPlayerSelection {
     id: root
 
+    coversHost: true
     navbarTop: top
     filterBar: filters
     selectedPlayerRow: current
@@ -55,6 +56,7 @@ PanelPlayerSelection {
             visible: false
             enabled: false
             outgoing: true
+            inList: false
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.rowHeight
             Layout.bottomMargin: Theme.step

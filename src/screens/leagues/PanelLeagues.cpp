@@ -43,6 +43,7 @@ void PanelLeagues::Registration()
     btnJoinDefaultLeague->Clicked.Subscribe(this, [this] { JoinLeague(false); });
     btnnCreateDefaultLeague->Clicked.Subscribe(this, &PanelLeagues::CreateLeague);
     PanelCreateLeague::Created.Subscribe(this, &PanelLeagues::OnNewLeagueCreated);
+    // The league screens share this list: every answer redraws it, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetJoinedLeagueList>(this,
                                                                              &PanelLeagues::OnReceiveJoinedLeagueList);
 }

@@ -46,9 +46,9 @@ Task<> PanelMatchCenter::RunSetState(MatchCenterState value)
     const MatchCenterState previous = _state;
     if (previous == MatchCenterState::None)
         co_await WaitUntil(this, [this] { return TitleHeader() && WeekHeader(); });
-    // A new fixtures list moves the bar to the newest week as it is built; coming back, the tab shows the week that it
-    // showed when it was left.
-    const QString week = _selectedWeek;
+    // A new fixtures list moves the bar to the newest week as it is built; coming back, the tab shows the week that was
+    // chosen on it, if one was.
+    const QString week = _chosenWeek;
 
     switch (value) {
     case MatchCenterState::Fixture:
@@ -71,7 +71,8 @@ Task<> PanelMatchCenter::RunSetState(MatchCenterState value)
     }
     if (previous != MatchCenterState::None && value == MatchCenterState::Fixture) {
         WeekHeader()->SetActive(true);
-        WeekHeader()->Dropdown()->Select(week);
+        if (!week.isEmpty())
+            WeekHeader()->Dropdown()->Select(week);
     }
     _state = value;
 }
@@ -92,13 +93,13 @@ void PanelMatchCenter::SetActiveInnerPanel(InnerPanel* panel)
 
 WeekSelectionHeaderView::Data PanelMatchCenter::WeekHeaderData()
 {
-    // Forced: the list and the bar both choose a week as the tab comes back, and the later choice must win. The week
-    // chosen is the one that the tab comes back to.
+    // Forced: the list and the bar both choose a week as the tab comes back, and the later choice must win. A week
+    // chosen while the tab is shown is the one that it comes back to.
     const auto send = [screen = QPointer(this)](const std::optional<ReceiveDataWeek>& week) {
         if (!week || !week->Id)
             return;
-        if (screen)
-            screen->_selectedWeek = ToText(*week->Id);
+        if (screen && screen->_state == MatchCenterState::Fixture)
+            screen->_chosenWeek = ToText(*week->Id);
         ServerManager::Instance()->Send<Opcodes::GetWeeklyFixtures>(*week->Id, {.force = true});
     };
     return {.title = "TXT_PANEL_FIXTURE_HEADER_DROPDOWN_SAFF",

@@ -51,6 +51,7 @@ private:
 
     MatchCenterState _state = MatchCenterState::None;
     QString _selectedWeek;
+    QString _chosenWeek; // on the shown fixtures tab, by the player or an opener
     QPointer<InnerPanel> _activeInnerPanel;
 };
 

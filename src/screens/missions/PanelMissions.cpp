@@ -39,6 +39,7 @@ void PanelMissions::Initialize()
 void PanelMissions::Registration()
 {
     StandalonePanel::Registration();
+    // The missions and the budget screen share this list: every answer redraws it, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetMissions>(this, &PanelMissions::OnGetMissionsResponse);
     scroolbar->Scrolled.Subscribe(this, [this] { ScrollEventActionTutorial.Raise(); });
 }

@@ -163,8 +163,8 @@ Task<> ViewMissionBaseViRivo::FillFuelBudget(ReceiveDataMissions data)
     defaultView->setVisible(!integrated);
     budgetSliderView->setVisible(integrated);
     if (integrated) {
-        auto answer =
-            ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+        auto answer = ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(
+            UserManager::Instance()->CurrentWeekId(), {.whenAllowed = true});
         const bool answered = co_await Succeeds(answer);
         const std::optional<DataUserTeamDetailBudget> breakdown =
             answered && !answer.Result().HasError() ? answer.Result().data : std::nullopt;

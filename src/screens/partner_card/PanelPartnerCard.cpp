@@ -68,7 +68,7 @@ void PanelPartnerCard::AfterInitialize()
 void PanelPartnerCard::AskForBreakdown()
 {
     if (const std::optional<Guid> week = UserManager::Instance()->CurrentWeekId())
-        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week);
+        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week, {.whenAllowed = true});
     else
         Log::Warning("The partner card has no current week to ask the budget of");
 }

@@ -39,6 +39,7 @@ void PanelQuiz::Registration()
     server.RegisterHandler<Opcodes::NewQuizGetNextQuestion>(this, &PanelQuiz::OnQuestion);
     server.RegisterHandler<Opcodes::NewQuizAnswerQuestion>(this, &PanelQuiz::OnAnswerResult);
     server.RegisterHandler<Opcodes::SetUserQuizAdCount>(this, &PanelQuiz::OnAdCount);
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::QuizPrizeWon>(this, &PanelQuiz::OnPrizeWon);
     ViewEventQuizAnswer::AnswerSelectedForQuiz.Subscribe(this, &PanelQuiz::OnAnswerSelected);
     EventsQuizCongratulationsVfx::EventsQuizBravoAnimationsEnded.Subscribe(this, [this] {

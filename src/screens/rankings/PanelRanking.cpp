@@ -29,7 +29,9 @@ void PanelRanking::Registration()
     btnWeeklyRanking->Clicked.Subscribe(this, &PanelRanking::OnBtnWeeklyRankingClicked);
     btnArenaRanking->Clicked.Subscribe(this, &PanelRanking::OnBtnArenaRankingClicked);
     ServerManager& server = *ServerManager::Instance();
+    // The answers to its rows' requests, which open that team.
     server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelTeamDetailsProvider::OpenAnswer);
+    // The answer to the reference data's request.
     server.RegisterHandler<Opcodes::GetArena>(this, [this](const auto&, std::optional<std::uint8_t> error) {
         if (error)
             return Log::Error("Error: {0}", EnumName(static_cast<ArenaErrorCodes>(*error)));

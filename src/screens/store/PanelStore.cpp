@@ -11,6 +11,7 @@
 #include "game/store/PurchaseManager.h"
 #include "net/ServerManager.h"
 #include "platform/commerce/Billing.h"
+#include "protocol/Codec.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/store/dialogs/DialogLegendInfo.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
@@ -18,6 +19,7 @@
 #include "screens/store/offers/SpecialOfferView.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/Providers.h"
 #include "user/UserManager.h"
 
 #include <algorithm>
@@ -67,7 +69,44 @@ Packs ProcessStoreData(DataStore& store)
     return packs;
 }
 
+/// Everything that a build of the packs reads: the packs with their products and whether each has ended, and the
+/// player's state that the packs and their items show.
+QByteArray ProductsBuildInputs(const Packs& packs)
+{
+    UserManager& user = *UserManager::Instance();
+    QByteArray inputs;
+    const auto flag = [&inputs](bool value) { inputs += value ? '1' : '0'; };
+    flag(user.IsCountryAllowed().value_or(false));
+    for (const DataBannerSource& banner : user.DataBannerSource())
+        flag(banner.BannerType == BannerTypes::Store);
+    flag(user.IsGiveLegendPlateActive());
+    inputs += Encode(Text(user.AccountDetails().ViRivoPlateNo()));
+    inputs += Encode(user.DataInitialPlateIntegration());
+    inputs += Encode(user.DataJokerUsages());
+    inputs += Encode(user.TicketCount());
+    flag(user.IsPanelStoreTutorial());
+    flag(PurchaseManager::StoreButtonsHasInfo());
+    for (const auto& [category, products] : packs) {
+        inputs += Encode(category);
+        for (const DataProduct& product : products) {
+            inputs += Encode(product);
+            flag(StorePack::HasEnded(product));
+        }
+    }
+    return inputs;
+}
+
 } // namespace
+
+PanelStore& PanelStore::Open()
+{
+    const QPointer<PanelStore> kept = _instance;
+    if (!kept || IsDoomed(kept))
+        return Providers::Create<PanelStore>();
+    BringToFront(kept);
+    kept->SetActive(true);
+    return *kept;
+}
 
 TitleHeaderView::Data PanelStore::TitleHeaderData()
 {
@@ -101,10 +140,54 @@ void PanelStore::RedirectToPack(PackType kind)
 {
     for (const SortedStoreView& entry : _storeProducts) {
         auto* pack = qobject_cast<StorePack*>(entry.view.data());
-        if (pack && pack->StorePackType() == kind)
-            return scrollBusController->Redirect(pack);
+        if (pack && pack->StorePackType() == kind) {
+            RedirectTo(pack);
+            return;
+        }
     }
-    scrollBusController->Redirect(EnumNumber(kind));
+    RedirectTo(scrollBusController->Find(EnumNumber(kind)));
+}
+
+Task<> PanelStore::RedirectTo(QPointer<QQuickItem> target)
+{
+    if (!target)
+        co_return;
+    contentView->ensurePolished();
+    const double place = target->mapToItem(contentView, QPointF()).y();
+    FillPacks([this, place](const StorePack& pack) { return pack.mapToItem(contentView, QPointF()).y() <= place; });
+    // The items that were just made lay themselves out before the place is taken.
+    co_await NextFrame();
+    if (target)
+        scrollBusController->Redirect(target);
+}
+
+const QList<QPointer<BaseStoreItem>>& PanelStore::StoreItems()
+{
+    FillPacks([](const StorePack&) { return true; });
+    return _storeItems;
+}
+
+void PanelStore::FillPacksInSight()
+{
+    if (_unfilled.empty())
+        return;
+    contentView->ensurePolished();
+    // A screen beyond sight, so that a fling finds its packs made; until the list is laid out, the screen's height.
+    const double reach = 2 * (middleView->height() > 0 ? middleView->height() : height());
+    FillPacks([this, reach](const StorePack& pack) { return pack.mapToItem(middleView, QPointF()).y() < reach; });
+}
+
+void PanelStore::FillPacks(const std::function<bool(const StorePack&)>& due)
+{
+    std::vector<UnfilledPack> unfilled = std::exchange(_unfilled, {});
+    for (UnfilledPack& entry : unfilled) {
+        if (!entry.pack || IsDoomed(entry.pack))
+            continue;
+        if (due(*entry.pack))
+            entry.pack->SetProductListData(entry.products, _storeItems);
+        else
+            _unfilled.push_back(std::move(entry));
+    }
 }
 
 void PanelStore::OpenInnerPanelJokerBox(bool isFree)
@@ -129,7 +212,7 @@ std::optional<QString> PanelStore::GetProduct(ProductRefType type)
 void PanelStore::Initialize()
 {
     StandalonePanel::Initialize();
-    if (_instance) {
+    if (_instance && !IsDoomed(_instance)) {
         Log::Warning("A store screen is open already.");
         Destroy();
         return;
@@ -149,6 +232,9 @@ void PanelStore::Registration()
         if (_sliderView)
             _sliderView->TutorialFinished();
     });
+    if (auto* list = qobject_cast<ScrollArea*>(middleView))
+        list->Scrolled.Subscribe(this, [this](double) { FillPacksInSight(); });
+    connect(middleView, &QQuickItem::heightChanged, this, &PanelStore::FillPacksInSight);
     if (auto* list = qobject_cast<ScrollArea*>(middleView); list && !UserManager::Instance()->IsPanelStoreTutorial()) {
         const Subscription forwarding =
             list->Scrolled.Subscribe(this, [this](double) { ScrollEventActionTutorialPanelStore.Raise(); });
@@ -173,6 +259,9 @@ void PanelStore::OnShown()
     if (_instance != this)
         return;
     ServerManager::Instance()->Send<Opcodes::OpenPanel>(EnumNumber(PanelTypes::Joker), {.showLoading = false});
+    // A kept store opens at its top, as a new one does.
+    if (auto* list = qobject_cast<ScrollArea*>(middleView))
+        list->SetScrollPosition(0);
     SetBundles(PurchaseManager::Instance()->DataBundleList());
     SetStoreProducts(PurchaseManager::Instance()->DataStore());
 }
@@ -186,6 +275,12 @@ void PanelStore::OnStart()
 void PanelStore::SetBundles(const OptionalList<DataBundle>& bundles)
 {
     if (!bundles)
+        return;
+    // The cards ask the shop for their prices.
+    QByteArray inputs(1, Billing::Instance()->IsReady() ? '1' : '0');
+    for (const DataBundle& bundle : *bundles)
+        inputs += Encode(bundle);
+    if (std::exchange(_bundlesBuiltFrom, inputs) == inputs)
         return;
     for (const SortedStoreView& entry : _storeBundles) {
         if (auto* card = qobject_cast<MyUI*>(entry.view.data()))
@@ -255,17 +350,26 @@ void PanelStore::SetStoreProducts(std::optional<DataStore>& newData)
 {
     if (!newData) {
         Log::Error("Error while getting store products");
+        _productsBuiltFrom.clear();
         viewStoreEmpty->setVisible(true);
         middleView->setVisible(false);
         return;
     }
     try {
         const Packs packs = ProcessStoreData(*newData);
+        const QByteArray inputs = ProductsBuildInputs(packs);
+        if (_built && inputs == _productsBuiltFrom) {
+            AnnounceBuilt();
+            return;
+        }
+        _productsBuiltFrom.clear();
         ClearPreviousStoreProducts();
         DisplayStoreProducts(packs);
         ReorderStoreProducts();
+        FillPacksInSight();
         viewStoreEmpty->setVisible(_storeProducts.empty());
         middleView->setVisible(!_storeProducts.empty());
+        _productsBuiltFrom = inputs;
         AnnounceBuilt();
     } catch (const std::exception& error) {
         Log::Error("[PanelStore] The packs were not built: {0}", error);
@@ -277,6 +381,7 @@ Task<> PanelStore::AnnounceBuilt()
     // The new packs lay themselves out before anyone scrolls to them.
     co_await NextFrame();
     FitSlider();
+    FillPacksInSight();
     co_await NextFrame();
     _isReady = true;
     _built = true;
@@ -308,6 +413,7 @@ void PanelStore::ClearPreviousStoreProducts()
     }
     _storeProducts.clear();
     _storeItems.clear();
+    _unfilled.clear();
     if (_bannerCell)
         std::exchange(_bannerCell, nullptr)->Destroy();
     middleView->setVisible(true);
@@ -361,7 +467,11 @@ void PanelStore::DisplayStoreProducts(const Packs& packs)
         pack->SetStrategy(std::move(strategy));
         pack->SetData(category);
         pack->Display();
-        pack->SetProductListData(products, _storeItems);
+        // The slider's pages stand in the first screen; a pack in the list makes its items once it is near sight.
+        if (category.IsSlide && _sliderView)
+            pack->SetProductListData(products, _storeItems);
+        else
+            _unfilled.push_back({pack, products});
         QList<int> ids;
         for (const DataProduct& product : products) {
             for (const DataProductContent& content : Items(product.Contents))

@@ -25,15 +25,20 @@ class PanelStore : public StandalonePanel, public ITitleHeader, public INavbarEl
     FIELD(ScrollBusController, scrollBusController)
 
 public:
-    /// The live store screen, or null.
-    static PanelStore* Instance() { return _instance; }
+    /// The store screen in sight, or null.
+    static PanelStore* Instance() { return _instance && _instance->isVisible() ? _instance.data() : nullptr; }
+    /// The store in sight again, the one kept from its last open where there is one, else a new one.
+    static PanelStore& Open();
+
+    /// Closing the store hides it: its packs stay built for the next open, which only refreshes what changed.
+    void DeActivate() override { SetActive(false); }
 
     bool NavbarEnabled() const override { return true; }
     kestrova::NavbarButtonType NavbarButtonType() const override { return kestrova::NavbarButtonType::Store; }
     TitleHeaderView::Data TitleHeaderData() override;
 
     /// Scrolls to the first pack that holds a content of that kind.
-    void ScrollToPack(ProductRefType packType) { scrollBusController->Redirect(EnumNumber(packType)); }
+    void ScrollToPack(ProductRefType packType) { RedirectTo(scrollBusController->Find(EnumNumber(packType))); }
     void ScrollToFreeJoker() { RedirectToPack(PackType::FreeJoker); }
     /// Explains the legend membership and scrolls to its pack.
     void OnBtnLegendInfoClicked();
@@ -55,7 +60,8 @@ public:
     void ScrollToLegendPack() { RedirectToPack(PackType::Legend); }
     SliderView* Slider() const { return _sliderView; }
 
-    const QList<QPointer<BaseStoreItem>>& StoreItems() const { return _storeItems; }
+    /// The items of every pack; the packs that have not come into sight yet make theirs first.
+    const QList<QPointer<BaseStoreItem>>& StoreItems();
     const std::vector<SortedStoreView>& StoreProducts() const { return _storeProducts; }
     const std::vector<SortedStoreView>& StoreBundles() const { return _storeBundles; }
 
@@ -80,6 +86,12 @@ private:
     void ClearPreviousStoreProducts();
     void DisplayStoreProducts(const std::vector<std::pair<DataProductsCategory, std::vector<DataProduct>>>& packs);
     void ReorderStoreProducts();
+    /// Makes the items of the packs that are in sight or a screen away from it.
+    void FillPacksInSight();
+    /// Makes the items of the packs still without them that `due` chooses.
+    void FillPacks(const std::function<bool(const StorePack&)>& due);
+    /// Scrolls to a part of the list once the packs above it have their items and so their final heights.
+    Task<> RedirectTo(QPointer<QQuickItem> target);
     /// The pack of that kind, where there is one; else whatever holds a content of the same number.
     void RedirectToPack(PackType kind);
     void SetBundles(const OptionalList<DataBundle>& bundles);
@@ -89,6 +101,14 @@ private:
 
     static inline QPointer<PanelStore> _instance;
     QList<QPointer<BaseStoreItem>> _storeItems;
+    /// A pack below the first screen and the products whose items it makes once it comes near sight. Until then it
+    /// stands at the height of its kind, so every place in the list is known.
+    struct UnfilledPack
+    {
+        QPointer<StorePack> pack;
+        std::vector<DataProduct> products;
+    };
+    std::vector<UnfilledPack> _unfilled;
     std::vector<SortedStoreView> _storeProducts;
     std::vector<SortedStoreView> _storeBundles;
     std::optional<DataProductsCategory> _legendCategory;
@@ -96,6 +116,9 @@ private:
     QPointer<SliderView> _sliderView;
     /// The store's banner, the slider's first page while a category slides.
     QPointer<ViewBannerSource> _bannerCell;
+    /// What the packs and the offer cards on screen were built from; a build from the same skips making them anew.
+    QByteArray _productsBuiltFrom;
+    QByteArray _bundlesBuiltFrom;
     Subscription _pendingScroll;
     bool _isReady = false;
     bool _built = false;

@@ -44,20 +44,30 @@ void RegisterStoreFeature(ServiceStack& services)
 {
     services.Add<StoreDialogs>();
 
-    // Every way into the store opens one screen; some then scroll it to a pack.
-    Providers::Plain<PanelStore>(PanelTypes::Joker);
-    Providers::Plain<PanelStore>(PanelTypes::TripleJoker,
-                                 [](PanelStore& store) { store.ScrollToPackWhenBuilt(ProductRefType::JokerTriple); });
-    Providers::WithData<PanelStore, PanelScrollStoreProvider::Data>(
-        PanelTypes::ScrollStore, [](PanelStore& store, const PanelScrollStoreProvider::Data& data) {
-            store.ScrollToPackWhenBuilt(data.ProductTypeToScroll);
+    // Every way into the store shows the one store screen, kept between opens; some then scroll it to a pack.
+    const auto store = [](PanelTypes type, std::function<void(PanelStore&)> fill) {
+        Providers::Custom(type, [fill]() -> MyUI* {
+            PanelStore& shown = PanelStore::Open();
+            fill(shown);
+            return &shown;
         });
-    Providers::Plain<PanelStore>(PanelTypes::FreeJoker, [](PanelStore& store) {
-        store.WhenBuilt([](PanelStore& built) { built.ScrollToFreeJoker(); });
-    });
-    Providers::Plain<PanelStore>(PanelTypes::Legend, [](PanelStore& store) {
-        store.WhenBuilt([](PanelStore& built) { built.OnBtnLegendInfoClicked(); });
-    });
+    };
+    store(PanelTypes::Joker, [](PanelStore&) {});
+    store(PanelTypes::TripleJoker, [](PanelStore& shown) { shown.ScrollToPackWhenBuilt(ProductRefType::JokerTriple); });
+    const auto scrollTo = [](PanelStore& shown, const PanelScrollStoreProvider::Data& data) {
+        shown.ScrollToPackWhenBuilt(data.ProductTypeToScroll);
+    };
+    Providers::CustomWithData<PanelScrollStoreProvider::Data>(
+        PanelTypes::ScrollStore, [scrollTo](const std::shared_ptr<PanelScrollStoreProvider::Data>& data) -> MyUI* {
+            PanelStore& shown = PanelStore::Open();
+            scrollTo(shown, *data);
+            return &shown;
+        });
+    Providers::Refill<PanelStore, PanelScrollStoreProvider::Data>(PanelTypes::ScrollStore, scrollTo);
+    store(PanelTypes::FreeJoker,
+          [](PanelStore& shown) { shown.WhenBuilt([](PanelStore& built) { built.ScrollToFreeJoker(); }); });
+    store(PanelTypes::Legend,
+          [](PanelStore& shown) { shown.WhenBuilt([](PanelStore& built) { built.OnBtnLegendInfoClicked(); }); });
     for (const PanelTypes type : {PanelTypes::Joker, PanelTypes::TripleJoker, PanelTypes::ScrollStore,
                                   PanelTypes::FreeJoker, PanelTypes::Legend})
         Providers::QueueTarget(type, TargetPanel::Store);

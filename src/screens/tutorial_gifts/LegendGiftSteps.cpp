@@ -41,7 +41,7 @@ struct LegendLookup
     QPointer<LegendStoreItem> item;
     QList<QPointer<BaseStoreItem>> legends;
 
-    static LegendLookup Find(const PanelStore& store)
+    static LegendLookup Find(PanelStore& store)
     {
         LegendLookup lookup;
         for (const QPointer<BaseStoreItem>& item : store.StoreItems()) {
@@ -174,7 +174,7 @@ class LegendRewardCreateTeamAutoFillSequenceItem : public SequenceItem
 
 void GiftSteps::RestoreLegendOffers()
 {
-    const PanelStore* store = PanelStore::Instance();
+    PanelStore* store = PanelStore::Instance();
     if (!store)
         return;
     for (const QPointer<BaseStoreItem>& item : store->StoreItems())

@@ -1,6 +1,7 @@
 #include "ui/kit/Theme.h"
 
 #include "engine/controls/Label.h"
+#include "engine/controls/RichText.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -22,6 +23,7 @@ Theme::Theme(QObject* parent) : QObject(parent)
     LoadFonts();
     // No text of the kit's looks is smaller than its smallest type.
     Label::SetSmallestSize(SmallSize);
+    SetRichTextTitleFace({DisplayFamily, HeadingSize});
 }
 
 void Theme::LoadFonts()

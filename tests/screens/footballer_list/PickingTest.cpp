@@ -64,6 +64,21 @@ TEST_F(Picking, TheDetailRowFollowsTheTapsAndAddsToTheSlot)
     EXPECT_EQ(Squad().Coach->Id, coach.Id);
 }
 
+TEST_F(Picking, TheSquadScreenUnderTheListIsNotDrawnWhileTheListCoversIt)
+{
+    OpenSquadScreen();
+    const QPointer<QQuickItem> pitch = PanelFormation::OnSquadScreen();
+    OpenList(Midfielder);
+    EXPECT_FALSE(IsDrawn(pitch));
+    EXPECT_TRUE(IsDrawn(&Row(0)));
+    // The cards lie beneath the rows, and a tap on a row still reaches its card.
+    Tap(&Row(0));
+    EXPECT_TRUE(WaitFor<ViewFilteredPlayerDetail>());
+    CloseList();
+    ASSERT_TRUE(pitch);
+    EXPECT_TRUE(IsDrawn(pitch));
+}
+
 TEST_F(Picking, AChangeKeepsTheArmbandAndCountsTheOldPriceTowardsTheBudget)
 {
     OpenSquadScreen();

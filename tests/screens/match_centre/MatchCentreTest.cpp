@@ -119,6 +119,9 @@ TEST_F(MatchCentreTest, TabsWaitASecondAndShowOnlyTheirOwnHeaderAndMark)
     for (const auto& [button, state, mark] : tabs) {
         TapTab(button);
         EXPECT_EQ(Screen()->State(), state);
+        // Opened on another tab, the fixtures are first seen at the newest week, as when opened on them.
+        if (state == MatchCenterState::Fixture)
+            EXPECT_EQ(ToText(AskedWeek()), ToText(EnvironmentVariable::Instance()->Weeks().back().Id));
         const auto* bar = Find<NavbarTopPanelMatchCenter>();
         for (const auto& [other, otherState, otherMark] : tabs)
             EXPECT_EQ(bar->property(otherMark).value<QQuickItem*>()->isVisible(), otherState == state) << button;

@@ -25,6 +25,9 @@ TEST_F(TeamDetails, OwnTeamAsksForItsCardsAndShowsTheTabs)
           Opcodes::GetWeeklyBudgetDetails, Opcodes::GetUserTeamSummaryWeeklyPointDetails, Opcodes::GetStadiums})
         EXPECT_TRUE(asked.contains(opcode)) << qPrintable(EnumName(opcode));
     EXPECT_FALSE(asked.contains(Opcodes::GetTournamentMatchesDetailsOfUser));
+    // The header and the cards ask for the crest at once; each request goes once the send gate lets it.
+    EXPECT_EQ(server.Count(Opcodes::GetUserEmblemByUserId), 2);
+    EXPECT_EQ(Logged("is not allowed to send yet"), 0);
     EXPECT_EQ(Profile()->State(), ProfileState::TeamDetail);
     EXPECT_TRUE(Field("navbarBtnsParent")->isVisible());
     EXPECT_TRUE(Field("objAccountNumber")->isVisible());

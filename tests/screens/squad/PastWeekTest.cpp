@@ -5,6 +5,7 @@
 #include "screens/squad/SquadScreenRig.h"
 #include "screens/squad/dialogs/DialogCreateTeamExitWithoutSaving.h"
 #include "screens/squad/weeks/InnerPanelWeeklyPoint.h"
+#include "screens/squad/weeks/PanelCreateTeamDropdown.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/widgets/dropdown/ViewDropdownCreateTeamOption.h"
 #include "user/UserManager.h"
@@ -89,6 +90,13 @@ TEST_F(PastWeekTest, TheStripHoldsEveryWeekAndKeepsCountingDown)
     SignInAndOpen(Saved);
     ASSERT_EQ(FindAll<ViewDropdownCreateTeamOption>().size(), server.CurrentWeek());
     auto* newest = Cell(server.CurrentWeek());
+    // At its end the strip shows whole weeks: the earliest in view begins at its edge.
+    const auto* strip = Find<PanelCreateTeamDropdown>()->property("scrollRect").value<ScrollView*>();
+    const QList<ViewDropdownCreateTeamOption*> cells = FindAll<ViewDropdownCreateTeamOption>();
+    EXPECT_NEAR(strip->ScrollPosition() + strip->width(), newest->x() + newest->width(), 1);
+    EXPECT_TRUE(std::ranges::any_of(cells, [strip](const QQuickItem* cell) {
+        return std::abs(cell->x() - strip->ScrollPosition()) < 1;
+    })) << "the earliest week in view is cut";
     const auto deadline = UserManager::Instance()->EndPeriodOfSetSquad().value().ToUnixSeconds();
     const QString countdown = newest->Text();
     UserManager::Instance()->SetEndPeriodOfSetSquad(DateTime::FromUnixSeconds(deadline + 3600));

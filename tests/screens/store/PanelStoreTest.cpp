@@ -38,6 +38,23 @@ struct PanelStoreTest : Journey
     }
 
     static DataStore& Catalogue() { return PurchaseManager::Instance()->DataStore().value(); }
+
+    static StorePack* PackOf(const PanelStore& store, PackType kind)
+    {
+        for (const SortedStoreView& entry : store.StoreProducts())
+            if (auto* pack = qobject_cast<StorePack*>(entry.view.data()); pack && pack->StorePackType() == kind)
+                return pack;
+        return nullptr;
+    }
+
+    static ScrollView& List(const PanelStore& store) { return *qobject_cast<ScrollView*>(store.GetMiddleView()); }
+
+    /// Whether the item lies wholly inside the store's list as it is scrolled.
+    static bool InSight(const PanelStore& store, const QQuickItem& item)
+    {
+        const QRectF place = item.mapRectToItem(store.GetMiddleView(), QRectF(0, 0, item.width(), item.height()));
+        return place.top() >= 0 && place.bottom() <= store.GetMiddleView()->height();
+    }
 };
 
 TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
@@ -143,8 +160,72 @@ TEST_F(PanelStoreTest, TheScrollingScreensOpenTheStoreAtTheirPack)
         PanelScrollStoreProvider::Data{.ProductTypeToScroll = ProductRefType::AssistantAutoFill}));
     PanelStore& store = *WaitFor<PanelStore>();
     Settle();
-    EXPECT_GT(qobject_cast<ScrollView*>(store.GetMiddleView())->ScrollPosition(), 0);
+    EXPECT_GT(List(store).ScrollPosition(), 0);
     EXPECT_EQ(PanelStore::Instance(), &store);
+    // The pack far down lands in sight with its items, though it had none before the scroll.
+    StorePack* mono = PackOf(store, PackType::Mono);
+    ASSERT_TRUE(mono);
+    EXPECT_FALSE(mono->DataProducts().empty());
+    Expect([&] { return InSight(store, *mono); }, "the pack in sight");
+
+    // Another scrolling number opened from the store keeps the store in front and scrolls it.
+    Await(PanelService::OpenPanel(PanelTypes::FreeJoker));
+    Settle();
+    EXPECT_EQ(PanelStore::Instance(), &store);
+    Expect([&] { return InSight(store, *PackOf(store, PackType::FreeJoker)); }, "the free joker in sight");
+}
+
+TEST_F(PanelStoreTest, PacksBelowTheFirstScreenMakeTheirItemsAsTheyComeNearWithoutMovingWhatIsInSight)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    StorePack* last = PackOf(store, PackType::KPass);
+    StorePack* single = PackOf(store, PackType::Single);
+    ASSERT_TRUE(last && single);
+    EXPECT_TRUE(last->DataProducts().empty());
+
+    List(store).SetScrollPosition(single->y());
+    Settle();
+    const double place = single->mapToItem(store.GetMiddleView(), QPointF()).y();
+    List(store).SetScrollPosition(List(store).MaxPosition());
+    Settle();
+    EXPECT_FALSE(last->DataProducts().empty());
+    EXPECT_TRUE(InSight(store, *last));
+    List(store).SetScrollPosition(single->y());
+    EXPECT_DOUBLE_EQ(single->mapToItem(store.GetMiddleView(), QPointF()).y(), place);
+    Shot("store-end");
+}
+
+TEST_F(PanelStoreTest, AStoreOpenedAgainIsTheKeptOneAndIsBuiltAnewOnlyWhereSomethingChanged)
+{
+    const auto opens = [this] {
+        return std::ranges::count(server.Requests<Opcodes::OpenPanel>(), EnumNumber(PanelTypes::Joker));
+    };
+    PanelStore& store = OpenStore();
+    Settle();
+    const QPointer<PanelStore> kept = &store;
+    const QPointer<QQuickItem> pack = store.StoreProducts().front().view;
+    List(store).SetScrollPosition(List(store).MaxPosition() / 2);
+    LeaveScreen(PanelTypes::Joker);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(PanelStore::Instance());
+    EXPECT_FALSE(store.isVisible());
+
+    EXPECT_EQ(&OpenStore(), kept.data());
+    Settle();
+    EXPECT_EQ(PanelStore::Instance(), kept.data());
+    EXPECT_EQ(store.StoreProducts().front().view, pack);
+    EXPECT_EQ(opens(), 2);
+    EXPECT_EQ(List(store).ScrollPosition(), 0);
+    EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
+
+    // The free joker used while the store was away: its packs show it, built anew.
+    LeaveScreen(PanelTypes::Joker);
+    UserManager::Instance()->SetDataJokerUsages(DataJokerUsages{.IsFreeUsed = true});
+    OpenStore();
+    Settle();
+    EXPECT_FALSE(pack);
+    EXPECT_TRUE(Shows(Tr("TXT_PANEL_INNER_JOKER_INFO_USED")));
 }
 
 TEST_F(PanelStoreTest, ThePassShowsTheRightsLeftUntilTheServerSaysItIsNotHeld)

@@ -116,6 +116,7 @@ TEST_F(StorePackTest, ItemsTakeThePaletteByTheirPlaceCountingEndedOnes)
     products[0].StoreBundle->EndDate = TimerCheck::ServerTime().value();
     PurchaseManager::Instance()->OnStoreDataRefresh.Raise();
     Settle();
+    store.StoreItems(); // The packs below the first screen make theirs.
     StorePack* pack = PackOf(store, PackType::Double);
     ASSERT_TRUE(pack);
     ASSERT_EQ(pack->DataProducts().size(), 1u);

@@ -1,7 +1,7 @@
 #include "screens/customisation/editors/PanelArmaController.h"
 
 #include "core/Log.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/customisation/editors/EditorOutcome.h"
 #include "session/GameManager.h"
@@ -53,9 +53,6 @@ bool PanelArmaController::NavbarEnabled() const
 void PanelArmaController::Registration()
 {
     CustomisationEditor::Registration();
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::GetArmaData>(this, &PanelArmaController::OnGetArmaData);
-    server.RegisterHandler<Opcodes::SetArmaData>(this, &PanelArmaController::OnSetArmaData);
     spriteScroller->OnSelection.Subscribe(this, &PanelArmaController::OnSpriteSelection);
     spriteBackScroller->OnSelection.Subscribe(this, &PanelArmaController::OnSelectionBack);
     colorScroller1->OnSelection.Subscribe(this, &PanelArmaController::OnColor1Selection);
@@ -65,7 +62,19 @@ void PanelArmaController::Registration()
 void PanelArmaController::AfterInitialize()
 {
     CustomisationEditor::AfterInitialize();
-    ServerManager::Instance()->Send<Opcodes::GetArmaData>();
+    LoadChoices();
+}
+
+Task<> PanelArmaController::LoadChoices()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetArmaData>();
+    OnGetArmaData(answer.data, answer.error);
+}
+
+Task<> PanelArmaController::Save(DataSetUserEmblem crest)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetArmaData>(crest);
+    OnSetArmaData(answer.data, answer.error);
 }
 
 void PanelArmaController::OnGetArmaData(const std::optional<DataEmblemListNew>& answer, ErrorByte error)
@@ -146,7 +155,7 @@ void PanelArmaController::SaveButtonClicked()
                                      .MaskSprite = m_mainArma->Image(),
                                      .ColorOne = m_mainArma->Tint(),
                                      .ColorTwo = m_mainArmaBackground->Tint()});
-    ServerManager::Instance()->Send<Opcodes::SetArmaData>(_armaSelectionData);
+    Save(_armaSelectionData);
     if (GameManager::IsInTutorial())
         TutorialArmaColorSelected.Raise(_armaSelectionData);
 }

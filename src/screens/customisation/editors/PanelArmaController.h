@@ -42,6 +42,8 @@ protected:
     void SaveButtonClicked() override;
 
 private:
+    Task<> LoadChoices();
+    Task<> Save(DataSetUserEmblem crest);
     void OnGetArmaData(const std::optional<DataEmblemListNew>& answer, ErrorByte error);
     Task<> Fill(DataEmblemListNew answer);
     Task<> LoadImages();

@@ -1,7 +1,7 @@
 #include "screens/customisation/editors/PanelStadiumController.h"
 
 #include "core/Log.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/customisation/editors/EditorOutcome.h"
 #include "session/GameManager.h"
 
@@ -46,9 +46,6 @@ void SortByServerPlace(std::vector<SpriteData>& loaded, const OptionalList<DataS
 void PanelStadiumController::Registration()
 {
     CustomisationEditor::Registration();
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::GetStadiumData>(this, &PanelStadiumController::OnGetStadiumData);
-    server.RegisterHandler<Opcodes::SetStadiumData>(this, &PanelStadiumController::OnSetStadiumData);
     stadiumScroller->OnSelection.Subscribe(this, &PanelStadiumController::OnStadiumSelection);
     colorScroller1->OnSelection.Subscribe(this, &PanelStadiumController::OnColor1Selection);
     colorScroller2->OnSelection.Subscribe(this, &PanelStadiumController::OnColor2Selection);
@@ -57,7 +54,19 @@ void PanelStadiumController::Registration()
 void PanelStadiumController::AfterInitialize()
 {
     CustomisationEditor::AfterInitialize();
-    ServerManager::Instance()->Send<Opcodes::GetStadiumData>();
+    LoadChoices();
+}
+
+Task<> PanelStadiumController::LoadChoices()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetStadiumData>();
+    OnGetStadiumData(answer.data, answer.error);
+}
+
+Task<> PanelStadiumController::Save(DataSetUserStadium stadium)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetStadiumData>(stadium);
+    OnSetStadiumData(answer.data, answer.error);
 }
 
 void PanelStadiumController::OnGetStadiumData(const std::optional<DataStadiumLogoList>& answer, ErrorByte error)
@@ -152,7 +161,7 @@ void PanelStadiumController::SaveButtonClicked()
         _savedDataSelection.ColorTwo = "0";
     if (GameManager::IsInTutorial())
         TutorialStadiumSelect.Raise(_savedDataSelection);
-    ServerManager::Instance()->Send<Opcodes::SetStadiumData>(_savedDataSelection);
+    Save(_savedDataSelection);
 }
 
 void PanelStadiumController::OnSetStadiumData(bool saved, ErrorByte error)

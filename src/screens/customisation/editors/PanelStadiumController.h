@@ -47,6 +47,8 @@ protected:
     void SaveButtonClicked() override;
 
 private:
+    Task<> LoadChoices();
+    Task<> Save(DataSetUserStadium stadium);
     void OnGetStadiumData(const std::optional<DataStadiumLogoList>& answer, ErrorByte error);
     Task<> Fill(DataStadiumLogoList answer);
     Task<> LoadImages();

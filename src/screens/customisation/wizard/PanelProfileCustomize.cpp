@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "foundation/language/Language.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -54,10 +54,6 @@ void PanelProfileCustomize::Registration()
     m_leftArrowButton->Clicked.Subscribe(this, &PanelProfileCustomize::OnLeftPageButtonClicked);
     m_rightArrowButton->Clicked.Subscribe(this, &PanelProfileCustomize::OnRightPageButtonClicked);
     m_saveButton->Clicked.Subscribe(this, &PanelProfileCustomize::OnSaveButtonClicked);
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::SetUsername>(this, &PanelProfileCustomize::OnUsernameChanged);
-    server.RegisterHandler<Opcodes::GetNewStadium>(this, &PanelProfileCustomize::OnDataFetched);
-    server.RegisterHandler<Opcodes::SetNewStadium>(this, &PanelProfileCustomize::OnStadiumSetted);
     for (PanelController* picker : std::as_const(m_panelController))
         picker->ViewChanged.Subscribe(this, &PanelProfileCustomize::ChangeTheView);
     m_warningUsernameText->SetActive(false);
@@ -70,7 +66,13 @@ void PanelProfileCustomize::AfterInitialize()
     UpdateActivePanel();
     for (PanelController* picker : std::as_const(m_panelController))
         picker->SpawnObjects();
-    ServerManager::Instance()->Send<Opcodes::GetNewStadium>();
+    LoadChoices();
+}
+
+Task<> PanelProfileCustomize::LoadChoices()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetNewStadium>();
+    OnDataFetched(answer.data, answer.error);
 }
 
 void PanelProfileCustomize::UpdateActivePanel()
@@ -103,7 +105,13 @@ void PanelProfileCustomize::CheckTheInputField()
 {
     const QString typed = m_inputField->Text().trimmed();
     _userName = typed.isEmpty() ? UserManager::Instance()->AccountDetails().Username() : typed;
-    ServerManager::Instance()->Send<Opcodes::SetUsername>(_userName);
+    Rename(_userName);
+}
+
+Task<> PanelProfileCustomize::Rename(QString name)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetUsername>(name);
+    OnUsernameChanged(answer.data, answer.error);
 }
 
 void PanelProfileCustomize::OnUsernameChanged(const OptionalText&, ErrorByte error)
@@ -153,13 +161,14 @@ void PanelProfileCustomize::FillData()
 
 void PanelProfileCustomize::OnSaveButtonClicked()
 {
-    ServerManager::Instance()->Send<Opcodes::SetNewStadium>(Choice());
+    Save(Choice());
 }
 
-void PanelProfileCustomize::OnStadiumSetted(const std::optional<bool>&, ErrorByte)
+Task<> PanelProfileCustomize::Save(PanelProfileCustomizationData choice)
 {
+    co_await ServerFetchHelper::Fetch<Opcodes::SetNewStadium>(choice);
     Log::Info("Stadium SETTED");
-    ServerManager::Instance()->Send<Opcodes::GetNewStadium>();
+    LoadChoices();
 }
 
 PanelProfileCustomizationData PanelProfileCustomize::Choice() const

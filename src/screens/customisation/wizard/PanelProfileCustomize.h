@@ -53,9 +53,11 @@ protected:
 private:
     void UpdateActivePanel();
     void CheckTheInputField();
+    Task<> LoadChoices();
+    Task<> Rename(QString name);
+    Task<> Save(PanelProfileCustomizationData choice);
     void OnUsernameChanged(const OptionalText& name, ErrorByte error);
     void OnDataFetched(const std::optional<PanelProfileCustomizationData>& answer, ErrorByte error);
-    void OnStadiumSetted(const std::optional<bool>& saved, ErrorByte error);
     void FillData();
     std::shared_ptr<CustomizeData>& MemberOf(CustomizationPanelType type);
 

@@ -7,7 +7,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/sound/SFXManager.h"
 #include "foundation/views/Factory.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/fan_league/PanelFanLeague.h"
 #include "screens/fan_league/chooser/ViewEventsFanLeagueSelectedTeam.h"
@@ -39,8 +39,6 @@ void InnerPanelFanLeagueSelectedTeam::Registration()
     InnerPanel::Registration();
     btnAccept->Clicked.Subscribe(this, &InnerPanelFanLeagueSelectedTeam::OnAccept);
     ViewEventsFanLeagueSelectedTeam::SelectedViewChanged.Subscribe(this, [this] { UpdateAccept(); });
-    ServerManager::Instance()->RegisterHandler<Opcodes::FanLeagueTribuneJoin>(
-        this, &InnerPanelFanLeagueSelectedTeam::OnJoined);
 }
 
 void InnerPanelFanLeagueSelectedTeam::AfterInitialize()
@@ -89,7 +87,14 @@ void InnerPanelFanLeagueSelectedTeam::OnAccept()
     EventPublisher::NotifyObservers("JoinedFanLeague", {{"Name", _joining}, {"OptaId", club.OptaId}});
     if (HasNoTribune())
         KinesisEventsObject::Instance()->SendJoinFanLeague();
-    ServerManager::Instance()->Send<Opcodes::FanLeagueTribuneJoin>(DataJoinTribuneRequest{.TeamId = club.Id});
+    Join(club.Id);
+}
+
+Task<> InnerPanelFanLeagueSelectedTeam::Join(Guid teamId)
+{
+    const auto answer =
+        co_await ServerFetchHelper::Fetch<Opcodes::FanLeagueTribuneJoin>(DataJoinTribuneRequest{.TeamId = teamId});
+    OnJoined(answer.data, answer.error);
 }
 
 void InnerPanelFanLeagueSelectedTeam::OnJoined(const std::optional<Guid>& tribune, std::optional<std::uint8_t> error)

@@ -34,6 +34,7 @@ private:
     Task<> BuildCards();
     void UpdateAccept();
     void OnAccept();
+    Task<> Join(Guid teamId);
     void OnJoined(const std::optional<Guid>& tribune, std::optional<std::uint8_t> error);
 
     QPointer<PanelFanLeague> _owner;

@@ -34,6 +34,7 @@ void InnerPanelFanLeagueTribune::Initialize()
 void InnerPanelFanLeagueTribune::Registration()
 {
     InnerPanel::Registration();
+    // Pages are matched to their requests by their order: a new start may overtake an answer on its way.
     ServerManager::Instance()->RegisterHandler<Opcodes::FanLeagueTribuneGetFansOfTribune>(
         this, &InnerPanelFanLeagueTribune::OnFans);
     scroller->EndReached.Subscribe(this, &InnerPanelFanLeagueTribune::OnEndReached);

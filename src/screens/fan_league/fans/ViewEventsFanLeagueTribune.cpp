@@ -11,6 +11,7 @@ void ViewEventsFanLeagueTribune::Registration()
 {
     ViewUserRankingDetail::Registration();
     _views.append(this);
+    // The answer to any row's request frees all rows again.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserTeamDetails>(this, [] { SetAllInteractable(true); });
 }
 

@@ -14,6 +14,7 @@ void InnerPanelFanLeagueSelectedTeamOrderPoint::Init(WeekCallback onWeekSelected
 void InnerPanelFanLeagueSelectedTeamOrderPoint::Registration()
 {
     InnerPanel::Registration();
+    // Every answer replaces the rows, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::FanLeagueTribuneGetTribunes>(
         this, [this](const OptionalList<DataTribuneRanking>& list, std::optional<std::uint8_t> error) {
             if (!error)

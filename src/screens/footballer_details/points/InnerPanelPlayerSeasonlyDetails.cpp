@@ -14,6 +14,7 @@ void InnerPanelPlayerSeasonlyDetails::Registration()
         if (data && !error)
             breakdown->Draw(*data);
     };
+    // Asked again for each footballer shown, maybe before the last answer: the answer drawn last wins.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetPlayerSeasonlyPointDetails>(this, draw);
     ServerManager::Instance()->RegisterHandler<Opcodes::GetCoachSeasonlyPointDetails>(this, draw);
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/views/Factory.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/footballer_details/PanelPlayerDetails.h"
 #include "screens/footballer_details/weeks/WeekRules.h"
 
@@ -22,22 +22,22 @@ bool PausesAfter(int index, bool isPlayer)
 } // namespace
 
 template <Opcodes Opcode>
-void InnerPanelPlayerWeeklyDetails::ReceiveWeekLists()
+Task<> InnerPanelPlayerWeeklyDetails::LoadWeekList(Guid memberId)
 {
-    ServerManager::Instance()->RegisterHandler<Opcode>(this, [this](AnswerOf<Opcode> list, ErrorOf<Opcode> error) {
-        if (error || !isVisible())
-            return SetLoading(false);
-        std::vector<Summary> weeks;
-        for (const auto& record : Items(list))
-            weeks.push_back(record.Summary());
-        BuildCells(std::move(weeks));
-    });
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcode>(memberId);
+    if (answer.HasError() || !isVisible())
+        co_return SetLoading(false);
+    std::vector<Summary> weeks;
+    for (const auto& record : Items(answer.data))
+        weeks.push_back(record.Summary());
+    BuildCells(std::move(weeks));
 }
 
 template <Opcodes Opcode, class Record>
 void InnerPanelPlayerWeeklyDetails::ReceiveWeeks(std::optional<Guid> Record::*weekId,
                                                  std::optional<Record> Cell::*store)
 {
+    // The answers to the cells' requests, which a tap on another cell may overtake.
     ServerManager::Instance()->RegisterHandler<Opcode>(this, [=, this](AnswerOf<Opcode> data, ErrorOf<Opcode> error) {
         if (error || !data || !isVisible())
             return;
@@ -51,8 +51,6 @@ void InnerPanelPlayerWeeklyDetails::ReceiveWeeks(std::optional<Guid> Record::*we
 void InnerPanelPlayerWeeklyDetails::Registration()
 {
     InnerPanel::Registration();
-    ReceiveWeekLists<Opcodes::GetPlayerSummaryWeeksPointDetails>();
-    ReceiveWeekLists<Opcodes::GetCoachSummaryWeeksPointDetails>();
     ReceiveWeeks<Opcodes::GetPlayerWeeklyPointDetails>(&ReceiveDataPlayerWeeklyPointDetails::weekId, &Cell::PlayerData);
     ReceiveWeeks<Opcodes::GetCoachWeeklyPointDetails>(&ReceiveDataCoachWeeklyPointDetails::WeekId, &Cell::CoachData);
 }
@@ -65,9 +63,9 @@ void InnerPanelPlayerWeeklyDetails::AfterInitialize()
         return;
     SetLoading(true);
     if (member->IsPlayer())
-        ServerManager::Instance()->Send<Opcodes::GetPlayerSummaryWeeksPointDetails>(member->Id);
+        LoadWeekList<Opcodes::GetPlayerSummaryWeeksPointDetails>(member->Id);
     else
-        ServerManager::Instance()->Send<Opcodes::GetCoachSummaryWeeksPointDetails>(member->Id);
+        LoadWeekList<Opcodes::GetCoachSummaryWeeksPointDetails>(member->Id);
 }
 
 void InnerPanelPlayerWeeklyDetails::OnShown()

@@ -28,7 +28,7 @@ private:
     using Summary = ISquadMemberSummaryWeeksPointDetails;
 
     template <Opcodes Opcode>
-    void ReceiveWeekLists();
+    Task<> LoadWeekList(Guid memberId);
     template <Opcodes Opcode, class Record>
     void ReceiveWeeks(std::optional<Guid> Record::*weekId, std::optional<Record> Cell::*store);
 

@@ -11,7 +11,6 @@
 namespace kestrova {
 
 namespace {
-constexpr std::size_t FullPage = 50;
 constexpr Seconds PauseBetweenPages = 1s;
 } // namespace
 
@@ -19,45 +18,45 @@ void FootballerPager::Restart(const QString& positionType)
 {
     UnwindTasks(this);
     _positionType = positionType;
-    _stopped = false;
-    _loadingNew = false;
-    _nextPage = 1;
+    _paging.Restart();
     SendAgain();
 }
 
 Task<> FootballerPager::LoadMore()
 {
-    if (_loadingNew || _stopped)
+    if (!_paging.BeginLoadMore())
         co_return;
-    _loadingNew = true;
     if (co_await SendAgain())
         co_await Delay(PauseBetweenPages);
-    _loadingNew = false;
+    _paging.Loaded();
 }
 
 Task<bool> FootballerPager::SendAgain()
 {
     Log::Info("SendAgain");
-    const auto page = co_await FootballerListRequests::Instance()->Ask(NextRequest(), _positionType == TeamOfficial);
+    const PagedList::Page asked = _paging.Ask();
+    const auto page =
+        co_await FootballerListRequests::Instance()->Ask(Request(asked.number), _positionType == TeamOfficial);
+    _paging.Answered(asked);
     if (!page) {
+        _paging.Failed(asked);
         PageFailed.Raise();
         co_return false;
     }
-    ++_nextPage;
-    _stopped = page->size() < FullPage;
-    if (_stopped)
+    _paging.Arrived(page->size());
+    if (_paging.Stopped())
         Log::Info("OnGetPlayerListResponse  playersDatas.Count < 50");
     PageArrived.Raise(*page);
     co_return true;
 }
 
-SendDataGetPlayerListParams FootballerPager::NextRequest() const
+SendDataGetPlayerListParams FootballerPager::Request(int page) const
 {
     SendDataGetPlayerListParams& filter = FootballerFilter::SendingData();
     const int squadIndex = SquadService::Instance()->VirtualSquadIndex();
     filter.RemainingBudget = BudgetService::Instance()->GetVirtualRemainingBudget(squadIndex);
     filter.positionType = _positionType;
-    filter.page = _nextPage;
+    filter.page = page;
 
     SendDataGetPlayerListParams request = filter;
     if (GameManager::IsInTutorial())

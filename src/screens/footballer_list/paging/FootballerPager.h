@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/Task.h"
+#include "net/PagedList.h"
 #include "protocol/records/SquadRecords.h"
 
 namespace kestrova {
@@ -21,13 +22,13 @@ public:
 
 private:
     Task<bool> SendAgain();
-    SendDataGetPlayerListParams NextRequest() const;
+    SendDataGetPlayerListParams Request(int page) const;
+
+    static constexpr int FullPage = 50;
 
     QString _positionType;
-    /// Its own count: a list on its way out may still receive an answer after its successor has begun.
-    int _nextPage = 1;
-    bool _stopped = true;
-    bool _loadingNew = false;
+    /// A restart unwinds the requests of the list before, so no answer of theirs reaches the paging.
+    PagedList _paging{FullPage, PagedList::Opening::AtRestart};
 };
 
 } // namespace kestrova

@@ -9,6 +9,10 @@ ViewFilteredPlayer {
 
     // The look of the footballer who is being replaced.
     property bool outgoing: false
+    // A row of the list draws its card beneath all the rows rather than inside its own, so that the cards of a
+    // screenful draw together and the texts of one look across the rows draw together too, instead of each row
+    // parting them. A row that stands alone keeps its card.
+    property bool inList: true
     readonly property real textRoom: root.width - 570
     readonly property color ink: root.isSelectable || root.outgoing ? Theme.text : Theme.muted
 
@@ -35,7 +39,13 @@ ViewFilteredPlayer {
 
     CardButton {
         id: card
-        anchors.fill: parent
+        parent: root.inList && root.parent ? root.parent : root
+        x: card.parent === root ? 0 : root.x
+        y: card.parent === root ? 0 : root.y
+        z: -1
+        width: root.width
+        height: root.height
+        visible: root.visible
         text: name.text
         selected: root.expanded || root.outgoing
         color: card.selected ? Theme.raised : Theme.surface

@@ -1,7 +1,7 @@
 #include "screens/leagues/create/PanelCreateLeague.h"
 
 #include "foundation/language/Language.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
@@ -61,10 +61,6 @@ void PanelCreateLeague::Registration()
     btnUpdateLeague->Clicked.Subscribe(this, &PanelCreateLeague::UpdateLeague);
     btnDeleteLeague->Clicked.Subscribe(this, &PanelCreateLeague::DeleteLeague);
     btnBack->Clicked.Subscribe(this, &PanelCreateLeague::GoBack);
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::CreateLeague>(this, &PanelCreateLeague::OnCreated);
-    server.RegisterHandler<Opcodes::UpdateLeague>(this, &PanelCreateLeague::OnUpdated);
-    server.RegisterHandler<Opcodes::DeleteLeague>(this, &PanelCreateLeague::OnDeleted);
 }
 
 void PanelCreateLeague::OnStart()
@@ -94,11 +90,17 @@ void PanelCreateLeague::CreateLeague()
                       Language::GetValue("TXT_PANEL_DIALOG_LEAGUE_CREATE_NOT_PASSWORD"));
         return;
     }
-    ServerManager::Instance()->Send<Opcodes::CreateLeague>({.LeagueName = name,
-                                                            .LeagueDetail = ifLeagueDetail->Text(),
-                                                            .IsLegend = State() == LeagueState::Legend,
-                                                            .LeaguePassword = ifPassword->Text()});
+    Create({.LeagueName = name,
+            .LeagueDetail = ifLeagueDetail->Text(),
+            .IsLegend = State() == LeagueState::Legend,
+            .LeaguePassword = ifPassword->Text()});
     btnCreateLeague->SetInteractable(false);
+}
+
+Task<> PanelCreateLeague::Create(SendDataCreateLeague league)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::CreateLeague>(league);
+    OnCreated(answer.data, answer.error);
 }
 
 void PanelCreateLeague::OnCreated(const std::optional<Guid>& id, std::optional<std::uint8_t> error)
@@ -120,16 +122,18 @@ void PanelCreateLeague::OnCreated(const std::optional<Guid>& id, std::optional<s
     Created.Raise(league);
 }
 
-void PanelCreateLeague::UpdateLeague()
+Task<> PanelCreateLeague::UpdateLeague()
 {
     if (ifPassword->Text() != ifPasswordRepeat->Text())
-        return;
+        co_return;
     const QString name = ifLeagueName->Text();
     const QString slogan = ifLeagueDetail->Text();
-    ServerManager::Instance()->Send<Opcodes::UpdateLeague>({.Id = _currentLeagueId,
-                                                            .Name = name.isEmpty() ? _currentLeagueName : name,
-                                                            .Slogan = slogan.isEmpty() ? _currentLeagueDetail : slogan,
-                                                            .Password = ifPassword->Text()});
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::UpdateLeague>(
+        {.Id = _currentLeagueId,
+         .Name = name.isEmpty() ? _currentLeagueName : name,
+         .Slogan = slogan.isEmpty() ? _currentLeagueDetail : slogan,
+         .Password = ifPassword->Text()});
+    OnUpdated(answer.data, answer.error);
 }
 
 void PanelCreateLeague::OnUpdated(const std::optional<bool>& updated, std::optional<std::uint8_t> answerError)
@@ -150,8 +154,10 @@ Task<> PanelCreateLeague::DeleteLeague()
     const bool sure = co_await Dialogs::Ask(DialogYesNoType::Leaguedelete,
                                             Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_DELETED_TITLE"),
                                             Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_DELETED_DESCRIPTION"));
-    if (sure)
-        ServerManager::Instance()->Send<Opcodes::DeleteLeague>(_currentLeagueId);
+    if (!sure)
+        co_return;
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::DeleteLeague>(_currentLeagueId);
+    OnDeleted(answer.data, answer.error);
 }
 
 void PanelCreateLeague::OnDeleted(const std::optional<bool>& deleted, std::optional<std::uint8_t> error)

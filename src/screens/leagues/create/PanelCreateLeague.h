@@ -49,7 +49,8 @@ protected:
 private:
     void OnNameChanged(const QString& name);
     void CreateLeague();
-    void UpdateLeague();
+    Task<> Create(SendDataCreateLeague league);
+    Task<> UpdateLeague();
     Task<> DeleteLeague();
     void GoBack();
     void OnCreated(const std::optional<Guid>& id, std::optional<std::uint8_t> error);

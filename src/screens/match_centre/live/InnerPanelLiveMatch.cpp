@@ -6,7 +6,7 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/storage/PlayerPrefConstants.h"
 #include "foundation/views/Factory.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/match_centre/live/ViewLiveMatch.h"
 #include "ui/widgets/web/WebViewSystem.h"
 
@@ -31,14 +31,18 @@ void InnerPanelLiveMatch::Initialize()
 {
     InnerPanel::Initialize();
     FillParent();
-    ServerManager::Instance()->Send<Opcodes::LiveMatch>();
+    LoadMatches();
+}
+
+Task<> InnerPanelLiveMatch::LoadMatches()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LiveMatch>();
+    OnGetWeeklyFixturesResponse(answer.data, answer.error);
 }
 
 void InnerPanelLiveMatch::Registration()
 {
     InnerPanel::Registration();
-    ServerManager::Instance()->RegisterHandler<Opcodes::LiveMatch>(this,
-                                                                   &InnerPanelLiveMatch::OnGetWeeklyFixturesResponse);
     ViewLiveMatch::LiveMatchOpen.Subscribe(this, &InnerPanelLiveMatch::OnLiveMatchOpen);
 }
 

@@ -39,6 +39,7 @@ protected:
     void OnHidden() override;
 
 private:
+    Task<> LoadMatches();
     void OnGetWeeklyFixturesResponse(const OptionalList<ReceiveDataWeeklyFixtures>& list,
                                      std::optional<std::uint8_t> error);
 

@@ -2,7 +2,7 @@
 
 #include "core/Culture.h"
 #include "foundation/reference/EnvironmentVariable.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 
 namespace kestrova {
 
@@ -37,14 +37,18 @@ void InnerPanelLeagueTable::Initialize()
     FillParent();
     contentPanel->AddCells<ViewLeagueTableRanking>(
         [this](ViewLeagueTableRanking& row, int index) { row.SetData(_standings.at(index), index + 1); });
-    ServerManager::Instance()->Send<Opcodes::GetTeamsLeagueDetails>();
+    LoadStandings();
+}
+
+Task<> InnerPanelLeagueTable::LoadStandings()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetTeamsLeagueDetails>();
+    OnGetTeamsOfSuperLeagueDetailsResponse(answer.data, answer.error);
 }
 
 void InnerPanelLeagueTable::Registration()
 {
     InnerPanel::Registration();
-    ServerManager::Instance()->RegisterHandler<Opcodes::GetTeamsLeagueDetails>(
-        this, &InnerPanelLeagueTable::OnGetTeamsOfSuperLeagueDetailsResponse);
 }
 
 void InnerPanelLeagueTable::OnGetTeamsOfSuperLeagueDetailsResponse(const OptionalList<DataTeamLeagueDetails>& list,

@@ -18,6 +18,7 @@ protected:
     void Registration() override;
 
 private:
+    Task<> LoadStandings();
     void OnGetTeamsOfSuperLeagueDetailsResponse(const OptionalList<DataTeamLeagueDetails>& list,
                                                 std::optional<std::uint8_t> error);
 

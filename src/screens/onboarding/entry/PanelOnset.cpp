@@ -6,7 +6,7 @@
 #include "foundation/sound/SFXManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "net/ServerData.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "platform/GameServicesSignIn.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/onboarding/entry/Referral.h"
@@ -85,12 +85,7 @@ void PanelOnset::Registration()
     });
 
     ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::RefNoCheck>(this, [this](bool verified, ErrorByte) { OnRefNoCheck(verified); });
-    server.RegisterHandler<Opcodes::LoginWithGoogle>(this, &PanelOnset::OnLoginWithGoogle);
-    server.RegisterHandler<Opcodes::RegisterWithGoogle>(
-        this, [this](const OptionalText&, ErrorByte error) { OnRegistered("Google", error); });
-    server.RegisterHandler<Opcodes::LoginAsGuest>(
-        this, [this](const OptionalText&, ErrorByte error) { OnRegistered("GUEST", error); });
+    // The answer to the e-mail sign-in's request, made over this screen.
     server.RegisterHandler<Opcodes::LoginWithEmailPassword>(
         this, [this](const OptionalText&, ErrorByte error) { error ? Recover() : DeActivate(); });
 }
@@ -171,10 +166,11 @@ void PanelOnset::SlideTo(bool referralPage)
     });
 }
 
-void PanelOnset::CheckReferral()
+Task<> PanelOnset::CheckReferral()
 {
     _checkedRefNo = ifRefNo->Text();
-    ServerManager::Instance()->Send<Opcodes::RefNoCheck>(_checkedRefNo);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::RefNoCheck>(_checkedRefNo);
+    OnRefNoCheck(answer.data);
 }
 
 void PanelOnset::OnRefNoCheck(bool verified)
@@ -204,7 +200,8 @@ Task<> PanelOnset::SignInWithGoogle()
     }
     co_await TransitionPanelHandler::Instance()->Activate();
     const auto form = co_await SignIn::WithOrigin(GoogleForm<LoginWithGoogleData>());
-    ServerManager::Instance()->Send<Opcodes::LoginWithGoogle>(form);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithGoogle>(form);
+    OnLoginWithGoogle(answer.data, answer.error);
 }
 
 Task<> PanelOnset::OnLoginWithGoogle(OptionalText, ErrorByte error)
@@ -231,7 +228,8 @@ Task<> PanelOnset::RegisterWithGoogle()
     // The server has always been told so in this one request.
     form.osType = OsTypes::Ios;
     form = co_await SignIn::WithOrigin(form);
-    ServerManager::Instance()->Send<Opcodes::RegisterWithGoogle>(form);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::RegisterWithGoogle>(form);
+    OnRegistered("Google", answer.error);
 }
 
 Task<> PanelOnset::SignInAsGuest()
@@ -243,7 +241,8 @@ Task<> PanelOnset::SignInAsGuest()
                                                                    .QualityTypes = DeviceHelper::GetQualityType(),
                                                                    .OsType = OsTypes::Android,
                                                                    .FirebaseToken = SignIn::PushToken()});
-    ServerManager::Instance()->Send<Opcodes::LoginAsGuest>(form);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginAsGuest>(form);
+    OnRegistered("GUEST", answer.error);
 }
 
 void PanelOnset::OnRegistered(const QString& method, ErrorByte error)

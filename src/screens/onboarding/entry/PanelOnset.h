@@ -55,7 +55,7 @@ private:
     void OpenEmailScreen();
 
     void SlideTo(bool referralPage);
-    void CheckReferral();
+    Task<> CheckReferral();
     void OnRefNoCheck(bool verified);
 
     Task<> SignInWithGoogle();

@@ -1,6 +1,7 @@
 #include "screens/popups/editors/DialogUsernameChanging.h"
 
 #include "foundation/language/Language.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/Dialogs.h"
@@ -21,7 +22,6 @@ void DialogUsernameChanging::Initialize()
 void DialogUsernameChanging::Registration()
 {
     DialogPrompt::Registration();
-    ServerManager::Instance()->RegisterHandler<Opcodes::SetUsername>(this, &DialogUsernameChanging::OnAnswer);
     SetYesBtnInteractable(false);
     ReplaceOthers(this);
 }
@@ -30,7 +30,13 @@ void DialogUsernameChanging::OnBtnYesClicked()
 {
     DialogPrompt::OnBtnYesClicked();
     SetYesBtnInteractable(false);
-    ServerManager::Instance()->Send<Opcodes::SetUsername>(IfText());
+    Rename(IfText());
+}
+
+Task<> DialogUsernameChanging::Rename(QString name)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetUsername>(name);
+    OnAnswer(answer.data, answer.error);
 }
 
 void DialogUsernameChanging::OnBtnNoClicked()

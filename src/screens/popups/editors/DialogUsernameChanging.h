@@ -37,6 +37,7 @@ protected:
     void OnIFPromptValueChanged(const QString& text) override;
 
 private:
+    Task<> Rename(QString name);
     void OnAnswer(const OptionalText& name, ErrorByte error);
 };
 

@@ -36,6 +36,7 @@ InitialPanelReferrer::InitialPanelReferrer()
     GameManager::InitialDataReceivedAction.Subscribe(this, &InitialPanelReferrer::OnInitialData);
 
     ServerManager* server = ServerManager::Instance();
+    // The server sends these unasked.
     server->RegisterHandler<Opcodes::GetDailyLoginPopup>(this, &InitialPanelReferrer::ShowDailyLoginPopup);
     server->RegisterHandler<Opcodes::WeeklyRankingInfo>(this, &InitialPanelReferrer::OnWeeklyRankingInfo);
     server->RegisterHandler<Opcodes::ShowAnnouncement>(this, &InitialPanelReferrer::OnShowAnnouncementResponse);

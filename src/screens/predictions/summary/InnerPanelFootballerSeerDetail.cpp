@@ -5,7 +5,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/sound/SFXManager.h"
 #include "game/budget/WomenLeagueClaim.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/predictions/PanelSeer.h"
 #include "user/UserManager.h"
 
@@ -33,16 +33,20 @@ void InnerPanelFootballerSeerDetail::Registration()
 {
     InnerPanel::Registration();
     ServerManager& server = *ServerManager::Instance();
+    // The answers to the prediction screen's requests, which this summary shows.
     server.RegisterHandler<Opcodes::OracleListEstimations>(this, &InnerPanelFootballerSeerDetail::OnList);
     server.RegisterHandler<Opcodes::WomenLeagueOracleListEstimations>(this, &InnerPanelFootballerSeerDetail::OnList);
     server.RegisterHandler<Opcodes::GetWeeklyOracleBudget>(this, &InnerPanelFootballerSeerDetail::OnBudget);
-    server.RegisterHandler<Opcodes::ClaimWLOracleBudget>(this, &InnerPanelFootballerSeerDetail::OnClaimed);
-    btnClaim->Clicked.Subscribe(this, [this] {
-        if (_data.IsManLeague)
-            return;
-        SFXManager::ButtonClickSoundAction();
-        ServerManager::Instance()->Send<Opcodes::ClaimWLOracleBudget>();
-    });
+    btnClaim->Clicked.Subscribe(this, &InnerPanelFootballerSeerDetail::Claim);
+}
+
+Task<> InnerPanelFootballerSeerDetail::Claim()
+{
+    if (_data.IsManLeague)
+        co_return;
+    SFXManager::ButtonClickSoundAction();
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::ClaimWLOracleBudget>();
+    OnClaimed(answer.data, answer.error);
 }
 
 void InnerPanelFootballerSeerDetail::Init(const Data& data)

@@ -33,6 +33,7 @@ protected:
 private:
     void OnList(const std::optional<DataOracleEstimationResponse>& answer, std::optional<std::uint8_t> error);
     void OnBudget(const std::optional<ReceiveDataSeerBudget>& budget, std::optional<std::uint8_t> error);
+    Task<> Claim();
     void OnClaimed(const std::optional<std::uint32_t>& amount, std::optional<std::uint8_t> error);
     void ShowTitle();
 

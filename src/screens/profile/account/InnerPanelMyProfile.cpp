@@ -8,7 +8,7 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/storage/PlayerPrefConstants.h"
 #include "foundation/views/UIManager.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "platform/GameServicesSignIn.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/profile/account/SignOut.h"
@@ -50,9 +50,6 @@ void InnerPanelMyProfile::Registration()
     btnSignOut->Clicked.Subscribe(this, &InnerPanelMyProfile::OnBtnSignOutClicked);
     btnAccountDelete->Clicked.Subscribe(this, &InnerPanelMyProfile::OnBtnAccountDeleteClicked);
 
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::DeleteAccount>(this, &InnerPanelMyProfile::OnDeleteAccountResponse);
-    server.RegisterHandler<Opcodes::LinkGuestAccountToGoogle>(this, &InnerPanelMyProfile::OnLinkYourAccountWithGoogle);
     UserManager::Instance()->RegistrationTypesChanged.Subscribe(this, [this](RegistrationTypes) { GuestAction(); });
 }
 
@@ -133,9 +130,10 @@ Task<> InnerPanelMyProfile::OnBtnAccountDeleteClicked()
     while (co_await prompt->NextAnswer()) {
         if (prompt->IfText() == UserManager::Instance()->AccountDetails().Username()) {
             prompt->DeActivate();
-            if (co_await Dialogs::Ask(DialogYesNoType::Accountdeletesure))
-                ServerManager::Instance()->Send<Opcodes::DeleteAccount>();
-            co_return;
+            if (!co_await Dialogs::Ask(DialogYesNoType::Accountdeletesure))
+                co_return;
+            const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::DeleteAccount>();
+            co_return OnDeleteAccountResponse(answer.data, answer.error);
         }
         Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                       Language::GetValue("TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_TEAM_DID_NOT_MATCH"));
@@ -174,11 +172,12 @@ Task<> InnerPanelMyProfile::OnBtnGoogleLinkYourAccountClicked()
     }
     Log::Info("Successfully Authenticated");
     UserManager& user = *UserManager::Instance();
-    ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToGoogle>(
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LinkGuestAccountToGoogle>(
         DataLinkGuestAccountToGoogle{.GoogleId = services.PlayerId(),
                                      .Email = std::nullopt,
                                      .Tos = user.IsTermOfUseAccepted(),
                                      .Kvkk = user.IsKvkkAccepted()});
+    OnLinkYourAccountWithGoogle(answer.data, answer.error);
 }
 
 void InnerPanelMyProfile::OnLinkYourAccountWithGoogle(const std::optional<DataLinkGuest>& link, ErrorByte error)

@@ -72,6 +72,7 @@ void DialogPanelBadgeInfo::SetBadgeImage(const QImage& image)
 void PanelBadge::Registration()
 {
     StandalonePanel::Registration();
+    // Every badge answer redraws the screen, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetBadgesOfUser>(
         this, [this](const std::optional<ReceiveDataBadge>& data, ErrorByte error) {
             if (!error && data)

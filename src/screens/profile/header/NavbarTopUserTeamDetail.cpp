@@ -40,6 +40,7 @@ void NavbarTopUserTeamDetail::Registration()
         if (IsMine())
             m_legendImage->setVisible(state != LegendState::Default);
     });
+    // Every crest answer redraws the header, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserEmblemByUserId>(this,
                                                                                &NavbarTopUserTeamDetail::OnEmblem);
     Profile().StateChanged.Subscribe(this, &NavbarTopUserTeamDetail::OnStateChanged);
@@ -53,7 +54,7 @@ void NavbarTopUserTeamDetail::AfterInitialize()
     if (IsMine())
         emblem->ShowStored(UserManager::Instance()->ArmaDataDetails());
     const Guid userId = IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId);
+    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true});
 }
 
 void NavbarTopUserTeamDetail::OnShown()

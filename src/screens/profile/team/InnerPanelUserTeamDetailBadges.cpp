@@ -28,6 +28,7 @@ void ViewUserTeamDetailBadges::SetImageUrl(const OptionalText& url)
 void InnerPanelUserTeamDetailBadges::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     _registerAction = ServerManager::Instance()->RegisterHandler<Opcodes::GetBadgesOfUser>(
         this, &InnerPanelUserTeamDetailBadges::OnBadges);
 }

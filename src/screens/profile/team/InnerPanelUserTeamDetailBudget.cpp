@@ -12,6 +12,7 @@ namespace kestrova {
 void InnerPanelUserTeamDetailBudget::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetWeeklyBudgetDetails>(
         this, [this](const std::optional<DataUserTeamDetailBudget>& data, ErrorByte error) {
             if (!error && data)
@@ -34,7 +35,8 @@ void InnerPanelUserTeamDetailBudget::AfterInitialize()
     ProfileDetailsCard::AfterInitialize();
     if (!Profile().IsMine())
         return Destroy();
-    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+    ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId(),
+                                                                     {.whenAllowed = true});
 }
 
 void InnerPanelUserTeamDetailBudget::SetData(const DataUserTeamDetailBudget& data)

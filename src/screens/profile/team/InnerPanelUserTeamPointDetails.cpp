@@ -23,6 +23,7 @@ void InnerPanelUserTeamPointDetails::Initialize()
 void InnerPanelUserTeamPointDetails::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
         this, &InnerPanelUserTeamPointDetails::OnSummary);
     Cell::SelectedChanged.Subscribe(this, &InnerPanelUserTeamPointDetails::OnCellSelected);

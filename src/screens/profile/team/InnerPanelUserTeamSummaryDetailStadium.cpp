@@ -12,6 +12,7 @@ namespace kestrova {
 void InnerPanelUserTeamSummaryDetailStadium::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserStadiumLogoByUserId>(
         this, &InnerPanelUserTeamSummaryDetailStadium::OnStadium);
 }
@@ -32,7 +33,7 @@ void InnerPanelUserTeamSummaryDetailStadium::AfterInitialize()
 void InnerPanelUserTeamSummaryDetailStadium::UpdatePanel()
 {
     const Guid userId = Profile().IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserStadiumLogoByUserId>(userId);
+    ServerManager::Instance()->Send<Opcodes::GetUserStadiumLogoByUserId>(userId, {.whenAllowed = true});
 }
 
 // A picture that does not come ends the drawing of this answer.

@@ -11,6 +11,7 @@ namespace kestrova {
 void InnerPanelUserTeamSummaryDetailUniform::Registration()
 {
     ProfileDetailsCard::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserEmblemByUserId>(
         this, &InnerPanelUserTeamSummaryDetailUniform::OnEmblem);
 }
@@ -32,7 +33,7 @@ void InnerPanelUserTeamSummaryDetailUniform::AfterInitialize()
 void InnerPanelUserTeamSummaryDetailUniform::UpdatePanel()
 {
     const Guid userId = Profile().IsMine() ? UserManager::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId);
+    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true});
 }
 
 void InnerPanelUserTeamSummaryDetailUniform::OnEmblem(const std::optional<DataGetUserEmblem>& answer, ErrorByte error)

@@ -11,6 +11,7 @@ namespace kestrova {
 void InnerPanelUserTeamTournamentDetails::Registration()
 {
     ProfileSection::Registration();
+    // Every answer of this message redraws the card, whoever asked for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetTournamentMatchesDetailsOfUser>(
         this, [this](const std::optional<DataTournamentMatchesDetailsOfUser>& data, ErrorByte error) {
             if (!error && data)

@@ -61,15 +61,19 @@ void NewInnerPanelRanking::Registration()
 {
     BasePanel::Registration();
     ServerManager& server = *ServerManager::Instance();
+    // Matched to their requests by their order: a new choice may overtake an answer on its way.
     server.RegisterHandler<Opcodes::GetUserRankingDetails>(this, &NewInnerPanelRanking::OnGetUserRankingDetails);
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::UserRankingSummary>(
         this, [this](const auto& row, std::optional<std::uint8_t> error) {
             HandleUserRankingData(row, error, false, AnswerKey(Opcodes::UserRankingSummary));
         });
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::GetArenaUserDetail>(
         this, [this](const auto& row, std::optional<std::uint8_t> error) {
             HandleUserRankingData(row, error, true, AnswerKey(Opcodes::GetArenaUserDetail));
         });
+    // Matched to their requests by their order: a new choice may overtake an answer on its way.
     server.RegisterHandler<Opcodes::GetArenaById>(this, &NewInnerPanelRanking::OnGetUserRankingArenaDetails);
     arenaInfoButton->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::ViRivo); });
     iFSearchUsername->EditEnded.Subscribe(this, &NewInnerPanelRanking::OnIFSearchUsernameValueChanged);

@@ -7,7 +7,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/storage/PlayerPrefConstants.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "platform/GameServicesSignIn.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/settings/linking/LinkAccount.h"
@@ -63,9 +63,9 @@ void PanelSettings::Registration()
 
     LinkAccount::LinkAccountWithGSMActionCompleted.Subscribe(this, [this](const DataLinkGuest&) { Activate(); });
     UserManager::Instance()->RegistrationTypesChanged.Subscribe(this, &PanelSettings::GuestAction);
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::LinkGuestAccountToGoogle>(this, &PanelSettings::OnLinkYourAccountWithGoogle);
-    server.RegisterHandler<Opcodes::LinkGuestAccountToApple>(this, [](const std::optional<DataLinkGuest>&) {});
+    // Nothing here asks to link an Apple identity; its answer is received and left alone.
+    ServerManager::Instance()->RegisterHandler<Opcodes::LinkGuestAccountToApple>(
+        this, [](const std::optional<DataLinkGuest>&) {});
 }
 
 void PanelSettings::OnShown()
@@ -130,10 +130,11 @@ Task<> PanelSettings::SignIntoGpsg()
         co_return;
     }
     const UserManager& user = *UserManager::Instance();
-    ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToGoogle>(
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LinkGuestAccountToGoogle>(
         DataLinkGuestAccountToGoogle{.GoogleId = GameServicesSignIn::Instance()->PlayerId(),
                                      .Tos = user.IsTermOfUseAccepted(),
                                      .Kvkk = user.IsKvkkAccepted()});
+    OnLinkYourAccountWithGoogle(answer.data, answer.error);
 }
 
 void PanelSettings::OnLinkYourAccountWithGoogle(const std::optional<DataLinkGuest>& data, ErrorByte error)

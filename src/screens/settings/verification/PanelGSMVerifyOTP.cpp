@@ -3,7 +3,7 @@
 #include "analytics/EventPublisher.h"
 #include "analytics/EventsConstants.h"
 #include "foundation/language/Language.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace kestrova {
@@ -20,13 +20,6 @@ void PanelGSMVerifyOTP::Registration()
     btnBackToPrevPanel->Clicked.Subscribe(this, &PanelGSMVerifyOTP::DeActivate);
     codeEntry->CodeSubmitted.Subscribe(this, &PanelGSMVerifyOTP::SendSmsToServer);
     codeEntry->NewCodeRequested.Subscribe(this, &PanelGSMVerifyOTP::OnBtnSendAgainClicked);
-
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::VerifyGsmOtp>(this, &PanelGSMVerifyOTP::OnVerified);
-    server.RegisterHandler<Opcodes::VerifyEmailOtp>(this, &PanelGSMVerifyOTP::OnVerified);
-    // A new code needs no more than the code field's clearing, which the resend has done.
-    server.RegisterHandler<Opcodes::SendGsmOtp>(this, [](std::optional<bool>) {});
-    server.RegisterHandler<Opcodes::SendEmailOtp>(this, [](std::optional<bool>) {});
 }
 
 void PanelGSMVerifyOTP::AfterInitialize()
@@ -42,20 +35,24 @@ void PanelGSMVerifyOTP::AfterInitialize()
     }
 }
 
-void PanelGSMVerifyOTP::SendSmsToServer(const QString& code)
+Task<> PanelGSMVerifyOTP::SendSmsToServer(QString code)
 {
-    if (_data.type == OtpType::OtpGsm)
-        ServerManager::Instance()->Send<Opcodes::VerifyGsmOtp>(code);
-    else
-        ServerManager::Instance()->Send<Opcodes::VerifyEmailOtp>(code);
+    if (_data.type == OtpType::OtpGsm) {
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::VerifyGsmOtp>(code);
+        OnVerified(answer.data, answer.error);
+    } else {
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::VerifyEmailOtp>(code);
+        OnVerified(answer.data, answer.error);
+    }
 }
 
-void PanelGSMVerifyOTP::OnBtnSendAgainClicked()
+// A new code needs no more than the code field's clearing, which the resend has done: the answer is awaited only.
+Task<> PanelGSMVerifyOTP::OnBtnSendAgainClicked()
 {
     if (_data.type == OtpType::OtpGsm)
-        ServerManager::Instance()->Send<Opcodes::SendGsmOtp>();
+        co_await ServerFetchHelper::Fetch<Opcodes::SendGsmOtp>();
     else
-        ServerManager::Instance()->Send<Opcodes::SendEmailOtp>();
+        co_await ServerFetchHelper::Fetch<Opcodes::SendEmailOtp>();
 }
 
 void PanelGSMVerifyOTP::OnVerified(const std::optional<DataProfileUpdate>& data, ErrorByte error)

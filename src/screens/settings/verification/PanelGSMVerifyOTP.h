@@ -34,8 +34,8 @@ protected:
     void AfterInitialize() override;
 
 private:
-    void SendSmsToServer(const QString& code);
-    void OnBtnSendAgainClicked();
+    Task<> SendSmsToServer(QString code);
+    Task<> OnBtnSendAgainClicked();
     void OnVerified(const std::optional<DataProfileUpdate>& data, ErrorByte error);
 
     PanelGsmVerifiedOtpProvider::Data _data;

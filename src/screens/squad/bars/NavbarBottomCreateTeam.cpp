@@ -34,6 +34,7 @@ void NavbarBottomCreateTeam::Attach(PanelCreateTeam& screen)
     btnGetMatchCenter->Clicked.Subscribe(this, [this] { _screen->OpenCheckPanel(PanelTypes::Fixtures); });
     btnClearFormation->Clicked.Subscribe(this, &NavbarBottomCreateTeam::OnBtnClearFormation);
     btnAutoFormationComplete->Clicked.Subscribe(this, &NavbarBottomCreateTeam::ButtonAutoFillSquadClicked);
+    // The answer to the formation actions' request, which this bar shows.
     ServerManager::Instance()->RegisterHandler<Opcodes::CustomPopup>(this, OnAutoFillSquadPopupResponse);
     UserManager::Instance()->IsLegendStateChanged.Subscribe(this, &NavbarBottomCreateTeam::CheckLegendState);
     CheckLegendState();

@@ -69,6 +69,7 @@ void NavbarTopCreateTeam::Attach(PanelCreateTeam& screen)
     BudgetService::Instance()->onVirtualBudgetChanged.Subscribe(this, &NavbarTopCreateTeam::FollowEditedBudget);
     JokerService::Instance()->onHasJokerChanged.Subscribe(this, &NavbarTopCreateTeam::CheckSecondSquadState);
     ForceRegistrationListener::NotificationAction.Subscribe(this, &NavbarTopCreateTeam::ReleaseSwitch);
+    // The server sends it unasked.
     ServerManager::Instance()->RegisterHandler<Opcodes::ApproveShareBudget>(this, OnApproveShareBudgetResponse);
 }
 
@@ -122,8 +123,8 @@ void NavbarTopCreateTeam::AddBudgetText(qint64 budget)
 Task<> NavbarTopCreateTeam::OnBtnBudgetDetailClicked()
 {
     btnBudgetDetail->SetInteractable(false);
-    const auto answer =
-        ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(UserManager::Instance()->CurrentWeekId());
+    const auto answer = ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(
+        UserManager::Instance()->CurrentWeekId(), {.whenAllowed = true});
     const bool isAnswered = co_await Succeeds(answer);
     btnBudgetDetail->SetInteractable(true);
     if (isAnswered && !answer.Result().HasError())

@@ -23,6 +23,7 @@ void DialogCreateTeamExitWithoutSaving::Registration()
         WithoutSaveAction.Raise();
     });
     btnSave->Clicked.Subscribe(this, &DialogCreateTeamExitWithoutSaving::OnBtnSaveClicked);
+    // The answer to the squad service's save, which this dialog waits for.
     ServerManager::Instance()->RegisterHandler<Opcodes::SetSquad>(
         this, &DialogCreateTeamExitWithoutSaving::OnSetSquadResponse);
 }

@@ -34,6 +34,7 @@ void InnerPanelWeeklyPoint::Registration()
     IPitchHost::WeekChanged.Subscribe(this, &InnerPanelWeeklyPoint::DeActivate);
     ServerManager& server = *ServerManager::Instance();
     server.RegisterHandler<Opcodes::GetBadgesOfUser>(this, &InnerPanelWeeklyPoint::OnBadges);
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::GetWeeklyUserPointsDetails>(
         this, [this](const std::optional<ReceiveDataUserWeeklyPointsDetails>& data, std::optional<std::uint8_t> error) {
             if (data && !error)

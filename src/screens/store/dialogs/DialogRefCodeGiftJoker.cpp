@@ -3,7 +3,7 @@
 #include "foundation/language/Language.h"
 #include "game/squad/JokerService.h"
 #include "game/store/PurchaseManager.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/store/PanelStore.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/SquadPanelData.h"
@@ -68,8 +68,6 @@ void DialogRefCodeGiftJoker::Registration()
     objJokerSingle->setVisible(false);
     objJokerDouble->setVisible(false);
     objJokerTriple->setVisible(false);
-    ServerManager::Instance()->RegisterHandler<Opcodes::GiftJokerSelected>(
-        this, [this](const bool& accepted) { OnAnswer(accepted); });
 }
 
 void DialogRefCodeGiftJoker::SetData(const std::optional<DataGiftJoker>& data)
@@ -107,17 +105,13 @@ void DialogRefCodeGiftJoker::Choose(ProductRefType type)
     btnSelected->SetInteractable(true);
 }
 
-void DialogRefCodeGiftJoker::Confirm()
+Task<> DialogRefCodeGiftJoker::Confirm()
 {
     if (!_data)
-        return;
-    ServerManager::Instance()->Send<Opcodes::GiftJokerSelected>(
+        co_return;
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GiftJokerSelected>(
         DataReferenceGiftResponse{.UserReferenceId = _data->id, .ProductId = PanelStore::GetProduct(_jokerSelected)});
-}
-
-Task<> DialogRefCodeGiftJoker::OnAnswer(bool accepted)
-{
-    if (!accepted)
+    if (!answer.data)
         co_return;
     const auto grant = std::ranges::find(Grants, _jokerSelected, &Grant::type);
     if (grant == std::end(Grants))

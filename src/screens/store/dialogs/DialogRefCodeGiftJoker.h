@@ -43,8 +43,7 @@ private:
     };
     std::vector<Option> Options() const;
     void Choose(ProductRefType type);
-    void Confirm();
-    Task<> OnAnswer(bool accepted);
+    Task<> Confirm();
 
     std::optional<DataGiftJoker> _data;
     ProductRefType _jokerSelected{};

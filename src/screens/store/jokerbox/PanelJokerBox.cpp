@@ -87,6 +87,7 @@ void PanelJokerBox::Registration()
         ball->ButtonObject()->Clicked.Subscribe(this, [this, ball = QPointer(ball)] { OnBallPicked(ball); });
         ball->AnimationStateChanged.Subscribe(this, &PanelJokerBox::OnAnimationReport);
     }
+    // The reward of a purchase comes under its own message, not as the purchase's answer.
     ServerManager::Instance()->RegisterHandler<Opcodes::RequestJokerReward>(this, &PanelJokerBox::OnReward);
 }
 

@@ -67,6 +67,7 @@ void SpecialOfferButton::Registration()
     ActionQueueService::Instance()->Enqueue({"SpecialOffers", this, [this] { return ShowPopup(); }, TargetPanel::Home,
                                              [] { return UserManager::Instance()->IsInitialized(); }},
                                             Priority::SpecialOffers);
+    // Every bundle answer redraws the offer, also those to the store's own requests.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetBundles>(this, &SpecialOfferButton::OnBundles);
     if (auto* config = FirebaseRemoteConfigService::Instance()) {
         config->OnConfigSet.Subscribe(this, &SpecialOfferButton::ApplySeasonalLook);

@@ -4,7 +4,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/sound/SFXManager.h"
 #include "game/squad/SquadService.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/pitch/PanelFormation.h"
 #include "screens/profile/header/ProfileEmblem.h"
 #include "screens/tournament/PanelTournament.h"
@@ -47,8 +47,6 @@ void InnerPanelTournamentMatchDetails::Registration()
     };
     btnHomeTeamDetail->Clicked.Subscribe(this, [this, askTeam] { askTeam(_data.HomeUserId); });
     btnAwayTeamDetail->Clicked.Subscribe(this, [this, askTeam] { askTeam(_data.AwayUserId); });
-    ServerManager::Instance()->RegisterHandler<Opcodes::TournamentMatchDetail>(
-        this, &InnerPanelTournamentMatchDetails::OnDetails);
 }
 
 void InnerPanelTournamentMatchDetails::SetData(const DataTournamentMatch& match)
@@ -60,9 +58,15 @@ void InnerPanelTournamentMatchDetails::SetData(const DataTournamentMatch& match)
     const bool homeWon = home && away && *home > *away;
     imgHomeScore->SetArt(homeWon || level ? "duel-won" : "duel-lost");
     imgAwayScore->SetArt(!homeWon || level ? "duel-won" : "duel-lost");
-    ServerManager::Instance()->Send<Opcodes::TournamentMatchDetail>(match.Id);
+    LoadDetails(match.Id);
     viewArmaAway->Show(match.AwayUserEmblem);
     viewArmaHome->Show(match.HomeUserEmblem);
+}
+
+Task<> InnerPanelTournamentMatchDetails::LoadDetails(Guid matchId)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::TournamentMatchDetail>(matchId);
+    OnDetails(answer.data, answer.error);
 }
 
 void InnerPanelTournamentMatchDetails::OnDetails(const std::optional<DataTournamentMatchDetails>& details,

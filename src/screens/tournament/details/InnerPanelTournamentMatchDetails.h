@@ -66,6 +66,7 @@ protected:
     void Registration() override;
 
 private:
+    Task<> LoadDetails(Guid matchId);
     void OnDetails(const std::optional<DataTournamentMatchDetails>& details, ErrorByte error);
 
     DataTournamentMatch _data;

@@ -9,6 +9,8 @@ class InnerPanel : public BasePanel
 {
     Q_OBJECT
     QML_ELEMENT
+    /// The panel fills the one around it with an opaque ground: what it covers there is not drawn while it shows.
+    SETTING(bool, coversHost, false)
 
 public:
     /// The panel in which this one was created, or null.
@@ -20,9 +22,15 @@ public:
 
 protected:
     void Initialize() override;
+    void OnShown() override;
+    void OnHidden() override;
+    void OnDestroy() override;
 
 private:
+    void CoverHost(bool covered);
+
     QPointer<BasePanel> _dependentPanel;
+    QList<QPointer<QQuickItem>> _covered;
 };
 
 } // namespace kestrova

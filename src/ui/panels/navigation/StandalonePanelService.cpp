@@ -63,6 +63,8 @@ void StandalonePanelService::Push(StackData entry)
         covered = std::exchange(_panelStack.back().replaced, {});
         covered.append(_panelStack.back().panel);
     }
+    // A screen that is kept between opens may come back while it is still the one below.
+    covered.removeAll(entry.panel);
     _panelStack.push_back(std::move(entry));
     Close(covered);
 }

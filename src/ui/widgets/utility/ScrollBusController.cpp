@@ -9,12 +9,17 @@ void ScrollBusController::AddScrollDataList(ScrollBusData data)
 
 void ScrollBusController::Redirect(int id)
 {
+    if (QQuickItem* target = Find(id))
+        Redirect(target);
+}
+
+QQuickItem* ScrollBusController::Find(int id)
+{
     // The parts of a list that was rebuilt must not hide their successors.
     _scrollBusDataList.removeIf([](const ScrollBusData& data) { return IsDoomed(data.item); });
     const auto target = std::ranges::find_if(
         _scrollBusDataList, [id](const ScrollBusData& data) { return data.containedIDs.contains(id); });
-    if (target != _scrollBusDataList.end())
-        Redirect(target->item);
+    return target != _scrollBusDataList.end() ? target->item.data() : nullptr;
 }
 
 void ScrollBusController::Redirect(QQuickItem* item)

@@ -23,6 +23,8 @@ public:
     void AddScrollDataList(ScrollBusData data);
     /// Centres the first part that holds `id`, as far as the view scrolls. An unknown id does nothing.
     void Redirect(int id);
+    /// The first part that holds `id`, or null.
+    QQuickItem* Find(int id);
     /// Centres that part.
     void Redirect(QQuickItem* item);
 
