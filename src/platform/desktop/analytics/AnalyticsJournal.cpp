@@ -3,7 +3,6 @@
 #include "core/Build.h"
 #include "core/FrameLoop.h"
 #include "core/Guid.h"
-#include "core/Log.h"
 #include "platform/DataFolder.h"
 
 #include <QFile>
@@ -66,9 +65,8 @@ void Append(const char* service, const char* call, const Entry& details)
 
     QFile journal(DataFolder::File("analytics.jsonl"));
     SetAsideIfFull(journal.fileName());
-    // The journal stands in for an outside service, which a full disk does not stop: the call is lost, and said so.
     if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size())
-        Log::Warning("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
+        throw Error("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
 }
 
 Entry ToJson(const std::optional<TextTable>& table)
