@@ -10,6 +10,8 @@
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "ui/dialogs/DialogPrompt.h"
+#include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/data/LeaguePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -79,6 +81,22 @@ std::function<void(Refusals&)> SayNo(AnswerOf<Opcode> answer = AnswerOf<Opcode>(
     return [answer](Refusals& rig) { rig.server.Push<Opcode>(answer); };
 }
 
+// The same for a screen that awaits the answer to its own request: the server answers no to what `ask` sends.
+template <Opcodes Opcode>
+std::function<void(Refusals&)> SayNoWhenAsked(std::function<void(Refusals&)> ask)
+{
+    return [ask](Refusals& rig) {
+        rig.server.Override<Opcode>(AnswerOf<Opcode>(false));
+        ask(rig);
+    };
+}
+
+void OpenOwnLeagueSettings(Refusals& rig)
+{
+    rig.Open(PanelTypes::CreateLeague,
+             PanelCreateLeagueProvider::Data{.receiveDataCreateLeague = ReceiveDataCreateLeague{true, RefusedLeague}});
+}
+
 const Refusal RefusalTable[] = {
     {"RemoveViRivo",
      [](Refusals& rig) {
@@ -98,10 +116,14 @@ const Refusal RefusalTable[] = {
     {"KickFromLeague",
      [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
      SayNo<Opcodes::KickFromLeague>(), "TXT_KIT_REFUSED", "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER"},
-    {"UpdateLeague", [](Refusals& rig) { rig.Open(PanelTypes::CreateLeague, PanelCreateLeagueProvider::Data{}); },
-     SayNo<Opcodes::UpdateLeague>(), "TXT_DIALOG_PANEL_LEAGUE_ERROR_7", "TXT_DIALOG_PANEL_LEAGUE_UPDATED_TITLE"},
-    {"DeleteLeague", [](Refusals& rig) { rig.Open(PanelTypes::CreateLeague, PanelCreateLeagueProvider::Data{}); },
-     SayNo<Opcodes::DeleteLeague>(), "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION"},
+    {"UpdateLeague", OpenOwnLeagueSettings,
+     SayNoWhenAsked<Opcodes::UpdateLeague>([](Refusals& rig) { rig.TapField("btnUpdateLeague"); }),
+     "TXT_DIALOG_PANEL_LEAGUE_ERROR_7", "TXT_DIALOG_PANEL_LEAGUE_UPDATED_TITLE"},
+    {"DeleteLeague", OpenOwnLeagueSettings, SayNoWhenAsked<Opcodes::DeleteLeague>([](Refusals& rig) {
+         rig.TapField("btnDeleteLeague");
+         rig.TapField("btnYes");
+     }),
+     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION"},
     {"OracleEstimate", [](Refusals& rig) { rig.Open(PanelTypes::FootballSeerMan); }, SayNo<Opcodes::OracleEstimate>(),
      "TXT_SEER_NOT_SAVED", "TXT_DIALOG_SEER_SAVE_SUCCESSFUL_DESCRIPTION",
      [](Refusals&) { EXPECT_FALSE(Refusals::Reported("oracle_join")); }},
@@ -172,8 +194,16 @@ const Refusal RefusalTable[] = {
          rig.TapField("btnProfile");
          rig.Settle();
      },
-     SayNo<Opcodes::DeleteAccount>(), "TXT_KIT_REFUSED",
-     "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL"},
+     SayNoWhenAsked<Opcodes::DeleteAccount>([](Refusals& rig) {
+         rig.TapField("btnAccountDelete");
+         auto* prompt = rig.WaitFor<DialogPrompt>();
+         rig.Tap(rig.Field("iFPrompt", prompt));
+         rig.Type(Refusals::Account().Username());
+         rig.Tap(prompt->BtnYes());
+         rig.Settle();
+         rig.Tap(rig.WaitFor<DialogYesNo>()->BtnYes());
+     }),
+     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL"},
 };
 
 TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)

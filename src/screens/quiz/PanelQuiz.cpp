@@ -8,7 +8,7 @@
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/views/Factory.h"
 #include "game/adverts/IronSourceManager.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/quiz/DialogQuizEnd.h"
 #include "screens/quiz/QuizLayoutStageManager.h"
 #include "screens/quiz/ViewEventQuizAnswer.h"
@@ -35,10 +35,8 @@ void PanelQuiz::Registration()
 {
     StandalonePanel::Registration();
     ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::QuizGetQuizData>(this, &PanelQuiz::OnQuiz);
+    // Also sent unasked, when a wrong answer has ended the quiz.
     server.RegisterHandler<Opcodes::NewQuizGetNextQuestion>(this, &PanelQuiz::OnQuestion);
-    server.RegisterHandler<Opcodes::NewQuizAnswerQuestion>(this, &PanelQuiz::OnAnswerResult);
-    server.RegisterHandler<Opcodes::SetUserQuizAdCount>(this, &PanelQuiz::OnAdCount);
     // The server sends it unasked.
     server.RegisterHandler<Opcodes::QuizPrizeWon>(this, &PanelQuiz::OnPrizeWon);
     ViewEventQuizAnswer::AnswerSelectedForQuiz.Subscribe(this, &PanelQuiz::OnAnswerSelected);
@@ -46,8 +44,26 @@ void PanelQuiz::Registration()
         if (_datas && _datas->IsQuizEnded)
             EndOfQuiz();
     });
-    server.Send<Opcodes::QuizGetQuizData>();
+    LoadQuiz();
     ResultPanelActivated(true);
+}
+
+Task<> PanelQuiz::LoadQuiz()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::QuizGetQuizData>();
+    OnQuiz(answer.data, answer.error);
+}
+
+Task<> PanelQuiz::SendAnswer(DataQuizAnswerQuestion choice)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::NewQuizAnswerQuestion>(choice);
+    OnAnswerResult(answer.data, answer.error);
+}
+
+Task<> PanelQuiz::CountAdvert(Guid quizId)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetUserQuizAdCount>(quizId);
+    OnAdCount(answer.data, answer.error);
 }
 
 void PanelQuiz::OnShown()
@@ -214,12 +230,11 @@ void PanelQuiz::OnAnswerSelected(ViewEventQuizAnswer* view)
     const DataQuizQuestionAnswer& answer = view->Data();
     _datas->UserAnswerId = answer.Id;
     _datas->UserAnswerRefPoint = answer.RefPoint;
-    ServerManager::Instance()->Send<Opcodes::NewQuizAnswerQuestion>(
-        DataQuizAnswerQuestion{.QuestionId = _datas->Id,
-                               .QuestionIndex = _datas->QuestionIndex,
-                               .AnswerId = answer.Id,
-                               .QuestionRefPoint = _datas->QuestionRefPoint,
-                               .AnswerRefPoint = answer.RefPoint});
+    SendAnswer(DataQuizAnswerQuestion{.QuestionId = _datas->Id,
+                                      .QuestionIndex = _datas->QuestionIndex,
+                                      .AnswerId = answer.Id,
+                                      .QuestionRefPoint = _datas->QuestionRefPoint,
+                                      .AnswerRefPoint = answer.RefPoint});
     EventPublisher::NotifyObservers("10_10_join", {{"question", _datas->QuestionIndex}});
 }
 
@@ -306,7 +321,7 @@ Task<> PanelQuiz::ShowAdd(QPointer<DialogYesNo> dialog)
         co_return;
     if (result.HasError())
         co_return settle();
-    ServerManager::Instance()->Send<Opcodes::SetUserQuizAdCount>(_datasQuiz->QuizId);
+    CountAdvert(_datasQuiz->QuizId);
     EventPublisher::NotifyObservers("10_10_ad_watch_complete", {{"user", UserManager::Instance()->UserId()}});
     dialog->DeActivate();
 }

@@ -70,6 +70,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    Task<> LoadQuiz();
+    Task<> SendAnswer(DataQuizAnswerQuestion choice);
+    Task<> CountAdvert(Guid quizId);
     void OnQuiz(const std::optional<DataQuiz>& quiz, std::optional<int> error);
     void OnQuestion(const std::optional<DataQuizQuestionWithAnswers>& record, std::optional<int> error);
     void OnAnswerResult(const std::tuple<std::optional<Guid>, std::optional<int>, bool>& result,

@@ -3,6 +3,7 @@
 #include "core/Build.h"
 #include "core/FrameLoop.h"
 #include "core/Guid.h"
+#include "core/Log.h"
 #include "platform/DataFolder.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ void SetAsideIfFull(const QString& path)
 
 } // namespace
 
-void Append(const char* service, const char* call, const Entry& details)
+bool Append(const char* service, const char* call, const Entry& details)
 {
     if (!DevelopmentBuild)
         throw Error("The {0} service is unavailable.", service);
@@ -65,8 +66,12 @@ void Append(const char* service, const char* call, const Entry& details)
 
     QFile journal(DataFolder::File("analytics.jsonl"));
     SetAsideIfFull(journal.fileName());
-    if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size())
-        throw Error("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
+    // The journal stands in for an outside service, which a full disk does not stop: the call is lost, and said so.
+    if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size()) {
+        Log::Warning("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
+        return false;
+    }
+    return true;
 }
 
 Entry ToJson(const std::optional<TextTable>& table)

@@ -10,8 +10,9 @@ namespace kestrova::AnalyticsJournal {
 
 using Entry = nlohmann::ordered_json;
 
-/// Writes `{"time", "service", "call"}` and the fields of `details`. Throws when it does not.
-void Append(const char* service, const char* call, const Entry& details);
+/// Writes `{"time", "service", "call"}` and the fields of `details`. A call that cannot be written is logged and lost,
+/// as an outside service's would be, and gives false.
+bool Append(const char* service, const char* call, const Entry& details);
 
 Entry ToJson(const std::optional<TextTable>& table);
 Entry ToJson(const std::optional<ValueTable>& table);

@@ -1,6 +1,7 @@
 #include "platform/desktop/analytics/DesktopAnalytics.h"
 
 #include "core/Build.h"
+#include "core/Error.h"
 #include "core/FrameLoop.h"
 #include "platform/NotificationPermission.h"
 #include "platform/analytics/AppAnalytics.h"
@@ -56,9 +57,11 @@ class DesktopEngagementService : public EngagementService
 {
     static constexpr auto Name = "engagement";
 
+    // A start that could not be recorded did not happen: the caller tries again.
     void Launch(const LaunchOptions& options) override
     {
-        AnalyticsJournal::Append(Name, "launch", {{"account", options.accountId.toStdString()}});
+        if (!AnalyticsJournal::Append(Name, "launch", {{"account", options.accountId.toStdString()}}))
+            throw Error("The engagement service did not start");
     }
 
     void Enable(EngagementFeature feature) override

@@ -33,6 +33,7 @@ void InnerPanelWeeklyPoint::Registration()
     InnerPanel::Registration();
     IPitchHost::WeekChanged.Subscribe(this, &InnerPanelWeeklyPoint::DeActivate);
     ServerManager& server = *ServerManager::Instance();
+    // Asked again for each week shown, maybe before the last answer: the answer drawn last wins.
     server.RegisterHandler<Opcodes::GetBadgesOfUser>(this, &InnerPanelWeeklyPoint::OnBadges);
     // The server sends it unasked.
     server.RegisterHandler<Opcodes::GetWeeklyUserPointsDetails>(

@@ -27,6 +27,7 @@ void InnerPanelTournamentMatchesBadgeInfo::Initialize()
 void InnerPanelTournamentMatchesBadgeInfo::Registration()
 {
     InnerPanel::Registration();
+    // Asked again for each week shown, maybe before the last answer: the answer drawn last wins.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetBadgesOfUser>(
         this, &InnerPanelTournamentMatchesBadgeInfo::OnBadges);
     ShowBadge(false);
