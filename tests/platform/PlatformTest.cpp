@@ -3,8 +3,11 @@
 #include "platform/KeyStore.h"
 #include "platform/MemoryMonitor.h"
 #include "platform/PlatformServices.h"
+#include "platform/desktop/analytics/AnalyticsJournal.h"
+
 #include "support/base/CoreRig.h"
 #include "support/platform/FakePlatform.h"
+#include <nlohmann/json.hpp>
 
 namespace kestrova {
 
@@ -59,6 +62,14 @@ TEST_F(PlatformTest, TheDesktopReportsItself)
     EXPECT_GT(facts.memoryMegabytes, 0);
     EXPECT_GT(facts.processorCount, 0);
     EXPECT_FALSE(facts.model.isEmpty() || facts.uniqueIdentifier.isEmpty());
+}
+
+TEST_F(PlatformTest, AnAnalyticsCallThatCannotBeJournaledIsLostWithAWarning)
+{
+    // A folder in the journal's place fails every write, as a full disk does.
+    ASSERT_TRUE(QDir().mkpath(DataFolder::File("analytics.jsonl")));
+    EXPECT_NO_THROW(AnalyticsJournal::Append("push", "event", {{"name", "open"}}));
+    EXPECT_EQ(Logged("Cannot write"), 1);
 }
 
 TEST_F(PlatformTest, LowMemoryIsAnnouncedOnceForEachShortage)
