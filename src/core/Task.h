@@ -37,6 +37,10 @@ public:
             return *_state->value;
     }
 
+    /// Takes an error of the task as logged where it arose: an awaiter still gets it, but a task that nobody awaits
+    /// reports nothing when it goes.
+    void MarkErrorLogged() const { _state->observed = true; }
+
     /// Runs `continuation` when the task is done, whatever its outcome. It is tied to no owner: prefer co_await.
     void WhenDone(std::function<void()> continuation) const { _state->Then(std::move(continuation)); }
 

@@ -91,6 +91,19 @@ TEST_F(TaskTest, DroppedSourceCancelsAndDroppedErrorIsLoggedOnce)
     EXPECT_THAT(log, testing::ElementsAre("Unhandled error: broke after 1"));
 }
 
+TEST_F(TaskTest, AnErrorMarkedAsLoggedReachesItsAwaiterButIsNotReportedWhenDropped)
+{
+    {
+        const Task<> dropped = FailAfter(1s);
+        dropped.MarkErrorLogged();
+        Advance(2s);
+    }
+    const Task<> awaited = FailAfter(1s);
+    awaited.MarkErrorLogged();
+    EXPECT_THROW(Await(awaited), Error);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+}
+
 TEST_F(TaskTest, AnExpectedFailureIsAWarningAndACancellationIsQuiet)
 {
     EXPECT_TRUE(Await(SucceedsElseWarns(Delay(1s), "Waiting")));

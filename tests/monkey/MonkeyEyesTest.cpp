@@ -33,11 +33,13 @@ TEST_F(MonkeyEyes, SeeAKeyShownAsItStands)
     ASSERT_EQ(BadTexts(), QStringList());
 
     Cover("Column { Label { text: 'TXT_NAVBAR_HOME' } Label { text: 'ANA_SAYFA' } Label { textKey: 'NO_SUCH_KEY_HERE' "
-          "} Label { text: 'COUNTRY_TR(+90)' } Label { text: 'Kod: TXT_CODE' } }");
+          "} Label { text: 'COUNTRY_TR(+90)' } Label { text: 'Kod: TXT_CODE' } Label { text: 'Hata: CodeExpired' } "
+          "Label { text: 'ERROR_TITLE' } }");
     Frames(2);
     EXPECT_THAT(BadTexts(), testing::UnorderedElementsAre(
                                 "the key TXT_NAVBAR_HOME stands as a text", "the key NO_SUCH_KEY_HERE stands as a text",
-                                "the key COUNTRY_TR stands as a text", "the key TXT_CODE stands as a text"));
+                                "the key COUNTRY_TR stands as a text", "the key TXT_CODE stands as a text",
+                                "the key CodeExpired stands as a text", "the key ERROR_TITLE stands as a text"));
 }
 
 } // namespace

@@ -222,7 +222,6 @@ void PanelStore::Initialize()
         return;
     }
     _instance = this;
-    SoundManager::MainSoundAction({.primary = true, .filtered = true});
 }
 
 void PanelStore::Registration()
@@ -263,6 +262,8 @@ void PanelStore::OnShown()
     StandalonePanel::OnShown();
     if (_instance != this)
         return;
+    // At each open, as the store is kept between them.
+    SoundManager::MainSoundAction({.primary = true, .filtered = true});
     ServerManager::Instance()->Send<Opcodes::OpenPanel>(EnumNumber(PanelTypes::Joker), {.showLoading = false});
     // A kept store opens at its top, as a new one does.
     if (auto* list = qobject_cast<ScrollArea*>(middleView))

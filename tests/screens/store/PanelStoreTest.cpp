@@ -210,6 +210,8 @@ TEST_F(PanelStoreTest, AStoreOpenedAgainIsTheKeptOneAndIsBuiltAnewOnlyWhereSomet
     ASSERT_TRUE(kept);
     EXPECT_FALSE(PanelStore::Instance());
     EXPECT_FALSE(store.isVisible());
+    // Another screen's music plays meanwhile.
+    SoundManager::MainSoundAction({.primary = true, .secondary = true});
 
     EXPECT_EQ(&OpenStore(), kept.data());
     Settle();
@@ -218,6 +220,7 @@ TEST_F(PanelStoreTest, AStoreOpenedAgainIsTheKeptOneAndIsBuiltAnewOnlyWhereSomet
     EXPECT_EQ(opens(), 2);
     EXPECT_EQ(List(store).ScrollPosition(), 0);
     EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
+    EXPECT_EQ(SoundManager::CurrentLayers(), (MusicLayerChoice{true, false, true}));
 
     // The free joker used while the store was away: its packs show it, built anew.
     LeaveScreen(PanelTypes::Joker);

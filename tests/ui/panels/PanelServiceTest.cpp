@@ -128,6 +128,11 @@ TEST_F(PanelServiceTest, ALinkOpensItsPanelOnceAndEndsWhenThatIsLeft)
     Frames(2);
     EXPECT_TRUE(toNoScreen.Succeeded());
     EXPECT_EQ(Logged("DeepLink - Panel Recap did not open"), 1);
+    // An open that a button lets go is logged once, by the panel service.
+    PanelService::OpenPanel(PanelTypes::Recap);
+    Frames(2);
+    EXPECT_EQ(Logged("[PanelService] Failed to open panel Recap"), 2);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
 
     AppLinks::Instance()->LinkReceived.Raise("kestrova://panel_open/15");
     const Task<> visit = follow("kestrova://panel_open/4/6");

@@ -55,7 +55,11 @@ PanelTask PanelService::OpenPanel(PanelTypes type, PanelData data, Caller caller
     const auto inFlight = service._panelOperationCache.find(type);
     if (inFlight != service._panelOperationCache.end())
         return service.Join(type, std::move(data), inFlight->second);
-    return service.Open(type, std::move(data));
+    // A failed open is logged below, with its number; an opener that lets it go, as a button does, is not reported
+    // again.
+    PanelTask opening = service.Open(type, std::move(data));
+    opening.MarkErrorLogged();
+    return opening;
 }
 
 bool PanelService::IsRegistered(PanelTypes type)
