@@ -24,4 +24,3 @@
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/SquadRecords.h"
 #include "protocol/records/StoreRecords.h"
-#include "user/UserManager.h"
