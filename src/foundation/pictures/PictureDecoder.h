@@ -11,8 +11,9 @@ namespace kestrova {
 namespace picture_limits {
 inline constexpr int LongestSide = 1920;
 inline constexpr qint64 MostPixels = 1920 * 1080;
-/// A picture whose full decode would take more than this is refused rather than scaled down.
-inline constexpr qint64 MostSourcePixels = 4096 * 4096;
+/// A picture whose full decode would take more than this is refused rather than scaled down: a PNG is decoded whole
+/// before it is scaled, and several decode at once, so this bounds what they hold together.
+inline constexpr qint64 MostSourcePixels = 2048 * 2048;
 /// What a download can bring.
 inline constexpr qint64 LargestFile = CalvrethHttpClient::LargestAnswer;
 inline constexpr qint64 LargestDrawing = 1024 * 1024;

@@ -130,11 +130,13 @@ TEST_F(RemotePictureTest, PhotographsAndDrawingsDecodeAtABoundedSize)
     EXPECT_EQ(huge.pixelColor(1900, 100), Qt::red);
 
     // Down to the longest side, then to the most pixels.
-    const std::pair<QByteArray, QSize> large[] = {{Encoded(3000, "PNG", 1500), {1920, 960}},
-                                                  {Encoded(3000, "JPEG", 1500), {1920, 960}},
-                                                  {HugePng(4000), {1440, 1440}}};
+    const std::pair<QByteArray, QSize> large[] = {{Encoded(2800, "PNG", 1400), {1920, 960}},
+                                                  {Encoded(2800, "JPEG", 1400), {1920, 960}},
+                                                  {HugePng(2048), {1440, 1440}}};
     for (const auto& [bytes, shown] : large)
         EXPECT_EQ(DecodePicture(bytes).size(), shown);
+    // Beyond what may be decoded whole, a picture is refused.
+    EXPECT_TRUE(DecodePicture(HugePng(4000)).isNull());
 }
 
 TEST_F(RemotePictureTest, APictureIsDecodedForTheSizeThatItIsShownAt)
@@ -143,7 +145,7 @@ TEST_F(RemotePictureTest, APictureIsDecodedForTheSizeThatItIsShownAt)
     for (const auto& [pixels, side] : sides)
         EXPECT_EQ(ShownSide(pixels), side) << pixels;
 
-    web.body = Encoded(3000, "PNG", 1500);
+    web.body = Encoded(2800, "PNG", 1400);
     Picture badge;
     badge.setSize({40, 30});
     const int side = ShownSide(40 * Stage::Instance()->PixelScale());

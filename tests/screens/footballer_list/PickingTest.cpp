@@ -1,6 +1,7 @@
 #include "ListJourney.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/views/UIManager.h"
+#include "game/squad/SquadService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -113,6 +114,17 @@ TEST_F(Picking, AFifthFromOneClubIsRefused)
     Add(13, "Player 4");
     DismissRefusal(Tr("TooManyPlayersFromSameTeam"));
     EXPECT_EQ(Squad().Players.size(), 4u);
+}
+
+// As a sign-out ends the session behind the curtain, a flung list still binds its rows.
+TEST_F(Picking, ARowBoundAfterTheSessionHasEndedIsSimplySelectable)
+{
+    OpenSquadScreen();
+    OpenList(Midfielder);
+    SquadService::Instance()->Dispose();
+    ViewFilteredPlayer& row = Row(0);
+    row.SetData(SquadPlayer::From(Page(1)[0], {}), false);
+    EXPECT_TRUE(row.IsSelectable());
 }
 
 TEST_F(Picking, ARecycledRowKeepsNeitherPhotoNorFixture)

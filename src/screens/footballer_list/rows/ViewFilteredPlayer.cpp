@@ -11,7 +11,11 @@ namespace kestrova {
 
 bool ViewFilteredPlayer::IsInEditedSquad(const SquadPlayer& member)
 {
-    const SquadData& squad = SquadService::Instance()->GetVirtualSquad();
+    // A list still moving as the session ends (a sign-out behind the curtain) has no squad in the making.
+    const SquadService& service = *SquadService::Instance();
+    if (!service.IsReady())
+        return false;
+    const SquadData& squad = service.GetVirtualSquad();
     if (!member.IsPlayer())
         return squad.Coach && squad.Coach->Id == member.Id;
     return std::ranges::any_of(squad.Players, [&](const auto& player) { return player.id == member.Id; });
