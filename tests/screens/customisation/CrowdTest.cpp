@@ -57,7 +57,9 @@ TEST_F(Crowd, UnbatchedTheStandKeepsItsPictures)
     PanelStadiumCrowd& panel = Open(false);
     const GrandstandCreator& stand = *FindBelow<GrandstandCreator>(&panel).front();
     EXPECT_TRUE(stand.Parts().empty());
-    EXPECT_GT(stand.childItems().size(), 160);
+    // Every place of the stand, spectators with their looks, beside the five templates.
+    EXPECT_EQ(stand.childItems().size(), int(GrandstandCreator::Layout().size()) + 5);
+    EXPECT_EQ(GrandstandCreator::Layout().size(), 6u + 84u + 72u + 1u);
 }
 
 TEST_F(Crowd, TheFrontRowCheersAtAGoalAndDespairsAtAMiss)
@@ -65,6 +67,9 @@ TEST_F(Crowd, TheFrontRowCheersAtAGoalAndDespairsAtAMiss)
     PanelStadiumCrowd& panel = Open();
     const SentimentHandler& fans = *FindBelow<SentimentHandler>(&panel).front();
     ASSERT_EQ(fans.Collected().size(), 10);
+    // At rest the variations take turns along the row.
+    for (int index = 0; index < 10; ++index)
+        EXPECT_EQ(fans.Collected()[index]->Art(), index % 2 ? "crowd-cheer-2" : "crowd-cheer-1") << index;
     const QStringList cheering{"crowd-cheer-1", "crowd-cheer-2"};
     const QStringList despairing{"crowd-sad-1", "crowd-sad-2"};
     for (int round = 0; round < 10; ++round) {

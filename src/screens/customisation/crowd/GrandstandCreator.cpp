@@ -7,63 +7,84 @@
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kestrova {
 
 namespace {
 
-/// Where a child stands: its position, rotation and scale on the stand.
-QTransform PlaceOf(const QQuickItem& child)
+/// The stand's plan, in its units, measured from the first row: six rows of fourteen seats on steps, the fourth and
+/// the eleventh seat of each row left empty for the aisles, and a rail in front.
+constexpr int Rows = 6;
+constexpr int Columns = 14;
+constexpr double RowPitch = 86;
+constexpr double SeatPitch = 69;
+constexpr std::array Aisles{3, 10};
+constexpr QRectF FirstStep{0, 176, 984, 24};
+constexpr QRectF FirstSeat{18, 150, 52, 36};
+constexpr QRectF FirstSpectator{22, 120, 44, 56};
+constexpr QRectF Rail{0, 656, 984, 20};
+
+std::vector<StandPlace> Plan()
+{
+    std::vector<StandPlace> places;
+    for (int row = 0; row < Rows; ++row) {
+        const double down = row * RowPitch;
+        places.push_back({.part = StandPart::Step, .rect = FirstStep.translated(0, down)});
+        for (int column = 0; column < Columns; ++column) {
+            const QPointF along(column * SeatPitch, down);
+            places.push_back({.part = StandPart::Seat, .rect = FirstSeat.translated(along)});
+            if (std::ranges::find(Aisles, column) == Aisles.end())
+                places.push_back({.part = StandPart::Spectator,
+                                  .rect = FirstSpectator.translated(along),
+                                  .look = (row + column) % GrandstandCreator::SpectatorVariations});
+        }
+    }
+    places.push_back({.part = StandPart::Rail, .rect = Rail});
+    return places;
+}
+
+/// The batch a place belongs to.
+QString NameOf(const StandPlace& place)
+{
+    switch (place.part) {
+    case StandPart::Step:
+        return "Step";
+    case StandPart::Seat:
+        return "Seat";
+    case StandPart::Rail:
+        return "Rail";
+    case StandPart::Spectator:
+        break;
+    }
+    return QString("Spectator Variation %1").arg(place.look + 1);
+}
+
+/// Where a place stands: its position, and its size as the scale of a unit square.
+QTransform PlaceOf(const QRectF& rect)
 {
     QTransform place;
-    place.translate(child.x(), child.y());
-    place.rotate(child.rotation());
-    place.scale(child.scale() * child.width(), child.scale() * child.height());
+    place.translate(rect.x(), rect.y());
+    place.scale(rect.width(), rect.height());
     return place;
 }
 
-bool IsSpectator(const QQuickItem& child)
+QImage ImageOf(const Picture& look, QSizeF size)
 {
-    return child.objectName().startsWith(GrandstandCreator::SpectatorPrefix);
+    if (!look.Image().isNull())
+        return look.Image();
+    return PictureCache::Instance()->Art(look.Art(),
+                                         QSize(qMax(1, int(size.width() * 2)), qMax(1, int(size.height() * 2))));
 }
 
-/// The names of the children, without repeats, in order of first appearance.
-QStringList KindsOf(const QList<QQuickItem*>& children, bool spectators)
+void Add(StandBatch& batch, const QRectF& rect, bool withSpeed)
 {
-    QStringList kinds;
-    for (const QQuickItem* child : children)
-        if (IsSpectator(*child) == spectators && !kinds.contains(child->objectName()))
-            kinds.append(child->objectName());
-    return kinds;
-}
-
-QImage ImageOf(QQuickItem* child)
-{
-    auto* picture = qobject_cast<Picture*>(child);
-    if (!picture)
-        return {};
-    if (!picture->Image().isNull())
-        return picture->Image();
-    return PictureCache::Instance()->Art(picture->Art(),
-                                         QSize(qMax(1, int(child->width() * 2)), qMax(1, int(child->height() * 2))));
-}
-
-/// Fills the batch with every child of its name, within the limit of one draw.
-void Fill(StandBatch& batch, const QList<QQuickItem*>& children, bool withSpeeds)
-{
-    for (QQuickItem* child : children) {
-        if (child->objectName() != batch.name)
-            continue;
-        if (batch.count == GrandstandCreator::MaxInstances) {
-            Log::Warning("The stand has more than {0} of {1}; the rest are left out.", batch.count, batch.name);
-            break;
-        }
-        batch.matrices.push_back(PlaceOf(*child));
-        if (withSpeeds)
-            batch.speeds.push_back(GrandstandCreator::RandomAnimatorSpeed());
-        ++batch.count;
-    }
+    batch.matrices.push_back(PlaceOf(rect));
+    if (withSpeed)
+        batch.speeds.push_back(GrandstandCreator::RandomAnimatorSpeed());
+    ++batch.count;
 }
 
 QSGGeometryNode* DrawBatch(QSGTexture* texture, const StandBatch& batch, double time)
@@ -109,41 +130,78 @@ int GrandstandCreator::RandomIndex(int count)
     return count > 0 ? int(QRandomGenerator::global()->bounded(count)) : 0;
 }
 
+const std::vector<StandPlace>& GrandstandCreator::Layout()
+{
+    static const std::vector<StandPlace> layout = Plan();
+    return layout;
+}
+
 void GrandstandCreator::AfterInitialize()
 {
     MyUI::AfterInitialize();
-    if (!gpuInstancedMeshes)
+    if (!gpuInstancedMeshes) {
+        LayOut();
         return;
+    }
     Batch();
     update();
 }
 
-QList<QQuickItem*> GrandstandCreator::LaidOut() const
+Picture* GrandstandCreator::LookOf(const StandPlace& place) const
 {
-    QList<QQuickItem*> children;
-    for (QQuickItem* child : childItems())
-        if (!child->objectName().isEmpty() && !spectator.contains(child))
-            children.append(child);
-    return children;
+    switch (place.part) {
+    case StandPart::Step:
+        return step;
+    case StandPart::Seat:
+        return seat;
+    case StandPart::Rail:
+        return rail;
+    case StandPart::Spectator:
+        break;
+    }
+    return place.look < spectator.size() ? spectator[place.look] : nullptr;
+}
+
+void GrandstandCreator::LayOut()
+{
+    for (const StandPlace& place : Layout()) {
+        const Picture* look = LookOf(place);
+        if (!look)
+            continue;
+        auto* picture = new Picture(this);
+        picture->setPosition(place.rect.topLeft());
+        picture->setSize(place.rect.size());
+        picture->SetArt(look->Art());
+        picture->SetImage(look->Image());
+    }
 }
 
 void GrandstandCreator::Batch()
 {
-    const QList<QQuickItem*> children = LaidOut();
-    for (const QString& kind : KindsOf(children, false).mid(0, MaxKinds)) {
-        const auto first = std::ranges::find(children, kind, &QQuickItem::objectName);
-        StandBatch& batch = _geometry.emplace_back(StandBatch{.name = kind, .image = ImageOf(*first)});
-        Fill(batch, children, false);
-    }
-    const QStringList spectatorKinds = KindsOf(children, true);
-    for (int index = 0; index < int(spectator.size()) && index < MaxKinds; ++index) {
-        if (index >= spectatorKinds.size()) {
-            Log::Warning("The stand has more spectator looks than kinds of spectator.");
-            break;
+    QStringList unseen;
+    for (const StandPlace& place : Layout()) {
+        const bool isSpectator = place.part == StandPart::Spectator;
+        std::vector<StandBatch>& batches = isSpectator ? _spectators : _geometry;
+        const QString name = NameOf(place);
+        auto batch = std::ranges::find(batches, name, &StandBatch::name);
+        if (batch == batches.end()) {
+            const Picture* look = LookOf(place);
+            if (!look || int(batches.size()) == MaxKinds) {
+                if (!unseen.contains(name))
+                    Log::Warning("The stand has no look for {0}; it is left out.", name);
+                unseen.append(name);
+                continue;
+            }
+            batch = batches.insert(batches.end(), StandBatch{.name = name, .image = ImageOf(*look, place.rect.size())});
         }
-        StandBatch& batch =
-            _spectators.emplace_back(StandBatch{.name = spectatorKinds[index], .image = ImageOf(spectator[index])});
-        Fill(batch, children, true);
+        // Within the limit of one draw.
+        if (batch->count == MaxInstances) {
+            if (!unseen.contains(name))
+                Log::Warning("The stand has more than {0} of {1}; the rest are left out.", MaxInstances, name);
+            unseen.append(name);
+            continue;
+        }
+        Add(*batch, place.rect, isSpectator);
     }
     for (QQuickItem* child : childItems())
         child->deleteLater();

@@ -27,22 +27,47 @@ struct StandBatch
     int count = 0;
 };
 
+/// What stands in one place of a stand.
+enum class StandPart
+{
+    Step,
+    Seat,
+    Rail,
+    Spectator
+};
+
+/// One place of a stand, in the stand's units; for a spectator, `look` is its variation.
+struct StandPlace
+{
+    StandPart part;
+    QRectF rect;
+    int look = 0;
+};
+
 /// A stand laid out as many pictures (steps, seats, rails, spectators), which at start it turns into a few batches,
 /// each drawn in one go, with the spectators bobbing at varied speeds. Unbatched, the pictures stay and stand still.
 class GrandstandCreator : public MyUI
 {
     Q_OBJECT
     QML_ELEMENT
-    /// One template for each spectator kind, in the order of the kinds' first appearance.
+    /// The looks of the parts, one template each.
+    FIELD(Picture, step)
+    FIELD(Picture, seat)
+    FIELD(Picture, rail)
+    /// One template for each spectator variation.
     FIELD_LIST(Picture, spectator)
     Q_PROPERTY(bool gpuInstancedMeshes MEMBER gpuInstancedMeshes)
 
 public:
     static constexpr int MaxKinds = 10;
     static constexpr int MaxInstances = 1023;
-    static constexpr auto SpectatorPrefix = "Spectator Variation";
+    static constexpr int SpectatorVariations = 2;
 
     GrandstandCreator();
+
+    /// Where every part of the stand stands, in drawing order: row by row from the top, a step, then each seat with
+    /// its spectator; the rail in front.
+    static const std::vector<StandPlace>& Layout();
 
     /// A spectator's bobbing speed, uniform from 0.45 to 1.2.
     static double RandomAnimatorSpeed();
@@ -65,7 +90,9 @@ protected:
 private:
     static int RandomIndex(int count);
     void Batch();
-    QList<QQuickItem*> LaidOut() const;
+    /// Unbatched, the stand's places become pictures of their own.
+    void LayOut();
+    Picture* LookOf(const StandPlace& place) const;
 
     std::vector<StandBatch> _geometry;
     std::vector<StandBatch> _spectators;

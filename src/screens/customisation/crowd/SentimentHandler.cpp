@@ -10,9 +10,20 @@ void SentimentHandler::AfterInitialize()
 {
     MyUI::AfterInitialize();
     for (QQuickItem* child : childItems())
-        if (auto* spectator = qobject_cast<Picture*>(child);
-            spectator && child->objectName().startsWith("Active Emotions"))
+        if (auto* spectator = qobject_cast<Picture*>(child))
             spectatorGO.append(spectator);
+    if (spectators.isEmpty() && !spectatorGO.isEmpty()) {
+        Log::Warning("The crowd has spectators but no variations to show them in.");
+        return;
+    }
+    for (int index = 0; index < spectatorGO.size(); ++index)
+        if (const QStringList& looks = VariationOf(index)->Looks(); !looks.isEmpty())
+            spectatorGO[index]->SetArt(looks.front());
+}
+
+const Spectators* SentimentHandler::VariationOf(int spectator) const
+{
+    return spectators.isEmpty() ? nullptr : spectators[spectator % spectators.size()];
 }
 
 void SentimentHandler::Cheering()
@@ -27,18 +38,14 @@ void SentimentHandler::Dissapointed()
 
 void SentimentHandler::Show(double from, double to)
 {
-    for (Picture* spectator : std::as_const(spectatorGO)) {
-        // The variation is the digit just after "Active Emotions ".
-        const QString name = spectator->objectName();
-        const int variation = name.size() > 16 && name[16].isDigit() ? name[16].digitValue() : -1;
-        if (variation < 0 || variation >= spectators.size()) {
-            Log::Warning("{0} names no variation of the crowd.", name);
-            continue;
-        }
-        const QStringList& looks = spectators[variation]->Looks();
+    for (int index = 0; index < spectatorGO.size(); ++index) {
+        const Spectators* variation = VariationOf(index);
+        if (!variation)
+            return;
+        const QStringList& looks = variation->Looks();
         const int look = int(std::floor(from + QRandomGenerator::global()->generateDouble() * (to - from)));
         if (look < looks.size())
-            spectator->SetArt(looks[look]);
+            spectatorGO[index]->SetArt(looks[look]);
     }
 }
 

@@ -16,8 +16,8 @@ public:
     const QStringList& Looks() const { return emotions; }
 };
 
-/// Switches a group of spectators between cheering and disappointed looks. Its children named "Active Emotions N..."
-/// are the spectators, N the number of their variation in `spectators`.
+/// Switches a group of spectators between cheering and disappointed looks. Its pictures are the spectators, side by
+/// side, the variations in `spectators` taking turns; at start each shows its variation's first look.
 class SentimentHandler : public MyUI
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ protected:
     void AfterInitialize() override;
 
 private:
+    const Spectators* VariationOf(int spectator) const;
     /// Gives each spectator the look at floor(r), r uniform from `from` to `to`.
     void Show(double from, double to);
 
