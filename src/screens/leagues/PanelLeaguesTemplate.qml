@@ -31,7 +31,6 @@ PanelLeagues {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Spinner { anchors.centerIn: parent; visible: list.loading && list.count === 0 }
                 EmptyState {
                     id: placeholder
                     anchors.centerIn: parent

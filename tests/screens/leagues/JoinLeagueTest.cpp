@@ -3,6 +3,7 @@
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
 namespace {
@@ -88,6 +89,40 @@ TEST_F(JoinLeague, AFailedPageIsAskedForAgainAndASearchDropsTheAnswerOnItsWay)
     ASSERT_EQ(Found().Count(), 7);
     for (int index = 0; index < Found().Count(); ++index)
         EXPECT_TRUE(Found().CellAt<ViewJoinLeague>(index)->Data().LeagueName->startsWith(QString::fromUtf8("Kadıköy")));
+}
+
+TEST_F(JoinLeague, ASearchOnItsWayIsNotShownAsFindingNothing)
+{
+    LaunchSignedIn(server.NewPlayer());
+    OpenSearch();
+    server.SetDelay(Opcodes::GetAllLeagueList, 2s);
+    SearchFor(QString::fromUtf8("Kadıköy"));
+    Advance(1s);
+    EXPECT_TRUE(Found().Loading());
+    EXPECT_FALSE(Shows(Tr("TXT_PANEL_JOIN_LEAGUE_EMPTY")));
+    Advance(2s);
+    Settle();
+    EXPECT_FALSE(Found().Loading());
+    EXPECT_EQ(Found().Count(), 7);
+
+    server.Fail(Opcodes::GetAllLeagueList, int(LeagueErrorCodes::ServerError), devserver::Times::Once);
+    SearchFor(QString::fromUtf8("Beşiktaş"));
+    Advance(3s);
+    Settle();
+    EXPECT_FALSE(Found().Loading()) << "a refused search ends its wait";
+}
+
+TEST_F(JoinLeague, BackFromTheSearchLandsOnTheLeagues)
+{
+    LaunchSignedIn(server.NewPlayer());
+    for (int round = 0; round < 2; ++round) {
+        OpenSearch();
+        TapField("btnBack");
+        WaitUntilGone<PanelJoinLeague>();
+        Settle();
+        EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::Leagues) << "round " << round;
+        EXPECT_TRUE(Find<PanelLeagues>());
+    }
 }
 
 TEST_F(JoinLeague, AWrongPasswordKeepsThePromptOpenAndTheRightOneJoins)

@@ -7,6 +7,7 @@
 #include "screens/store/items/PackStoreItems.h"
 #include "support/journey/Journey.h"
 #include "ui/panels/data/RewardPanelData.h"
+#include "ui/widgets/paging/PageView.h"
 #include "user/state/UserJokers.h"
 
 namespace kestrova {
@@ -98,6 +99,37 @@ TEST_F(PanelStoreTest, OpeningShowsThePacksInOrderAndABuyIsGranted)
     WaitFor<DialogStandardInfo>();
     EXPECT_TRUE(Shows(Tr("TXT_STORE_PURCHASE_DONE")));
     EXPECT_EQ(server.Count(Opcodes::GetBundlesWithProductId), 1);
+}
+
+TEST_F(PanelStoreTest, ASlidingPacksTitleHoldsStillAboveItsSlidingCards)
+{
+    PanelStore& store = OpenStore();
+    Settle();
+    StorePack* triple = PackOf(store, PackType::Triple);
+    ASSERT_TRUE(triple);
+    auto* header = triple->property("objStandartPack").value<QQuickItem*>();
+    PageView& pages = *store.Slider()->findChild<PageView*>();
+    const double left = pages.mapToScene({}).x();
+    // The banner is the slider's first page, so the pack has a page before it.
+    const int page = int(std::lround(triple->x() / triple->width()));
+    ASSERT_GT(page, 0);
+    const double shown = pages.PositionOf(page);
+    const double before = pages.PositionOf(page - 1);
+    pages.SetPosition(shown);
+    EXPECT_NEAR(header->mapToScene({}).x(), left, 1);
+    EXPECT_EQ(header->opacity(), 1);
+    EXPECT_TRUE(header->isEnabled());
+
+    // A quarter of the way to the page before it.
+    pages.SetPosition(shown + (before - shown) / 4);
+    EXPECT_GT(triple->mapToScene({}).x(), left + 10) << "the cards are on their way";
+    EXPECT_NEAR(header->mapToScene({}).x(), left, 1);
+    EXPECT_GT(header->opacity(), 0.3);
+    EXPECT_LT(header->opacity(), 0.7);
+    pages.SetPosition(before);
+    EXPECT_NEAR(header->mapToScene({}).x(), left, 1);
+    EXPECT_EQ(header->opacity(), 0);
+    EXPECT_FALSE(header->isEnabled()) << "a hidden title's button leaves the shown one its taps";
 }
 
 TEST_F(PanelStoreTest, ABillingServiceThatFailsIsAWarningAndTheStoreStillOpens)

@@ -55,6 +55,7 @@ InnerPanelFanLeagueTribune {
             endPadding: Theme.edge
             emptyIcon: "groups"
             emptyKey: "TXT_FAN_LEAGUE_NO_FANS"
+            spins: false
         }
     }
 }

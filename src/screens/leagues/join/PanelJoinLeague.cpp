@@ -69,6 +69,7 @@ Task<> PanelJoinLeague::GetData()
         co_return; // a new search has asked for its own first page
     if (answer.HasError()) {
         _paging.Failed(page);
+        scroller->SetLoading(false);
         co_return;
     }
     const std::vector<ReceiveDataJoinLeagueView> rows = Items(answer.data);
@@ -90,6 +91,8 @@ void PanelJoinLeague::Clear()
     _sendingData.Text = std::nullopt;
     _datas.clear();
     scroller->ReloadFromStart(0);
+    // Until the first page of the new search has come, the list is not empty but unknown.
+    scroller->SetLoading(true);
     // Whatever is on its way answers the earlier search.
     _paging.Restart();
 }

@@ -22,6 +22,7 @@ PanelJoinLeague {
                 endPadding: Theme.edge
                 emptyIcon: "search_off"
                 emptyKey: "TXT_PANEL_JOIN_LEAGUE_EMPTY"
+                spins: false
             }
         }
     }

@@ -44,6 +44,7 @@ NewInnerPanelRanking {
             endPadding: Theme.edge
             emptyIcon: "leaderboard"
             emptyKey: "TXT_RANKING_EMPTY"
+            spins: false
         }
     }
     ColumnLayout {

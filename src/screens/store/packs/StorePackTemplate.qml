@@ -24,6 +24,10 @@ StorePack {
     /// The layout's heights are given for a 1080-wide screen.
     readonly property real unit: root.Window.width > 0 ? root.Window.width / 1080 : 1
     readonly property Item shownHeader: legendHeader.visible ? legendHeader : header
+    /// How far the store's slider has carried this pack from its place. Its header holds still above the sliding
+    /// cards and fades into the next page's.
+    readonly property real slid: root.parent && root.parent.parent instanceof PageView ? root.x + root.parent.x : 0
+    readonly property real headerOpacity: Math.max(0, 1 - 2 * Math.abs(root.slid) / Math.max(root.width, 1))
     readonly property real itemsHeight: legendItems.visible ? Math.max(legendItems.implicitHeight + (root.contentPaddingTop + root.contentPaddingBottom) * root.unit, root.contentMinimumHeight * root.unit) : Math.max(items.implicitHeight, root.contentMinimumHeight * root.unit, root.standartContentMinimumHeight > 0 ? root.standartContentMinimumHeight * root.unit - root.shownHeader.height - Theme.step : 0)
 
     Layout.fillWidth: true
@@ -46,7 +50,11 @@ StorePack {
     }
     RowLayout {
         id: header
+        x: -root.slid
         y: banner.visible ? banner.height + Theme.gap : 0
+        opacity: root.headerOpacity
+        // The headers of the pages out of sight rest over the shown one and must not take its taps.
+        enabled: root.headerOpacity > 0.5
         width: root.width
         height: Theme.touch
 
@@ -55,7 +63,10 @@ StorePack {
     }
     Card {
         id: legendHeader
+        x: header.x
         y: header.y
+        opacity: root.headerOpacity
+        enabled: header.enabled
         width: root.width
         height: legendRow.implicitHeight + 2 * Theme.step
         visible: false

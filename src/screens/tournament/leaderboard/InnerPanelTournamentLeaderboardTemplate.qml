@@ -62,7 +62,6 @@ InnerPanelTournamentLeaderboard {
                 spacing: Theme.step
                 endPadding: Theme.gap
             }
-            Spinner { anchors.centerIn: parent; visible: root.loading }
             EmptyState { anchors.centerIn: parent; visible: root.empty && !root.loading; icon: "leaderboard"; textKey: "TXT_PANEL_TOURNAMENT_LEADERBOARD_EMPTY" }
         }
     }
