@@ -35,7 +35,9 @@ inline void StartApplicationOnce()
     qputenv("LC_ALL", "C.UTF-8");
     static const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
-    static const QGuiApplication application(argc, argv);
+    // Left standing at exit, as are the rigs that use it: the globals of Qt that the fonts and the sockets of a
+    // whole client need are gone by the time that the static objects are destroyed.
+    [[maybe_unused]] static const auto* application = new QGuiApplication(argc, argv);
     static const Log::Sink quiet = Log::SetSink([](Log::Level, const QString&) {});
 }
 

@@ -1,67 +1,110 @@
-// Follows arbitrary deep links, and delivers arbitrary push messages, as the system would hand them to the app. The
-// first byte picks which: 0 a link, 1 a message whose data are the pairs of the texts between zero bytes, 2 a
-// message without data. Nothing crashes; a link is followed once; a message that names a panel by a number selects
-// it, and any other selects none.
+// Follows arbitrary deep links, and delivers arbitrary push messages, as the system would hand them to a signed-in
+// client against the development server. The first byte picks which: 0 a link, 1 a message whose data are the pairs
+// of the texts between zero bytes, 2 a message without data. A link restarts the game and Home follows it; a message
+// is followed from Home at the next start. Nothing crashes; a link is taken once; and the screen that opens is the one
+// that the link or message names by its number, when a feature registers it and it opens without a record, or none.
 
 #include "FuzzRig.h"
-#include "analytics/AnalyticsContext.h"
-#include "core/Async.h"
-#include "foundation/storage/LocalPrefs.h"
 #include "platform/AppLinks.h"
+#include "platform/PushMessaging.h"
+#include "screens/home/PanelHome.h"
 #include "session/notifications/FirebaseInitializer.h"
-#include "support/platform/FakePlatform.h"
+#include "support/base/SanitizerOptions.h"
+#include "support/journey/Journey.h"
 #include "ui/panels/links/DeepLinkManager.h"
+#include "ui/panels/navigation/PanelService.h"
+
+#include <QRegularExpression>
+
+#include <set>
 
 using namespace kestrova;
 
 namespace {
 
-struct Rig : FuzzRig
+struct Rig : Journey
 {
     Rig()
     {
-        StartPlatform();
-        opener = &services.Add<FakeUrlOpener>();
-        services.Add<LocalPrefs>();
-        services.Add<AnalyticsContext>();
-        services.Add<FirebaseInitializer>();
-        services.Add<DeepLinkManager>();
-        Await(Start(FirebaseInitializer::Instance()));
+        LaunchSignedIn();
+        for (const PanelTypes type : EnumValues<PanelTypes>())
+            if (PanelService::IsRegistered(type) && !standIns.contains(type) && PanelService::ProviderOf(type).open)
+                openable.insert(type);
+        // A number that no feature registers opens nothing, as in the game.
+        for (const PanelTypes type : standIns)
+            PanelService::ProviderOf(type) = {};
+        PanelHome::QueueingTutorials.Subscribe(&owner, [this] { ++starts; });
+        PanelService::PanelActivated.Subscribe(&owner, [this](PanelTypes type, MyUI*, const PanelData&) {
+            if (type != PanelTypes::Home)
+                activated.push_back(type);
+        });
+        // What comes up at every start of its own accord, such as the popups of the day, is the same for every input.
+        static const std::set<PanelTypes> comesUp = [this] {
+            Restart();
+            Settle();
+            return std::set<PanelTypes>(activated.begin(), activated.end());
+        }();
+        background = comesUp;
+        activated.clear();
     }
 
-    static Task<> Start(FirebaseInitializer* push)
-    {
-        while (!push->HasStartEnded())
-            co_await NextFrame();
-    }
+    void TestBody() override {}
 
-    FakeUrlOpener* opener = nullptr;
+    std::set<PanelTypes> openable;
+    std::set<PanelTypes> background;
+    std::vector<PanelTypes> activated;
+    /// How often Home has started the game.
+    int starts = 0;
 };
+
+/// The screen that a text names when it is nothing but the digits of a number that opens without a record. A text of
+/// another form may still name one, which `MayName` tells.
+std::optional<PanelTypes> Named(const Rig& rig, const QString& text, const QString& prefix = {})
+{
+    const QRegularExpression plain('^' + QRegularExpression::escape(prefix) + "([1-9][0-9]{0,5})$");
+    const auto match = plain.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto type = static_cast<PanelTypes>(match.captured(1).toInt());
+    return rig.openable.contains(type) && type != PanelTypes::Home ? std::optional(type) : std::nullopt;
+}
+
+/// Whether a text of an odd form, such as "+12" or "/0012", may name `type`: its digits are in the text.
+bool MayName(const Rig& rig, const QString& text, PanelTypes type)
+{
+    return rig.openable.contains(type) && text.contains(QString::number(static_cast<int>(type)));
+}
+
+/// After the game has come back to Home: the screen that opened is the one expected, and no other came up.
+void Judge(Rig& rig, const QString& text, std::optional<PanelTypes> expected)
+{
+    rig.Settle();
+    std::vector<PanelTypes> opened;
+    for (const PanelTypes type : rig.activated)
+        if (!rig.background.contains(type) || (expected && type == *expected))
+            opened.push_back(type);
+    if (expected)
+        Insist(opened.size() == 1 && opened.front() == *expected);
+    else
+        Insist(opened.empty() || (opened.size() == 1 && MayName(rig, text, opened.front())));
+}
 
 void FollowLink(Rig& rig, const QString& url)
 {
+    const int starts = rig.starts;
     AppLinks::Instance()->LinkReceived.Raise(url);
-    DeepLinkManager& links = *DeepLinkManager::Instance();
-    Insist(links.HasPendingDeepLink() == !url.isEmpty());
-    const auto follow = links.GetPendingDeepLink();
-    Insist(!links.HasPendingDeepLink());
-    try {
-        // There are no panels to open here: a link that names one fails for the want of the panel service.
-        rig.Await(follow());
-    } catch (const Error&) {
-    }
+    Insist(rig.RunUntil([&] { return rig.starts > starts; }, 30s));
+    rig.WaitUntilSignedIn();
+    Judge(rig, url, Named(rig, url, "kestrova://panel_open/"));
+    Insist(!DeepLinkManager::Instance()->HasPendingDeepLink());
 }
 
-void DeliverMessage(const std::optional<QMap<QString, QString>>& data)
+void DeliverMessage(Rig& rig, const std::optional<QMap<QString, QString>>& data)
 {
-    FirebaseInitializer& push = *FirebaseInitializer::Instance();
-    push.SetDeepLinkSelectedType(PanelTypes::Default);
     PushMessaging::Instance()->MessageReceived.Raise(data ? std::optional(PushMessage{data}) : std::nullopt);
-    bool isNumber = false;
-    const int panel = data && data->contains(FirebaseInitializer::PANEL_LINK)
-                          ? data->value(FirebaseInitializer::PANEL_LINK).toInt(&isNumber)
-                          : 0;
-    Insist(push.DeepLinkSelectedType() == static_cast<PanelTypes>(isNumber ? panel : 0));
+    rig.Restart();
+    const QString link = data ? data->value(FirebaseInitializer::PANEL_LINK) : QString();
+    Judge(rig, link, Named(rig, link));
 }
 
 QMap<QString, QString> Pairs(const QByteArray& bytes)
@@ -77,18 +120,18 @@ QMap<QString, QString> Pairs(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    PrepareTestEnvironment();
     StartApplicationOnce();
-    static Rig rig;
     if (size == 0)
         return 0;
+    // A client of its own for each input, so that an input does the same whatever came before it.
+    Rig rig;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     if (data[0] == 0)
         FollowLink(rig, QString::fromUtf8(bytes));
     else if (data[0] == 1)
-        DeliverMessage(Pairs(bytes));
+        DeliverMessage(rig, Pairs(bytes));
     else if (data[0] == 2)
-        DeliverMessage(std::nullopt);
-    // Links that leave the app are only noted, and the notes would pile up from one input to the next.
-    rig.opener->opened.clear();
+        DeliverMessage(rig, std::nullopt);
     return 0;
 }

@@ -23,6 +23,18 @@ void DeliverQtEvents()
 
 } // namespace
 
+void PrepareTestEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The rig serves a window's requests to draw by the stepped clock. The platform's own timer for a request would
+    // deliver it once more in real time, when it happens to expire, so it is set beyond any test's length.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "86400000");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "Europe/Istanbul");
+}
+
 CoreRig::CoreRig() : clock(QDateTime(QDate(2026, 12, 23), QTime(9, 0), Qt::UTC)), loop(clock)
 {
     const bool echo = qEnvironmentVariableIsSet("KESTROVA_LOG");

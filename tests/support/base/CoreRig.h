@@ -17,6 +17,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace kestrova {
 
+/// What a program that drives the client by the stepped clock sets before its application starts: no screen, a
+/// window that draws only when the rig runs a frame, and the locale and time zone that the tests are written for.
+void PrepareTestEnvironment();
+
 /// A test with a frame loop on a stepped clock, a temporary folder and the log. A failed test prints the end of the
 /// log; KESTROVA_LOG=1 prints all of it as it is written.
 class CoreRig : public testing::Test
