@@ -1,10 +1,16 @@
 #include "devserver/Ids.h"
+#include "devserver/World.h"
+#include "devserver/leagues/LeagueStore.h"
+#include "engine/controls/InputField.h"
+#include "engine/controls/RecyclingList.h"
 #include "foundation/language/Language.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "protocol/records/AccountRecords.h"
+#include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/missions/PanelMissions.h"
 #include "screens/missions/ViewMissionsBase.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
+#include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "support/journey/Journey.h"
@@ -91,6 +97,68 @@ std::function<void(Refusals&)> SayNoWhenAsked(std::function<void(Refusals&)> ask
     };
 }
 
+// A code typed into the open code screen and sent.
+void EnterCode(Refusals& rig)
+{
+    qobject_cast<InputField*>(rig.Field("iFVerify"))->SetText("123456");
+    rig.Frames(2);
+    rig.TapField("btnSend");
+}
+
+// A number that no account has, typed into the open phone screen and sent with `button`.
+std::function<void(Refusals&)> SubmitNumber(const char* button)
+{
+    return [button](Refusals& rig) {
+        rig.Fill("iFgsmNo", "5559990011");
+        rig.TapField(button);
+    };
+}
+
+// The open code screen's window runs out, and a new code is asked for.
+void AskForNewCode(Refusals& rig)
+{
+    rig.Advance(121s);
+    rig.Settle();
+    rig.TapField("btnSendAgain");
+}
+
+// The standings of a league that the player owns, beside one rival.
+void OpenOwnLeague(Refusals& rig)
+{
+    devserver::League& league =
+        rig.server.State().leagues.Create("Salı Akşamı", "Kim kazanır?", "gizli1", false, rig.server.DemoPlayer().id);
+    league.members.push_back(devserver::IdOf(devserver::IdKind::Rival, 1));
+    rig.Open(PanelTypes::LeagueDetail,
+             PanelLeagueDetailProvider::Data{
+                 league.id, ReceiveDataLeagueDetail{.isUserOwnerOfTheLeague = true, .isUserInThisLeague = true}});
+}
+
+// The owner ticks the rival's row and removes him.
+void RemoveTheRival(Refusals& rig)
+{
+    rig.TapField("btnInfo");
+    rig.Settle();
+    rig.TapField("btnnSelectLeagueMembers");
+    rig.Settle();
+    auto& list = *rig.Find<PanelLeagueDetail>()->findChild<RecyclingList*>();
+    for (int index = 0; index < list.Count(); ++index)
+        if (auto* row = list.CellAt<ViewLeagueDetail>(index); row && row->Data().Id != rig.server.DemoPlayer().id) {
+            rig.Tap(rig.Field("toggleSelect", row));
+            break;
+        }
+    rig.TapField("btnRemovePlayerFromLeague");
+}
+
+// A member leaves through the league's facts.
+void LeaveTheLeague(Refusals& rig)
+{
+    rig.TapField("btnInfo");
+    rig.Settle();
+    rig.TapField("btnLeaveLeague");
+    // The server ends the leave's loading wait with this, whatever its answer.
+    rig.server.Push<Opcodes::UserLeagueChanged>(OptionalList<Guid>{std::vector{RefusedLeague}});
+}
+
 void OpenOwnLeagueSettings(Refusals& rig)
 {
     rig.Open(PanelTypes::CreateLeague,
@@ -105,17 +173,17 @@ const Refusal RefusalTable[] = {
          rig.Open(PanelTypes::PartnerCardOtp,
                   PanelPartnerCardOtpProvider::Data{CardAddRemoveState::Remove, RefusedPlate, RefusedPlate});
      },
-     SayNo<Opcodes::RemoveViRivo>(), "CannotRemove", "TXT_DIALOG_PARTNER_CARD_CANCEL",
+     SayNoWhenAsked<Opcodes::RemoveViRivo>(EnterCode), "CannotRemove", "TXT_DIALOG_PARTNER_CARD_CANCEL",
      [](Refusals&) {
          EXPECT_EQ(Text(Refusals::Account().ViRivoPlateNo()), RefusedPlate);
          EXPECT_TRUE(Refusals::Account().HasPartnerCard());
      }},
     {"LeaveLeague",
      [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
-     SayNo<Opcodes::LeaveLeague>(), "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER"},
-    {"KickFromLeague",
-     [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
-     SayNo<Opcodes::KickFromLeague>(), "TXT_KIT_REFUSED", "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER"},
+     SayNoWhenAsked<Opcodes::LeaveLeague>(LeaveTheLeague), "TXT_KIT_REFUSED",
+     "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER"},
+    {"KickFromLeague", OpenOwnLeague, SayNoWhenAsked<Opcodes::KickFromLeague>(RemoveTheRival), "TXT_KIT_REFUSED",
+     "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER"},
     {"UpdateLeague", OpenOwnLeagueSettings,
      SayNoWhenAsked<Opcodes::UpdateLeague>([](Refusals& rig) { rig.TapField("btnUpdateLeague"); }),
      "TXT_DIALOG_PANEL_LEAGUE_ERROR_7", "TXT_DIALOG_PANEL_LEAGUE_UPDATED_TITLE"},
@@ -124,7 +192,15 @@ const Refusal RefusalTable[] = {
          rig.TapField("btnYes");
      }),
      "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION"},
-    {"OracleEstimate", [](Refusals& rig) { rig.Open(PanelTypes::FootballSeerMan); }, SayNo<Opcodes::OracleEstimate>(),
+    {"OracleEstimate", [](Refusals& rig) { rig.Open(PanelTypes::FootballSeerMan); },
+     SayNoWhenAsked<Opcodes::OracleEstimate>([](Refusals& rig) {
+         // The picks go once every open match has one.
+         for (int card = 0; card < 20 && ViewEventsAnimationFootballSeerMan::Instance(); ++card) {
+             rig.TapField("btnHomeTeam");
+             rig.Advance(1s);
+             rig.Settle();
+         }
+     }),
      "TXT_SEER_NOT_SAVED", "TXT_DIALOG_SEER_SAVE_SUCCESSFUL_DESCRIPTION",
      [](Refusals&) { EXPECT_FALSE(Refusals::Reported("oracle_join")); }},
     {"SendPromotionCodeInTheDialog", [](Refusals&) { DialogEnterPromoCode::Show(); },
@@ -141,17 +217,21 @@ const Refusal RefusalTable[] = {
          EXPECT_FALSE(Refusals::Reported((name + "_code_success").toStdString()));
          EXPECT_TRUE(Refusals::Reported((name + "_code_fail").toStdString()));
      }},
-    {"ForgotPassword", [](Refusals& rig) { rig.Open(PanelTypes::ForgotPassword); }, SayNo<Opcodes::ForgotPassword>(),
+    {"ForgotPassword", [](Refusals& rig) { rig.Open(PanelTypes::ForgotPassword); },
+     SayNoWhenAsked<Opcodes::ForgotPassword>([](Refusals& rig) {
+         rig.Fill("iFeMail", "oyuncu@example.com");
+         rig.TapField("btnContinueToSendingMail");
+     }),
      "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_PASSWORD_RESET_EMAIL"},
     {"LoginWithSms",
      [](Refusals& rig) { rig.Open(PanelTypes::GsmSignIn); },
-     SayNo<Opcodes::LoginWithSms>(),
+     SayNoWhenAsked<Opcodes::LoginWithSms>(SubmitNumber("btnSubmit")),
      "TXT_KIT_REFUSED",
      {},
      [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGsmotpNew>()); }},
     {"RegisterWithSms",
      [](Refusals& rig) { rig.Open(PanelTypes::GsmSignUp); },
-     SayNo<Opcodes::RegisterWithSms>(),
+     SayNoWhenAsked<Opcodes::RegisterWithSms>(SubmitNumber("btnSubmit")),
      "TXT_KIT_REFUSED",
      {},
      [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGsmotpNew>()); }},
@@ -167,12 +247,12 @@ const Refusal RefusalTable[] = {
          rig.Open(PanelTypes::GsmLinkYourAccountOtp,
                   PanelGsmLinkYourAccountOtpProvider::Data{Guid(), "90", "5551112233"});
      },
-     SayNo<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(),
+     SayNoWhenAsked<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(AskForNewCode),
      "TXT_KIT_REFUSED",
      {}},
     {"LinkGuestAccountToSms",
      [](Refusals& rig) { rig.Open(PanelTypes::GsmLinkYourAccount); },
-     SayNo<Opcodes::LinkGuestAccountToSms>(),
+     SayNoWhenAsked<Opcodes::LinkGuestAccountToSms>(SubmitNumber("btnLinkYourAccount")),
      "TXT_KIT_REFUSED",
      {},
      [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMLinkYourAccountOTP>()); }},
