@@ -6,7 +6,7 @@
 #include "core/Log.h"
 #include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/DialogPanelViRivoWarning.h"
@@ -54,10 +54,9 @@ void PanelPartnerCard::Registration()
     for (PanelViRivoBaseView* view : views)
         view->ViewClicked.Subscribe(this, &PanelPartnerCard::SetClickableStates);
 
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::GetViRivoOtp>(this, &PanelPartnerCard::OnCodeRequested);
-    server.RegisterHandler<Opcodes::GetEarnedPartnerCardBudget>(this, &PanelPartnerCard::OnEarnedBudget);
-    server.RegisterHandler<Opcodes::GetWeeklyBudgetDetails>(this, &PanelPartnerCard::OnBreakdown);
+    // Also the answer to the code screen's request once a card is linked, which shows what the new card earned.
+    ServerManager::Instance()->RegisterHandler<Opcodes::GetEarnedPartnerCardBudget>(this,
+                                                                                    &PanelPartnerCard::OnEarnedBudget);
     OnPlateChanged(iFLicensePlate->Text());
 }
 
@@ -67,12 +66,15 @@ void PanelPartnerCard::AfterInitialize()
     AskForBreakdown();
 }
 
-void PanelPartnerCard::AskForBreakdown()
+Task<> PanelPartnerCard::AskForBreakdown()
 {
-    if (const std::optional<Guid> week = SessionWeek::Instance()->CurrentWeekId())
-        ServerManager::Instance()->Send<Opcodes::GetWeeklyBudgetDetails>(week, {.whenAllowed = true});
-    else
+    const std::optional<Guid> week = SessionWeek::Instance()->CurrentWeekId();
+    if (!week) {
         Log::Warning("The partner card has no current week to ask the budget of");
+        co_return;
+    }
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(week, {.whenAllowed = true});
+    OnBreakdown(answer.data, answer.error);
 }
 
 // A plate that passes is shown trimmed and in capitals by the Turkish rules; one that does not stays as typed.
@@ -93,16 +95,20 @@ void PanelPartnerCard::OnPlateChanged(const QString& text)
 
 void PanelPartnerCard::AskForRegistrationCode()
 {
-    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(
-        PanelPartnerCardOTP::CodeRequest(CardAddRemoveState::Add, iFLicensePlate->Text()));
+    AskForCode(CardAddRemoveState::Add);
 }
 
 Task<> PanelPartnerCard::AskForRemoval()
 {
-    if (!co_await Dialogs::Ask(DialogYesNoType::Partnercardcancellation))
-        co_return;
-    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(
-        PanelPartnerCardOTP::CodeRequest(CardAddRemoveState::Remove, iFLicensePlate->Text()));
+    if (co_await Dialogs::Ask(DialogYesNoType::Partnercardcancellation))
+        AskForCode(CardAddRemoveState::Remove);
+}
+
+Task<> PanelPartnerCard::AskForCode(CardAddRemoveState state)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetViRivoOtp>(
+        PanelPartnerCardOTP::CodeRequest(state, iFLicensePlate->Text()));
+    OnCodeRequested(answer.data, answer.error);
 }
 
 void PanelPartnerCard::CheckFuel()

@@ -7,6 +7,7 @@
 #include "protocol/records/PartnerRecords.h"
 #include "screens/partner_card/PartnerCardSteps.h"
 #include "ui/panels/base/StandalonePanel.h"
+#include "ui/panels/data/AccountPanelData.h"
 
 namespace kestrova {
 
@@ -60,8 +61,9 @@ private:
     void OnPlateChanged(const QString& text);
     void AskForRegistrationCode();
     Task<> AskForRemoval();
+    Task<> AskForCode(CardAddRemoveState state);
     void CheckFuel();
-    void AskForBreakdown();
+    Task<> AskForBreakdown();
     void OnCodeRequested(const std::optional<bool>& sent, ErrorByte error);
     void ShowCodeRequestError(std::uint8_t error);
     void ShowCardInstructions();

@@ -5,7 +5,7 @@
 #include "foundation/language/Language.h"
 #include "game/squad/JokerService.h"
 #include "game/store/PurchaseManager.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/state/LegendStatus.h"
@@ -30,12 +30,6 @@ void PanelPartnerCardOTP::Registration()
     btnBackToPrevPanel->Clicked.Subscribe(this, &PanelPartnerCardOTP::DeActivate);
     codeEntry->CodeSubmitted.Subscribe(this, &PanelPartnerCardOTP::Send);
     codeEntry->NewCodeRequested.Subscribe(this, &PanelPartnerCardOTP::AskForNewCode);
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::GetViRivoOtp>(this, &PanelPartnerCardOTP::OnNewCode);
-    server.RegisterHandler<Opcodes::RegisterViRivoNew>(this, &PanelPartnerCardOTP::OnRegistered);
-    server.RegisterHandler<Opcodes::RemoveViRivo>(this, [this](const std::optional<bool>& removed, ErrorByte error) {
-        OnRemoved(RefusedAs(removed, error, ViRivoErrorCodes::CannotRemove));
-    });
 }
 
 void PanelPartnerCardOTP::AfterInitialize()
@@ -55,9 +49,11 @@ GetViRivoOtpData PanelPartnerCardOTP::CodeRequest(CardAddRemoveState state, cons
 }
 
 // Asking again sends a new code, for the one sent first may have expired; the countdown has started over already.
-void PanelPartnerCardOTP::AskForNewCode()
+Task<> PanelPartnerCardOTP::AskForNewCode()
 {
-    ServerManager::Instance()->Send<Opcodes::GetViRivoOtp>(CodeRequest(_data.removeState, _data.plateNo));
+    const auto answer =
+        co_await ServerFetchHelper::Fetch<Opcodes::GetViRivoOtp>(CodeRequest(_data.removeState, _data.plateNo));
+    OnNewCode(answer.data, answer.error);
 }
 
 void PanelPartnerCardOTP::OnNewCode(const std::optional<bool>& sent, ErrorByte error)
@@ -66,14 +62,15 @@ void PanelPartnerCardOTP::OnNewCode(const std::optional<bool>& sent, ErrorByte e
         ShowRegisterErrorCodes(error.value_or(EnumNumber(ViRivoErrorCodes::CannotAccessViRivoService)));
 }
 
-void PanelPartnerCardOTP::Send(const QString& code)
+Task<> PanelPartnerCardOTP::Send(QString code)
 {
-    ServerManager& server = *ServerManager::Instance();
-    if (_data.removeState == CardAddRemoveState::Add)
-        server.Send<Opcodes::RegisterViRivoNew>(
+    if (_data.removeState == CardAddRemoveState::Add) {
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::RegisterViRivoNew>(
             ViRivoRegisterData{.CardNo = _data.cardNo, .PlateNo = _data.plateNo, .PinId = code});
-    else
-        server.Send<Opcodes::RemoveViRivo>(code);
+        co_return OnRegistered(answer.data, answer.error);
+    }
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::RemoveViRivo>(code);
+    OnRemoved(RefusedAs(answer.data, answer.error, ViRivoErrorCodes::CannotRemove));
 }
 
 void PanelPartnerCardOTP::OnRegistered(const std::optional<ViRivoRegisterReturnData>& data, ErrorByte error)

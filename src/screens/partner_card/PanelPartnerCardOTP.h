@@ -38,8 +38,8 @@ protected:
     void AfterInitialize() override;
 
 private:
-    void Send(const QString& code);
-    void AskForNewCode();
+    Task<> Send(QString code);
+    Task<> AskForNewCode();
     void OnNewCode(const std::optional<bool>& sent, ErrorByte error);
     void OnRegistered(const std::optional<ViRivoRegisterReturnData>& data, ErrorByte error);
     void OnRemoved(ErrorByte error);
