@@ -2,7 +2,7 @@
 
 #include "core/Async.h"
 #include "core/FrameLoop.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/onboarding/email/EmailForm.h"
 
@@ -17,7 +17,7 @@ int SecondsUntil(const QDateTime& time)
     return qRound(static_cast<double>(FrameLoop::Instance()->UtcNow().msecsTo(time)) / 1000);
 }
 
-void OnConfirmedLogin(const OptionalText&, ErrorByte error)
+void OnConfirmedLogin(ErrorByte error)
 {
     if (error)
         SignIn::ShowRefusal<LoginErrorCodes>(*error);
@@ -40,7 +40,6 @@ void PanelEmailConfirmation::Registration()
     btnSendAgainConfirmationMail->Clicked.Subscribe(this,
                                                     &PanelEmailConfirmation::OnBtnSendAgainConfirmationMailClicked);
     btnContinueToHomePanel->Clicked.Subscribe(this, &PanelEmailConfirmation::OnBtnContinueToHomePanelClicked);
-    ServerManager::Instance()->RegisterHandler<Opcodes::LoginWithEmailPassword>(this, &OnConfirmedLogin);
     // The sign-in screen has asked for the first one.
     OnMailSent();
 }
@@ -66,11 +65,12 @@ void PanelEmailConfirmation::OnBtnSendAgainConfirmationMailClicked()
     OnMailSent();
 }
 
-void PanelEmailConfirmation::OnBtnContinueToHomePanelClicked()
+Task<> PanelEmailConfirmation::OnBtnContinueToHomePanelClicked()
 {
     ReceiveDataLogin form = EmailForm(_eMail, _password);
     form.FirebaseToken = SignIn::PushToken();
-    ServerManager::Instance()->Send<Opcodes::LoginWithEmailPassword>(form);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithEmailPassword>(form);
+    OnConfirmedLogin(answer.error);
 }
 
 } // namespace kestrova

@@ -25,7 +25,7 @@ private:
     /// Says that an e-mail is on its way, and keeps another from being sent for a minute.
     Task<> OnMailSent();
     void OnBtnSendAgainConfirmationMailClicked();
-    void OnBtnContinueToHomePanelClicked();
+    Task<> OnBtnContinueToHomePanelClicked();
 
     QString _eMail;
     QString _password;

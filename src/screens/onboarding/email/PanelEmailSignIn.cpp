@@ -1,7 +1,7 @@
 #include "screens/onboarding/email/PanelEmailSignIn.h"
 
 #include "core/TextChecks.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/onboarding/email/EmailForm.h"
 #include "screens/onboarding/email/PanelEmailConfirmation.h"
@@ -34,8 +34,6 @@ void PanelEmailSignIn::Registration()
     iFPassword->Submitted.Subscribe(btnSignIn, &Button::Click);
     btnSignIn->Clicked.Subscribe(this, &PanelEmailSignIn::OnBtnSignInClicked);
     btnForgotPassword->Clicked.Subscribe(this, [] { PanelService::OpenPanel(PanelTypes::ForgotPassword); });
-    ServerManager::Instance()->RegisterHandler<Opcodes::LoginWithEmailPassword>(this,
-                                                                                &PanelEmailSignIn::OnLoginResponse);
 }
 
 void PanelEmailSignIn::CheckBtnSignInInteractable()
@@ -80,10 +78,11 @@ Task<> PanelEmailSignIn::OnBtnSignInClicked()
     ReceiveDataLogin form = EmailForm(iFeMail->Text(), iFPassword->Text());
     form.FirebaseToken = SignIn::PushToken();
     form = co_await SignIn::WithOrigin(form);
-    ServerManager::Instance()->Send<Opcodes::LoginWithEmailPassword>(form);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithEmailPassword>(form);
+    OnLoginResponse(answer.error);
 }
 
-void PanelEmailSignIn::OnLoginResponse(const OptionalText&, ErrorByte error)
+void PanelEmailSignIn::OnLoginResponse(ErrorByte error)
 {
     if (!error)
         return;

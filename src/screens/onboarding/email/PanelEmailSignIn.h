@@ -27,7 +27,7 @@ private:
     void OnIFEMailEndEdited(const QString& text);
     void OnIFPasswordEndEdited(const QString& text);
     Task<> OnBtnSignInClicked();
-    void OnLoginResponse(const OptionalText& token, ErrorByte error);
+    void OnLoginResponse(ErrorByte error);
     void AllowSignIn() { btnSignIn->SetInteractable(true); }
 };
 

@@ -1,7 +1,7 @@
 #include "screens/onboarding/email/PanelForgotPassword.h"
 
 #include "foundation/language/Language.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
@@ -32,14 +32,13 @@ void PanelForgotPassword::Registration()
     FormPanel::Registration();
     iFeMail->Submitted.Subscribe(btnContinueToSendingMail, &Button::Click);
     btnContinueToSendingMail->Clicked.Subscribe(this, &PanelForgotPassword::OnBtnContinueClicked);
-    ServerManager::Instance()->RegisterHandler<Opcodes::ForgotPassword>(
-        this, &PanelForgotPassword::OnReceiveForgotPasswordStatus);
 }
 
-void PanelForgotPassword::OnBtnContinueClicked()
+Task<> PanelForgotPassword::OnBtnContinueClicked()
 {
-    ServerManager::Instance()->Send<Opcodes::ForgotPassword>(iFeMail->Text().trimmed());
     btnContinueToSendingMail->SetInteractable(false);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::ForgotPassword>(iFeMail->Text().trimmed());
+    OnReceiveForgotPasswordStatus(answer.data, answer.error);
 }
 
 void PanelForgotPassword::OnReceiveForgotPasswordStatus(std::optional<bool> sent, ErrorByte error)

@@ -17,7 +17,7 @@ protected:
     void Registration() override;
 
 private:
-    void OnBtnContinueClicked();
+    Task<> OnBtnContinueClicked();
     void OnReceiveForgotPasswordStatus(std::optional<bool> status, ErrorByte error);
 };
 

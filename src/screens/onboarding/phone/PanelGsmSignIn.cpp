@@ -1,31 +1,22 @@
 #include "screens/onboarding/phone/PanelGsmSignIn.h"
 
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
-#include "screens/onboarding/phone/PanelGsmotpNew.h"
-#include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
-
-void PanelGsmSignIn::Registration()
-{
-    PhonePanel::Registration();
-    ServerManager::Instance()->RegisterHandler<Opcodes::LoginWithSms>(this, &PanelGsmSignIn::OnLoginWithSms);
-}
 
 Task<> PanelGsmSignIn::Submit()
 {
     btnSubmit->SetInteractable(false);
     const auto form = co_await SignIn::WithOrigin(SignIn::WithDevice(NumberForm()));
-    ServerManager::Instance()->Send<Opcodes::LoginWithSms>(form);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithSms>(form);
+    OnLoginWithSms(answer.data, answer.error);
 }
 
 void PanelGsmSignIn::OnLoginWithSms(std::optional<bool> sent, ErrorByte error)
 {
-    if (StandalonePanelService::TryGetPanel<PanelGsmotpNew>())
-        return;
     if (SaysNo(sent, error)) {
         btnSubmit->SetInteractable(phone->IsValid());
         Dialogs::ShowRefusal();
@@ -49,8 +40,7 @@ Task<> PanelGsmSignIn::OfferRegistration()
 {
     if (!co_await Dialogs::Ask(DialogYesNoType::Gsmnewaccount))
         co_return;
-    const auto form = co_await SignIn::WithOrigin(RegistrationForm());
-    ServerManager::Instance()->Send<Opcodes::RegisterWithSms>(form);
+    co_await Register(co_await SignIn::WithOrigin(RegistrationForm()));
 }
 
 Task<> PanelGsmSignIn::VerifyNumber()

@@ -11,7 +11,6 @@ class PanelGsmSignIn : public PhonePanel
     QML_ELEMENT
 
 protected:
-    void Registration() override;
     Task<> Submit() override;
 
 private:

@@ -1,25 +1,18 @@
 #include "screens/onboarding/phone/PanelGsmSignUpOld.h"
 
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "session/GameManager.h"
 #include "ui/panels/navigation/PanelService.h"
 
 namespace kestrova {
 
-void PanelGsmSignUpOld::Registration()
-{
-    PhonePanel::Registration();
-    ServerManager::Instance()->RegisterHandler<Opcodes::CheckIfPhoneNumberExists>(this,
-                                                                                  &PanelGsmSignUpOld::OnNumberChecked);
-}
-
 Task<> PanelGsmSignUpOld::Submit()
 {
     DataLoginWithSms form = NumberForm();
     form.qualityTypes = DeviceHelper::GetQualityType();
-    ServerManager::Instance()->Send<Opcodes::CheckIfPhoneNumberExists>(form);
-    return Completed();
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::CheckIfPhoneNumberExists>(form);
+    co_await OnNumberChecked(answer.data, answer.error);
 }
 
 void PanelGsmSignUpOld::OnRegistered()
@@ -38,8 +31,7 @@ Task<> PanelGsmSignUpOld::OnNumberChecked(bool taken, ErrorByte error)
         });
         co_return;
     }
-    const auto form = co_await SignIn::WithCity(RegistrationForm());
-    ServerManager::Instance()->Send<Opcodes::RegisterWithSms>(form);
+    co_await Register(co_await SignIn::WithCity(RegistrationForm()));
 }
 
 } // namespace kestrova

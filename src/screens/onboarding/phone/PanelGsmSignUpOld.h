@@ -11,7 +11,6 @@ class PanelGsmSignUpOld : public PhonePanel
     QML_ELEMENT
 
 protected:
-    void Registration() override;
     Task<> Submit() override;
     void OnRegistered() override;
 

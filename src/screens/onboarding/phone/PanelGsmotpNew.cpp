@@ -1,6 +1,6 @@
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
 
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
@@ -18,18 +18,31 @@ void RefuseCode(std::uint8_t error)
     TransitionPanelHandler::Instance()->Deactivate();
 }
 
-void OnCodeChecked(const OptionalText&, ErrorByte error)
+void OnCodeChecked(ErrorByte error)
 {
     if (error)
         RefuseCode<LoginErrorCodes>(*error);
 }
 
-void OnNumberVerified(const OptionalText&, ErrorByte error)
+void OnNumberVerified(ErrorByte error)
 {
     if (error)
         return RefuseCode<RegisterErrorCodes>(*error);
     GameManager::Instance()->MarkFirstRegistration();
     SignIn::ReportRegistration("GSM");
+}
+
+// A new code that the server could not send, or would not.
+template <class Codes>
+bool NewCodeRefused(std::optional<bool> sent, ErrorByte error)
+{
+    if (error)
+        SignIn::ShowRefusal<Codes>(*error);
+    else if (SaysNo(sent, error))
+        Dialogs::ShowRefusal();
+    else
+        return false;
+    return true;
 }
 
 } // namespace
@@ -39,24 +52,12 @@ void PanelGsmotpNew::Registration()
     FormPanel::Registration();
     codeEntry->CodeSubmitted.Subscribe(this, &PanelGsmotpNew::SendCode);
     codeEntry->NewCodeRequested.Subscribe(this, &PanelGsmotpNew::SendAgain);
-
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::LoginWithSmsotp>(this, &OnCodeChecked);
-    server.RegisterHandler<Opcodes::VerifyPhoneNumber>(this, &OnNumberVerified);
-    server.RegisterHandler<Opcodes::LoginWithSms>(this, [](std::optional<bool> sent, ErrorByte error) {
-        if (error)
-            SignIn::ShowRefusal<LoginErrorCodes>(*error);
-        else if (SaysNo(sent, error))
-            Dialogs::ShowRefusal();
-    });
-    server.RegisterHandler<Opcodes::ResendVerificationSms>(this, [this](std::optional<bool> sent, ErrorByte error) {
-        if (error)
-            SignIn::ShowRefusal<RegisterErrorCodes>(*error);
-        else if (SaysNo(sent, error))
-            Dialogs::ShowRefusal();
-        else
-            codeEntry->Clear();
-    });
+    // Also the answer to the sign-in screen's request for a new code, which opens this screen without waiting for it.
+    ServerManager::Instance()->RegisterHandler<Opcodes::ResendVerificationSms>(
+        this, [this](std::optional<bool> sent, ErrorByte error) {
+            if (!NewCodeRefused<RegisterErrorCodes>(sent, error))
+                codeEntry->Clear();
+        });
 }
 
 void PanelGsmotpNew::AfterInitialize()
@@ -76,21 +77,24 @@ Task<> PanelGsmotpNew::SendCode(QString code)
     co_await TransitionPanelHandler::Instance()->Activate();
     auto form = co_await SignIn::WithCity(DataVerifyPhoneNumber{NumberForm(), code});
     if (_data.state == GsmState::GsmSignIn) {
-        ServerManager::Instance()->Send<Opcodes::LoginWithSmsotp>(form);
-    } else {
-        form.FirebaseToken.reset();
-        ServerManager::Instance()->Send<Opcodes::VerifyPhoneNumber>(form);
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithSmsotp>(form);
+        co_return OnCodeChecked(answer.error);
     }
+    form.FirebaseToken.reset();
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::VerifyPhoneNumber>(form);
+    OnNumberVerified(answer.error);
 }
 
 Task<> PanelGsmotpNew::SendAgain()
 {
     auto form = co_await SignIn::WithCity(NumberForm());
     form.qualityTypes = {};
-    if (_data.state == GsmState::GsmSignIn)
-        ServerManager::Instance()->Send<Opcodes::LoginWithSms>(form);
-    else
-        ServerManager::Instance()->Send<Opcodes::ResendVerificationSms>(form);
+    if (_data.state == GsmState::GsmSignIn) {
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithSms>(form);
+        NewCodeRefused<LoginErrorCodes>(answer.data, answer.error);
+        co_return;
+    }
+    ServerManager::Instance()->Send<Opcodes::ResendVerificationSms>(form);
 }
 
 } // namespace kestrova

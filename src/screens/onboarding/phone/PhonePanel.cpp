@@ -1,6 +1,6 @@
 #include "screens/onboarding/phone/PhonePanel.h"
 
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
@@ -16,16 +16,17 @@ void PhonePanel::Registration()
     btnSubmit->Clicked.Subscribe(this, &PhonePanel::Submit);
     phone->Judged.Subscribe(btnSubmit, &Button::SetInteractable);
     phone->Submitted.Subscribe(btnSubmit, &Button::Click);
+}
 
-    ServerManager::Instance()->RegisterHandler<Opcodes::RegisterWithSms>(
-        this, [this](std::optional<bool> sent, ErrorByte error) {
-            if (error)
-                SignIn::ShowRefusal<RegisterErrorCodes>(*error);
-            else if (SaysNo(sent, error))
-                Dialogs::ShowRefusal();
-            else
-                OnRegistered();
-        });
+Task<> PhonePanel::Register(DataRegisterWithSms form)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::RegisterWithSms>(form);
+    if (answer.error)
+        SignIn::ShowRefusal<RegisterErrorCodes>(*answer.error);
+    else if (SaysNo(answer.data, answer.error))
+        Dialogs::ShowRefusal();
+    else
+        OnRegistered();
 }
 
 DataLoginWithSms PhonePanel::NumberForm() const

@@ -27,6 +27,8 @@ protected:
     DataLoginWithSms NumberForm() const;
     /// The same with the consents, the referral number and the rest of the device.
     DataRegisterWithSms RegistrationForm() const;
+    /// Signs the number up and waits for the answer; a success goes on to OnRegistered().
+    Task<> Register(DataRegisterWithSms form);
     void OpenCodeScreen(GsmState state) const;
 };
 
