@@ -1,7 +1,7 @@
 #include "screens/settings/linking/PanelGSMLinkYourAccount.h"
 
 #include "foundation/language/Language.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "ui/dialogs/Dialogs.h"
@@ -29,11 +29,6 @@ void PanelGSMLinkYourAccount::Registration()
     btnLinkYourAccount->Clicked.Subscribe(this, &PanelGSMLinkYourAccount::OnBtnSignUpClicked);
     phone->Judged.Subscribe(btnLinkYourAccount, &Button::SetInteractable);
     phone->Submitted.Subscribe(btnLinkYourAccount, &Button::Click);
-
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::CheckIfPhoneNumberExists>(this,
-                                                              &PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse);
-    server.RegisterHandler<Opcodes::LinkGuestAccountToSms>(this, &PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS);
 }
 
 void PanelGSMLinkYourAccount::OnShown()
@@ -53,24 +48,34 @@ Task<> PanelGSMLinkYourAccount::OnBtnSignUpClicked()
                                 .CountryId = _asked.countryId,
                                 .qualityTypes = DeviceHelper::GetQualityType(),
                                 .osType = OsTypes::Android};
-    ServerManager::Instance()->Send<Opcodes::CheckIfPhoneNumberExists>(co_await SignIn::WithCity(form));
+    const auto checked =
+        co_await ServerFetchHelper::Fetch<Opcodes::CheckIfPhoneNumberExists>(co_await SignIn::WithCity(form));
+    if (!IsFreeToLink(checked.data, checked.error))
+        co_return;
+    const auto linked = co_await ServerFetchHelper::Fetch<Opcodes::LinkGuestAccountToSms>(
+        DataLinkGuestAccountToSms{_asked.number, _asked.countryId, UserConsents::Instance()->IsTermOfUseAccepted(),
+                                  UserConsents::Instance()->IsKvkkAccepted()});
+    OnLinkYourAccountWithSMS(linked.data, linked.error);
 }
 
 // A refused check lets the same number be tried again.
-void PanelGSMLinkYourAccount::OnGetCheckPhoneNumberResponse(std::optional<bool> exists, ErrorByte error)
+bool PanelGSMLinkYourAccount::IsFreeToLink(std::optional<bool> exists, ErrorByte error)
 {
-    if (error || !exists)
-        return ApplyNumberRule();
-    if (_asked.phoneCode == TurkishPhoneCode && !_asked.number.startsWith('5'))
-        return Warn("TXT_DIALOG_CORRECT_GSM_FORMAT");
+    if (error || !exists) {
+        ApplyNumberRule();
+        return false;
+    }
+    if (_asked.phoneCode == TurkishPhoneCode && !_asked.number.startsWith('5')) {
+        Warn("TXT_DIALOG_CORRECT_GSM_FORMAT");
+        return false;
+    }
     if (*exists) {
         Warn("AlreadyVerified");
         phone->Clear();
-        return ApplyNumberRule();
+        ApplyNumberRule();
+        return false;
     }
-    ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToSms>(
-        DataLinkGuestAccountToSms{_asked.number, _asked.countryId, UserConsents::Instance()->IsTermOfUseAccepted(),
-                                  UserConsents::Instance()->IsKvkkAccepted()});
+    return true;
 }
 
 void PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS(std::optional<bool> sent, ErrorByte error)

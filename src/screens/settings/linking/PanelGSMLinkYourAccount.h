@@ -25,7 +25,7 @@ protected:
 private:
     void ApplyNumberRule() { btnLinkYourAccount->SetInteractable(phone->IsValid()); }
     Task<> OnBtnSignUpClicked();
-    void OnGetCheckPhoneNumberResponse(std::optional<bool> exists, ErrorByte error);
+    bool IsFreeToLink(std::optional<bool> exists, ErrorByte error);
     void OnLinkYourAccountWithSMS(std::optional<bool> status, ErrorByte error);
 
     /// The number that was last checked, as it was typed.

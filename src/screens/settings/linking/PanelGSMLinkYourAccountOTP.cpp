@@ -3,7 +3,7 @@
 #include "analytics/EventPublisher.h"
 #include "analytics/EventsConstants.h"
 #include "foundation/language/Language.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/Refusals.h"
 #include "screens/settings/linking/LinkAccount.h"
 #include "ui/dialogs/Dialogs.h"
@@ -16,12 +16,6 @@ void PanelGSMLinkYourAccountOTP::Registration()
     FormPanel::Registration();
     codeEntry->CodeSubmitted.Subscribe(this, &PanelGSMLinkYourAccountOTP::SendSmsToServer);
     codeEntry->NewCodeRequested.Subscribe(this, &PanelGSMLinkYourAccountOTP::OnBtnSendAgainClicked);
-
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber>(
-        this, &PanelGSMLinkYourAccountOTP::OnVerifyPhoneNumber);
-    server.RegisterHandler<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(
-        this, &PanelGSMLinkYourAccountOTP::OnResendSMS);
 }
 
 void PanelGSMLinkYourAccountOTP::AfterInitialize()
@@ -31,15 +25,17 @@ void PanelGSMLinkYourAccountOTP::AfterInitialize()
     codeEntry->StartWindow(MAX_TIME);
 }
 
-void PanelGSMLinkYourAccountOTP::SendSmsToServer(const QString& code)
+Task<> PanelGSMLinkYourAccountOTP::SendSmsToServer(QString code)
 {
-    ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber>(code);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber>(code);
+    OnVerifyPhoneNumber(answer.data, answer.error);
 }
 
-void PanelGSMLinkYourAccountOTP::OnBtnSendAgainClicked()
+Task<> PanelGSMLinkYourAccountOTP::OnBtnSendAgainClicked()
 {
-    ServerManager::Instance()->Send<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(
         DataLinkGuestAccountToSms{.Number = _data.phoneNumber, .CountryId = _data.countryId});
+    OnResendSMS(answer.data, answer.error);
 }
 
 void PanelGSMLinkYourAccountOTP::OnResendSMS(std::optional<bool> sent, ErrorByte error)

@@ -25,8 +25,8 @@ protected:
     void AfterInitialize() override;
 
 private:
-    void SendSmsToServer(const QString& code);
-    void OnBtnSendAgainClicked();
+    Task<> SendSmsToServer(QString code);
+    Task<> OnBtnSendAgainClicked();
     void OnVerifyPhoneNumber(const std::optional<DataLinkGuest>& data, ErrorByte error);
     void OnResendSMS(std::optional<bool> status, ErrorByte error);
 
