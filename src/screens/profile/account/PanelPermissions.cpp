@@ -5,7 +5,7 @@
 #include "core/AppLifecycle.h"
 #include "foundation/language/Language.h"
 #include "game/squad/JokerService.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/Refusals.h"
 #include "session/notifications/NotificationHelper.h"
 #include "ui/dialogs/Dialogs.h"
@@ -22,30 +22,41 @@ void PanelPermissions::Registration()
     StandalonePanel::Registration();
     hasJoker = JokerService::Instance()->HasJoker(JokerRewardTypes::AssistantAutoFill);
     btnBackToProfilePanel->Clicked.Subscribe(this, &PanelPermissions::DeActivate);
-    ServerManager& server = *ServerManager::Instance();
     if (hasJoker) {
         toggleIsAssistanAllowed->ValueChanged.Subscribe(
             this, [](bool on) { EventPublisher::NotifyObservers(QString("assistan_toogle_") + (on ? "on" : "off")); });
-        server.RegisterHandler<Opcodes::GetAssistantConfig>(this, [this](bool on, ErrorByte error) {
-            if (!error)
-                toggleIsAssistanAllowed->SetIsOn(on);
-        });
-        server.RegisterHandler<Opcodes::SetAssistantConfig>(this, [] {});
     } else {
         layoutAssistant->setVisible(false);
     }
     btnSave->Clicked.Subscribe(this, &PanelPermissions::OnBtnSaveClicked);
-    server.RegisterHandler<Opcodes::SetPermissions>(this, &PanelPermissions::OnSetPermissionsResponse);
-    server.RegisterHandler<Opcodes::GetPermissions>(this, &PanelPermissions::OnGetPermissionsResponse);
     AppLifecycle::Instance()->PauseChanged.Subscribe(this, &PanelPermissions::OnPause);
 }
 
 void PanelPermissions::AfterInitialize()
 {
     StandalonePanel::AfterInitialize();
-    ServerManager& server = *ServerManager::Instance();
-    server.Send<Opcodes::GetPermissions>();
-    server.Send<Opcodes::GetAssistantConfig>();
+    LoadPermissions();
+    LoadAssistantConfig();
+}
+
+Task<> PanelPermissions::LoadPermissions()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetPermissions>();
+    OnGetPermissionsResponse(answer.data, answer.error);
+}
+
+// Asked for whether or not the user holds the joker; only its holder sees the choice.
+Task<> PanelPermissions::LoadAssistantConfig()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetAssistantConfig>();
+    if (hasJoker && !answer.HasError())
+        toggleIsAssistanAllowed->SetIsOn(answer.data);
+}
+
+Task<> PanelPermissions::SavePermissions(ReceiveDataPermissions choice)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetPermissions>(choice);
+    OnSetPermissionsResponse(answer.data, answer.error);
 }
 
 void PanelPermissions::OnGetPermissionsResponse(const std::optional<ReceiveDataPermissions>& data, ErrorByte error)
@@ -80,10 +91,9 @@ void PanelPermissions::OnBtnSaveClicked()
         NotificationHelper::OpenNotificationSettings();
     }
     isSaved = true;
-    ServerManager& server = *ServerManager::Instance();
-    server.Send<Opcodes::SetPermissions>(
-        ReceiveDataPermissions{push, toggleIsSmsAllowed->IsOn(), toggleIsEMailAllowed->IsOn()});
-    server.Send<Opcodes::SetAssistantConfig>(toggleIsAssistanAllowed->IsOn() ? 1 : 0);
+    SavePermissions(ReceiveDataPermissions{push, toggleIsSmsAllowed->IsOn(), toggleIsEMailAllowed->IsOn()});
+    // Its answer says nothing that the screen shows.
+    ServerManager::Instance()->Send<Opcodes::SetAssistantConfig>(toggleIsAssistanAllowed->IsOn() ? 1 : 0);
     if (push != _notificationInitialStatus) {
         _notificationInitialStatus = push;
         KinesisEventsObject::Instance()->SendConsentEvent("att_status", QString("settings"));

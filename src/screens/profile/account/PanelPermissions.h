@@ -32,6 +32,9 @@ protected:
     void AfterInitialize() override;
 
 private:
+    Task<> LoadPermissions();
+    Task<> LoadAssistantConfig();
+    Task<> SavePermissions(ReceiveDataPermissions choice);
     void OnGetPermissionsResponse(const std::optional<ReceiveDataPermissions>& data, ErrorByte error);
     void OnSetPermissionsResponse(const std::optional<bool>& data, ErrorByte error);
     void OnBtnSaveClicked();
