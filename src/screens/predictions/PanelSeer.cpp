@@ -7,7 +7,7 @@
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/views/Factory.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "screens/predictions/Matches.h"
@@ -62,14 +62,11 @@ void PanelSeer::Registration()
 {
     StandalonePanel::Registration();
     ServerManager& server = *ServerManager::Instance();
+    // Asked again for each week and league shown, maybe before the last answer: each answer is kept for its league.
     server.RegisterHandler<Opcodes::OracleListEstimations>(
         this, [this](const auto& answer, std::optional<std::uint8_t> error) { OnList(answer, error, true); });
     server.RegisterHandler<Opcodes::WomenLeagueOracleListEstimations>(
         this, [this](const auto& answer, std::optional<std::uint8_t> error) { OnList(answer, error, false); });
-    server.RegisterHandler<Opcodes::OracleEstimate>(
-        this, [this](const std::optional<bool>& saved, std::optional<std::uint8_t> error) {
-            OnSent(RefusedAs(saved, error, OracleErrorCodes::ServerError));
-        });
 }
 
 void PanelSeer::AfterInitialize()
@@ -240,7 +237,7 @@ void PanelSeer::SetList(std::vector<DataOracleMatchEstimationDetails> list, bool
     SendPicks(man);
 }
 
-void PanelSeer::SendPicks(bool man)
+Task<> PanelSeer::SendPicks(bool man)
 {
     DataOracleEstimationRequest request{.WeekId = IdOf(man ? SessionWeek::Instance()->GetCurrentWeek()
                                                            : SessionWeek::Instance()->CurrentWomanLeagueWeek()),
@@ -248,7 +245,8 @@ void PanelSeer::SendPicks(bool man)
     for (const DataOracleMatchEstimationDetails& match : man ? _men : _women)
         if (IsPicked(match) && CanBeSent(match))
             request.MatchDetails->push_back({match.MatchId, match.Estimation});
-    ServerManager::Instance()->Send<Opcodes::OracleEstimate>(request);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::OracleEstimate>(request);
+    OnSent(RefusedAs(answer.data, answer.error, OracleErrorCodes::ServerError));
 }
 
 void PanelSeer::OnSent(std::optional<std::uint8_t> error)

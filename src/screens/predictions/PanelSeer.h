@@ -65,7 +65,7 @@ protected:
 private:
     void OnList(const std::optional<DataOracleEstimationResponse>& answer, std::optional<std::uint8_t> error, bool man);
     void SetList(std::vector<DataOracleMatchEstimationDetails> list, bool man);
-    void SendPicks(bool man);
+    Task<> SendPicks(bool man);
     void OnSent(std::optional<std::uint8_t> error);
     void AskForWeek();
     bool SelectedWeekIsActive() const;
