@@ -96,17 +96,14 @@ void PanelLeagueDetail::Registration()
     });
 
     ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::SubscribeToUserLeagueEvents>(this, &PanelLeagueDetail::OnSubscribed);
+    // The server sends it beside the first page of the standings.
     server.RegisterHandler<Opcodes::GetMyUserLeaguePointAndRanking>(this, &PanelLeagueDetail::OnOwnFigures);
+    // The server sends it unasked after a join.
     server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelLeagueDetail::OnPopUp);
+    // The answers to its rows' requests, which open that team.
     server.RegisterHandler<Opcodes::GetUserTeamDetails>(this, &PanelTeamDetailsProvider::OpenAnswer);
-    server.RegisterHandler<Opcodes::JoinLeague>(this, &PanelLeagueDetail::OnReceiveJoinLeague);
-    server.RegisterHandler<Opcodes::KickFromLeague>(this, &PanelLeagueDetail::OnKicked);
+    // The server sends it to the league's subscribers whenever its owner removes members.
     server.RegisterHandler<Opcodes::UserKickedFromUserLeague>(this, &PanelLeagueDetail::OnSelfKickedResponse);
-    server.RegisterHandler<Opcodes::LeaveLeague>(
-        this, [this](const std::optional<bool>& left, std::optional<std::uint8_t> error) { OnLeft(left, error); });
-    // It only ends the loading wait of a leave.
-    server.RegisterHandler<Opcodes::UserLeagueChanged>(this, [](const OptionalList<Guid>&) {});
 }
 
 void PanelLeagueDetail::Open(const PanelLeagueDetailProvider::Data& data)
@@ -160,7 +157,7 @@ Task<> PanelLeagueDetail::DrawOwnEmblem()
 void PanelLeagueDetail::OnStart()
 {
     StandalonePanel::OnStart();
-    ServerManager::Instance()->Send<Opcodes::SubscribeToUserLeagueEvents>({.LeagueId = _id, .IsSubscribeAction = true});
+    Subscribe({});
 }
 
 void PanelLeagueDetail::OnDestroy()
@@ -190,6 +187,13 @@ void PanelLeagueDetail::SetIsUserInTheLeague(bool isMember)
     emptObj->setVisible(!isMember);
     if (!isMember)
         joinLeagueInnerPanel->setVisible(true);
+}
+
+Task<> PanelLeagueDetail::Subscribe(SendOptions options)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SubscribeToUserLeagueEvents>(
+        {.LeagueId = _id, .IsSubscribeAction = true}, options);
+    OnSubscribed(answer.data, answer.error);
 }
 
 void PanelLeagueDetail::OnSubscribed(bool subscribed, std::optional<std::uint8_t> error)
@@ -380,7 +384,14 @@ void PanelLeagueDetail::OnBtnRemovePlayerFromLeagueClicked()
     OptionalList<Guid> ids = _datas.Listed(_selection.Ticked());
     if (ids->empty())
         return;
-    ServerManager::Instance()->Send<Opcodes::KickFromLeague>({.LeagueId = _id, .UserIds = std::move(ids)});
+    RemoveMembers(std::move(ids));
+}
+
+Task<> PanelLeagueDetail::RemoveMembers(OptionalList<Guid> ids)
+{
+    const auto answer =
+        co_await ServerFetchHelper::Fetch<Opcodes::KickFromLeague>({.LeagueId = _id, .UserIds = std::move(ids)});
+    OnKicked(answer.data, answer.error);
 }
 
 void PanelLeagueDetail::OnKicked(bool removed, std::optional<std::uint8_t> error)
@@ -437,9 +448,11 @@ void PanelLeagueDetail::OnJoinLeagueClicked()
     prompt->BtnCloseClicked.Subscribe(this, &PanelLeagueDetail::OnClosePasswordLeague);
 }
 
-void PanelLeagueDetail::OnPasswordEntered(const QString& password)
+Task<> PanelLeagueDetail::OnPasswordEntered(QString password)
 {
-    ServerManager::Instance()->Send<Opcodes::JoinLeague>({.LeagueId = _id, .LeaguePassword = password});
+    const auto answer =
+        co_await ServerFetchHelper::Fetch<Opcodes::JoinLeague>({.LeagueId = _id, .LeaguePassword = password});
+    OnReceiveJoinLeague(answer.data, answer.error);
 }
 
 void PanelLeagueDetail::OnReceiveJoinLeague(const std::optional<DataReceiveJoinLeague>& answer,
@@ -460,13 +473,14 @@ void PanelLeagueDetail::OnReceiveJoinLeague(const std::optional<DataReceiveJoinL
     }
     // The renewed subscription's answer makes this the member's view.
     if (!_isSubscribed)
-        ServerManager::Instance()->Send<Opcodes::SubscribeToUserLeagueEvents>(
-            {.LeagueId = _id, .IsSubscribeAction = true}, {.force = true});
+        Subscribe({.force = true});
 }
 
-void PanelLeagueDetail::OnLeaveLeagueClicked()
+Task<> PanelLeagueDetail::OnLeaveLeagueClicked()
 {
-    ServerManager::Instance()->Send<Opcodes::LeaveLeague>(_id, {.extraOpcodes = {Opcodes::UserLeagueChanged}});
+    const auto answer =
+        co_await ServerFetchHelper::Fetch<Opcodes::LeaveLeague>(_id, {.extraOpcodes = {Opcodes::UserLeagueChanged}});
+    OnLeft(answer.data, answer.error);
 }
 
 void PanelLeagueDetail::OnLeft(const std::optional<bool>& left, std::optional<std::uint8_t> error)

@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "net/PagedList.h"
+#include "net/ServerManager.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/leagues/detail/LeagueMemberSelection.h"
 #include "screens/leagues/detail/LeagueStandingsItems.h"
@@ -112,13 +113,15 @@ private:
     void CloseSelection();
     void OnInnerPanelClosed();
     void OnJoinLeagueClicked();
-    void OnPasswordEntered(const QString& password);
+    Task<> OnPasswordEntered(QString password);
     void OnReceiveJoinLeague(const std::optional<DataReceiveJoinLeague>& answer, std::optional<std::uint8_t> error);
     void OnBtnRemovePlayerFromLeagueClicked();
+    Task<> RemoveMembers(OptionalList<Guid> ids);
     void OnKicked(bool removed, std::optional<std::uint8_t> error);
-    void OnLeaveLeagueClicked();
+    Task<> OnLeaveLeagueClicked();
     void OnLeft(const std::optional<bool>& left, std::optional<std::uint8_t> error);
     void OnSelfKickedResponse(const OptionalList<Guid>& removed, std::optional<std::uint8_t> error);
+    Task<> Subscribe(SendOptions options);
     void OnSubscribed(bool subscribed, std::optional<std::uint8_t> error);
     void OnOwnFigures(const std::optional<DataUserLeaguePointAndRanking>& figures, std::optional<std::uint8_t> error);
     void OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error);

@@ -39,12 +39,15 @@ void PanelJoinLeague::Registration()
     scroller->EndReached.Subscribe(this, &PanelJoinLeague::OnScrolledToEnd);
     ViewJoinLeague::Joined.Subscribe(this, &PanelJoinLeague::OnJoined);
     ServerManager& server = *ServerManager::Instance();
+    // The answers to its rows' requests and to the standings' join, made over this screen.
     server.RegisterHandler<Opcodes::JoinLeague>(this, &PanelJoinLeague::OnJoinLeague);
+    // A league left on its standings, over this screen, starts the list again.
     server.RegisterHandler<Opcodes::LeaveLeague>(
         this, [this](const std::optional<bool>& left, std::optional<std::uint8_t> error) {
             if (!error && !SaysNo(left, error))
                 StartAgain();
         });
+    // The server sends it unasked after a join.
     server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelJoinLeague::OnPopUp);
 }
 
