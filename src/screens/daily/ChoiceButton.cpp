@@ -38,6 +38,7 @@ void ViewBtnAnswer::Registration()
         _tapped = id;
         _freeJokerOpen = !UserJokers::Instance()->DataJokerUsages().value_or(DataJokerUsages()).IsFreeUsed;
     });
+    // Every button hears the answer to whichever was chosen, to show the right one.
     ServerManager::Instance()->RegisterHandler<Opcodes::AnswerDailyQuestion>(this, &ViewBtnAnswer::OnAnswered);
 }
 

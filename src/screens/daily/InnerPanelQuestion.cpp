@@ -63,7 +63,9 @@ void InnerPanelQuestion::Registration()
     _btnClose->Clicked.Subscribe(this, &InnerPanelQuestion::Close);
     ViewBtnAnswer::Answered.Subscribe(this, [this](const std::optional<Guid>& id) { _answerId = id.value_or(Guid()); });
     ServerManager& server = *ServerManager::Instance();
+    // The answers to its choice buttons' requests, which the server also sends after a free-joker answer.
     server.RegisterHandler<Opcodes::AnswerDailyQuestion>(this, &InnerPanelQuestion::OnAnswered);
+    // The answer to its choice buttons' request.
     if (Kind() == QuestionVariant::FreeJoker)
         server.RegisterHandler<Opcodes::SetQuestionAnswer>(this, &InnerPanelQuestion::OnAnswerSet);
 }

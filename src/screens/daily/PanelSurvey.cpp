@@ -64,6 +64,7 @@ void InnerPanelSurvey::Registration()
 {
     InnerPanel::Registration();
     _btnClose->Clicked.Subscribe(this, [this] { CloseSurveyOf(this); });
+    // The answer to its choice buttons' request.
     ServerManager::Instance()->RegisterHandler<Opcodes::AnswerSurvey>(this, &InnerPanelSurvey::OnAnswered);
 }
 

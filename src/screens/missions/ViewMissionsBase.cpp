@@ -241,6 +241,7 @@ void ViewMissionsCustomBase::Registration()
     ViewMissionsBase::Registration();
     btnSendCode->Clicked.Subscribe(this, &ViewMissionsCustomBase::OnBtnSendCodeClicked);
     btnGoToWebsite->Clicked.Subscribe(this, &ViewMissionsCustomBase::OnBtnGoToWebsiteClicked);
+    // Every campaign card hears the answer; the one that sent last acts on it.
     ServerManager::Instance()->RegisterHandler<Opcodes::SendPromotionCode>(
         this, &ViewMissionsCustomBase::OnPromotionCodeResponse);
 }

@@ -252,7 +252,9 @@ void PanelStore::Registration()
                                                 [this] { SetBundles(PurchaseManager::Instance()->DataBundleList()); });
     ServerManager& server = *ServerManager::Instance();
     scrollBusController->Arrived.Subscribe(this, [this] { _isReady = false; });
+    // The answer to its free-joker item's request: the store opens the question or the joker box.
     server.RegisterHandler<Opcodes::GetQuestionAnswer>(this, &PanelStore::OnQuestionAnswer);
+    // The server sends it unasked.
     server.RegisterHandler<Opcodes::GiftJokerRefNo>(
         this, [this](const std::optional<DataGiftJoker>& data, std::optional<std::uint8_t>) { OnGiftJoker(data); });
 }

@@ -35,6 +35,7 @@ void PanelTournament::Registration()
         this, [this](int type) { TournamentStateChanged(static_cast<TournamentState>(type)); });
     ViewPlayer::PlayerSelected.Subscribe(this, &PanelTournament::OnCardSelected);
     ViewCoach::CoachSelected.Subscribe(this, &PanelTournament::OnCardSelected);
+    // The answers to its cards' requests, which open that team.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetUserTeamDetails>(this,
                                                                             &PanelTeamDetailsProvider::OpenAnswer);
 }

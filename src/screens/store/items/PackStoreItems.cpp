@@ -196,6 +196,7 @@ void KPassStoreItem::Registration()
 {
     BaseStoreItem::Registration();
     _buys = UserJokers::Instance()->TicketCount() < 1;
+    // The server sends it unasked.
     ServerManager::Instance()->RegisterHandler<Opcodes::SetUserDue>(this, &KPassStoreItem::OnUserDue);
 }
 

@@ -45,6 +45,7 @@ void InnerPanelTournamentUserDetail::SetData(const std::optional<DataTournamentR
 void InnerPanelTournamentLeaderboard::Registration()
 {
     InnerPanel::Registration();
+    // The server sends it unasked, beside the leaderboard.
     ServerManager::Instance()->RegisterHandler<Opcodes::TournamentUserDetail>(
         this, [this](const std::optional<DataTournamentRankingDetail>& record, ErrorByte error) {
             panelUserDetail->SetData(error ? std::nullopt : record);
