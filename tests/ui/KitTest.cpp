@@ -1,6 +1,7 @@
 #include "engine/controls/Controls.h"
 #include "support/scene/SceneRig.h"
 #include "ui/kit/KitServices.h"
+#include "ui/kit/Theme.h"
 
 namespace kestrova {
 
@@ -66,6 +67,39 @@ TEST_F(KitTest, DrawsEveryLook)
         BottomSheet { Heading { text: "Bize yaz" } TextField { multiline: true; placeholder: "Mesajın" }
             Switch { text: "Yanıt gelince bana bildirim gönder, e-posta da yolla" } })");
     Shot("kit-surfaces");
+}
+
+TEST_F(KitTest, EvenCaptionsTakeTheSizeThatFitsTheLongestShownCaption)
+{
+    QQuickItem* sheet = Screen(R"(ButtonRow { objectName: "row"; width: 600; evenText: true
+        SecondaryButton { objectName: "home"; text: "Ev"; textSize: parent.evenSize; Layout.fillWidth: true }
+        PrimaryButton { objectName: "away"; text: "Deplasman"; textSize: parent.evenSize; Layout.fillWidth: true } })");
+    auto* row = sheet->findChild<QQuickItem*>("row");
+    auto* away = sheet->findChild<QQuickItem*>("away");
+    ASSERT_TRUE(row && away);
+    const auto size = [&] {
+        Frames(1);
+        return row->property("evenSize").toInt();
+    };
+    const int even = size();
+    EXPECT_GT(even, 20);
+    EXPECT_LE(even, Theme::StrongSize);
+
+    // A caption of another language, and back.
+    away->setProperty("text", QString::fromUtf8("Deplasman takımı kazanır"));
+    const int longer = size();
+    EXPECT_LT(longer, even);
+    away->setProperty("text", QString("Deplasman"));
+    EXPECT_EQ(size(), even);
+
+    row->setWidth(400);
+    EXPECT_LT(size(), even) << "narrower buttons";
+    row->setWidth(600);
+    away->setProperty("text", QString::fromUtf8("Deplasman takımı kazanır"));
+    away->setVisible(false);
+    EXPECT_GT(size(), longer) << "a hidden button does not count";
+    row->setProperty("evenText", false);
+    EXPECT_EQ(size(), Theme::StrongSize);
 }
 
 TEST_F(KitTest, ATallDialogScrollsAndKeepsTapsFromItsScrim)
