@@ -89,12 +89,22 @@ std::function<void(Refusals&)> SayNo(AnswerOf<Opcode> answer = AnswerOf<Opcode>(
 
 // The same for a screen that awaits the answer to its own request: the server answers no to what `ask` sends.
 template <Opcodes Opcode>
-std::function<void(Refusals&)> SayNoWhenAsked(std::function<void(Refusals&)> ask)
+std::function<void(Refusals&)> SayNoWhenAsked(std::function<void(Refusals&)> ask,
+                                              AnswerOf<Opcode> answer = AnswerOf<Opcode>(false))
 {
-    return [ask](Refusals& rig) {
-        rig.server.Override<Opcode>(AnswerOf<Opcode>(false));
+    return [ask, answer](Refusals& rig) {
+        rig.server.Override<Opcode>(answer);
         ask(rig);
     };
+}
+
+// A code typed into the open promotion-code dialog and sent.
+void SendPromotionCode(Refusals& rig)
+{
+    auto* prompt = rig.WaitFor<DialogPrompt>();
+    rig.Tap(rig.Field("iFPrompt", prompt));
+    rig.Type("KESTROVA25");
+    rig.Tap(prompt->BtnYes());
 }
 
 // A code typed into the open code screen and sent.
@@ -204,11 +214,12 @@ const Refusal RefusalTable[] = {
      "TXT_SEER_NOT_SAVED", "TXT_DIALOG_SEER_SAVE_SUCCESSFUL_DESCRIPTION",
      [](Refusals&) { EXPECT_FALSE(Refusals::Reported("oracle_join")); }},
     {"SendPromotionCodeInTheDialog", [](Refusals&) { DialogEnterPromoCode::Show(); },
-     SayNo<Opcodes::SendPromotionCode>(DataPromotionCodeResponse{false, QString(RefusalMessage)}), RefusalMessage,
-     "TXT_DIALOG_SUCCESSFUL_TITLE"},
+     SayNoWhenAsked<Opcodes::SendPromotionCode>(SendPromotionCode,
+                                                DataPromotionCodeResponse{false, QString(RefusalMessage)}),
+     RefusalMessage, "TXT_DIALOG_SUCCESSFUL_TITLE"},
     {"SendPromotionCodeWithoutAMessage", [](Refusals&) { DialogEnterPromoCode::Show(); },
-     SayNo<Opcodes::SendPromotionCode>(DataPromotionCodeResponse{false, std::nullopt}), "PROMOTION_ServerError",
-     "TXT_DIALOG_SUCCESSFUL_TITLE"},
+     SayNoWhenAsked<Opcodes::SendPromotionCode>(SendPromotionCode, DataPromotionCodeResponse{false, std::nullopt}),
+     "PROMOTION_ServerError", "TXT_DIALOG_SUCCESSFUL_TITLE"},
     {"SendPromotionCodeOnItsCampaign", OpenRefusingCampaign,
      SayNo<Opcodes::SendPromotionCode>(DataPromotionCodeResponse{false, QString(RefusalMessage)}), RefusalMessage,
      "TXT_DIALOG_SUCCESSFUL_TITLE",

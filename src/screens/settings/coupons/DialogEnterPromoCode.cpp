@@ -2,7 +2,7 @@
 
 #include "foundation/language/Language.h"
 #include "game/coupons/PromotionRefusal.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -18,19 +18,19 @@ DialogEnterPromoCode& DialogEnterPromoCode::Show()
     return dialog;
 }
 
-void DialogEnterPromoCode::Registration()
-{
-    DialogPrompt::Registration();
-    ServerManager::Instance()->RegisterHandler<Opcodes::SendPromotionCode>(
-        this, &DialogEnterPromoCode::OnPromotionCodeResponse);
-}
-
 void DialogEnterPromoCode::OnBtnYesClicked()
 {
     if (IfText().trimmed().isEmpty())
         return;
     // As typed: the server decides what blanks mean.
-    ServerManager::Instance()->Send<Opcodes::SendPromotionCode>(DataSendPromotionCode{.Code = IfText()});
+    SendCode(IfText());
+}
+
+Task<> DialogEnterPromoCode::SendCode(QString code)
+{
+    const auto answer =
+        co_await ServerFetchHelper::Fetch<Opcodes::SendPromotionCode>(DataSendPromotionCode{.Code = code});
+    OnPromotionCodeResponse(answer.data, answer.error);
 }
 
 void DialogEnterPromoCode::OnPromotionCodeResponse(const std::optional<DataPromotionCodeResponse>& data,

@@ -17,10 +17,10 @@ public:
     static DialogEnterPromoCode& Show();
 
 protected:
-    void Registration() override;
     void OnBtnYesClicked() override;
 
 private:
+    Task<> SendCode(QString code);
     void OnPromotionCodeResponse(const std::optional<DataPromotionCodeResponse>& data, ErrorByte error);
 };
 
