@@ -42,6 +42,8 @@ struct Refusal
     QString notShown;
     /// What else must still hold afterwards, such as state that a success would have changed.
     std::function<void(Refusals&)> holds = [](Refusals&) {};
+    /// What the server knows of the player before the sign-in.
+    std::function<void(Refusals&)> prepare = [](Refusals&) {};
 };
 
 class Refusals : public Journey, public testing::WithParamInterface<Refusal>
@@ -169,6 +171,28 @@ void LeaveTheLeague(Refusals& rig)
     rig.server.Push<Opcodes::UserLeagueChanged>(OptionalList<Guid>{std::vector{RefusedLeague}});
 }
 
+// A player whose number and address are both still to be verified.
+void Unverified(Refusals& rig)
+{
+    devserver::Account& account = *rig.server.State().accounts.WithId(rig.server.DemoPlayer().id);
+    account.emailVerified = false;
+    account.phoneVerified = false;
+}
+
+void OpenAccount(Refusals& rig)
+{
+    rig.Open(PanelTypes::AccountInfo);
+}
+
+// Asks for a code with `button`, and says yes to the question before it.
+std::function<void(Refusals&)> AskToVerify(const char* button)
+{
+    return [button](Refusals& rig) {
+        rig.TapField(button);
+        rig.Tap(rig.WaitFor<DialogYesNo>()->BtnYes());
+    };
+}
+
 void OpenOwnLeagueSettings(Refusals& rig)
 {
     rig.Open(PanelTypes::CreateLeague,
@@ -268,17 +292,19 @@ const Refusal RefusalTable[] = {
      {},
      [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMLinkYourAccountOTP>()); }},
     {"SendGsmOtp",
-     [](Refusals& rig) { rig.Open(PanelTypes::AccountInfo); },
-     SayNo<Opcodes::SendGsmOtp>(),
+     OpenAccount,
+     SayNoWhenAsked<Opcodes::SendGsmOtp>(AskToVerify("btnPhoneNumberVerify")),
      "TXT_KIT_REFUSED",
      {},
-     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); }},
+     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); },
+     Unverified},
     {"SendEmailOtp",
-     [](Refusals& rig) { rig.Open(PanelTypes::AccountInfo); },
-     SayNo<Opcodes::SendEmailOtp>(),
+     OpenAccount,
+     SayNoWhenAsked<Opcodes::SendEmailOtp>(AskToVerify("btnMailVerify")),
      "TXT_KIT_REFUSED",
      {},
-     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); }},
+     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); },
+     Unverified},
     {"DeleteAccount",
      [](Refusals& rig) {
          rig.Open(PanelTypes::Profile);
@@ -300,6 +326,7 @@ const Refusal RefusalTable[] = {
 TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
 {
     const Refusal& row = GetParam();
+    row.prepare(*this);
     LaunchSignedIn();
     row.open(*this);
     row.sayNo(*this);

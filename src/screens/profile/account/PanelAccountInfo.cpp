@@ -4,7 +4,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/lookup/LookupLists.h"
 #include "foundation/lookup/ServerFetchException.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "screens/profile/account/PanelCalendar.h"
@@ -103,12 +103,6 @@ void PanelAccountInfo::Registration()
         button->Clicked.Subscribe(this, &PanelAccountInfo::OnBtnPhoneNumberVerifyClicked);
     for (Button* button : {btnMailVerify, btnMailText})
         button->Clicked.Subscribe(this, &PanelAccountInfo::OnBtnMailVerifyClicked);
-
-    ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::SendGsmOtp>(this,
-                                                [this](bool sent, ErrorByte error) { OnOtpSent(sent, error, false); });
-    server.RegisterHandler<Opcodes::SendEmailOtp>(this,
-                                                  [this](bool sent, ErrorByte error) { OnOtpSent(sent, error, true); });
 }
 
 void PanelAccountInfo::OnShown()
@@ -311,18 +305,22 @@ Task<> PanelAccountInfo::OnBtnMailVerifyClicked()
 {
     if (verifiedMail)
         co_return;
-    if (co_await Dialogs::Ask(DialogYesNoType::VerifyAccountInfo, {},
-                              Language::GetValue("TXT_ACCOUNT_EMAIL_DIALOG_DESC")))
-        ServerManager::Instance()->Send<Opcodes::SendEmailOtp>();
+    if (!co_await Dialogs::Ask(DialogYesNoType::VerifyAccountInfo, {},
+                               Language::GetValue("TXT_ACCOUNT_EMAIL_DIALOG_DESC")))
+        co_return;
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SendEmailOtp>();
+    co_await OnOtpSent(answer.data, answer.error, true);
 }
 
 Task<> PanelAccountInfo::OnBtnPhoneNumberVerifyClicked()
 {
     if (verifiedPhoneumber)
         co_return;
-    if (co_await Dialogs::Ask(DialogYesNoType::VerifyAccountInfo, {},
-                              Language::GetValue("TXT_ACCOUNT_GSM_DIALOG_DESC")))
-        ServerManager::Instance()->Send<Opcodes::SendGsmOtp>();
+    if (!co_await Dialogs::Ask(DialogYesNoType::VerifyAccountInfo, {},
+                               Language::GetValue("TXT_ACCOUNT_GSM_DIALOG_DESC")))
+        co_return;
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SendGsmOtp>();
+    co_await OnOtpSent(answer.data, answer.error, false);
 }
 
 // A refused code is said, and no code screen opens for it.
@@ -338,7 +336,7 @@ Task<> PanelAccountInfo::OnOtpSent(bool sent, ErrorByte error, bool isMail)
                       Language::GetValue("ErrLinkYourGSM" + (code ? EnumName(*code) : QString::number(*error))));
         co_return;
     }
-    // A new code asked for on the code screen comes back here too.
+    // A code screen still open takes the new code itself.
     if (_codeScreen || PanelService::IsOpening(PanelTypes::GsmVerifiedOtp))
         co_return;
     // The code screen calls back once the contact is verified, and the form saves it at once.
