@@ -65,9 +65,10 @@ void InnerPanelQuestion::Registration()
     ServerManager& server = *ServerManager::Instance();
     // The answers to its choice buttons' requests, which the server also sends after a free-joker answer.
     server.RegisterHandler<Opcodes::AnswerDailyQuestion>(this, &InnerPanelQuestion::OnAnswered);
-    // The answer to its choice buttons' request.
-    if (Kind() == QuestionVariant::FreeJoker)
+    if (Kind() == QuestionVariant::FreeJoker) {
+        // The answer to its choice buttons' request.
         server.RegisterHandler<Opcodes::SetQuestionAnswer>(this, &InnerPanelQuestion::OnAnswerSet);
+    }
 }
 
 void InnerPanelQuestion::OnShown()
