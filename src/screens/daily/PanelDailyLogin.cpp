@@ -11,7 +11,7 @@
 #include "foundation/views/UIManager.h"
 #include "game/adverts/IronSourceManager.h"
 #include "game/squad/BudgetService.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
@@ -134,7 +134,6 @@ void PanelDailyLogin::Registration()
     popupOkBtn->Clicked.Subscribe(this, [this] { collectedPopup->setVisible(false); });
     popupAdBtn->Clicked.Subscribe(this, &PanelDailyLogin::OnAdvertButton);
     bannerSource->OnBannerClicked.Subscribe(this, &PanelDailyLogin::DeActivate);
-    ServerManager::Instance()->RegisterHandler<Opcodes::DailyLoginAdPopup>(this, &PanelDailyLogin::OnAdvertReward);
 }
 
 void PanelDailyLogin::OnShown()
@@ -261,8 +260,10 @@ Task<> PanelDailyLogin::OnAdvertButton()
                       Language::GetValue("TXT_DIALOG_DAILYLOGIN_ERROR_DESC"));
         co_return;
     }
-    ServerManager::Instance()->Send<Opcodes::DailyLoginAdPopup>();
+    Task<Answer<Opcodes::DailyLoginAdPopup>> reward = ServerFetchHelper::Fetch<Opcodes::DailyLoginAdPopup>();
     EventPublisher::NotifyObservers("watch_daily_ad");
+    const auto answer = co_await reward;
+    OnAdvertReward(answer.data, answer.error);
 }
 
 // A record without its streak still adds the reward; only the tile and the bar have nothing to show it on.

@@ -57,6 +57,17 @@ struct DailyLoginTest : Journey
         return qvariant_cast<QQuickItem*>(owner->property(name));
     }
 
+    /// Watches the advert of `screen` to its end. A record without its popup hides the button, which is pressed all the
+    /// same.
+    void WatchAdvert(PanelDailyLogin& screen)
+    {
+        qobject_cast<Button*>(PartOf(&screen, "popupAdBtn"))->Click();
+        WaitFor<TestAdvert>();
+        Advance(TestAdvert::Length);
+        TapField("btnCloseAdvert");
+        Settle();
+    }
+
     QString TileText(int index) { return TextOf("dailyLoginPrize", FindAll<DailyLoginPrizes>().at(index)); }
 };
 
@@ -118,16 +129,21 @@ TEST_F(DailyLoginTest, ARewardWithoutStreakAddsTheBudgetAndAnErrorOnlyWarns)
 
     const qint64 budget = BudgetService::Instance()->GetMaxBudget();
     // An empty title stays empty rather than the template's.
-    server.Push<Opcodes::DailyLoginAdPopup>(DataDailyLoginAdPopup{.Title = "", .RewardAmount = 300'000});
-    Settle();
+    server.Override<Opcodes::DailyLoginAdPopup>(DataDailyLoginAdPopup{.Title = "", .RewardAmount = 300'000},
+                                                devserver::Times::Once);
+    WatchAdvert(*screen);
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
     ASSERT_TRUE(Find<DialogOkay>());
     EXPECT_EQ(Find<DialogOkay>()->Title(), QString());
     TapField("btnOk");
     Settle();
 
-    server.PushError(Opcodes::DailyLoginAdPopup, EnumNumber(DailyLoginAdErrorCodes::AlreadyClaimed));
-    Settle();
+    // The same record again, whose advert the server refuses.
+    screen->DeActivate();
+    WaitUntilGone<PanelDailyLogin>();
+    screen = Open(bare);
+    server.Fail(Opcodes::DailyLoginAdPopup, EnumNumber(DailyLoginAdErrorCodes::AlreadyClaimed), devserver::Times::Once);
+    WatchAdvert(*screen);
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_ALREADY_CLAIMED")));
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
 }
