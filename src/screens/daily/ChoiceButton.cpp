@@ -88,9 +88,9 @@ void ViewBtnOption::Registration()
     Answered.Subscribe(this, [this](const std::optional<Guid>&) { Lock(); });
 }
 
+// The survey sends the choice.
 void ViewBtnOption::OnTapped()
 {
-    ServerManager::Instance()->Send<Opcodes::AnswerSurvey>(Data().id);
     SetMark(int(ChoiceMark::Chosen));
     Answered.Raise(Data().id);
 }

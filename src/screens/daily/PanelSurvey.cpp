@@ -7,6 +7,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
 #include "game/squad/BudgetService.h"
+#include "net/ServerFetchHelper.h"
 #include "screens/daily/ChoiceButton.h"
 #include "screens/daily/PanelDailyLogin.h"
 #include "ui/dialogs/Dialogs.h"
@@ -64,8 +65,13 @@ void InnerPanelSurvey::Registration()
 {
     InnerPanel::Registration();
     _btnClose->Clicked.Subscribe(this, [this] { CloseSurveyOf(this); });
-    // The answer to its choice buttons' request.
-    ServerManager::Instance()->RegisterHandler<Opcodes::AnswerSurvey>(this, &InnerPanelSurvey::OnAnswered);
+    ViewBtnOption::Answered.Subscribe(this, &InnerPanelSurvey::SendAnswer);
+}
+
+Task<> InnerPanelSurvey::SendAnswer(std::optional<Guid> option)
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::AnswerSurvey>(option);
+    OnAnswered(answer.data, answer.error);
 }
 
 Task<> InnerPanelSurvey::ShowQuestion()

@@ -49,6 +49,7 @@ protected:
     void Registration() override;
 
 private:
+    Task<> SendAnswer(std::optional<Guid> option);
     void OnAnswered(std::optional<std::uint32_t> budget, ErrorByte error);
 };
 
