@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/Cancellation.h"
 #include "net/PagedList.h"
-#include "net/ServerManager.h"
 #include "screens/banners/ViewBannerSource.h"
-#include "screens/leagues/detail/LeagueMemberSelection.h"
+#include "screens/leagues/detail/LeagueMembership.h"
+#include "screens/leagues/detail/LeagueRemovals.h"
+#include "screens/leagues/detail/LeagueSponsorLook.h"
 #include "screens/leagues/detail/LeagueStandingsItems.h"
 #include "screens/leagues/detail/ViewLeagueDetail.h"
-#include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "ui/panels/base/StandalonePanel.h"
 #include "ui/panels/data/LeaguePanelData.h"
 #include "ui/panels/headers/WeekSelectionHeaderView.h"
@@ -63,19 +62,19 @@ public:
     void Open(const PanelLeagueDetailProvider::Data& data);
     const Guid& Id() const { return _id; }
     bool IsUserOwnerOfTheLeague() const { return _isUserOwnerOfTheLeague; }
-    bool IsUserInThisLeague() const { return _isUserInThisLeague; }
+    bool IsUserInThisLeague() const { return _membership.IsMember(); }
     const std::vector<LeagueDetailItem>& Items() const { return _datas.All(); }
     /// The integer average of the points of the members listed now.
     int LeagueAverage() const { return _datas.Average(); }
 
     /// Shows the join area and its bar again, after the password prompt or a sponsor's popup has gone.
-    void OnClosePasswordLeague();
+    void OnClosePasswordLeague() { _membership.ShowJoinBar(); }
     void OpenJoinLeagueButtonFromOutside() { OnClosePasswordLeague(); }
 
     // The owner's selection of members to remove, kept by member.
-    bool IsSelecting() const { return _selection.IsOpen(); }
-    bool IsSelected(const Guid& member) const { return _selection.IsTicked(member); }
-    void SetSelected(const Guid& member, bool selected);
+    bool IsSelecting() const { return _removals.Selection().IsOpen(); }
+    bool IsSelected(const Guid& member) const { return _removals.Selection().IsTicked(member); }
+    void SetSelected(const Guid& member, bool selected) { _removals.SetSelected(member, selected); }
 
     /// One tap on the rows at a time: false while one is being handled.
     bool TryBeginRowTap();
@@ -91,60 +90,43 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class LeagueMembership;
+    friend class LeagueRemovals;
+    friend class LeagueSponsorLook;
+
     void SetState(LeagueState state);
     void SetData(const ReceiveDataLeagueDetail& data);
-    void DrawMySponsoredLeague(const MySponsoredLeague& sponsor);
-    Task<> DrawOwnEmblem();
-    void SetIsUserInTheLeague(bool isMember);
 
     void OnWeekChanged();
     void OnScrolledToEnd();
     Task<> GetData(std::vector<Opcodes> extraOpcodes = {});
     void Clear();
     void ReloadFirstPage();
-    Task<> ReloadAfterRemoval();
     void AddRows(const std::vector<ReceiveDataLeagueDetailView>& rows);
     Guid SelectedWeekId() const;
 
     void OnBtnInfoClicked();
     void ShowOwnerFacts();
     void OpenSettings();
-    void StartSelection();
-    void CloseSelection();
     void OnInnerPanelClosed();
-    void OnJoinLeagueClicked();
-    Task<> OnPasswordEntered(QString password);
-    void OnReceiveJoinLeague(const std::optional<DataReceiveJoinLeague>& answer, std::optional<std::uint8_t> error);
-    void OnBtnRemovePlayerFromLeagueClicked();
-    Task<> RemoveMembers(OptionalList<Guid> ids);
-    void OnKicked(bool removed, std::optional<std::uint8_t> error);
-    Task<> OnLeaveLeagueClicked();
-    void OnLeft(const std::optional<bool>& left, std::optional<std::uint8_t> error);
-    void OnSelfKickedResponse(const OptionalList<Guid>& removed, std::optional<std::uint8_t> error);
-    Task<> Subscribe(SendOptions options);
-    void OnSubscribed(bool subscribed, std::optional<std::uint8_t> error);
     void OnOwnFigures(const std::optional<DataUserLeaguePointAndRanking>& figures, std::optional<std::uint8_t> error);
     void OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error);
-    /// Says goodbye with these texts, and closes on the dialog's OK.
-    void LeftTheLeague(const char* titleKey, const char* textKey);
 
     Guid _id;
     LeagueState _state = LeagueState::Default;
     ReceiveDataLeagueDetail _data;
     std::optional<MySponsoredLeague> _mySponsoredLeague;
     bool _isUserOwnerOfTheLeague = false;
-    bool _isUserInThisLeague = false;
-    bool _isSubscribed = false;
 
     LeagueStandingsItems _datas;
     /// Each choice of week and each reload starts it again, so that an answer to an earlier one is dropped.
     PagedList _paging{MAX_VIEW_COUNT};
     /// A first page waits for an earlier answer still on its way, so that one page at a time is asked for.
     bool _firstPageWaiting = false;
-    LeagueMemberSelection _selection;
     bool _rowTapOpen = true;
-    QPointer<InnerPanelPasswordJoinLeague> _innerPanelPasswordJoinLeague;
-    CancellationSource _reloadWait;
+    LeagueMembership _membership{*this};
+    LeagueRemovals _removals{*this};
+    LeagueSponsorLook _look{*this};
 };
 
 } // namespace kestrova
