@@ -1,4 +1,5 @@
 #include "screens/store/PanelStore.h"
+#include "screens/store/StoreCatalogue.h"
 
 #include "foundation/queue/ActionQueueService.h"
 
@@ -20,87 +21,14 @@
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/Providers.h"
-#include "user/state/LegendStatus.h"
 #include "user/state/ServerSwitches.h"
 #include "user/state/TutorialFlags.h"
 #include "user/state/UserIdentity.h"
 #include "user/state/UserJokers.h"
-#include "user/state/UserProfile.h"
 
 #include <algorithm>
 
 namespace kestrova {
-
-namespace {
-
-using Packs = std::vector<std::pair<DataProductsCategory, std::vector<DataProduct>>>;
-
-const DataProductsCategory* VisibleCategory(const DataStore& store, const Guid& id)
-{
-    for (const DataProductsCategory& category : Items(store.ListCategories)) {
-        if (category.Id == id && category.IsVisible)
-            return &category;
-    }
-    return nullptr;
-}
-
-/// The shown categories with the products on sale, in display order. Products not on sale leave the catalogue.
-Packs ProcessStoreData(DataStore& store)
-{
-    if (!Billing::Instance()->IsReady())
-        throw Error("The products on sale are not known yet.");
-    Packs packs;
-    if (!store.ListProducts)
-        return packs;
-    std::vector<Guid> ids;
-    for (const auto& entry : *store.ListProducts)
-        ids.push_back(entry.first);
-    for (const Guid& id : ids) {
-        const DataProductsCategory* category = VisibleCategory(store, id);
-        auto* products = store.ListProducts->Find(id);
-        if (!category || !products->has_value())
-            continue;
-        std::erase_if(**products, [](const DataProduct& product) {
-            return !Billing::Instance()->IsOnSale(Text(product.Id)) ||
-                   (product.OriginalProductName && !Billing::Instance()->IsOnSale(*product.OriginalProductName));
-        });
-        if ((*products)->empty())
-            continue;
-        std::vector<DataProduct> sorted = **products;
-        std::ranges::stable_sort(sorted, {}, &DataProduct::Order);
-        packs.emplace_back(*category, std::move(sorted));
-    }
-    std::ranges::stable_sort(packs, {}, [](const auto& pack) { return pack.first.Order; });
-    return packs;
-}
-
-/// Everything that a build of the packs reads: the packs with their products and whether each has ended, and the
-/// player's state that the packs and their items show.
-QByteArray ProductsBuildInputs(const Packs& packs)
-{
-    QByteArray inputs;
-    const auto flag = [&inputs](bool value) { inputs += value ? '1' : '0'; };
-    flag(UserIdentity::Instance()->IsCountryAllowed().value_or(false));
-    for (const DataBannerSource& banner : ServerSwitches::Instance()->DataBannerSource())
-        flag(banner.BannerType == BannerTypes::Store);
-    flag(LegendStatus::Instance()->IsGiveLegendPlateActive());
-    inputs += Encode(Text(UserProfile::Instance()->AccountDetails().ViRivoPlateNo()));
-    inputs += Encode(LegendStatus::Instance()->DataInitialPlateIntegration());
-    inputs += Encode(UserJokers::Instance()->DataJokerUsages());
-    inputs += Encode(UserJokers::Instance()->TicketCount());
-    flag(TutorialFlags::Instance()->IsPanelStoreTutorial());
-    flag(PurchaseManager::StoreButtonsHasInfo());
-    for (const auto& [category, products] : packs) {
-        inputs += Encode(category);
-        for (const DataProduct& product : products) {
-            inputs += Encode(product);
-            flag(StorePack::HasEnded(product));
-        }
-    }
-    return inputs;
-}
-
-} // namespace
 
 PanelStore& PanelStore::Open()
 {
@@ -201,16 +129,7 @@ void PanelStore::OpenInnerPanelJokerBox(bool isFree)
 
 std::optional<QString> PanelStore::GetProduct(ProductRefType type)
 {
-    const std::optional<DataStore>& store = PurchaseManager::Instance()->DataStore();
-    if (!store || !store->ListProducts)
-        return std::nullopt;
-    for (const auto& [category, products] : *store->ListProducts) {
-        for (const DataProduct& product : Items(products)) {
-            if (product.Type == type)
-                return Text(product.Id);
-        }
-    }
-    return std::nullopt;
+    return StoreCatalogue::FirstProductOf(type);
 }
 
 void PanelStore::Initialize()
@@ -364,8 +283,8 @@ void PanelStore::SetStoreProducts(std::optional<DataStore>& newData)
         return;
     }
     try {
-        const Packs packs = ProcessStoreData(*newData);
-        const QByteArray inputs = ProductsBuildInputs(packs);
+        const StoreCatalogue::Packs packs = StoreCatalogue::OnSale(*newData);
+        const QByteArray inputs = StoreCatalogue::BuildInputs(packs);
         if (_built && inputs == _productsBuiltFrom) {
             AnnounceBuilt();
             return;
@@ -427,7 +346,7 @@ void PanelStore::ClearPreviousStoreProducts()
     middleView->setVisible(true);
 }
 
-void PanelStore::DisplayStoreProducts(const Packs& packs)
+void PanelStore::DisplayStoreProducts(const StoreCatalogue::Packs& packs)
 {
     const bool countryAllowed = UserIdentity::Instance()->IsCountryAllowed().value_or(false);
     if (countryAllowed && !_sliderView) {
