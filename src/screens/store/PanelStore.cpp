@@ -171,8 +171,6 @@ void PanelStore::Registration()
                                                 [this] { SetBundles(PurchaseManager::Instance()->DataBundleList()); });
     ServerManager& server = *ServerManager::Instance();
     scrollBusController->Arrived.Subscribe(this, [this] { _isReady = false; });
-    // The answer to its free-joker item's request: the store opens the question or the joker box.
-    server.RegisterHandler<Opcodes::GetQuestionAnswer>(this, &PanelStore::OnQuestionAnswer);
     // The server sends it unasked.
     server.RegisterHandler<Opcodes::GiftJokerRefNo>(
         this, [this](const std::optional<DataGiftJoker>& data, std::optional<std::uint8_t>) { OnGiftJoker(data); });
@@ -241,7 +239,7 @@ void PanelStore::CreateSpecialOfferView(const DataBundle& bundle)
     _storeBundles.push_back({card, bundle.StoreOrder});
 }
 
-void PanelStore::OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error)
+void PanelStore::ShowFreeJokerQuestion(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error)
 {
     if (error)
         return;

@@ -50,6 +50,9 @@ public:
     }
     /// Opens the joker box. It needs no live store.
     static void OpenInnerPanelJokerBox(bool isFree);
+    /// Opens the question that wins the free joker, or the joker box where the server has none to ask. It needs no
+    /// live store.
+    static void ShowFreeJokerQuestion(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error);
     /// The store id of the catalogue's first product of that kind. It needs no live store.
     static std::optional<QString> GetProduct(ProductRefType type);
     QQuickItem* GetMiddleView() const { return middleView; }
@@ -96,7 +99,6 @@ private:
     void RedirectToPack(PackType kind);
     void SetBundles(const OptionalList<DataBundle>& bundles);
     void CreateSpecialOfferView(const DataBundle& bundle);
-    void OnQuestionAnswer(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error);
     void OnGiftJoker(const std::optional<DataGiftJoker>& data);
 
     static inline QPointer<PanelStore> _instance;

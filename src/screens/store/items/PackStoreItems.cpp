@@ -10,8 +10,9 @@
 #include "foundation/pictures/RemotePicture.h"
 #include "foundation/sound/SFXManager.h"
 #include "foundation/time/TimerCheck.h"
-#include "net/ServerManager.h"
+#include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
+#include "screens/store/PanelStore.h"
 #include "user/state/SessionWeek.h"
 #include "user/state/TutorialFlags.h"
 #include "user/state/UserJokers.h"
@@ -147,6 +148,17 @@ void FreeJokerStoreItem::RefreshCountdown()
     txtFreeJokerTimer->SetText(GetTimerFormat(Seconds(left)));
 }
 
+namespace {
+
+// Free, so that the question opens even if the store has rebuilt its items meanwhile.
+Task<> AskForFreeJokerQuestion()
+{
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetQuestionAnswer>(1);
+    PanelStore::ShowFreeJokerQuestion(answer.data, answer.error);
+}
+
+} // namespace
+
 void FreeJokerStoreItem::OnButtonBuyClicked()
 {
     if (IsFreeUsed()) {
@@ -154,7 +166,7 @@ void FreeJokerStoreItem::OnButtonBuyClicked()
         return;
     }
     SFXManager::ButtonClickSoundAction();
-    ServerManager::Instance()->Send<Opcodes::GetQuestionAnswer>(1);
+    AskForFreeJokerQuestion();
     EventPublisher::NotifyObservers("joker");
 }
 
