@@ -169,10 +169,9 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
     // Not mended yet: on nil answers, from the tournament on, these come up neither shown nor told. The list is exact,
     // so that one more fails here and one that is mended is taken off.
     const QStringList stillUntold =
-        GetParam() == Oddity::Nil
-            ? QStringList{"Tournament", "FanLeague", "Badges",    "DailyQuestionAd", "DailyQuestion",
-                          "Recap",      "Survey",    "PromoCode", "DailyLogin",      "MyPoints"}
-            : QStringList();
+        GetParam() == Oddity::Nil ? QStringList{"Tournament", "Badges",    "DailyQuestionAd", "DailyQuestion", "Recap",
+                                                "Survey",     "PromoCode", "DailyLogin",      "MyPoints"}
+                                  : QStringList();
     EXPECT_EQ(untold, stillUntold) << "neither shown nor told to the player";
     const PanelTask home = PanelService::OpenPanel(PanelTypes::Home);
     EXPECT_TRUE(RunUntil([&] { return home.IsDone(); }));

@@ -44,15 +44,30 @@ T& Create(Placement placement = {})
     return Require(panel, "The panel");
 }
 
-/// Sends the request with the loading indicator on and gives the answer, which is never absent. It fails with the
-/// error's number as its message, or when the connection ends.
+/// Sends the request with the loading indicator on and gives the answer's record, absent when the server sent none or
+/// one that could not be read. It fails with the error's number as its message, or when the connection ends.
 template <Opcodes Opcode, class... Request>
-auto Fetch(Request... request) -> Task<typename AnswerOf<Opcode>::value_type>
+auto FetchMaybe(Request... request) -> Task<AnswerOf<Opcode>>
 {
     auto answer = co_await PanelService::WhileConnected(ServerFetchHelper::Fetch<Opcode>(request...));
     if (answer.HasError())
         throw Error("{0}", answer.error);
-    co_return Require(std::move(answer.data), "The answer");
+    co_return std::move(answer.data);
+}
+
+/// The same, but the answer is never absent.
+template <Opcodes Opcode, class... Request>
+auto Fetch(Request... request) -> Task<typename AnswerOf<Opcode>::value_type>
+{
+    co_return Require(co_await FetchMaybe<Opcode>(request...), "The answer");
+}
+
+/// The same for a screen that has an empty look: an answer without its record gives the empty record.
+template <Opcodes Opcode, class... Request>
+auto FetchOrEmpty(Request... request) -> Task<typename AnswerOf<Opcode>::value_type>
+{
+    auto record = co_await FetchMaybe<Opcode>(request...);
+    co_return record ? std::move(*record) : typename AnswerOf<Opcode>::value_type{};
 }
 
 /// Asks `condition` once a frame until it holds. It fails when the connection ends.
