@@ -170,7 +170,7 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
     // so that one more fails here and one that is mended is taken off.
     const QStringList stillUntold = GetParam() == Oddity::Nil
                                         ? QStringList{"Tournament", "DailyQuestionAd", "DailyQuestion", "Recap",
-                                                      "Survey",     "PromoCode",       "DailyLogin",    "MyPoints"}
+                                                      "Survey",     "PromoCode",       "DailyLogin"}
                                         : QStringList();
     EXPECT_EQ(untold, stillUntold) << "neither shown nor told to the player";
     const PanelTask home = PanelService::OpenPanel(PanelTypes::Home);

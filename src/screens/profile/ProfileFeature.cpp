@@ -63,10 +63,10 @@ PanelTask OpenBadges(std::shared_ptr<PanelBadgesProvider::Data> data)
     co_return &panel;
 }
 
-/// The own history, asked for on the way.
+/// The own history, asked for on the way; without one the screen shows its empty look.
 PanelTask OpenMyPoints()
 {
-    const auto weeks = co_await Providers::Fetch<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
+    const auto weeks = co_await Providers::FetchOrEmpty<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
         std::optional(UserIdentity::Instance()->UserId()));
     PanelUserTeamPointDetails& panel = Providers::Create<PanelUserTeamPointDetails>();
     panel.SetDatas(weeks);
