@@ -29,9 +29,11 @@ PanelRecap {
                 Title { textKey: "TXT_PANEL_RECAP_TITLE"; Layout.fillWidth: true; shrink: true }
                 Pill { id: cardPoints; icon: "style"; ink: Theme.gold; textKey: "TXT_PANEL_RECAP_VIEWTEN_TITLE" }
             }
+            EmptyState { visible: root.empty; icon: "hourglass_empty"; textKey: "TXT_PANEL_RECAP_EMPTY"; Layout.fillHeight: true }
             ScrollSwipeTemplate {
                 // A finger turns the pages; arrows would lie over the cards.
                 arrows: false
+                visible: !root.empty
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
@@ -257,8 +259,8 @@ PanelRecap {
                 }
             }
             ButtonRow {
-                SecondaryButton { id: skip; textKey: "TXT_PANEL_RECAP_SKIP" }
-                PrimaryButton { id: share; textKey: "TXT_PANEL_RECAP_SHARE"; icon: "share" }
+                SecondaryButton { id: skip; textKey: root.empty ? "TXT_CLOSE" : "TXT_PANEL_RECAP_SKIP" }
+                PrimaryButton { id: share; textKey: "TXT_PANEL_RECAP_SHARE"; icon: "share"; visible: !root.empty }
             }
         }
     }
