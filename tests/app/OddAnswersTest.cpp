@@ -168,10 +168,7 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
     EXPECT_GE(withRecord, 18) << "the numbers that need a record open with one";
     // Not mended yet: on nil answers, from the tournament on, these come up neither shown nor told. The list is exact,
     // so that one more fails here and one that is mended is taken off.
-    const QStringList stillUntold =
-        GetParam() == Oddity::Nil
-            ? QStringList{"Tournament", "DailyQuestionAd", "DailyQuestion", "Survey", "PromoCode", "DailyLogin"}
-            : QStringList();
+    const QStringList stillUntold = GetParam() == Oddity::Nil ? QStringList{"Tournament"} : QStringList();
     EXPECT_EQ(untold, stillUntold) << "neither shown nor told to the player";
     const PanelTask home = PanelService::OpenPanel(PanelTypes::Home);
     EXPECT_TRUE(RunUntil([&] { return home.IsDone(); }));

@@ -110,7 +110,7 @@ MyUI* CreateFilled(Placement placement, const Fill& fill, Args&&... args)
 template <class T, Opcodes Opcode, class Fill>
 PanelTask FetchThenCreate(Fill fill, Placement placement)
 {
-    const auto answer = co_await Fetch<Opcode>();
+    const auto answer = co_await FetchOrEmpty<Opcode>();
     co_return CreateFilled<T>(placement, fill, answer);
 }
 
@@ -188,7 +188,8 @@ void DefaultData(PanelTypes type, Make make)
     Custom(type, [=] { return PanelService::ProviderOf(type).openWithData(PanelData(make())); });
 }
 
-/// Asks the server, then creates a T and calls `fill(T&, answer)`.
+/// Asks the server, then creates a T and calls `fill(T&, answer)`; an answer without its record is the empty one, so
+/// the screen must show its empty look for it.
 template <class T, Opcodes Opcode, class Fill>
 void Fetching(PanelTypes type, Fill fill, Placement placement = {})
 {
