@@ -55,11 +55,24 @@ auto FetchMaybe(Request... request) -> Task<AnswerOf<Opcode>>
     co_return std::move(answer.data);
 }
 
-/// The same, but the answer is never absent.
+namespace detail {
+
+/// Tells the player that a screen could not open because the server's answer held nothing to show.
+void TellUnanswered(Opcodes opcode);
+
+} // namespace detail
+
+/// The same, but the answer is never absent: one without its record tells the player with the usual error dialog and
+/// fails, since the screen has nothing to stand on.
 template <Opcodes Opcode, class... Request>
 auto Fetch(Request... request) -> Task<typename AnswerOf<Opcode>::value_type>
 {
-    co_return Require(co_await FetchMaybe<Opcode>(request...), "The answer");
+    auto record = co_await FetchMaybe<Opcode>(request...);
+    if (!record) {
+        detail::TellUnanswered(Opcode);
+        throw Error("The answer to {0} holds no record", Opcode);
+    }
+    co_return std::move(*record);
 }
 
 /// The same for a screen that has an empty look: an answer without its record gives the empty record.
