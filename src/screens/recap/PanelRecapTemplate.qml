@@ -29,7 +29,13 @@ PanelRecap {
                 Title { textKey: "TXT_PANEL_RECAP_TITLE"; Layout.fillWidth: true; shrink: true }
                 Pill { id: cardPoints; icon: "style"; ink: Theme.gold; textKey: "TXT_PANEL_RECAP_VIEWTEN_TITLE" }
             }
-            EmptyState { visible: root.empty; icon: "hourglass_empty"; textKey: "TXT_PANEL_RECAP_EMPTY"; Layout.fillHeight: true }
+            Item {
+                visible: root.empty
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                EmptyState { anchors.centerIn: parent; icon: "hourglass_empty"; textKey: "TXT_PANEL_RECAP_EMPTY" }
+            }
             ScrollSwipeTemplate {
                 // A finger turns the pages; arrows would lie over the cards.
                 arrows: false
