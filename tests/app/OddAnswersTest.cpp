@@ -84,18 +84,26 @@ TEST_F(OddAnswers, EveryMessageInEveryOddShapeLeavesTheGameRunning)
 class OddScreens : public OddAnswers, public testing::WithParamInterface<Oddity>
 {
 public:
-    /// Whether the open ended in the screen that it was asked for, or a dialog that came up during it, and so is
-    /// not one of `before`, tells the player why not.
-    bool IsShownOrTold(PanelTypes type, const PanelTask& open, const QList<QPointer<Dialog>>& before) const
+    enum class Outcome
     {
-        if (std::ranges::any_of(Dialogs(), [&](const QPointer<Dialog>& dialog) { return !before.contains(dialog); }))
-            return true;
+        Shown,
+        Told,
+        Neither
+    };
+
+    /// Whether the open ended in the screen that it was asked for, its empty look included, or else a dialog that
+    /// came up during it, and so is not one of `before`, tells the player why not.
+    Outcome ShownOrTold(PanelTypes type, const PanelTask& open, const QList<QPointer<Dialog>>& before) const
+    {
         try {
-            const QPointer<MyUI> panel = open.Result();
-            return (panel && panel->isVisible()) || StandalonePanelService::CurrentPanelType() == type;
+            const QPointer<MyUI> panel = open.IsDone() ? open.Result() : nullptr;
+            if ((panel && panel->isVisible()) || StandalonePanelService::CurrentPanelType() == type)
+                return Outcome::Shown;
         } catch (const std::exception&) {
-            return false;
         }
+        const bool told =
+            std::ranges::any_of(Dialogs(), [&](const QPointer<Dialog>& dialog) { return !before.contains(dialog); });
+        return told ? Outcome::Told : Outcome::Neither;
     }
 
     /// The dialogs on show: one that is hidden and shown again for a new message counts as new.
@@ -123,6 +131,7 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
     int opened = 0;
     int withRecord = 0;
     QStringList untold;
+    QStringList told;
     for (const bench::Screen& screen : screens) {
         const PanelTypes type = screen.type;
         const bool needsRecord = !PanelService::ProviderOf(type).open;
@@ -149,8 +158,9 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
         EXPECT_TRUE(ended) << "the loading ends";
         if (ended && IsPlaying()) {
             Settle();
-            if (!IsShownOrTold(type, open, before))
-                untold << EnumName(type);
+            const Outcome outcome = ShownOrTold(type, open, before);
+            if (outcome != Outcome::Shown)
+                (outcome == Outcome::Told ? told : untold) << EnumName(type);
         }
         ++opened;
         if (timer.elapsed() > 5000)
@@ -166,14 +176,11 @@ TEST_P(OddScreens, EveryScreenOpensOnThemAndTheGameGoesOn)
     std::printf("%d screens opened on odd answers, %d of them with a record\n", opened, withRecord);
     EXPECT_GT(opened, 50);
     EXPECT_GE(withRecord, 18) << "the numbers that need a record open with one";
-    // Not mended yet: on nil answers, from the tournament on, these come up neither shown nor told. The list is exact,
-    // so that one more fails here and one that is mended is taken off.
-    const QStringList stillUntold =
-        GetParam() == Oddity::Nil
-            ? QStringList{"Tournament", "FanLeague", "Badges",    "DailyQuestionAd", "DailyQuestion",
-                          "Recap",      "Survey",    "PromoCode", "DailyLogin",      "MyPoints"}
-            : QStringList();
-    EXPECT_EQ(untold, stillUntold) << "neither shown nor told to the player";
+    EXPECT_EQ(untold, QStringList()) << "neither shown nor told to the player";
+    // A screen whose answer comes without its record has an empty look to show; only the tournament, which cannot
+    // tell whether it runs, says why it does not open.
+    if (GetParam() == Oddity::Nil)
+        EXPECT_EQ(told, QStringList{"Tournament"}) << "told rather than shown";
     const PanelTask home = PanelService::OpenPanel(PanelTypes::Home);
     EXPECT_TRUE(RunUntil([&] { return home.IsDone(); }));
     EXPECT_TRUE(IsPlaying());

@@ -14,6 +14,8 @@ class IntroPanel : public InnerPanel
     FIELD(Button, _btnClose)
     FIELD(Button, btnCompetitionConditions)
     FIELD(Button, btnNowSeeQuestion)
+    /// There is no question to go in to: the introduction says so and offers only its close button.
+    STATE(bool, empty, Empty, false)
 
 protected:
     void Registration() override;

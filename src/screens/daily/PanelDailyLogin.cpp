@@ -165,6 +165,7 @@ Task<> PanelDailyLogin::SetData(DataDailyLoginPopup popup)
     popupTitle->SetText(Text(data.PopupTitle));
     popupDesc->SetText(Text(data.PopupDesc));
     ShowItems(data.DatDailyLoginPopupItems);
+    SetEmpty(!data.DataFollowUp);
     if (data.DataFollowUp)
         co_await ShowStreak(*data.DataFollowUp);
     co_await Delay(1s);

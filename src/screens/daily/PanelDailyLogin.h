@@ -81,6 +81,8 @@ class PanelDailyLogin : public StandalonePanel
     FIELD(Label, claimedBudgetText)
     FIELD(Label, totalBudgetText)
     FIELD(Label, sliderHeaderText)
+    /// No streak came with the record: the days and the budget give way to the empty look.
+    STATE(bool, empty, Empty, false)
 
 public:
     bool NavbarEnabled() const override { return false; }

@@ -57,7 +57,9 @@ PanelDailyLogin {
                     maximumLineCount: 2
                 }
             }
+            EmptyState { visible: root.empty; icon: "event_busy"; textKey: "TXT_PANEL_DAILY_LOGIN_EMPTY"; Layout.topMargin: Theme.gap }
             GridLayout {
+                visible: !root.empty
                 Layout.fillWidth: true
                 columns: 4
                 columnSpacing: Theme.step
@@ -72,6 +74,7 @@ PanelDailyLogin {
                 DayTile { id: day7; Layout.columnSpan: 2 }
             }
             ColumnCard {
+                visible: !root.empty
                 spacing: Theme.step
 
                 Caption { id: sliderHeader; Layout.fillWidth: true; wrap: true }

@@ -44,8 +44,10 @@ void PanelQuestionOfTheDay::OnHidden()
 
 void PanelQuestionOfTheDay::Init()
 {
-    auto* info = Factory::GetObject<InnerPanelQuestionInfo>(content);
-    Require(info, "The introduction").QuestionData = QuestionData;
+    auto& info = Require(Factory::GetObject<InnerPanelQuestionInfo>(content), "The introduction");
+    info.QuestionData = QuestionData;
+    // An answer that holds no question, as on a day without one, leaves nothing to answer.
+    info.SetEmpty(Items(QuestionData.answers).empty());
     EventPublisher::NotifyObservers("question_open");
 }
 

@@ -52,6 +52,11 @@ void PanelSurvey::Init()
 {
     EventPublisher::NotifyObservers("weekly_question_open");
     FirebaseObserver::SendEvent("ShowSurvey");
+    // A week without a survey has nothing to answer: its introduction says so.
+    if (Items(Data.answers).empty()) {
+        Require(Factory::GetObject<InnerPanelSurveyInfo>(content), "The introduction").SetEmpty(true);
+        return;
+    }
     ShowSurveyIn(content, Data);
 }
 

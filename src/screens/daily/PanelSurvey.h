@@ -53,7 +53,7 @@ private:
     void OnAnswered(std::optional<std::uint32_t> budget, ErrorByte error);
 };
 
-/// The introduction of the weekly survey, which no screen shows yet: the survey opens on its question.
+/// The introduction of the weekly survey, shown only when there is none: the survey opens on its question.
 class InnerPanelSurveyInfo : public IntroPanel
 {
     Q_OBJECT

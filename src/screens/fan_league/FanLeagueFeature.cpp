@@ -5,10 +5,10 @@ namespace kestrova {
 
 namespace {
 
-// The ranking of the current week comes first, and the screen opens on it.
+// The ranking of the current week comes first, and the screen opens on it: on none, with its empty look.
 PanelTask OpenFanLeague()
 {
-    const auto ranking = co_await Providers::Fetch<Opcodes::FanLeagueTribuneGetTribunes>(std::optional<Guid>());
+    const auto ranking = co_await Providers::FetchOrEmpty<Opcodes::FanLeagueTribuneGetTribunes>(std::optional<Guid>());
     PanelFanLeague& panel = Providers::Create<PanelFanLeague>();
     panel.SetDatas(ranking);
     panel.SetState(PanelFanLeagueState::SelectedTeamOrderPoint);

@@ -50,22 +50,23 @@ PanelTask OpenAccountInfo()
     co_return PanelService::CreatePanel<PanelAccountInfo>(&profile);
 }
 
-/// Asks for the user's badges of the current general season, and shows them once they are there.
+/// Asks for the user's badges of the current general season, and shows them once they are there. An answer without
+/// them opens the screen on its empty look, still for the user asked for.
 PanelTask OpenBadges(std::shared_ptr<PanelBadgesProvider::Data> data)
 {
     const auto& season = SessionWeek::Instance()->GeneralSeason();
-    const ReceiveDataBadge badges = co_await Providers::Fetch<Opcodes::GetBadgesOfUser>(
+    const ReceiveDataBadge badges = co_await Providers::FetchOrEmpty<Opcodes::GetBadgesOfUser>(
         std::tuple(data->userID, season ? season->Id : std::nullopt, true));
     PanelBadge& panel = Providers::Create<PanelBadge>();
-    panel.SetUserId(badges.UserId);
+    panel.SetUserId(badges.UserId.IsEmpty() ? data->userID : badges.UserId);
     panel.SetData(badges);
     co_return &panel;
 }
 
-/// The own history, asked for on the way.
+/// The own history, asked for on the way; without one the screen shows its empty look.
 PanelTask OpenMyPoints()
 {
-    const auto weeks = co_await Providers::Fetch<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
+    const auto weeks = co_await Providers::FetchOrEmpty<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(
         std::optional(UserIdentity::Instance()->UserId()));
     PanelUserTeamPointDetails& panel = Providers::Create<PanelUserTeamPointDetails>();
     panel.SetDatas(weeks);

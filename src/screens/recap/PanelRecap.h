@@ -24,6 +24,8 @@ class PanelRecap : public StandalonePanel
     FIELD(QQuickItem, objPoint)
     FIELD(Button, btnShare)
     FIELD(Button, btnSkip)
+    /// No recap came: the pages and the share give way to the empty look.
+    STATE(bool, empty, Empty, false)
 
 public:
     /// The name of the picture in the temporary cache folder.

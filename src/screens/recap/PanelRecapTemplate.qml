@@ -29,9 +29,17 @@ PanelRecap {
                 Title { textKey: "TXT_PANEL_RECAP_TITLE"; Layout.fillWidth: true; shrink: true }
                 Pill { id: cardPoints; icon: "style"; ink: Theme.gold; textKey: "TXT_PANEL_RECAP_VIEWTEN_TITLE" }
             }
+            Item {
+                visible: root.empty
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                EmptyState { anchors.centerIn: parent; icon: "hourglass_empty"; textKey: "TXT_PANEL_RECAP_EMPTY" }
+            }
             ScrollSwipeTemplate {
                 // A finger turns the pages; arrows would lie over the cards.
                 arrows: false
+                visible: !root.empty
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
@@ -257,8 +265,8 @@ PanelRecap {
                 }
             }
             ButtonRow {
-                SecondaryButton { id: skip; textKey: "TXT_PANEL_RECAP_SKIP" }
-                PrimaryButton { id: share; textKey: "TXT_PANEL_RECAP_SHARE"; icon: "share" }
+                SecondaryButton { id: skip; textKey: root.empty ? "TXT_CLOSE" : "TXT_PANEL_RECAP_SKIP" }
+                PrimaryButton { id: share; textKey: "TXT_PANEL_RECAP_SHARE"; icon: "share"; visible: !root.empty }
             }
         }
     }

@@ -6,13 +6,18 @@ namespace kestrova {
 
 namespace {
 
-/// The card-game flag comes with the recap, and the screen reads it as it is made.
+/// The card-game flag comes with the recap, and the screen reads it as it is made. Without a recap the screen says
+/// that there is none yet.
 PanelTask OpenRecap()
 {
-    const DataSeasonEndRecap recap = co_await Providers::Fetch<Opcodes::GetRecapData>();
-    ServerSwitches::Instance()->SetIsCardGameActive(recap.IsCardGameActive);
+    const std::optional<DataSeasonEndRecap> recap = co_await Providers::FetchMaybe<Opcodes::GetRecapData>();
+    if (recap)
+        ServerSwitches::Instance()->SetIsCardGameActive(recap->IsCardGameActive);
     auto& screen = Providers::Create<PanelRecap>();
-    screen.SetData(recap);
+    if (recap)
+        screen.SetData(*recap);
+    else
+        screen.SetEmpty(true);
     co_return &screen;
 }
 

@@ -89,6 +89,7 @@ void PanelBadge::SetData(const ReceiveDataBadge& data)
         QString("%1/%2").arg(data.NumberOfOwnedBadges).arg(data.TotalNumberOfBadges));
     txtTotalPoint->SetText(QString::number(data.TotalPoint));
     DestroyChildren(contentPanel);
+    SetEmpty(Items(data.Badges).empty());
     for (const DataBadge& badge : Items(data.Badges)) {
         if (ViewBadge* cell = Factory::GetObject<ViewBadge>(contentPanel))
             cell->SetData(ReceiveDataBadgeView::From(badge));

@@ -58,6 +58,8 @@ class PanelBadge : public StandalonePanel, public ISeasonAndWeekSelectionHeader
     FIELD(QQuickItem, contentPanel)
     FIELD(Label, txtNumberOfOwnedBadgesAndTotalBadges)
     FIELD(Label, txtTotalPoint)
+    /// No badge to show for the period: the grid gives way to the empty look.
+    STATE(bool, empty, Empty, false)
 
 public:
     void SetData(const ReceiveDataBadge& data);

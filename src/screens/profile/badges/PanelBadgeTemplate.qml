@@ -35,6 +35,7 @@ PanelBadge {
                 columns: 3
                 spacing: Theme.gap
             }
+            EmptyState { visible: root.empty; icon: "military_tech"; textKey: "TXT_PANEL_BADGE_EMPTY"; Layout.topMargin: Theme.gap }
         }
     }
 }

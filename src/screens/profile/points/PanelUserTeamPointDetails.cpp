@@ -108,6 +108,7 @@ Task<> PanelUserTeamPointDetails::DrawUserPointDetails()
         return found == numbers.end() ? -1 : found->second;
     };
     std::ranges::stable_sort(rows, std::greater<>(), numberOf);
+    SetEmpty(rows.empty());
     for (const auto& summary : rows) {
         auto* row = Factory::GetObject<ViewUserTeamWeeklyPointDetails>(contentPanel);
         if (!row)

@@ -58,6 +58,8 @@ class PanelUserTeamPointDetails : public StandalonePanel, public ITitleHeader
     FIELD(Label, txtUserTotalPoint)
     FIELD(Label, txtUserOneSeasonTotalPoint)
     FIELD(Label, txtUserSecondSeasonTotalPoint)
+    /// No week to list: the rows give way to the empty look.
+    STATE(bool, empty, Empty, false)
 
 public:
     const DataUserTeamSummaryWeeklyPointDetails& Datas() const { return _datas; }

@@ -32,6 +32,7 @@ PanelUserTeamPointDetails {
                 }
             }
             Column { id: rows; Layout.fillWidth: true; spacing: Theme.step }
+            EmptyState { visible: root.empty; icon: "event_note"; textKey: "TXT_PANEL_MYPOINTS_EMPTY"; Layout.topMargin: Theme.gap }
         }
     }
 }

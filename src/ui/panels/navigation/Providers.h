@@ -44,15 +44,43 @@ T& Create(Placement placement = {})
     return Require(panel, "The panel");
 }
 
-/// Sends the request with the loading indicator on and gives the answer, which is never absent. It fails with the
-/// error's number as its message, or when the connection ends.
+/// Sends the request with the loading indicator on and gives the answer's record, absent when the server sent none or
+/// one that could not be read. It fails with the error's number as its message, or when the connection ends.
 template <Opcodes Opcode, class... Request>
-auto Fetch(Request... request) -> Task<typename AnswerOf<Opcode>::value_type>
+auto FetchMaybe(Request... request) -> Task<AnswerOf<Opcode>>
 {
     auto answer = co_await PanelService::WhileConnected(ServerFetchHelper::Fetch<Opcode>(request...));
     if (answer.HasError())
         throw Error("{0}", answer.error);
-    co_return Require(std::move(answer.data), "The answer");
+    co_return std::move(answer.data);
+}
+
+namespace detail {
+
+/// Tells the player that a screen could not open because the server's answer held nothing to show.
+void TellUnanswered(Opcodes opcode);
+
+} // namespace detail
+
+/// The same, but the answer is never absent: one without its record tells the player with the usual error dialog and
+/// fails, since the screen has nothing to stand on.
+template <Opcodes Opcode, class... Request>
+auto Fetch(Request... request) -> Task<typename AnswerOf<Opcode>::value_type>
+{
+    auto record = co_await FetchMaybe<Opcode>(request...);
+    if (!record) {
+        detail::TellUnanswered(Opcode);
+        throw Error("The answer to {0} holds no record", Opcode);
+    }
+    co_return std::move(*record);
+}
+
+/// The same for a screen that has an empty look: an answer without its record gives the empty record.
+template <Opcodes Opcode, class... Request>
+auto FetchOrEmpty(Request... request) -> Task<typename AnswerOf<Opcode>::value_type>
+{
+    auto record = co_await FetchMaybe<Opcode>(request...);
+    co_return record ? std::move(*record) : typename AnswerOf<Opcode>::value_type{};
 }
 
 /// Asks `condition` once a frame until it holds. It fails when the connection ends.
@@ -95,7 +123,7 @@ MyUI* CreateFilled(Placement placement, const Fill& fill, Args&&... args)
 template <class T, Opcodes Opcode, class Fill>
 PanelTask FetchThenCreate(Fill fill, Placement placement)
 {
-    const auto answer = co_await Fetch<Opcode>();
+    const auto answer = co_await FetchOrEmpty<Opcode>();
     co_return CreateFilled<T>(placement, fill, answer);
 }
 
@@ -173,7 +201,8 @@ void DefaultData(PanelTypes type, Make make)
     Custom(type, [=] { return PanelService::ProviderOf(type).openWithData(PanelData(make())); });
 }
 
-/// Asks the server, then creates a T and calls `fill(T&, answer)`.
+/// Asks the server, then creates a T and calls `fill(T&, answer)`; an answer without its record is the empty one, so
+/// the screen must show its empty look for it.
 template <class T, Opcodes Opcode, class Fill>
 void Fetching(PanelTypes type, Fill fill, Placement placement = {})
 {
