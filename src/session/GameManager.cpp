@@ -111,7 +111,9 @@ Task<> GameManager::FanOut(ReceiveDataInitial data)
         _weeklySummaries.clear();
 
     StartCountdown();
-    PartnershipHelper::Fetch();
+    // Neither is awaited: the partner button asks again on its own, and the account form starts again with the next
+    // session or when it opens.
+    SucceedsElseWarns(PartnershipHelper::Fetch(), "The partner entries could not be fetched");
     user.SetInitialData(data);
     InitialDataReceivedAction.Raise(data);
     RequestReferenceData();
@@ -124,7 +126,7 @@ Task<> GameManager::FanOut(ReceiveDataInitial data)
     scene.ThrowIfCancelled();
 
     SessionReports::AppOpened(data, std::exchange(_isFirstRegister, false));
-    AccountInfoService::Instance()->Init();
+    SucceedsElseWarns(AccountInfoService::Instance()->Init(), "The account form's data could not be fetched");
     RequestWeeklySummaries();
     SessionReports::Identify(data);
 }
