@@ -65,7 +65,7 @@ void GameManager::Start()
     Language::LanguageChanged.Subscribe(
         scene, [&server](AvailableLanguages language) { server.Send<Opcodes::ChangeLanguage>(language); });
     SpriteCache::Instance()->MemoryDropped.Subscribe(scene, &SessionReports::LowMemory);
-    EnvironmentVariable::Construction()->WeeksFailed.Subscribe(scene, [this] { ShowWeeksFailedDialog(); });
+    EnvironmentVariable::Construction()->SessionDataFailed.Subscribe(scene, [this] { ShowSessionDataFailedDialog(); });
     FrameLoop::Instance()->Updating.Subscribe(scene, [this] {
         if (_timeManager)
             _timeManager->UpdateTime();
@@ -144,12 +144,12 @@ void GameManager::ShowWeekChangeDialog()
                                         Language::GetValue("TXT_DIALOG_WEEK_CHANGE_DESCRIPTION")));
 }
 
-void GameManager::ShowWeeksFailedDialog()
+void GameManager::ShowSessionDataFailedDialog()
 {
     UIManager::CanvasRaycasterEnabledChanged(true);
     DialogOkay& dialog = Dialogs::ShowError(Language::GetValue("LeagueServerError"));
     RestartOnEitherButton(dialog);
-    // Without the weeks the curtain stays closed, so the dialog goes above it, where no restart would clear it.
+    // Without them the curtain stays closed, so the dialog goes above it, where no restart would clear it.
     Reparent(&dialog, Stage::Instance()->LayerItem(Layer::Alerts));
     GameRestartAction.Subscribe(&dialog, &DialogOkay::DeActivate);
 }

@@ -32,8 +32,11 @@ SquadService::SquadService() : _requests(std::make_unique<SquadRequests>())
     JokerService::Instance()->onHasJokerChanged.Subscribe(this, &SquadService::ReloadAfterJokerChange);
     SessionWeek::Instance()->WeekEnded.Subscribe(this, &SquadService::RefetchForNewWeek);
     GameManager::ResettingGameServices.Subscribe(this, &SquadService::Dispose);
-    EnvironmentVariable::Construction()->links.initializeSquads = [] {
-        return Instance() ? Instance()->Initialize() : Completed();
+    EnvironmentVariable::Construction()->links.initializeSquads = []() -> Task<bool> {
+        if (!Instance())
+            co_return true;
+        co_await Instance()->Initialize();
+        co_return Instance() && Instance()->IsReady();
     };
     SquadAnalytics::ProvideContext(*this);
 }
