@@ -149,12 +149,16 @@ Task<> SquadService::ReloadAfterJokerChange()
     ResetVirtualSquad(_virtualSquad.SquadIndex);
 }
 
-void SquadService::RefetchForNewWeek()
+Task<> SquadService::RefetchForNewWeek()
 {
     if (!_isReady)
-        return;
+        co_return;
+    std::vector<Task<SquadData>> fetches;
     for (int squadIndex = 0; squadIndex < SquadCount; ++squadIndex)
-        _requests->FetchOwn(squadIndex, false);
+        fetches.push_back(_requests->FetchOwn(squadIndex, false));
+    // A refusal keeps that squad as it was, until the next fetch.
+    for (const Task<SquadData>& fetch : fetches)
+        co_await SucceedsElseWarns(fetch, "[SquadService] A squad was not fetched for the new week");
 }
 
 SquadError SquadService::SaveVirtualSquad() const
