@@ -65,7 +65,7 @@ void GameManager::Start()
     Language::LanguageChanged.Subscribe(
         scene, [&server](AvailableLanguages language) { server.Send<Opcodes::ChangeLanguage>(language); });
     SpriteCache::Instance()->MemoryDropped.Subscribe(scene, &SessionReports::LowMemory);
-    EnvironmentVariable::Construction()->WeeksFailed.Subscribe(scene, [this] { ShowWeeksFailedDialog(); });
+    EnvironmentVariable::Construction()->SessionDataFailed.Subscribe(scene, [this] { ShowSessionDataFailedDialog(); });
     FrameLoop::Instance()->Updating.Subscribe(scene, [this] {
         if (_timeManager)
             _timeManager->UpdateTime();
@@ -111,7 +111,9 @@ Task<> GameManager::FanOut(ReceiveDataInitial data)
         _weeklySummaries.clear();
 
     StartCountdown();
-    PartnershipHelper::Fetch();
+    // Neither is awaited: the partner button asks again on its own, and the account form starts again with the next
+    // session or when it opens.
+    SucceedsElseWarns(PartnershipHelper::Fetch(), "The partner entries could not be fetched");
     user.SetInitialData(data);
     InitialDataReceivedAction.Raise(data);
     RequestReferenceData();
@@ -124,7 +126,7 @@ Task<> GameManager::FanOut(ReceiveDataInitial data)
     scene.ThrowIfCancelled();
 
     SessionReports::AppOpened(data, std::exchange(_isFirstRegister, false));
-    AccountInfoService::Instance()->Init();
+    SucceedsElseWarns(AccountInfoService::Instance()->Init(), "The account form's data could not be fetched");
     RequestWeeklySummaries();
     SessionReports::Identify(data);
 }
@@ -142,12 +144,12 @@ void GameManager::ShowWeekChangeDialog()
                                         Language::GetValue("TXT_DIALOG_WEEK_CHANGE_DESCRIPTION")));
 }
 
-void GameManager::ShowWeeksFailedDialog()
+void GameManager::ShowSessionDataFailedDialog()
 {
     UIManager::CanvasRaycasterEnabledChanged(true);
     DialogOkay& dialog = Dialogs::ShowError(Language::GetValue("LeagueServerError"));
     RestartOnEitherButton(dialog);
-    // Without the weeks the curtain stays closed, so the dialog goes above it, where no restart would clear it.
+    // Without them the curtain stays closed, so the dialog goes above it, where no restart would clear it.
     Reparent(&dialog, Stage::Instance()->LayerItem(Layer::Alerts));
     GameRestartAction.Subscribe(&dialog, &DialogOkay::DeActivate);
 }

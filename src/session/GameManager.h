@@ -79,7 +79,7 @@ private:
     Task<> FanOut(ReceiveDataInitial data);
     void StartCountdown();
     void ShowWeekChangeDialog();
-    void ShowWeeksFailedDialog();
+    void ShowSessionDataFailedDialog();
     void ListenForFinalPoints();
     void RequestWeeklySummaries();
     void OnMaintenance(const std::optional<DataServerByVersion>& notice);

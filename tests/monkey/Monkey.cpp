@@ -116,10 +116,11 @@ const QSet<QString>& TextKeys()
     return keys;
 }
 
-/// Whether the item lies on a layer of dialogs, where a way on from a closed curtain or a spinner is offered.
-bool IsInDialog(const QQuickItem* item)
+/// Whether the item lies where a way on from a closed curtain or a spinner is offered: on a layer of dialogs, or on a
+/// surface of the system that covers the game, such as an advert that the player closes.
+bool IsWayOn(const QQuickItem* item)
 {
-    for (const Layer layer : {Layer::Dialogs, Layer::ImportantDialogs, Layer::Alerts})
+    for (const Layer layer : {Layer::Dialogs, Layer::ImportantDialogs, Layer::Alerts, Layer::System})
         if (Stage::Instance()->LayerItem(layer)->isAncestorOf(item))
             return true;
     return false;
@@ -568,7 +569,8 @@ void Monkey::ExpectToComeBack(const QString& when)
 {
     EndFaults();
     // By taps alone, the player must get back to a playing session, or to the way on from a screen before the
-    // sign-in: a dialog over a closed curtain or a spinner is tapped, as a player would, and nothing else is.
+    // sign-in: a dialog over a closed curtain or a spinner, or an advert over them, is tapped, as a player would, and
+    // nothing else is.
     const Seconds until = FrameLoop::Instance()->Time() + ComebackLimit;
     int taps = 0;
     while (!IsPlaying() && !HasWayOn()) {
@@ -576,7 +578,7 @@ void Monkey::ExpectToComeBack(const QString& when)
             Report(Format("stuck at {0}: no way to play {1} s after the faults ended. On screen: {2}", when,
                           ComebackLimit.count(), VisibleTexts().join(" | ")));
         const QList<Target> targets = Reachable();
-        const auto way = std::ranges::find_if(targets, [](const Target& target) { return IsInDialog(target.item); });
+        const auto way = std::ranges::find_if(targets, [](const Target& target) { return IsWayOn(target.item); });
         if (way != targets.end() && taps < 5) {
             ++taps;
             Note(Format("the way on: tap {0}", Describe(way->item)));

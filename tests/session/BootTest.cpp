@@ -219,5 +219,34 @@ TEST_F(Boot, AnotherSceneEndsTheSessionButNotTheCurtain)
     EXPECT_TRUE(TransitionPanelHandler::Instance());
 }
 
+// The session asks for the account form's data and for the partner entries without waiting for either: a refusal
+// of one, or a connection that is gone as they are asked for, is logged as a warning, and the session goes on.
+TEST_F(Boot, WhatTheSessionFetchesUnawaitedFailsWithAWarning)
+{
+    bool cut = false;
+    beforeStart = [&] {
+        ServerManager::Instance()->RegisterHandler<Opcodes::GetInitialData>(&owner, [&] {
+            if (std::exchange(cut, false))
+                ServerManager::Instance()->Disconnect();
+        });
+    };
+    for (const Opcodes refused : {Opcodes::GetAccountInfo, Opcodes::GetPartnerships}) {
+        SCOPED_TRACE(qPrintable(EnumName(refused)));
+        const int warned = Logged("could not be fetched");
+        server.Fail(refused, 23, devserver::Times::Always);
+        LaunchSignedIn();
+        Restart();
+        Quit();
+        server.RestoreAll();
+        EXPECT_GT(Logged("could not be fetched"), warned);
+    }
+    const int warned = Logged("could not be fetched");
+    cut = true;
+    LaunchReturning(server.DemoPlayer());
+    Advance(5s);
+    EXPECT_GT(Logged("could not be fetched"), warned);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+}
+
 } // namespace
 } // namespace kestrova

@@ -163,13 +163,20 @@ TEST_F(Session, ADeadlineThatPassesBetweenTwoSessionsBringsNoDialog)
     EXPECT_FALSE(Find<DialogOkay>());
 }
 
-TEST_F(Session, RefusedWeeksOfferARestartAboveTheCurtain)
+// Without the weeks, or without the week's squads once their start has given up, the session is of no use.
+TEST_F(Session, RefusedWeeksOrSquadsOfferARestartAboveTheCurtain)
 {
-    server.Fail(Opcodes::GetWeekList, 1, devserver::Times::Once);
-    LaunchReturning(server.DemoPlayer());
-    WithText(Tr("LeagueServerError"));
-    TapAndWaitForTheNextSession();
-    EXPECT_FALSE(Find<DialogOkay>());
+    for (const auto& [refused, times] : {std::pair(Opcodes::GetWeekList, devserver::Times::Once),
+                                         std::pair(Opcodes::GetSquad, devserver::Times::Always)}) {
+        SCOPED_TRACE(qPrintable(EnumName(refused)));
+        server.Fail(refused, 30, times);
+        LaunchReturning(server.DemoPlayer());
+        WithText(Tr("LeagueServerError"));
+        server.RestoreAll();
+        TapAndWaitForTheNextSession();
+        EXPECT_FALSE(Find<DialogOkay>());
+        Quit();
+    }
 }
 
 TEST_F(Session, AnotherTeamsSummariesAreNeverTakenForTheUsers)

@@ -83,7 +83,7 @@ void EnvironmentVariable::Builder::OnCurrentWeekChanged(const std::optional<Rece
 Task<> EnvironmentVariable::Builder::OnGetWeeksResponse(std::optional<ReceiveDataWeekWithType> answer, ErrorByte error)
 {
     if (error)
-        co_return WeeksFailed.Raise();
+        co_return SessionDataFailed.Raise();
     if (!TakeAskedWeeks(answer))
         co_return;
     try {
@@ -124,7 +124,8 @@ Task<> EnvironmentVariable::Builder::ApplyWeeks(ReceiveDataWeekWithType answer)
         if (_sessionNamesNoWeek && !ascending.empty())
             links.setCurrentWeek(ascending.back());
         _holder.StoreWeeks(std::move(ascending));
-        co_await links.initializeSquads();
+        if (!co_await links.initializeSquads())
+            co_return SessionDataFailed.Raise();
         co_await links.initializeAdLimits();
         SetWomanLeagueWeeks();
         links.updateLegendState();

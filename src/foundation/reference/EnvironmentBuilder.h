@@ -18,7 +18,8 @@ public:
         std::function<std::optional<ReceiveDataWeek>()> currentWeek = [] { return std::nullopt; };
         /// Takes the newest week of the list as the current one, in a session that names none.
         std::function<void(const ReceiveDataWeek&)> setCurrentWeek = [](const ReceiveDataWeek&) {};
-        std::function<Task<>()> initializeSquads = [] { return Completed(); };
+        /// Whether the week's squads are there once their start has ended.
+        std::function<Task<bool>()> initializeSquads = [] { return Completed(true); };
         std::function<Task<>()> initializeAdLimits = [] { return Completed(); };
         /// Sets the user's legend state by whether the current week is one of their VIP weeks.
         std::function<void()> updateLegendState = [] {};
@@ -41,8 +42,8 @@ public:
     Task<> ResponseReceivedCompletionSource() const { return _seasonsAnswered.GetTask(); }
 
     Links links;
-    /// The server refused the weeks, without which the session is of no use.
-    Event<> WeeksFailed;
+    /// The server refused the weeks, or the week's squads after every retry, without which the session is of no use.
+    Event<> SessionDataFailed;
     /// The server wants the analytics event of this name reported.
     Event<QString> DataEventReceived;
 

@@ -32,8 +32,11 @@ SquadService::SquadService() : _requests(std::make_unique<SquadRequests>())
     JokerService::Instance()->onHasJokerChanged.Subscribe(this, &SquadService::ReloadAfterJokerChange);
     SessionWeek::Instance()->WeekEnded.Subscribe(this, &SquadService::RefetchForNewWeek);
     GameManager::ResettingGameServices.Subscribe(this, &SquadService::Dispose);
-    EnvironmentVariable::Construction()->links.initializeSquads = [] {
-        return Instance() ? Instance()->Initialize() : Completed();
+    EnvironmentVariable::Construction()->links.initializeSquads = []() -> Task<bool> {
+        if (!Instance())
+            co_return true;
+        co_await Instance()->Initialize();
+        co_return Instance() && Instance()->IsReady();
     };
     SquadAnalytics::ProvideContext(*this);
 }
@@ -146,12 +149,16 @@ Task<> SquadService::ReloadAfterJokerChange()
     ResetVirtualSquad(_virtualSquad.SquadIndex);
 }
 
-void SquadService::RefetchForNewWeek()
+Task<> SquadService::RefetchForNewWeek()
 {
     if (!_isReady)
-        return;
+        co_return;
+    std::vector<Task<SquadData>> fetches;
     for (int squadIndex = 0; squadIndex < SquadCount; ++squadIndex)
-        _requests->FetchOwn(squadIndex, false);
+        fetches.push_back(_requests->FetchOwn(squadIndex, false));
+    // A refusal keeps that squad as it was, until the next fetch.
+    for (const Task<SquadData>& fetch : fetches)
+        co_await SucceedsElseWarns(fetch, "[SquadService] A squad was not fetched for the new week");
 }
 
 SquadError SquadService::SaveVirtualSquad() const

@@ -95,7 +95,7 @@ private:
     Task<> StartWithRetries();
     Task<> Start();
     Task<> ReloadAfterJokerChange();
-    void RefetchForNewWeek();
+    Task<> RefetchForNewWeek();
     void OnOwnSquadFetched(const ReceiveDataGetSquad& answer);
     void OnSaved(const SquadData& squad);
     void StoreSaved(const SquadData& squad);

@@ -168,8 +168,9 @@ Task<> PanelCreateTeam::ShowPastWeek(ReceiveDataWeek week)
     navbarTopCreateTeam->ChangeSquadSelectionIndicatorsState(squadIndex);
     const Task<> shown = ShowSquad(squadIndex, true);
     const int choice = _choice;
-    // Another week's cards must not stand under this week's name.
-    if (!co_await Succeeds(shown) && choice == _choice)
+    // Another week's cards must not stand under this week's name. A refusal is one of the outcomes that the screen
+    // expects.
+    if (!co_await SucceedsElseWarns(shown, "The squad of the week could not be shown") && choice == _choice)
         formationPanel->ResetSquad();
 }
 

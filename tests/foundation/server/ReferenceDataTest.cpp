@@ -25,7 +25,7 @@ public:
 TEST_F(ReferenceData, TheWeeksSetOffTheWholeChainEvenWithInstantAnswers)
 {
     QStringList steps;
-    builder.links.initializeSquads = [&] { return steps << "squads", Completed(); };
+    builder.links.initializeSquads = [&] { return steps << "squads", Completed(true); };
     builder.links.initializeAdLimits = [&] { return steps << "adverts", Completed(); };
     builder.links.updateLegendState = [&] { steps << "legend"; };
     data.WeeksSet.Subscribe(&owner, [&] { steps << "weeks"; });
@@ -135,7 +135,7 @@ TEST_F(ReferenceData, EachWeekChangeTakesOneFixturesAnswer)
 TEST_F(ReferenceData, ErrorsAndEventsReachThoseWhoWait)
 {
     QStringList raised;
-    builder.WeeksFailed.Subscribe(&owner, [&] { raised << "weeks failed"; });
+    builder.SessionDataFailed.Subscribe(&owner, [&] { raised << "weeks failed"; });
     builder.DataEventReceived.Subscribe(&owner, [&](const QString& name) { raised << name; });
     server.PushError(Opcodes::GetWeekList, 1);
     server.PushError(Opcodes::GetSeasonList, 1);

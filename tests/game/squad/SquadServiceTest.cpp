@@ -60,19 +60,31 @@ TEST_F(SquadServiceTest, GivesUpAfterFourFailedStartsAndCanStartLater)
     EXPECT_TRUE(Squads().IsReady());
 }
 
-TEST_F(SquadServiceTest, ARefusedReloadAfterAJokerChangeKeepsTheSquads)
+// After a change of jokers, and when the week ends, the squads are fetched again: a refusal keeps them as they were.
+TEST_F(SquadServiceTest, ARefusedReloadKeepsTheSquads)
 {
-    server.SaveSquad(userId);
-    StartSquads();
-    const SquadData before = Squads().GetSquad(0);
-    server.Fail(Opcodes::GetSquad, 106);
-    Jokers().AddJoker(JokerRewardTypes::GoldenSubstitute);
-    Settle();
-    EXPECT_EQ(Squads().GetSquad(0), before);
-    EXPECT_EQ(Logged("[SquadService] The squads were not reloaded after a change of jokers: The server refused the "
-                     "squad request with code 106."),
-              1);
-    EXPECT_EQ(Logged("Unhandled error"), 0);
+    const std::pair<std::function<void(SquadSession&)>, const char*> reloads[] = {
+        {[](SquadSession&) { Jokers().AddJoker(JokerRewardTypes::GoldenSubstitute); },
+         "[SquadService] The squads were not reloaded after a change of jokers: The server refused the squad request "
+         "with code 106."},
+        {[](SquadSession&) { SessionWeek::Instance()->WeekEnded.Raise(*SessionWeek::Instance()->GetCurrentWeek()); },
+         "[SquadService] A squad was not fetched for the new week: The server refused the squad request with code "
+         "106."},
+    };
+    for (const auto& [reload, warning] : reloads) {
+        SCOPED_TRACE(warning);
+        server.SaveSquad(userId);
+        StartSquads();
+        const SquadData before = Squads().GetSquad(0);
+        server.Fail(Opcodes::GetSquad, 106);
+        reload(*this);
+        Settle();
+        EXPECT_EQ(Squads().GetSquad(0), before);
+        EXPECT_GE(Logged(warning), 1);
+        EXPECT_EQ(Logged("Unhandled error"), 0);
+        server.Restore(Opcodes::GetSquad);
+        Quit();
+    }
 }
 
 TEST_F(SquadServiceTest, EachFetchTakesOnlyItsOwnAnswer)

@@ -322,6 +322,18 @@ TEST_F(PartnerCardTest, TasksUnfoldOneAtATimeAndTheSwipeOpensTheStoreOnlyPastIts
     EXPECT_EQ(urlOpener->opened, QStringList{SwipeToOpenURL::ANDROID_URL});
 }
 
+// With the tournament on and no arena in the season's data, the arena's task cannot be judged: it keeps the look
+// that its template gave it, and the failure is logged.
+TEST_F(PartnerCardTest, TheArenasTaskWithoutArenasKeepsItsLook)
+{
+    server.Override<Opcodes::GetArena>(std::vector<ReceiveDataArena>{});
+    Restart();
+    Open();
+    EXPECT_EQ(Logged("A partner card task cannot be judged"), 1);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+    EXPECT_EQ(FindAll<PanelPartnerCardButtonBase>().size(), 4);
+}
+
 TEST_F(PartnerCardTest, TheCarouselCountsUnseenSlidesAndMovesByTimeAndBySwipe)
 {
     auto* button = WaitFor<PartnershipButton>();

@@ -111,6 +111,20 @@ TEST_F(PastWeekTest, TheStripHoldsEveryWeekAndKeepsCountingDown)
     Snap("unplayed");
 }
 
+// A refused week is one of the outcomes that the screen expects: it is logged, and the strip goes on.
+TEST_F(PastWeekTest, ARefusedWeekIsLoggedAndTheStripGoesOn)
+{
+    SignInAndOpen(Saved);
+    server.Fail(Opcodes::GetSquad, 177, devserver::Times::Once);
+    TapField("leftButton");
+    Settle();
+    EXPECT_EQ(Logged("The squad of the week could not be shown"), 1);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+    TapField("leftButton");
+    Settle();
+    EXPECT_EQ(ShownWeek(), server.CurrentWeek() - 2);
+}
+
 TEST_F(PastWeekTest, AFailedSwitchSaysWhy)
 {
     SignIn(Saved);

@@ -168,6 +168,7 @@ TEST_F(GiftSequences, WithNobodyOnThePitchTheProtectionGiftEndsAndComesAgain)
     WaitFor<PanelCreateTeam>();
     ExpectCleanEnd();
     EXPECT_EQ(Logged("There is no footballer on the pitch"), 1);
+    EXPECT_EQ(Logged("Unhandled error"), 0) << "a gift that cannot be given is one of the outcomes expected";
     EXPECT_TRUE(Marked().empty());
     // The pitch can be filled as ever.
     ViewPlayer* empty = EmptyCard();

@@ -1,5 +1,6 @@
 #include "screens/partner_card/tasks/PanelPartnerCardButtonBase.h"
 
+#include "core/Async.h"
 #include "core/Error.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/CacheService.h"
@@ -155,7 +156,12 @@ Task<bool> PanelPartnerCardButtonBase::Holds()
 
 Task<> PanelPartnerCardButtonBase::CheckCondition()
 {
-    const bool holds = co_await Holds();
+    // A task that cannot be judged, such as the arena's without the season's arenas, keeps the look that its template
+    // gave it.
+    const Task<bool> judged = Holds();
+    if (!co_await SucceedsElseWarns(judged, "A partner card task cannot be judged"))
+        co_return;
+    const bool holds = judged.Result();
     if (holds && isObjectClosedOnComplete)
         SetActive(false);
     SetDone(holds);

@@ -184,9 +184,11 @@ Task<> InitialPanelReferrer::GiveProtectionCard(Guid id)
     JokerService::Instance()->DisableProtectionCard = false;
     const CancellationToken session = _session.Token();
     const Subscription restart = session.OnCancelled([] { JokerService::Instance()->DisableProtectionCard = true; });
-    const bool given = co_await Succeeds(_protectionSequence.ExecuteAsync());
+    // A gift that could not be given, such as one with nobody on the pitch, or that was stopped with the session, is
+    // one of the outcomes expected: it stays unmarked and comes again.
+    const bool given =
+        co_await SucceedsElseWarns(_protectionSequence.ExecuteAsync(), "The protection card's gift was not given");
     GiftSteps::RemoveOverlay();
-    // A gift that could not be given, or was stopped with the session, stays unmarked and comes again.
     if (given && !session.IsCancelled())
         MarkAnnouncementAsShown(id);
     restart.Cancel();
@@ -198,7 +200,7 @@ Task<> InitialPanelReferrer::GiveLegendGift(Guid id)
     const bool hadStoreTutorial = TutorialFlags::Instance()->IsPanelStoreTutorial();
     TutorialFlags::Instance()->SetIsPanelStoreTutorial(true);
     const CancellationToken session = _session.Token();
-    const bool given = co_await Succeeds(_legendGiftSequence.ExecuteAsync());
+    const bool given = co_await SucceedsElseWarns(_legendGiftSequence.ExecuteAsync(), "The legend gift was not given");
     // However the gift ended, the user is a legend again and the legend offer has its price back. The store's tutorial
     // is as it was, unless what stopped the gift has settled the tutorials itself (the forced notice finishes them
     // all; a new session brings them).
