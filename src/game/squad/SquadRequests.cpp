@@ -79,18 +79,21 @@ void SquadRequests::OnGetSquad(const std::optional<ReceiveDataGetSquad>& answer,
         return;
     }
 
-    const auto staysOpen = [&](const OpenFetch& fetch) {
+    // The server answers in the order of asking, so an answer is the earliest open fetch's of its squad. A later fetch
+    // of the same squad, such as one sent after a save, waits for its own answer rather than taking an older one.
+    const auto isAnswered = [&](const OpenFetch& fetch) {
         const auto weekId = fetch.isOwn && !answer->weekId ? fetch.address.weekId : answer->weekId;
-        return fetch.address != Address{answer->ownerUserId, weekId, answer->squadIndex};
+        return fetch.address == Address{answer->ownerUserId, weekId, answer->squadIndex};
     };
-    const auto firstAnswered = std::stable_partition(_fetches.begin(), _fetches.end(), staysOpen);
-    const std::vector<OpenFetch> answered(firstAnswered, _fetches.end());
-    _fetches.erase(firstAnswered, _fetches.end());
+    const auto found = std::ranges::find_if(_fetches, isAnswered);
+    if (found == _fetches.end())
+        return;
+    const OpenFetch answered = *found;
+    _fetches.erase(found);
 
-    if (std::ranges::any_of(answered, &OpenFetch::isOwn))
+    if (answered.isOwn)
         OwnSquadFetched.Raise(*answer);
-    for (const OpenFetch& fetch : answered)
-        fetch.result.SetResult(SquadData::Convert(*answer));
+    answered.result.SetResult(SquadData::Convert(*answer));
 }
 
 Task<SquadError> SquadRequests::Save(const SquadData& squad)

@@ -112,6 +112,31 @@ TEST_F(SquadServiceTest, EachFetchTakesOnlyItsOwnAnswer)
         EXPECT_EQ(RefusalOf(fetch), 6);
 }
 
+// Home's card asks again after a save while its earlier request is still unanswered: each request takes its own
+// answer, so the squad asked for after the save shows the new captain.
+TEST_F(SquadServiceTest, AFetchSentAfterASaveTakesItsOwnAnswerNotAnEarlierOne)
+{
+    StartSquads();
+    FillSquad();
+    ASSERT_EQ(Await(Squads().SendVirtualSquad()), std::nullopt);
+    const auto week = SessionWeek::Instance()->GetCurrentWeek()->Id;
+    const auto captainOf = [](const Task<SquadData>& fetch) {
+        const SquadData squad = fetch.Result();
+        return squad.Captain() ? squad.Captain()->formationPresetIndex : -1;
+    };
+
+    server.SetDelay(Opcodes::GetSquad, 500ms);
+    const auto before = Squads().FetchSquad(0, week, userId, false);
+    Squads().SetPlayerCaptain(10);
+    ASSERT_EQ(Await(Squads().SendVirtualSquad()), std::nullopt);
+    ASSERT_FALSE(before.IsDone());
+    const auto after = Squads().FetchSquad(0, week, userId, false);
+    Await(before);
+    Await(after);
+    EXPECT_EQ(captainOf(before), 9);
+    EXPECT_EQ(captainOf(after), 10);
+}
+
 TEST_F(SquadServiceTest, AClubHasFourPlacesAndFiveWithTheGreatQuintet)
 {
     StartSquads();
