@@ -105,5 +105,19 @@ TEST_F(EmptyLooks, TheTournamentWithoutItsConfigurationSaysWhyItDoesNotOpen)
     EXPECT_EQ(dialog->Description(), Tr("ServerError"));
 }
 
+// A refused coupon history is told with the error dialog and opens nothing.
+TEST_F(EmptyLooks, ARefusedCouponHistorySaysSoAndOpensNothing)
+{
+    LaunchSignedIn();
+    server.Fail(Opcodes::FreeKickGetCoupons, 7, devserver::Times::Once);
+    const PanelTask open = PanelService::OpenPanel(PanelTypes::PromoCode);
+    ASSERT_TRUE(RunUntil([&] { return open.IsDone(); }, 15s));
+    Settle();
+    EXPECT_FALSE(Find<PanelPastMyCodes>());
+    const DialogOkay* dialog = Find<DialogOkay>();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->Description(), Tr("StadiumServerError"));
+}
+
 } // namespace
 } // namespace kestrova

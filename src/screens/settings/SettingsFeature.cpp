@@ -9,9 +9,26 @@
 #include "screens/settings/pages/InformationPages.h"
 #include "screens/settings/preferences/PanelSettings.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/Providers.h"
 
 namespace kestrova {
+namespace {
+
+// A refused coupon list is told and opens nothing; one without its record opens on the history's empty look.
+PanelTask OpenCouponHistory()
+{
+    auto answer = co_await PanelService::WhileConnected(ServerFetchHelper::Fetch<Opcodes::FreeKickGetCoupons>());
+    if (answer.HasError()) {
+        Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                      Language::GetValue("StadiumServerError"));
+        throw Error("The server refused the coupon history with code {0}", answer.error);
+    }
+    co_return Providers::detail::CreateFilled<PanelPastMyCodes>({}, &PanelPastMyCodes::CodesHistoryCreated,
+                                                                answer.data.value_or(DataFreeKickCoupons{}));
+}
+
+} // namespace
 
 void RegisterSettingsFeature(ServiceStack&)
 {
@@ -34,8 +51,7 @@ void RegisterSettingsFeature(ServiceStack&)
         PanelTypes::GsmLinkYourAccountOtp, &PanelGSMLinkYourAccountOTP::SetData);
     Providers::WithData<PanelGSMVerifyOTP, PanelGsmVerifiedOtpProvider::Data>(PanelTypes::GsmVerifiedOtp,
                                                                               &PanelGSMVerifyOTP::SetData);
-    Providers::Fetching<PanelPastMyCodes, Opcodes::FreeKickGetCoupons>(PanelTypes::PromoCode,
-                                                                       &PanelPastMyCodes::CodesHistoryCreated);
+    Providers::Custom(PanelTypes::PromoCode, OpenCouponHistory);
 }
 
 } // namespace kestrova
