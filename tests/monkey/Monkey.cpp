@@ -372,17 +372,23 @@ QList<QQuickItem*> Monkey::Fields() const
 std::optional<QString> Monkey::AskedFor(const QQuickItem* field)
 {
     // What a field asks for, as its look tells a player, it mostly gets: a phone number, new or the demo player's, or
-    // the code that came last where digits go, and an address where a letter's icon stands.
+    // the code that came last where digits go, an address where a letter's icon stands, and a plate, known to the
+    // partner or not, beside a car.
     static const QString Numbers[] = {"5550000001", "5321234567", "5059876543"};
     static const QString Addresses[] = {"demo@kestrova.test", "oyuncu@kestrova.test"};
-    if (field->property("digitsOnly").toBool() && Chance(70)) {
+    static const QString Plates[] = {"34KMN123", "35İZM35", "06ABC42", "16XYZ99"};
+    const auto one = [this](const auto& texts) { return std::optional<QString>(texts[Below(std::size(texts))]); };
+    const QString icon = field->property("icon").toString();
+    if (!Chance(70))
+        return std::nullopt;
+    if (field->property("digitsOnly").toBool()) {
         const QString code = server.LastCode();
-        if (Chance(40) && !code.isEmpty())
-            return code;
-        return Numbers[Below(std::size(Numbers))];
+        return Chance(40) && !code.isEmpty() ? std::optional(code) : one(Numbers);
     }
-    if (field->property("icon").toString().contains("mail") && Chance(70))
-        return Addresses[Below(std::size(Addresses))];
+    if (icon.contains("mail"))
+        return one(Addresses);
+    if (icon == "directions_car")
+        return one(Plates);
     return std::nullopt;
 }
 
