@@ -23,6 +23,9 @@ bool PushControls::PushSample(Opcodes opcode)
 void PushControls::Announce(const std::vector<int>& categories)
 {
     for (const Caller& caller : Core().Callers()) {
+        // An announcement is for a player: a connection that has not signed in gets none.
+        if (!caller.connection.account)
+            continue;
         std::vector<AnnouncementData> announcements;
         for (const int category : categories) {
             GiveAnnouncedGift(caller, category);

@@ -2,6 +2,7 @@
 
 #include "devserver/front/ServerCore.h"
 
+#include "protocol/records/AnnouncementRecords.h"
 #include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/SystemRecords.h"
 
@@ -41,6 +42,19 @@ TEST_F(ControlTest, AFeaturesOwnControlsWorkOnTheSameServer)
     ASSERT_FALSE(server->State().accounts.WithId(demo.id)->jokers[server->CurrentWeek()].empty());
     JokerControls(*server).TakeJokers(demo.id);
     EXPECT_TRUE(server->State().accounts.WithId(demo.id)->jokers[server->CurrentWeek()].empty());
+}
+
+// An announcement is for a player: one who has connected but not signed in gets none, and the signed-in get theirs.
+TEST_F(ControlTest, AnnouncementsGoOnlyToTheSignedIn)
+{
+    ASSERT_TRUE(Connect());
+    server->Announce({5, 7});
+    EXPECT_FALSE(Next(Opcodes::ShowAnnouncement));
+    SignIn(server->DemoPlayer());
+    server->Announce({5, 7});
+    const auto frame = Next(Opcodes::ShowAnnouncement);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(Items(Decode<AnswerOf<Opcodes::ShowAnnouncement>>(frame->payload)).size(), 2u);
 }
 
 TEST_F(ControlTest, FaultsReplaceAnswersAndLeaveTheStateAlone)

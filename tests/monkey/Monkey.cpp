@@ -18,6 +18,7 @@
 #include "session/notifications/FirebaseInitializer.h"
 #include "support/journey/StandInScreen.h"
 #include "ui/loading/PanelLoading.h"
+#include "ui/panels/data/LeaguePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
@@ -74,7 +75,9 @@ const QString Typed[] = {
     "Şimşek Gücü İzmir",
     "ığüşöç İĞÜŞÖÇ",
     "demo@kestrova.test",
+    "oyuncu@kestrova.test",
     "5550000001",
+    "5321234567",
     "34KMN123",
     "35İZM35",
     "kestrova",
@@ -159,8 +162,12 @@ void Monkey::Play(std::uint64_t seed, int actions)
     _random.seed(seed);
     // Half the rounds begin on an English phone; the language may switch later in either.
     phoneLanguage = seed % 2 ? QLocale::Turkish : QLocale::English;
-    Note(Format("start on a phone in {0}, {1} actions", QLocale::languageToString(phoneLanguage), actions));
-    LaunchSignedIn();
+    // One round in four is played by a guest, who may link the account to a phone number.
+    const bool guest = Chance(25);
+    _player = guest ? server.NewPlayer() : server.DemoPlayer();
+    Note(Format("start on a phone in {0} as {1}, {2} actions", QLocale::languageToString(phoneLanguage),
+                guest ? "a guest" : "the demo player", actions));
+    LaunchSignedIn(*_player);
     for (_done = 0; _done < actions; ++_done) {
         Act();
         Check();
@@ -287,7 +294,7 @@ void Monkey::Act()
         ExpectToComeBack("a sign-in");
         Note("sign in");
         Quit();
-        LaunchReturning(server.DemoPlayer());
+        LaunchReturning(*_player);
         return Advance(50ms + Below(400) * 1ms);
     }
     const int roll = Below(100);
@@ -346,7 +353,11 @@ void Monkey::TapSomething()
     const Target target = targets[std::min(chosen, targets.size() - 1)];
     _tapped.insert(names[std::min(chosen, targets.size() - 1)]);
     Note(Format("tap {0} at {1},{2}", Describe(target.item), int(target.point.x()), int(target.point.y())));
+    // A field that a player taps is mostly typed into, if the tap has left it there.
+    const QPointer<QQuickItem> field = qobject_cast<InputField*>(target.item) ? target.item : nullptr;
     TapAt(target.point);
+    if (field && Chance(60))
+        TypeSomething({field.data()});
 }
 
 QList<QQuickItem*> Monkey::Fields() const
@@ -358,14 +369,43 @@ QList<QQuickItem*> Monkey::Fields() const
     return fields;
 }
 
+std::optional<QString> Monkey::AskedFor(const QQuickItem* field)
+{
+    // What a field asks for, as its look tells a player, it mostly gets: a phone number, new or the demo player's, or
+    // the code that came last where digits go, an address where a letter's icon stands, and a plate, known to the
+    // partner or not, beside a car.
+    static const QString Numbers[] = {"5550000001", "5321234567", "5059876543"};
+    static const QString Addresses[] = {"demo@kestrova.test", "oyuncu@kestrova.test"};
+    static const QString Plates[] = {"34KMN123", "35İZM35", "06ABC42", "16XYZ99"};
+    const auto one = [this](const auto& texts) { return std::optional<QString>(texts[Below(std::size(texts))]); };
+    const QString icon = field->property("icon").toString();
+    if (!Chance(70))
+        return std::nullopt;
+    if (field->property("digitsOnly").toBool()) {
+        const QString code = server.LastCode();
+        return Chance(40) && !code.isEmpty() ? std::optional(code) : one(Numbers);
+    }
+    if (icon.contains("mail"))
+        return one(Addresses);
+    if (icon == "directions_car")
+        return one(Plates);
+    return std::nullopt;
+}
+
 void Monkey::TypeSomething(const QList<QQuickItem*>& fields)
 {
     QQuickItem* field = fields[Below(int(fields.size()))];
-    const QString text = SomeText();
+    const std::optional<QString> asked = AskedFor(field);
+    const QString text = asked ? *asked : SomeText();
     Note(Format("type {0} chars into {1}", text.size(), Describe(field)));
     TapAt(CentreOf(field));
-    if (Chance(30))
+    // What the field asks for replaces what it holds, as a player puts a number right.
+    if (asked) {
+        PressKey(Qt::Key_A, Qt::ControlModifier);
         PressKey(Qt::Key_Backspace);
+    } else if (Chance(30)) {
+        PressKey(Qt::Key_Backspace);
+    }
     Type(text);
     if (Chance(40))
         PressKey(Qt::Key_Return);
@@ -503,35 +543,51 @@ bool Monkey::HasWayOn() const
 
 void Monkey::SomethingRare()
 {
-    const int pick = Below(9);
+    const int pick = Below(11);
     // Whatever the monkey resets, the player must have been able to go on before it.
-    if (pick >= 2)
+    if (pick >= 4)
         ExpectToComeBack("a reset");
     switch (pick) {
     case 0:
     case 1:
         Note("the week ends");
         return server.EndWeek();
-    case 2:
+    case 2: {
+        // One of the server's announcements, of any of its categories, the lucky ball's among them.
+        const int category = Below(8);
+        Note(Format("the server announces a popup of category {0}", category));
+        return server.Announce({category});
+    }
     case 3:
+        // No screen of the game opens the legend league's form: the leagues open the ordinary one, with a new league's
+        // record. The monkey opens it so, for a player never meets it otherwise.
+        if (!IsSignedIn())
+            break;
+        Note("a screen opens the legend league's form");
+        (void)PanelService::OpenPanel(
+            PanelTypes::CreateLegendLeague,
+            PanelCreateLegendLeagueProvider::Data{.receiveDataCreateLeague = ReceiveDataCreateLeague{}});
+        return;
+    case 4:
+    case 5:
         if (!IsSignedIn())
             break;
         Note("restart in place");
         (void)GameManager::RestartGame();
         return;
-    case 4:
-    case 5:
+    case 6:
+    case 7:
         Note("the game is closed and opened again");
         Quit();
-        return LaunchReturning(server.DemoPlayer());
-    case 6:
+        return LaunchReturning(*_player);
+    case 8:
         if (IsSignedIn()) {
             Note("sign out");
             _signingOut = SignOut();
         } else {
             Note("sign in");
             Quit();
-            LaunchReturning(server.DemoPlayer());
+            LaunchReturning(*_player);
         }
         return;
     default:

@@ -53,6 +53,8 @@ private:
     void Act();
     void TapSomething();
     void TypeSomething(const QList<QQuickItem*>& fields);
+    /// The text that a field asks for by its look, now and then.
+    std::optional<QString> AskedFor(const QQuickItem* field);
     void FollowLink();
     void Scroll();
     void PressBack();
@@ -75,6 +77,8 @@ private:
     int _planned = 0;
     QStringList _trace;
     std::optional<Task<>> _signingOut;
+    /// Who plays the round, and signs in again after a sign-out.
+    std::optional<devserver::Player> _player;
     /// What has been tapped in this round, so that the monkey goes for what it has not tried yet.
     std::set<QString> _tapped;
     std::set<PanelTypes> _reached;

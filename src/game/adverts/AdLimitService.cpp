@@ -57,7 +57,13 @@ void AdLimitService::Initialize()
     PurchaseManager::Instance()->OnPurchaseCompletedAction.Subscribe(
         _session.get(), std::bind_front(&AdLimitService::OnPurchaseCompleted, this));
     _isReady = true;
-    FetchUserAdLimit();
+    FetchInBackground();
+}
+
+void AdLimitService::FetchInBackground()
+{
+    // Nobody waits for this fetch: when it gives up, the next one asks again.
+    SucceedsElseWarns(FetchUserAdLimit(), "The advert limits could not be fetched");
 }
 
 void AdLimitService::Dispose()
@@ -164,7 +170,7 @@ void AdLimitService::OnWatchAnswer(const std::optional<DataUserDue>& answer, boo
 void AdLimitService::OnPurchaseCompleted(const DataBuyStoreProduct& purchase)
 {
     if (PurchaseManager::Instance()->GetProduct(Text(purchase.ProductId)) == ProductRefType::KPass)
-        FetchUserAdLimit();
+        FetchInBackground();
 }
 
 void AdLimitService::Store(const DataUserDue& due)

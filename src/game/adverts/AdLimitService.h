@@ -54,6 +54,7 @@ private:
     void OnWatchAnswer(const std::optional<DataUserDue>& answer, bool error);
     void OnPurchaseCompleted(const DataBuyStoreProduct& purchase);
     void Store(const DataUserDue& due);
+    void FetchInBackground();
 
     bool _isReady = false;
     /// Owns the handlers while the service is ready.

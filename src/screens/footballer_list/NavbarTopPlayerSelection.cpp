@@ -2,6 +2,7 @@
 
 #include "game/squad/FootballerFilter.h"
 #include "game/squad/MemberTexts.h"
+#include "game/squad/SquadService.h"
 #include "screens/footballer_list/PanelPlayerSelection.h"
 
 namespace kestrova {
@@ -20,8 +21,9 @@ void NavbarTopPlayerSelection::Registration()
 
 void NavbarTopPlayerSelection::OnSearchEnded(const QString& text)
 {
-    // Closing the list ends the editing too.
-    if (!isVisible() || IsDoomed(this))
+    // Closing the list ends the editing too, and so may the finger that signed out: the session's squads are gone then,
+    // and there is nothing to ask for.
+    if (!isVisible() || IsDoomed(this) || !SquadService::Instance()->IsReady())
         return;
     FootballerFilter::SendingData().searchByFullName = text;
     FindAbove<PanelPlayerSelection>(this)->Reload();

@@ -29,6 +29,17 @@ TEST_F(AdLimitServiceTest, CallersShareAFetchThatGivesUpAtTheThirdError)
     EXPECT_EQ(UserBudget::Instance()->CurrentDailyAdCount(), 2);
 }
 
+// The session's start asks for the limits without waiting for them: when it gives up, that is logged, and the
+// session goes on.
+TEST_F(AdLimitServiceTest, AStartWhoseFetchGivesUpIsLoggedAndTheSessionGoesOn)
+{
+    server.Fail(Opcodes::AdLimitsGetConfig, 1);
+    LaunchSignedIn();
+    Advance(20s);
+    EXPECT_EQ(Logged("The advert limits could not be fetched: FetchUserAdLimit failed after 3 attempts."), 1);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+}
+
 TEST_F(AdLimitServiceTest, ARestartEndsAnUnansweredFetchAndAsksAgain)
 {
     LaunchSignedIn();

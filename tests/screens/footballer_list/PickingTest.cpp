@@ -127,6 +127,21 @@ TEST_F(Picking, ARowBoundAfterTheSessionHasEndedIsSimplySelectable)
     EXPECT_TRUE(row.IsSelectable());
 }
 
+// The same for a search whose editing ends then, as the finger that signed out leaves the field: it asks for nothing.
+TEST_F(Picking, ASearchEndedAfterTheSessionHasEndedAsksForNothing)
+{
+    OpenSquadScreen();
+    OpenList(Midfielder);
+    TapField("ifSearch");
+    Type("Kar");
+    SquadService::Instance()->Dispose();
+    server.ClearRequests();
+    PressKey(Qt::Key_Return);
+    Frames(5);
+    EXPECT_EQ(server.Count(Opcodes::GetPlayerList), 0);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+}
+
 TEST_F(Picking, ARecycledRowKeepsNeitherPhotoNorFixture)
 {
     OpenSquadScreen();
