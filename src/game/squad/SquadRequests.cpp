@@ -49,7 +49,7 @@ Task<SquadData> SquadRequests::FetchOwn(int squadIndex, bool showLoading)
                           Require(SessionWeek::Instance()->GetCurrentWeek(), "The current week").Id,
                           static_cast<std::uint8_t>(squadIndex)};
     for (const OpenFetch& fetch : _fetches)
-        if (fetch.isOwn && fetch.address == address)
+        if (fetch.isOwn && !fetch.isBeforeSave && fetch.address == address)
             return fetch.result.GetTask();
     return Open({.address = address, .isOwn = true}, showLoading);
 }
@@ -91,7 +91,8 @@ void SquadRequests::OnGetSquad(const std::optional<ReceiveDataGetSquad>& answer,
     const OpenFetch answered = *found;
     _fetches.erase(found);
 
-    if (answered.isOwn)
+    // An answer to a fetch sent before a save of that squad is older than the squad saved, which it must not replace.
+    if (answered.isOwn && !answered.isBeforeSave)
         OwnSquadFetched.Raise(*answer);
     answered.result.SetResult(SquadData::Convert(*answer));
 }
@@ -117,6 +118,8 @@ void SquadRequests::OnSetSquad(const AnswerOf<Opcodes::SetSquad>& answer, ErrorB
         save->result.SetResult(SetSquadErrorCodes::SquadIsNotValid);
     } else {
         save->squad.Id = std::get<Guid>(*answer);
+        for (OpenFetch& fetch : _fetches)
+            fetch.isBeforeSave |= fetch.isOwn && fetch.address.squadIndex == save->squad.SquadIndex;
         Saved.Raise(save->squad);
         save->result.SetResult(SquadError());
     }

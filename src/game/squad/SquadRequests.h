@@ -23,7 +23,8 @@ public:
 
     SquadRequests();
 
-    /// The signed-in user's squad of the current week. Callers share a fetch of the same index.
+    /// The signed-in user's squad of the current week. Callers share a fetch of the same index, unless that squad has
+    /// been saved since the fetch was sent.
     Task<SquadData> FetchOwn(int squadIndex, bool showLoading);
     Task<SquadData> Fetch(const Address& address, bool showLoading);
     Task<SquadError> Save(const SquadData& squad);
@@ -40,6 +41,8 @@ private:
     {
         Address address;
         bool isOwn = false;
+        /// Sent before the last save of its squad, so its answer tells of the squad as it was.
+        bool isBeforeSave = false;
         CompletionSource<SquadData> result{};
     };
 

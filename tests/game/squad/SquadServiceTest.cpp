@@ -135,6 +135,19 @@ TEST_F(SquadServiceTest, AFetchSentAfterASaveTakesItsOwnAnswerNotAnEarlierOne)
     Await(after);
     EXPECT_EQ(captainOf(before), 9);
     EXPECT_EQ(captainOf(after), 10);
+
+    // The same for the service's own copy: an answer asked for before a save does not replace the squad saved.
+    const auto ownBefore = Squads().FetchSquad(0);
+    Squads().SetPlayerCaptain(9);
+    ASSERT_EQ(Await(Squads().SendVirtualSquad()), std::nullopt);
+    const auto ownAfter = Squads().FetchSquad(0);
+    Await(ownBefore);
+    EXPECT_EQ(Squads().GetSquad(0).Captain()->formationPresetIndex, 9);
+    EXPECT_FALSE(Squads().CheckSquadDifference(0));
+    Await(ownAfter);
+    EXPECT_EQ(captainOf(ownBefore), 10);
+    EXPECT_EQ(captainOf(ownAfter), 9);
+    EXPECT_EQ(Squads().GetSquad(0).Captain()->formationPresetIndex, 9);
 }
 
 TEST_F(SquadServiceTest, AClubHasFourPlacesAndFiveWithTheGreatQuintet)
