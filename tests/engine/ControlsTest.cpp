@@ -1,5 +1,6 @@
 #include "engine/controls/Controls.h"
 #include "engine/controls/RichText.h"
+#include "engine/controls/RoundedPlate.h"
 #include "support/scene/SceneRig.h"
 
 #include <QClipboard>
@@ -119,6 +120,40 @@ TEST_F(ControlsTest, APictureIsFittedTintedAndFilled)
 
     picture->SetImage({});
     EXPECT_EQ(quarters(), "....");
+}
+
+TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrBorder)
+{
+    Create("RoundedPlate { width: 600; height: 300; radius: 100; color: 'red'; borderWidth: 20; borderColor: 'blue' }");
+    auto& plate = *Find<RoundedPlate>();
+    // What lies at each place, in units: outside the corner's arc, on the border, inside.
+    const auto at = [](std::initializer_list<QPointF> places) {
+        const double scale = Stage::Instance()->PixelScale();
+        const QImage screen = Stage::Instance()->Window()->grabWindow();
+        QString seen;
+        for (const QPointF place : places) {
+            const QColor colour = screen.pixelColor((place * scale).toPoint());
+            seen += colour == Qt::red ? 'r' : colour == Qt::blue ? 'b' : '.';
+        }
+        return seen;
+    };
+    const auto edges = [&](double width, double height) {
+        return at({{4, 4},
+                   {width / 2, 8},
+                   {8, height / 2},
+                   {width - 8, height / 2},
+                   {width / 2, height - 8},
+                   {width / 2, height / 2},
+                   {width - 60, height - 60}});
+    };
+    EXPECT_EQ(edges(600, 300), ".bbbbrr");
+
+    plate.setSize({900, 500});
+    EXPECT_EQ(edges(900, 500), ".bbbbrr");
+
+    plate.SetBorderWidth(0);
+    plate.SetColor(Qt::blue);
+    EXPECT_EQ(edges(900, 500), ".bbbbbb");
 }
 
 TEST_F(ControlsTest, AButtonTakesTapsOnATargetOfFingerSize)

@@ -13,12 +13,12 @@ Button {
     implicitHeight: Theme.rowHeight
     opacity: root.interactable ? 1 : 0.5
 
-    Rectangle {
+    RoundedPlate {
         id: face
         anchors.fill: parent
         radius: Theme.radius
         color: root.pressed ? Theme.pressed(root.color) : root.color
-        border.width: root.selected ? Theme.stroke : 0
-        border.color: root.accent
+        borderWidth: root.selected ? Theme.stroke : 0
+        borderColor: root.accent
     }
 }
