@@ -124,7 +124,7 @@ TEST_F(ControlsTest, APictureIsFittedTintedAndFilled)
 
 TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrBorder)
 {
-    Create("RoundedPlate { width: 600; height: 300; radius: 100; color: 'red'; borderWidth: 20; borderColor: 'blue' }");
+    Create("RoundedPlate { width: 600; height: 300; radius: 100; color: 'red'; border { width: 20; color: 'blue' } }");
     auto& plate = *Find<RoundedPlate>();
     // What lies at each place, in units: outside the corner's arc, on the border, inside.
     const auto at = [](std::initializer_list<QPointF> places) {
@@ -151,9 +151,13 @@ TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrB
     plate.setSize({900, 500});
     EXPECT_EQ(edges(900, 500), ".bbbbrr");
 
-    plate.SetBorderWidth(0);
+    plate.Border()->SetWidth(0);
     plate.SetColor(Qt::blue);
     EXPECT_EQ(edges(900, 500), ".bbbbbb");
+
+    // A radius past half the shorter side rounds that side whole, as a rectangle's does.
+    plate.setSize({900, 100});
+    EXPECT_EQ(at({{2, 2}, {40, 50}, {450, 6}, {890, 50}, {895, 5}}), ".bbb.");
 }
 
 TEST_F(ControlsTest, AButtonTakesTapsOnATargetOfFingerSize)

@@ -65,26 +65,31 @@ RoundedPlate::RoundedPlate(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     connect(Stage::Instance()->Canvas(), &QQuickItem::scaleChanged, this, &QQuickItem::polish);
+    connect(&_border, &PlateBorder::widthChanged, this, &QQuickItem::polish);
+    connect(&_border, &PlateBorder::colorChanged, this, &QQuickItem::polish);
     polish();
 }
 
 void RoundedPlate::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
+    if (ShownRadius() != _shownRadius)
+        polish();
     update();
 }
 
 void RoundedPlate::updatePolish()
 {
     const double scale = Stage::Instance()->PixelScale();
-    const double radius = std::max(0.0, _radius) * scale;
-    const double border = std::max(0.0, _borderWidth) * scale;
+    _shownRadius = ShownRadius();
+    const double radius = _shownRadius * scale;
+    const double border = std::max(0.0, _border.Width()) * scale;
     _cornerPixels = int(std::ceil(std::max({radius, border, 1.0})));
     _cornerUnits = _cornerPixels / scale;
     const QString key = Format("plate|{0}|{1}|{2}|{3}|{4}", _cornerPixels, radius, border, _color.rgba(),
-                               border > 0 ? _borderColor.rgba() : 0);
+                               border > 0 ? _border.Color().rgba() : 0);
     _drawn = PictureCache::Instance()->Find(
-        key, [&] { return DrawPlate(_cornerPixels, radius, border, _color, _borderColor); });
+        key, [&] { return DrawPlate(_cornerPixels, radius, border, _color, _border.Color()); });
     update();
 }
 

@@ -18,7 +18,7 @@ Button {
         anchors.fill: parent
         radius: Theme.radius
         color: root.pressed ? Theme.pressed(root.color) : root.color
-        borderWidth: root.selected ? Theme.stroke : 0
-        borderColor: root.accent
+        border.width: root.selected ? Theme.stroke : 0
+        border.color: root.accent
     }
 }
