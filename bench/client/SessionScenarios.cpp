@@ -8,7 +8,9 @@
 #include "screens/onboarding/email/EmailForm.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace kestrova::bench {
 
@@ -67,18 +69,39 @@ Task<> MeasureStart()
     Report("memory", PeakResidentMiB());
 }
 
+/// The screens to open: all of them, or those that KESTROVA_SCREENS names, separated by commas.
+std::vector<Screen> ScreensToOpen()
+{
+    std::vector<Screen> screens = Screens();
+    const QStringList named = qEnvironmentVariable("KESTROVA_SCREENS").split(',', Qt::SkipEmptyParts);
+    if (!named.isEmpty())
+        std::erase_if(screens, [&](const Screen& screen) { return !named.contains(EnumName(screen.type)); });
+    return screens;
+}
+
 Task<> MeasureOpens()
 {
     co_await HomeUsable();
-    const std::vector<Screen> screens = Screens();
-    for (const char* round : {"first:", "again:"}) {
+    const std::vector<Screen> screens = ScreensToOpen();
+    // Repeated opens beyond the second (KESTROVA_AGAIN of them) report the median of their times.
+    const int repeats = std::max(1, qEnvironmentVariableIntValue("KESTROVA_AGAIN"));
+    std::map<PanelTypes, std::vector<double>> again;
+    for (int round = 0; round <= repeats; ++round) {
         for (const Screen& screen : screens) {
             co_await Approach(screen);
             const double before = OpeningCpuMs();
             const QPointer<MyUI> panel = co_await Open(screen);
-            Report(round + EnumName(screen.type).toUtf8(), OpeningCpuMs() - before);
+            const double took = OpeningCpuMs() - before;
+            if (round == 0)
+                Report("first:" + EnumName(screen.type).toUtf8(), took);
+            else
+                again[screen.type].push_back(took);
             co_await Close(panel);
         }
+    }
+    for (auto& [type, times] : again) {
+        std::ranges::sort(times);
+        Report("again:" + EnumName(type).toUtf8(), times[times.size() / 2]);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/DesktopShell.h"
 
-#include "app/WarmUp.h"
 #include "core/AppLifecycle.h"
 #include "core/FrameLoop.h"
 #include "engine/scene/Stage.h"
@@ -77,7 +76,6 @@ DesktopShell::DesktopShell(const QString& dataFolder)
     connect(&_links, &QLocalServer::newConnection, this, &DesktopShell::ReceiveLink);
 
     ShowWindow();
-    WarmUpGlyphs();
 }
 
 void DesktopShell::ShowWindow()

@@ -1,5 +1,6 @@
 #include "engine/controls/Controls.h"
 #include "engine/controls/RichText.h"
+#include "engine/controls/RoundedPlate.h"
 #include "support/scene/SceneRig.h"
 
 #include <QClipboard>
@@ -119,6 +120,44 @@ TEST_F(ControlsTest, APictureIsFittedTintedAndFilled)
 
     picture->SetImage({});
     EXPECT_EQ(quarters(), "....");
+}
+
+TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrBorder)
+{
+    Create("RoundedPlate { width: 600; height: 300; radius: 100; color: 'red'; border { width: 20; color: 'blue' } }");
+    auto& plate = *Find<RoundedPlate>();
+    // What lies at each place, in units: outside the corner's arc, on the border, inside.
+    const auto at = [](std::initializer_list<QPointF> places) {
+        const double scale = Stage::Instance()->PixelScale();
+        const QImage screen = Stage::Instance()->Window()->grabWindow();
+        QString seen;
+        for (const QPointF place : places) {
+            const QColor colour = screen.pixelColor((place * scale).toPoint());
+            seen += colour == Qt::red ? 'r' : colour == Qt::blue ? 'b' : '.';
+        }
+        return seen;
+    };
+    const auto edges = [&](double width, double height) {
+        return at({{4, 4},
+                   {width / 2, 8},
+                   {8, height / 2},
+                   {width - 8, height / 2},
+                   {width / 2, height - 8},
+                   {width / 2, height / 2},
+                   {width - 60, height - 60}});
+    };
+    EXPECT_EQ(edges(600, 300), ".bbbbrr");
+
+    plate.setSize({900, 500});
+    EXPECT_EQ(edges(900, 500), ".bbbbrr");
+
+    plate.Border()->SetWidth(0);
+    plate.SetColor(Qt::blue);
+    EXPECT_EQ(edges(900, 500), ".bbbbbb");
+
+    // A radius past half the shorter side rounds that side whole, as a rectangle's does.
+    plate.setSize({900, 100});
+    EXPECT_EQ(at({{2, 2}, {40, 50}, {450, 6}, {890, 50}, {895, 5}}), ".bbb.");
 }
 
 TEST_F(ControlsTest, AButtonTakesTapsOnATargetOfFingerSize)

@@ -13,7 +13,7 @@ Button {
     implicitHeight: Theme.rowHeight
     opacity: root.interactable ? 1 : 0.5
 
-    Rectangle {
+    RoundedPlate {
         id: face
         anchors.fill: parent
         radius: Theme.radius
