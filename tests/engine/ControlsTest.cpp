@@ -158,6 +158,12 @@ TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrB
     // A radius past half the shorter side rounds that side whole, as a rectangle's does.
     plate.setSize({900, 100});
     EXPECT_EQ(at({{2, 2}, {40, 50}, {450, 6}, {890, 50}, {895, 5}}), ".bbb.");
+
+    // Anchors can leave a side negative for a while: the plate draws nothing there and goes on.
+    plate.setSize({-20, 100});
+    EXPECT_EQ(at({{2, 2}, {40, 50}}), "..");
+    plate.setSize({900, 100});
+    EXPECT_EQ(at({{40, 50}}), "b");
 }
 
 TEST_F(ControlsTest, AButtonTakesTapsOnATargetOfFingerSize)
