@@ -24,6 +24,15 @@ struct PromotionCardTest : Journey
         return card;
     }
 
+    /// The campaign's card, folded open so that its code field shows.
+    ViewMissionsCustomBase* OpenCampaignCode()
+    {
+        ViewMissionsCustomBase* card = &Require(OpenCampaign(), "The campaign card");
+        Tap(card->BtnFirst());
+        Advance(1s);
+        return card;
+    }
+
     void Send(ViewMissionsCustomBase* card, const QString& code)
     {
         WaitUntilGone<DialogOkay>();
@@ -58,10 +67,7 @@ TEST_F(PromotionCardTest, TheCardFoldsOpenAndShutButNotDuringItsAnimation)
 // The server judges the code: another mission's shows its own title; the campaign's own shows the server's message.
 TEST_F(PromotionCardTest, ACodeIsSentAsTypedAndItsAnswerSaysHowItWent)
 {
-    ViewMissionsCustomBase* card = OpenCampaign();
-    ASSERT_TRUE(card);
-    Tap(card->BtnFirst());
-    Advance(1s);
+    ViewMissionsCustomBase* card = OpenCampaignCode();
     Send(card, "KESTROVA");
     EXPECT_FALSE(qvariant_cast<Button*>(card->property("btnSendCode"))->Interactable());
     EXPECT_EQ(server.Requests<Opcodes::SendPromotionCode>().back().MissionId, card->Data().Id);
@@ -93,10 +99,7 @@ TEST_F(PromotionCardTest, ACodeIsSentAsTypedAndItsAnswerSaysHowItWent)
 // The coupon dialog's code, sent over the missions screen, is answered to the dialog alone, even after the card's own.
 TEST_F(PromotionCardTest, TheCouponDialogsAnswerDoesNotReachTheCard)
 {
-    ViewMissionsCustomBase* card = OpenCampaign();
-    ASSERT_TRUE(card);
-    Tap(card->BtnFirst());
-    Advance(1s);
+    ViewMissionsCustomBase* card = OpenCampaignCode();
     Send(card, "NOSUCH1");
     Find<DialogOkay>()->DeActivate();
     WaitUntilGone<DialogOkay>();
