@@ -9,6 +9,15 @@ void PagedList::Restart()
     _asking = 0;
     _stopped = false;
     _loading = false;
+    _firstPageDue = true;
+}
+
+bool PagedList::FirstPageDue()
+{
+    if (!_firstPageDue || _onItsWay > 0)
+        return false;
+    _firstPageDue = false;
+    return true;
 }
 
 bool PagedList::BeginLoadMore()
@@ -23,6 +32,7 @@ PagedList::Page PagedList::Ask()
 {
     ++_asking;
     ++_onItsWay;
+    _firstPageDue = false;
     return {_list, _next++};
 }
 

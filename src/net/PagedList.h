@@ -31,8 +31,13 @@ public:
         : _pageSize(pageSize), _stopped(opening == Opening::AtRestart)
     {}
 
-    /// Starts the list again at page 1. Answers to the pages asked before are stale from now on.
+    /// Starts the list again at page 1. Answers to the pages asked before are stale from now on, and its first page
+    /// waits for them (FirstPageDue).
     void Restart();
+    /// Whether the first page of the list started last is to be asked for now: at once after Restart() when nothing is
+    /// on its way, else once the last stale answer has come. Each waiting answer is heard by every request of its kind,
+    /// so a new first page asked for earlier would take it as its own. True once for each restart.
+    bool FirstPageDue();
     /// At the end of the list: whether to ask for more. True marks the list as loading, until Loaded() or Failed().
     bool BeginLoadMore();
     /// The next page, counted as asked for from now on.
@@ -66,6 +71,7 @@ private:
     int _onItsWay = 0;
     bool _stopped = false;
     bool _loading = false;
+    bool _firstPageDue = false;
 };
 
 /// What requests were asked for, oldest first, where a handler receives the answers in that order without their

@@ -16,7 +16,6 @@
 #include "user/AccountInfoService.h"
 #include "user/UserManager.h"
 #include "user/state/SessionWeek.h"
-#include "user/state/TutorialFlags.h"
 #include "user/state/UserIdentity.h"
 
 namespace kestrova {

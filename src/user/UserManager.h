@@ -11,7 +11,7 @@ namespace kestrova {
 
 /// The signed-in user's session: it spreads the initial data over the pieces of the user's state (`user/state`), and
 /// keeps them up to date from the few server messages that change them. A screen includes the piece that it reads;
-/// this header is for what starts, ends or times the session.
+/// this header is for what starts, ends or times the session, or waits until it is up.
 class UserManager : public Service<UserManager>
 {
 public:

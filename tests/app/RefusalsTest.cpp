@@ -4,7 +4,6 @@
 #include "engine/controls/InputField.h"
 #include "engine/controls/RecyclingList.h"
 #include "foundation/language/Language.h"
-#include "foundation/storage/LocalPrefs.h"
 #include "protocol/records/AccountRecords.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/missions/PanelMissions.h"
@@ -77,9 +76,13 @@ const Guid RefusedLeague = devserver::IdOf(devserver::IdKind::League, 12);
 void OpenRefusingCampaign(Refusals& rig)
 {
     rig.Open(PanelTypes::Missions);
-    auto* card = rig.WaitFor<ViewMissionsCustomBase>();
-    // The card that sent last acts on the answer.
-    LocalPrefs::Set("MissionName", Text(card->Data().Name));
+    rig.WaitFor<ViewMissionsCustomBase>();
+}
+
+// The card hears the answer to its own send only.
+void SendCampaignCode(Refusals& rig)
+{
+    qvariant_cast<Button*>(rig.Find<ViewMissionsCustomBase>()->property("btnSendCode"))->Click();
 }
 
 // The server's no, with no error byte beside it.
@@ -245,8 +248,9 @@ const Refusal RefusalTable[] = {
      SayNoWhenAsked<Opcodes::SendPromotionCode>(SendPromotionCode, DataPromotionCodeResponse{false, std::nullopt}),
      "PROMOTION_ServerError", "TXT_DIALOG_SUCCESSFUL_TITLE"},
     {"SendPromotionCodeOnItsCampaign", OpenRefusingCampaign,
-     SayNo<Opcodes::SendPromotionCode>(DataPromotionCodeResponse{false, QString(RefusalMessage)}), RefusalMessage,
-     "TXT_DIALOG_SUCCESSFUL_TITLE",
+     SayNoWhenAsked<Opcodes::SendPromotionCode>(SendCampaignCode,
+                                                DataPromotionCodeResponse{false, QString(RefusalMessage)}),
+     RefusalMessage, "TXT_DIALOG_SUCCESSFUL_TITLE",
      [](Refusals& rig) {
          const QString name = Text(rig.Find<ViewMissionsCustomBase>()->Data().Name);
          EXPECT_FALSE(Refusals::Reported((name + "_code_success").toStdString()));

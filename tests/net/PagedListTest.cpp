@@ -67,6 +67,26 @@ TEST(PagedList, ARestartMakesTheAnswersOnTheirWayStaleButKnowsThatTheyAreComing)
     EXPECT_EQ(paging.Latest(), fresh);
 }
 
+TEST(PagedList, TheFirstPageOfARestartWaitsForTheAnswersOnTheirWay)
+{
+    PagedList paging(50);
+    paging.Restart();
+    EXPECT_TRUE(paging.FirstPageDue()) << "nothing on its way";
+    EXPECT_FALSE(paging.FirstPageDue()) << "once for each restart";
+
+    const PagedList::Page old = paging.Ask();
+    paging.Restart();
+    paging.Restart();
+    EXPECT_FALSE(paging.FirstPageDue()) << "the old answer is still coming";
+    EXPECT_FALSE(paging.Answered(old));
+    EXPECT_TRUE(paging.FirstPageDue());
+    EXPECT_FALSE(paging.FirstPageDue());
+
+    paging.Restart();
+    paging.Ask();
+    EXPECT_FALSE(paging.FirstPageDue()) << "a page asked for answers the restart";
+}
+
 TEST(AnswerOrder, AnswersGoToTheOldestRequestAndNoneIsTakenFromNothing)
 {
     AnswerOrder<int> asked;

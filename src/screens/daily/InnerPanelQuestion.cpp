@@ -66,7 +66,7 @@ void InnerPanelQuestion::Registration()
     // The answers to its choice buttons' requests, which the server also sends after a free-joker answer.
     server.RegisterHandler<Opcodes::AnswerDailyQuestion>(this, &InnerPanelQuestion::OnAnswered);
     if (Kind() == QuestionVariant::FreeJoker) {
-        // The answer to its choice buttons' request.
+        // Its choice buttons send the choice and wait for nothing; the panel acts on the answer.
         server.RegisterHandler<Opcodes::SetQuestionAnswer>(this, &InnerPanelQuestion::OnAnswerSet);
     }
 }

@@ -241,9 +241,6 @@ void ViewMissionsCustomBase::Registration()
     ViewMissionsBase::Registration();
     btnSendCode->Clicked.Subscribe(this, &ViewMissionsCustomBase::OnBtnSendCodeClicked);
     btnGoToWebsite->Clicked.Subscribe(this, &ViewMissionsCustomBase::OnBtnGoToWebsiteClicked);
-    // Every campaign card hears the answer; the one that sent last acts on it.
-    ServerManager::Instance()->RegisterHandler<Opcodes::SendPromotionCode>(
-        this, &ViewMissionsCustomBase::OnPromotionCodeResponse);
 }
 
 // Without its campaign the card keeps the template's captions and colours, and stays shut.
@@ -298,14 +295,16 @@ void ViewMissionsCustomBase::OnBtnGoToWebsiteClicked()
     EventPublisher::NotifyObservers(Text(Data().Name) + "_app_click");
 }
 
-// The code goes as typed: the server judges an empty or padded one.
-void ViewMissionsCustomBase::OnBtnSendCodeClicked()
+// The code goes as typed: the server judges an empty or padded one. The card hears only the answer to its own send,
+// not those to the coupon dialog's.
+Task<> ViewMissionsCustomBase::OnBtnSendCodeClicked()
 {
     SFXManager::ButtonClickSoundAction();
     LocalPrefs::Set(MissionNameKey, Text(Data().Name));
     SetButtonSendCode(false);
-    ServerManager::Instance()->Send<Opcodes::SendPromotionCode>(
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SendPromotionCode>(
         DataSendPromotionCode{.Code = ifText->Text(), .MissionId = Data().Id});
+    OnPromotionCodeResponse(answer.data, answer.error);
 }
 
 void ViewMissionsCustomBase::SetButtonSendCode(bool enabled)
@@ -313,7 +312,7 @@ void ViewMissionsCustomBase::SetButtonSendCode(bool enabled)
     btnSendCode->SetInteractable(enabled);
 }
 
-// Every campaign card hears every answer; the one whose code was sent last acts on it.
+// Of the cards that await an answer, the one whose code was sent last acts on it.
 void ViewMissionsCustomBase::OnPromotionCodeResponse(const std::optional<DataPromotionCodeResponse>& data,
                                                      ErrorByte error)
 {

@@ -165,7 +165,7 @@ protected:
     void OnBtnGoMissionClicked() override;
 
 private:
-    void OnBtnSendCodeClicked();
+    Task<> OnBtnSendCodeClicked();
     void OnBtnGoToWebsiteClicked();
     void SetButtonSendCode(bool enabled);
     void OnPromotionCodeResponse(const std::optional<DataPromotionCodeResponse>& data, ErrorByte error);

@@ -1,5 +1,6 @@
 #include "LeagueJourney.h"
 #include "devserver/leagues/LeagueStore.h"
+#include "net/ServerManager.h"
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -77,11 +78,16 @@ TEST_F(JoinLeague, AFailedPageIsAskedForAgainAndASearchDropsTheAnswerOnItsWay)
     EXPECT_EQ(Asked()[3].Text, QString("")) << "an empty search is the empty text";
     EXPECT_EQ(Found().Count(), 50);
 
-    server.SetDelay(Opcodes::GetAllLeagueList, 800ms);
+    // The search is typed first and sent while page 2 is on its way.
+    server.SetDelay(Opcodes::GetAllLeagueList, 1s);
+    TapField("iFLeagueNameFilter");
+    Type(QString::fromUtf8("KADIKÖY"));
     Found().SetNormalizedPosition(1);
     Frames(3);
     ASSERT_EQ(Asked().size(), 5u) << "page 2 is on its way";
-    SearchFor(QString::fromUtf8("KADIKÖY"));
+    PressKey(Qt::Key_Return);
+    Frames(3);
+    ASSERT_FALSE(ServerManager::Instance()->PendingOpcodes().empty()) << "page 2 is still on its way";
     Settle();
     ASSERT_EQ(Asked().size(), 6u);
     EXPECT_EQ(Asked()[5].Page, 1);

@@ -1,6 +1,8 @@
 #include "screens/missions/PanelMissions.h"
 #include "screens/missions/ViewMissionsBase.h"
+#include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "support/journey/Journey.h"
+#include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/PanelService.h"
 
@@ -19,6 +21,15 @@ struct PromotionCardTest : Journey
         Settle();
         auto* card = WaitFor<ViewMissionsCustomBase>();
         Settle();
+        return card;
+    }
+
+    /// The campaign's card, folded open so that its code field shows.
+    ViewMissionsCustomBase* OpenCampaignCode()
+    {
+        ViewMissionsCustomBase* card = &Require(OpenCampaign(), "The campaign card");
+        Tap(card->BtnFirst());
+        Advance(1s);
         return card;
     }
 
@@ -56,10 +67,7 @@ TEST_F(PromotionCardTest, TheCardFoldsOpenAndShutButNotDuringItsAnimation)
 // The server judges the code: another mission's shows its own title; the campaign's own shows the server's message.
 TEST_F(PromotionCardTest, ACodeIsSentAsTypedAndItsAnswerSaysHowItWent)
 {
-    ViewMissionsCustomBase* card = OpenCampaign();
-    ASSERT_TRUE(card);
-    Tap(card->BtnFirst());
-    Advance(1s);
+    ViewMissionsCustomBase* card = OpenCampaignCode();
     Send(card, "KESTROVA");
     EXPECT_FALSE(qvariant_cast<Button*>(card->property("btnSendCode"))->Interactable());
     EXPECT_EQ(server.Requests<Opcodes::SendPromotionCode>().back().MissionId, card->Data().Id);
@@ -86,6 +94,35 @@ TEST_F(PromotionCardTest, ACodeIsSentAsTypedAndItsAnswerSaysHowItWent)
     // A code that no campaign or promotion knows is not valid, rather than another mission's.
     Send(card, "NOSUCH1");
     EXPECT_TRUE(Shows(Tr("PROMOTION_CodeIsNotValidError")));
+}
+
+// The coupon dialog's code, sent over the missions screen, is answered to the dialog alone, even after the card's own.
+TEST_F(PromotionCardTest, TheCouponDialogsAnswerDoesNotReachTheCard)
+{
+    ViewMissionsCustomBase* card = OpenCampaignCode();
+    Send(card, "NOSUCH1");
+    Find<DialogOkay>()->DeActivate();
+    WaitUntilGone<DialogOkay>();
+    const auto reported = [name = Text(card->Data().Name).toStdString()](const std::string& suffix) {
+        return std::ranges::count_if(Journal("app-analytics"), [&](const nlohmann::ordered_json& entry) {
+            return entry["name"] == name + suffix;
+        });
+    };
+    ASSERT_EQ(reported("_code_fail"), 1);
+    qvariant_cast<InputField*>(card->property("ifText"))->SetText("PINAR50");
+
+    DialogEnterPromoCode::Show();
+    WaitFor<DialogEnterPromoCode>();
+    Settle();
+    Fill("iFPrompt", "KESTROVA");
+    TapField("btnYes");
+    Expect([this] { return Shows(Tr("TXT_DIALOG_SUCCESSFUL_TITLE")); }, "the coupon's success");
+    Settle();
+    EXPECT_EQ(FindAll<DialogOkay>().size(), 1) << "the dialog's answer alone";
+    EXPECT_EQ(qvariant_cast<InputField*>(card->property("ifText"))->Text(), QString("PINAR50"));
+    EXPECT_EQ(reported("_code_success"), 0);
+    EXPECT_EQ(reported("_code_fail"), 1);
+    EXPECT_TRUE(qvariant_cast<Button*>(card->property("btnSendCode"))->Interactable());
 }
 
 } // namespace

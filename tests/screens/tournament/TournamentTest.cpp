@@ -1,4 +1,5 @@
 #include "foundation/reference/EnvironmentVariable.h"
+#include "net/ServerManager.h"
 #include "screens/banners/ViewBannerSource.h"
 #include "screens/tournament/PanelTournament.h"
 #include "screens/tournament/details/InnerPanelTournamentMatchDetails.h"
@@ -257,6 +258,37 @@ TEST_F(TournamentTest, TheChosenTournamentStaysChosenAcrossTabs)
     Settle();
     EXPECT_EQ(screen->State(), TournamentState::Leaderboard);
     EXPECT_EQ(server.Requests<Opcodes::GetTournamentLeaderboard>().back(), second.Id);
+}
+
+// A tournament chosen while another's leaderboard is on its way shows its own rows, not the earlier answer.
+TEST_F(TournamentTest, ATournamentChosenWhileAnotherIsOnItsWayShowsItsOwnRows)
+{
+    PanelTournament* screen = OpenTournament();
+    Tap(Tr("TXT_PANEL_TOURNAMENT_TAB_LEADERBOARD"));
+    Settle();
+    auto* board = screen->findChild<InnerPanelTournamentLeaderboard*>();
+    const std::vector<DataTournament>& tournaments = EnvironmentVariable::Instance()->TournamentList();
+    ASSERT_GE(tournaments.size(), 2u);
+    const auto firstRow = [board] {
+        return board->Rows().value(0) ? board->Rows().value(0)->Data().UserId.value_or(Guid()) : Guid();
+    };
+    const Guid ofTheFirst = firstRow();
+    screen->TournamentHeader()->Dropdown()->Select(tournaments[1].Id.ToString());
+    Settle();
+    const Guid ofTheSecond = firstRow();
+    ASSERT_NE(ofTheSecond, ofTheFirst);
+
+    server.SetDelay(Opcodes::GetTournamentLeaderboard, 1s);
+    screen->TournamentHeader()->Dropdown()->Select(tournaments[0].Id.ToString());
+    Frames(3);
+    screen->TournamentHeader()->Dropdown()->Select(tournaments[1].Id.ToString());
+    Frames(3);
+    ASSERT_FALSE(ServerManager::Instance()->PendingOpcodes().empty()) << "the first's answer is on its way";
+    Settle();
+    EXPECT_EQ(board->Tournament()->Id, tournaments[1].Id);
+    EXPECT_EQ(server.Requests<Opcodes::GetTournamentLeaderboard>().back(), tournaments[1].Id);
+    EXPECT_EQ(firstRow(), ofTheSecond);
+    EXPECT_FALSE(board->Loading());
 }
 
 TEST_F(TournamentTest, ARowWithoutABadgeCountShowsTheLetterAlone)

@@ -166,11 +166,8 @@ void PanelLeagueDetail::ReloadFirstPage()
     _scroller->SetLoading(true);
     // An answer still on its way belongs to the earlier choice: it is dropped, and the first page follows it.
     _paging.Restart();
-    if (_paging.AnyOnItsWay()) {
-        _firstPageWaiting = true;
-        return;
-    }
-    GetData({Opcodes::GetMyUserLeaguePointAndRanking});
+    if (_paging.FirstPageDue())
+        GetData({Opcodes::GetMyUserLeaguePointAndRanking});
 }
 
 void PanelLeagueDetail::OnScrolledToEnd()
@@ -187,7 +184,7 @@ Task<> PanelLeagueDetail::GetData(std::vector<Opcodes> extraOpcodes)
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetLeagueParticipantList>(
         {_id, SelectedWeekId(), page.number}, {.extraOpcodes = std::move(extraOpcodes)});
     if (!_paging.Answered(page)) {
-        if (std::exchange(_firstPageWaiting, false))
+        if (_paging.FirstPageDue())
             GetData({Opcodes::GetMyUserLeaguePointAndRanking});
         co_return;
     }

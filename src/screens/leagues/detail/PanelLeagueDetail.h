@@ -121,8 +121,6 @@ private:
     LeagueStandingsItems _datas;
     /// Each choice of week and each reload starts it again, so that an answer to an earlier one is dropped.
     PagedList _paging{MAX_VIEW_COUNT};
-    /// A first page waits for an earlier answer still on its way, so that one page at a time is asked for.
-    bool _firstPageWaiting = false;
     bool _rowTapOpen = true;
     LeagueMembership _membership{*this};
     LeagueRemovals _removals{*this};

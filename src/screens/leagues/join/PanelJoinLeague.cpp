@@ -62,14 +62,19 @@ void PanelJoinLeague::OnPopUp(const std::optional<DataPopUp>& popup, std::option
 
 Task<> PanelJoinLeague::GetData()
 {
-    if (_paging.Asking())
+    // One request at a time: every one waiting would take the first answer to come as its own.
+    if (_paging.AnyOnItsWay())
         co_return;
     const PagedList::Page page = _paging.Ask();
     DataLeagueFilter sent = _sendingData;
     sent.Page = page.number;
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetAllLeagueList>(sent);
-    if (!_paging.Answered(page))
-        co_return; // a new search has asked for its own first page
+    if (!_paging.Answered(page)) {
+        // The answer of an earlier search: the new one's first page is asked for now.
+        if (_paging.FirstPageDue())
+            GetData();
+        co_return;
+    }
     if (answer.HasError()) {
         _paging.Failed(page);
         scroller->SetLoading(false);
@@ -96,7 +101,7 @@ void PanelJoinLeague::Clear()
     scroller->ReloadFromStart(0);
     // Until the first page of the new search has come, the list is not empty but unknown.
     scroller->SetLoading(true);
-    // Whatever is on its way answers the earlier search.
+    // Whatever is on its way answers the earlier search, and the first page of the new one waits for it.
     _paging.Restart();
 }
 
@@ -104,14 +109,16 @@ void PanelJoinLeague::Search(const QString& text)
 {
     Clear();
     _sendingData.Text = Culture::ToLower(text);
-    GetData();
+    if (_paging.FirstPageDue())
+        GetData();
 }
 
 void PanelJoinLeague::StartAgain()
 {
     Clear();
     _sendingData.IsLegend = State() == LeagueState::Legend;
-    GetData();
+    if (_paging.FirstPageDue())
+        GetData();
 }
 
 Task<> PanelJoinLeague::OnJoinLeague(std::optional<DataReceiveJoinLeague> answer, std::optional<std::uint8_t> error)

@@ -72,7 +72,8 @@ void DialogPanelBadgeInfo::SetBadgeImage(const QImage& image)
 void PanelBadge::Registration()
 {
     StandalonePanel::Registration();
-    // Every badge answer redraws the screen, whoever asked for it.
+    // Answers to its own choices, in the order chosen, so the last choice's is drawn last. The other screens that ask
+    // for badges (the profile card, the weekly points, the tournament's matches) are closed while this one is in front.
     ServerManager::Instance()->RegisterHandler<Opcodes::GetBadgesOfUser>(
         this, [this](const std::optional<ReceiveDataBadge>& data, ErrorByte error) {
             if (!error && data)

@@ -36,7 +36,8 @@ void NavbarBottomCreateTeam::Attach(PanelCreateTeam& screen)
     btnGetMatchCenter->Clicked.Subscribe(this, [this] { _screen->OpenCheckPanel(PanelTypes::Fixtures); });
     btnClearFormation->Clicked.Subscribe(this, &NavbarBottomCreateTeam::OnBtnClearFormation);
     btnAutoFormationComplete->Clicked.Subscribe(this, &NavbarBottomCreateTeam::ButtonAutoFillSquadClicked);
-    // The answer to the formation actions' request, which this bar shows.
+    // The formation actions send the autofill's request and wait for nothing; this bar acts on its answer, and leaves
+    // the save chain's answers of the same kind, which that chain awaits itself, to it.
     ServerManager::Instance()->RegisterHandler<Opcodes::CustomPopup>(this, OnAutoFillSquadPopupResponse);
     LegendStatus::Instance()->IsLegendStateChanged.Subscribe(this, &NavbarBottomCreateTeam::CheckLegendState);
     CheckLegendState();

@@ -60,7 +60,8 @@ void InnerPanelTournamentLeaderboard::OnHidden()
 
 void InnerPanelTournamentLeaderboard::Clear()
 {
-    _fetch.Cancel();
+    // An answer still on its way belongs to the tournament shown until now.
+    _paging.Restart();
     for (ViewTournamentRanking* row : _rows)
         if (row)
             row->DeActivate();
@@ -89,18 +90,30 @@ void InnerPanelTournamentLeaderboard::OpenLeaderboard(const DataTournament& tour
             .trimmed());
     SetActive(true);
     panelUserDetail->SetData(std::nullopt);
-    LoadLeaderboard(tournament);
+    LoadLeaderboard();
 }
 
 // Back to the top, then the rows of the answer. A failed fetch leaves the list empty.
-Task<> InnerPanelTournamentLeaderboard::LoadLeaderboard(DataTournament tournament)
+void InnerPanelTournamentLeaderboard::LoadLeaderboard()
 {
-    const CancellationToken token = _fetch.Renew();
     leaderboardScroll->SetScrollPosition(0);
     SetLoading(true);
     SetEmpty(false);
+    _paging.Restart();
+    if (_paging.FirstPageDue())
+        FetchRows(*_tournament);
+}
+
+Task<> InnerPanelTournamentLeaderboard::FetchRows(DataTournament tournament)
+{
+    const PagedList::Page page = _paging.Ask();
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetTournamentLeaderboard>(tournament.Id);
-    token.ThrowIfCancelled();
+    if (!_paging.Answered(page)) {
+        // The answer of a tournament shown before: the one shown now is asked for now that it has come.
+        if (_tournament && _paging.FirstPageDue())
+            FetchRows(*_tournament);
+        co_return;
+    }
     SetLoading(false);
     if (answer.HasError()) {
         SetEmpty(true);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Cancellation.h"
 #include "engine/controls/Controls.h"
+#include "net/PagedList.h"
 #include "protocol/records/TournamentRecords.h"
 #include "screens/profile/header/ProfileEmblem.h"
 #include "ui/panels/base/InnerPanel.h"
@@ -57,7 +57,9 @@ protected:
     void OnHidden() override;
 
 private:
-    Task<> LoadLeaderboard(DataTournament tournament);
+    void LoadLeaderboard();
+    /// Asks for the tournament's rows, one request at a time: every one waiting would take the first answer to come.
+    Task<> FetchRows(DataTournament tournament);
     void BuildRows(const DataTournament& tournament, const std::vector<DataTournamentRankingDetail>& records);
     void AddBanner(BannerTypes place);
     void Clear();
@@ -65,7 +67,8 @@ private:
     std::optional<DataTournament> _tournament;
     QList<QPointer<ViewTournamentRanking>> _rows;
     QList<QPointer<ViewBannerSource>> _banners;
-    CancellationSource _fetch;
+    /// The list of one page, started again for each tournament shown.
+    PagedList _paging{0};
 };
 
 } // namespace kestrova
