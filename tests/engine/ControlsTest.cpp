@@ -158,6 +158,10 @@ TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrB
     // A radius past half the shorter side rounds that side whole, as a rectangle's does.
     plate.setSize({900, 100});
     EXPECT_EQ(at({{2, 2}, {40, 50}, {450, 6}, {890, 50}, {895, 5}}), ".bbb.");
+
+    // Anchored inside margins wider than its parent, it has a negative size and draws nothing.
+    plate.setSize({-40, 100});
+    EXPECT_EQ(at({{2, 2}, {20, 50}}), "..");
 }
 
 TEST_F(ControlsTest, AButtonTakesTapsOnATargetOfFingerSize)
