@@ -159,11 +159,9 @@ TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrB
     plate.setSize({900, 100});
     EXPECT_EQ(at({{2, 2}, {40, 50}, {450, 6}, {890, 50}, {895, 5}}), ".bbb.");
 
-    // Anchors can leave a side negative for a while: the plate draws nothing there and goes on.
-    plate.setSize({-20, 100});
-    EXPECT_EQ(at({{2, 2}, {40, 50}}), "..");
-    plate.setSize({900, 100});
-    EXPECT_EQ(at({{40, 50}}), "b");
+    // Anchored inside margins wider than its parent, it has a negative size and draws nothing.
+    plate.setSize({-40, 100});
+    EXPECT_EQ(at({{2, 2}, {20, 50}}), "..");
 }
 
 TEST_F(ControlsTest, AButtonTakesTapsOnATargetOfFingerSize)

@@ -41,7 +41,7 @@ protected:
 
 private:
     /// The radius as drawn: as a rectangle's, at most half the shorter side.
-    double ShownRadius() const { return std::clamp(_radius, 0.0, std::max(0.0, std::min(width(), height()) / 2)); }
+    double ShownRadius() const { return std::max(0.0, std::min(_radius, std::min(width(), height()) / 2)); }
 
     PlateBorder _border;
     double _shownRadius = 0;
