@@ -50,7 +50,8 @@ Task<bool> Succeeds(Task<T> task)
 }
 
 /// The same for a failure that is one of the outcomes that the caller expects, such as a refusal of the server: it
-/// is logged as a warning after `what`, and not reported as unhandled. A cancellation is not logged.
+/// is logged as a warning after `what`, and not reported as unhandled. A cancellation is not logged. Only an Error is
+/// such an outcome: any other exception is a fault of the program and goes on to the caller.
 template <class T>
 Task<bool> SucceedsElseWarns(Task<T> task, QString what)
 {
@@ -59,7 +60,7 @@ Task<bool> SucceedsElseWarns(Task<T> task, QString what)
         co_return true;
     } catch (const OperationCanceled&) {
         co_return false;
-    } catch (const std::exception& error) {
+    } catch (const Error& error) {
         Log::Warning("{0}: {1}", what, AllInnerExceptionMessages(error));
         co_return false;
     }

@@ -2,6 +2,7 @@
 #include "support/base/CoreRig.h"
 
 #include <QScopeGuard>
+#include <stdexcept>
 
 namespace kestrova {
 namespace {
@@ -113,6 +114,12 @@ TEST_F(TaskTest, AnExpectedFailureIsAWarningAndACancellationIsQuiet)
     source.Cancel();
     EXPECT_FALSE(Await(cancelled));
     EXPECT_THAT(log, testing::ElementsAre("Failed to fetch: broke after 1"));
+    // A fault of the program is no expected outcome: it goes on to the caller.
+    const auto fault = []() -> Task<> {
+        co_await Delay(1s);
+        throw std::out_of_range("index 3 of 2");
+    };
+    EXPECT_THROW(Await(SucceedsElseWarns(fault(), "Failed to fetch")), std::out_of_range);
 }
 
 TEST_F(TaskTest, FrameTimeStandsStillWhileSuspendedButRealTimeDoesNot)
