@@ -45,6 +45,8 @@ constexpr int RecentActions = 60;
 /// How long the client may take to come back once the faults have ended: a lost connection is noticed by the health
 /// check well within it, and a restart from the no-connection dialog takes a few seconds more.
 constexpr Seconds ComebackLimit = 90s;
+/// How long after the faults end a request that was on its way may still fail: past the longest time-out.
+constexpr Seconds FaultsAftermath = 60s;
 constexpr int CalmEvery = 500;
 /// How much likelier a control that the round has not tapped yet is to be tapped than one that it has.
 constexpr int UntriedWeight = 4;
@@ -473,7 +475,10 @@ void Monkey::ChangeFaults()
     };
     const auto times = [&] { return Chance(60) ? devserver::Times::Once : devserver::Times::Always; };
 
-    switch (Below(11)) {
+    const int change = Below(11);
+    if (change < 9)
+        _faultsExcuseUntil = Seconds::max();
+    switch (change) {
     case 0: {
         const int ms = 200 + Below(6000);
         Note(Format("fault: answers {0} ms late", ms));
@@ -517,6 +522,9 @@ void Monkey::ChangeFaults()
 void Monkey::EndFaults()
 {
     Note("faults end");
+    // What was on its way as they ended may still fail: a request not answered waits for its time-out.
+    if (_faultsExcuseUntil == Seconds::max())
+        _faultsExcuseUntil = FrameLoop::Instance()->Time() + FaultsAftermath;
     server.RestoreAll();
     server.SetDelay(server.Settings().delay);
     (void)server.AcceptConnections();
@@ -616,9 +624,16 @@ void Monkey::Check()
     if (const QStringList bad = BadTexts(); !bad.isEmpty())
         Report(bad.join("; "));
     // An error that ended an operation unhandled is a fault, or wants a handled, logged case where it arises.
-    for (; _logRead < log.size(); ++_logRead)
-        if (log[_logRead].contains("Unhandled error"))
-            Report(log[_logRead]);
+    for (; _logRead < log.size(); ++_logRead) {
+        const QString& line = log[_logRead];
+        if (line.contains("Unhandled error"))
+            Report(line);
+        // A screen that failed to open is logged once, by the panel service. With no faults behind it, that is a
+        // finding, unless a link or push named a screen that opens only with a record, or the open was let go.
+        if (line.contains("Failed to open panel") && FrameLoop::Instance()->Time() > _faultsExcuseUntil &&
+            !line.contains("Opening without data is not implemented") && !line.contains("was cancelled"))
+            Report(line);
+    }
 }
 
 void Monkey::ExpectToComeBack(const QString& when)

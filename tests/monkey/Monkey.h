@@ -83,6 +83,8 @@ private:
     std::set<QString> _tapped;
     std::set<PanelTypes> _reached;
     qsizetype _logRead = 0;
+    /// Until when a failed open may be what the faults left behind: while they last, and a while after.
+    Seconds _faultsExcuseUntil{};
     QObject _watching;
 };
 
