@@ -47,6 +47,8 @@ constexpr int RecentActions = 60;
 constexpr Seconds ComebackLimit = 90s;
 /// How long after the faults end a request that was on its way may still fail: past the longest time-out.
 constexpr Seconds FaultsAftermath = 60s;
+/// How many dialogs the player closes on the way back: Home can queue a handful of popups at a sign-in.
+constexpr int WayOnTaps = 12;
 constexpr int CalmEvery = 500;
 /// How much likelier a control that the round has not tapped yet is to be tapped than one that it has.
 constexpr int UntriedWeight = 4;
@@ -535,10 +537,16 @@ bool Monkey::IsSignedIn() const
     return UserManager::Instance() && UserManager::Instance()->IsInitialized();
 }
 
+bool Monkey::ScreenTakesTaps()
+{
+    // A dialog, an alert or an advert over the screen is a step on the way, however often it comes back.
+    return std::ranges::any_of(Reachable(), [](const Target& target) { return !IsWayOn(target.item); });
+}
+
 bool Monkey::IsPlaying() const
 {
     return IsSignedIn() && ServerManager::Instance()->ConnectionState() &&
-           !TransitionPanelHandler::Instance()->IsActive() && !IsBusy() && !Reachable().isEmpty();
+           !TransitionPanelHandler::Instance()->IsActive() && !IsBusy() && ScreenTakesTaps();
 }
 
 bool Monkey::HasWayOn() const
@@ -546,7 +554,7 @@ bool Monkey::HasWayOn() const
     // Before the sign-in: the entry screen over the half-open curtain, with nothing loading and something to tap.
     const TransitionPanelHandler& curtain = *TransitionPanelHandler::Instance();
     return !IsSignedIn() && ServerManager::Instance()->ConnectionState() &&
-           (!curtain.IsActive() || curtain.IsHalfOpen()) && !IsBusy() && !Reachable().isEmpty();
+           (!curtain.IsActive() || curtain.IsHalfOpen()) && !IsBusy() && ScreenTakesTaps();
 }
 
 void Monkey::SomethingRare()
@@ -650,7 +658,7 @@ void Monkey::ExpectToComeBack(const QString& when)
                           ComebackLimit.count(), VisibleTexts().join(" | ")));
         const QList<Target> targets = Reachable();
         const auto way = std::ranges::find_if(targets, [](const Target& target) { return IsWayOn(target.item); });
-        if (way != targets.end() && taps < 5) {
+        if (way != targets.end() && taps < WayOnTaps) {
             ++taps;
             Note(Format("the way on: tap {0}", Describe(way->item)));
             TapAt(way->point);

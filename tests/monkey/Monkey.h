@@ -38,6 +38,8 @@ public:
     static QQuickItem* TakerAt(QPointF point, const QList<QQuickItem*>& seen);
     /// The controls that a tap would reach now, and the holes of a tutorial's overlay, frontmost first.
     static QList<Target> Reachable();
+    /// Whether the screen itself, not only a dialog or an advert over it, has something to tap.
+    static bool ScreenTakesTaps();
     /// What is wrong with the texts on screen: a text key shown as it stands, or a keyed label left empty.
     static QStringList BadTexts();
     /// The screens that this round has shown, by number, and those that a feature registers.

@@ -27,6 +27,22 @@ TEST_F(MonkeyEyes, SeeNothingToTapUnderAnOverlayThatTakesEveryPress)
     EXPECT_FALSE(Reachable().isEmpty());
 }
 
+TEST_F(MonkeyEyes, SeeTheScreenShutByADialogWhoseButtonAloneTakesTaps)
+{
+    LaunchSignedIn();
+    ASSERT_TRUE(ScreenTakesTaps());
+
+    QQuickItem* dialog = Cover("Item { anchors.fill: parent; MouseArea { anchors.fill: parent } "
+                               "Button { anchors.centerIn: parent; width: 300; height: 120; text: 'OK' } }");
+    Frames(2);
+    EXPECT_FALSE(Reachable().isEmpty()) << "its button is there to tap";
+    EXPECT_FALSE(ScreenTakesTaps()) << "but the screen beneath takes none";
+
+    dialog->setVisible(false);
+    Frames(2);
+    EXPECT_TRUE(ScreenTakesTaps());
+}
+
 TEST_F(MonkeyEyes, SeeAKeyShownAsItStands)
 {
     LaunchSignedIn();
