@@ -90,33 +90,38 @@ TEST_F(EmptyLooks, AScreenWithoutItsRecordSaysThereIsNothingToShow)
     }
 }
 
-// The tournament cannot tell whether it runs without its configuration: it tells the player so, and the game stays
-// where it was.
-TEST_F(EmptyLooks, TheTournamentWithoutItsConfigurationSaysWhyItDoesNotOpen)
+// A screen that cannot stand on the server's answer tells the player with the error dialog, opens nothing, and the game
+// stays where it was: the tournament without its configuration, since it cannot tell whether it runs, and a refused
+// coupon history.
+TEST_F(EmptyLooks, AScreenThatCannotStandOnItsAnswerSaysSoAndOpensNothing)
 {
     LaunchSignedIn();
-    server.Override<Opcodes::TournamentConfigs>(std::nullopt, devserver::Times::Once);
-    const PanelTask open = PanelService::OpenPanel(PanelTypes::Tournament);
-    ASSERT_TRUE(RunUntil([&] { return open.IsDone(); }, 15s));
-    Settle();
-    EXPECT_FALSE(Find<PanelTournament>());
-    const DialogOkay* dialog = Find<DialogOkay>();
-    ASSERT_TRUE(dialog && dialog->isVisible());
-    EXPECT_EQ(dialog->Description(), Tr("ServerError"));
-}
-
-// A refused coupon history is told with the error dialog and opens nothing.
-TEST_F(EmptyLooks, ARefusedCouponHistorySaysSoAndOpensNothing)
-{
-    LaunchSignedIn();
-    server.Fail(Opcodes::FreeKickGetCoupons, 7, devserver::Times::Once);
-    const PanelTask open = PanelService::OpenPanel(PanelTypes::PromoCode);
-    ASSERT_TRUE(RunUntil([&] { return open.IsDone(); }, 15s));
-    Settle();
-    EXPECT_FALSE(Find<PanelPastMyCodes>());
-    const DialogOkay* dialog = Find<DialogOkay>();
-    ASSERT_TRUE(dialog && dialog->isVisible());
-    EXPECT_EQ(dialog->Description(), Tr("StadiumServerError"));
+    const struct
+    {
+        PanelTypes type;
+        std::function<void()> fault;
+        std::function<bool()> opened;
+        const char* told;
+    } rows[] = {
+        {PanelTypes::Tournament,
+         [this] { server.Override<Opcodes::TournamentConfigs>(std::nullopt, devserver::Times::Once); },
+         [this] { return Find<PanelTournament>() != nullptr; }, "ServerError"},
+        {PanelTypes::PromoCode, [this] { server.Fail(Opcodes::FreeKickGetCoupons, 7, devserver::Times::Once); },
+         [this] { return Find<PanelPastMyCodes>() != nullptr; }, "StadiumServerError"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(EnumName(row.type).toStdString());
+        row.fault();
+        const PanelTask open = PanelService::OpenPanel(row.type);
+        ASSERT_TRUE(RunUntil([&] { return open.IsDone(); }, 15s));
+        Settle();
+        EXPECT_FALSE(row.opened());
+        DialogOkay* dialog = Find<DialogOkay>();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        EXPECT_EQ(dialog->Description(), Tr(row.told));
+        dialog->Destroy();
+        Settle();
+    }
 }
 
 } // namespace
