@@ -652,14 +652,22 @@ void Monkey::ExpectToComeBack(const QString& when)
     // nothing else is.
     const Seconds until = FrameLoop::Instance()->Time() + ComebackLimit;
     int taps = 0;
+    // A button that only brings its dialog back, such as a confirmation with nothing typed, is not tapped again while
+    // the dialog offers another: the player tries its other way out.
+    std::set<QString> tried;
     while (!IsPlaying() && !HasWayOn()) {
         if (FrameLoop::Instance()->Time() >= until)
             Report(Format("stuck at {0}: no way to play {1} s after the faults ended. On screen: {2}", when,
                           ComebackLimit.count(), VisibleTexts().join(" | ")));
-        const QList<Target> targets = Reachable();
-        const auto way = std::ranges::find_if(targets, [](const Target& target) { return IsWayOn(target.item); });
-        if (way != targets.end() && taps < WayOnTaps) {
+        QList<Target> ways = Reachable();
+        ways.removeIf([](const Target& target) { return !IsWayOn(target.item); });
+        auto way =
+            std::ranges::find_if(ways, [&](const Target& target) { return !tried.contains(Describe(target.item)); });
+        if (way == ways.end())
+            way = ways.begin();
+        if (way != ways.end() && taps < WayOnTaps) {
             ++taps;
+            tried.insert(Describe(way->item));
             Note(Format("the way on: tap {0}", Describe(way->item)));
             TapAt(way->point);
             Advance(1s);

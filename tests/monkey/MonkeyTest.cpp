@@ -8,8 +8,10 @@ namespace {
 std::vector<std::uint64_t> Seeds()
 {
     const QString given = qEnvironmentVariable("KESTROVA_MONKEY_SEEDS");
+    // 20029 meets, at its ninth action, a confirmation that only comes back when its "go on" is tapped with nothing
+    // typed: the way back must try the dialog's other button.
     if (given.isEmpty())
-        return {1, 2, 3};
+        return {1, 2, 3, 20029};
     std::vector<std::uint64_t> seeds;
     for (const QString& part : given.split(',', Qt::SkipEmptyParts)) {
         const QStringList ends = part.split('-');
