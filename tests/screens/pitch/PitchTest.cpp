@@ -1,3 +1,4 @@
+#include "engine/scene/Items.h"
 #include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "screens/pitch/PitchRig.h"
@@ -206,6 +207,14 @@ TEST_F(PitchTest, ASettledPitchDrawsNothing)
     SquadService::Instance()->RemovePlayerToVirtualSquad(Card(3)->Member());
     Advance(1s);
     EXPECT_GT(FramesDrawnIn(4s), 0) << "an empty place pulses";
+
+    // Covered by a screen above it, as the footballer list covers the squad screen, the pulse asks for no frames.
+    QQuickItem* pitch = Card(3)->parentItem();
+    SetDrawn(pitch, false);
+    Advance(1s);
+    EXPECT_EQ(FramesDrawnIn(4s), 0);
+    SetDrawn(pitch, true);
+    EXPECT_GT(FramesDrawnIn(4s), 0) << "and pulses again once it is uncovered";
 }
 
 } // namespace kestrova

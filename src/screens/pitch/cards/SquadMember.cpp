@@ -2,6 +2,7 @@
 
 #include "core/Culture.h"
 #include "core/FrameLoop.h"
+#include "engine/scene/Items.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
@@ -78,6 +79,9 @@ void SquadMember::SetPulsing(bool pulsing)
 /// Taken from the frame time, so that all empty cards pulse in step.
 void SquadMember::OnUpdate(Seconds)
 {
+    // Under a screen that covers it, a swell would only ask for frames that show nothing new.
+    if (!IsDrawn(this))
+        return;
     const double swell = std::fmod(FrameLoop::Instance()->Time().count(), PulsePeriod.count()) / PulseSwell.count();
     SetPulse(swell < 1 ? 1 + PulseGrowth * std::pow(std::sin(swell * std::numbers::pi), 2) : 1);
 }
