@@ -171,9 +171,12 @@ void PanelStore::Registration()
                                                 [this] { SetBundles(PurchaseManager::Instance()->DataBundleList()); });
     ServerManager& server = *ServerManager::Instance();
     scrollBusController->Arrived.Subscribe(this, [this] { _isReady = false; });
-    // The server sends it unasked.
+    // The server sends it unasked, and only a store in sight takes it: the one kept hidden between opens lets it pass.
     server.RegisterHandler<Opcodes::GiftJokerRefNo>(
-        this, [this](const std::optional<DataGiftJoker>& data, std::optional<std::uint8_t>) { OnGiftJoker(data); });
+        this, [this](const std::optional<DataGiftJoker>& data, std::optional<std::uint8_t>) {
+            if (isVisible())
+                OnGiftJoker(data);
+        });
 }
 
 void PanelStore::OnShown()
@@ -187,6 +190,8 @@ void PanelStore::OnShown()
     // A kept store opens at its top, as a new one does.
     if (auto* list = qobject_cast<ScrollArea*>(middleView))
         list->SetScrollPosition(0);
+    if (_sliderView)
+        _sliderView->StartOver();
     SetBundles(PurchaseManager::Instance()->DataBundleList());
     SetStoreProducts(PurchaseManager::Instance()->DataStore());
 }

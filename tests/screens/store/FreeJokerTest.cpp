@@ -122,6 +122,19 @@ TEST_F(FreeJokerTest, ABoxThatTheServerRefusesClosesWithItsWarning)
     WaitUntilGone<PanelJokerBox>();
 }
 
+// The store is kept hidden between its opens; a gift pushed then is not offered over another screen.
+TEST_F(FreeJokerTest, AStoreKeptBetweenOpensOffersNoGiftWhileItIsAway)
+{
+    Await(PanelService::OpenPanel(PanelTypes::Joker));
+    WaitFor<PanelStore>();
+    Settle();
+    LeaveScreen(PanelTypes::Joker);
+    const std::vector<OptionalText> products{QString("kestrova.joker_triple")};
+    server.Push<Opcodes::GiftJokerRefNo>(DataGiftJoker{Guid::NewGuid(), products});
+    Settle();
+    EXPECT_FALSE(Find<DialogRefCodeGiftJoker>());
+}
+
 TEST_F(FreeJokerTest, AReferralGiftIsChosenAndItsJokersAreAdded)
 {
     devserver::StoreControls gifts(server);

@@ -8,6 +8,7 @@
 #include "support/journey/Journey.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/widgets/paging/PageView.h"
+#include "ui/widgets/paging/SliderView.h"
 #include "user/state/UserJokers.h"
 
 namespace kestrova {
@@ -237,6 +238,11 @@ TEST_F(PanelStoreTest, AStoreOpenedAgainIsTheKeptOneAndIsBuiltAnewOnlyWhereSomet
     Settle();
     const QPointer<PanelStore> kept = &store;
     const QPointer<QQuickItem> pack = store.StoreProducts().front().view;
+    auto* slider = Find<SliderView>();
+    ASSERT_TRUE(slider);
+    const int firstCard = slider->CurrentIndex();
+    Advance(5s);
+    ASSERT_NE(slider->CurrentIndex(), firstCard) << "the slider moves on by itself";
     List(store).SetScrollPosition(List(store).MaxPosition() / 2);
     LeaveScreen(PanelTypes::Joker);
     ASSERT_TRUE(kept);
@@ -251,6 +257,7 @@ TEST_F(PanelStoreTest, AStoreOpenedAgainIsTheKeptOneAndIsBuiltAnewOnlyWhereSomet
     EXPECT_EQ(store.StoreProducts().front().view, pack);
     EXPECT_EQ(opens(), 2);
     EXPECT_EQ(List(store).ScrollPosition(), 0);
+    EXPECT_EQ(slider->CurrentIndex(), firstCard) << "and starts over at its first card, as a new store's does";
     EXPECT_TRUE(Shows(Tr("TXT_MARKET_HEADER_TITLE")));
     EXPECT_EQ(SoundManager::CurrentLayers(), (MusicLayerChoice{true, false, true}));
 

@@ -23,7 +23,16 @@ void SliderView::Init(const QList<QQuickItem*>& cards, int startIndex)
     }
     pageView->Arrange();
     SetClickability(TutorialFlags::Instance()->IsPanelStoreTutorial());
+    _startIndex = startIndex;
     SlideTo(startIndex);
+    AdvanceAutomatically();
+}
+
+void SliderView::StartOver()
+{
+    _slide.Kill();
+    SetCurrentIndex(std::clamp(_startIndex, 0, std::max(pageView->Count() - 1, 0)));
+    pageView->SetPosition(pageView->PositionOf(_currentIndex));
     AdvanceAutomatically();
 }
 

@@ -19,6 +19,8 @@ class SliderView : public MyObject
 public:
     /// Takes these cards in place of its earlier ones and starts over at `startIndex`.
     void Init(const QList<QQuickItem*>& cards, int startIndex = 0);
+    /// Shows the card that Init started at again, at once, as a slider shown anew does.
+    void StartOver();
     /// Whether taps reach the cards. They do not until the store's tutorial is over.
     void SetClickability(bool clickable) { pageView->Content()->setEnabled(clickable); }
     void TutorialFinished() { SetClickability(true); }
@@ -37,6 +39,7 @@ private:
     CancellationSource _autoSwipe;
     double _fingerStartX = 0;
     int _indexAtFingerDown = 0;
+    int _startIndex = 0;
 };
 
 } // namespace kestrova
