@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/FrameLoop.h"
+#include "core/Log.h"
 
 #include <unordered_map>
 
@@ -77,8 +78,20 @@ void UnwindAllTasks()
 
 TaskStateBase::~TaskStateBase()
 {
-    if (error && !observed)
+    if (!error || observed)
+        return;
+    if (!letGo) {
         ReportError(error);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceled&) {
+    } catch (const std::exception& failure) {
+        Log::Warning("Failed after what waited for it had gone: {0}", AllInnerExceptionMessages(failure));
+    } catch (...) {
+        Log::Warning("Failed after what waited for it had gone");
+    }
 }
 
 void TaskStateBase::Fail(std::exception_ptr failure)
@@ -172,9 +185,12 @@ void PromiseBase::SuspendUntil(TaskStateBase& awaited, std::coroutine_handle<> h
         return;
     }
     _frame->suspended = handle;
-    awaited.continuations.push_back([frame = _frame] {
-        if (frame->orphaned)
+    // The continuation lives in the awaited state, which therefore outlives each call of it.
+    awaited.continuations.push_back([frame = _frame, state = &awaited] {
+        if (frame->orphaned) {
+            state->letGo = true;
             return;
+        }
         if (const auto suspended = std::exchange(frame->suspended, nullptr))
             suspended.resume();
     });

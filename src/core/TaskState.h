@@ -36,6 +36,9 @@ struct TaskStateBase
     bool settled = false;
     bool cancelled = false;
     bool observed = false;
+    /// An awaiter was unwound with its owner while it waited: a failure that nobody else takes is no fault then, as
+    /// what asked for it is gone.
+    bool letGo = false;
     std::exception_ptr error;
     std::vector<std::function<void()>> continuations;
 };

@@ -160,6 +160,25 @@ TEST_F(TaskTest, CombinesTasks)
     Await(all);
 }
 
+// A screen that closes while it waits leaves the request it waited for; that request's failure has nobody left to
+// tell and is only a warning. With nobody that ever waited, it is still reported.
+TEST_F(TaskTest, AFailureAfterItsAwaiterWasUnwoundIsAWarning)
+{
+    Trace trace;
+    auto* waiter = new Waiter;
+    (void)waiter->WaitFor(FailAfter(2s), &trace);
+    Advance(1s);
+    delete waiter;
+    EXPECT_TRUE(trace.unwound);
+    Advance(2s);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+    EXPECT_EQ(Logged("Failed after what waited for it had gone: broke after 2"), 1);
+
+    (void)FailAfter(1s);
+    Advance(2s);
+    EXPECT_EQ(Logged("Unhandled error"), 1);
+}
+
 TEST_F(TaskTest, WaitUntilStopsAskingWhenItsOwnerIsGone)
 {
     auto asker = std::make_unique<QObject>();
