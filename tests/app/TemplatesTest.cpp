@@ -2,6 +2,7 @@
 #include "ui/panels/base/Canvases.h"
 #include "ui/panels/data/DropdownPanelData.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 
 namespace kestrova {
@@ -55,6 +56,21 @@ TEST_P(TemplatesTest, EveryTemplateLoadsWithAllItsTexts)
             Stage::Instance()->Clear();
         }
     }
+}
+
+using TemplateIndexTest = Journey;
+
+// The index walks the resources by their folders' listings; Qt's own iterator, slow as it is, says what it must find.
+TEST_F(TemplateIndexTest, NamesEveryTemplateAmongTheResources)
+{
+    Assemble();
+    QStringList found;
+    for (QDirIterator file(":/qt/qml/Kestrova", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        if (const QString name = QFileInfo(file.next()).fileName(); name.endsWith("Template.qml"))
+            found.append(name.chopped(int(qstrlen("Template.qml"))));
+    found.sort();
+    EXPECT_GT(found.size(), 100);
+    EXPECT_EQ(Templates::Instance()->Names(), found);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TemplatesTest, testing::Values(QLocale::Turkish, QLocale::English));
