@@ -1,3 +1,4 @@
+#include "engine/scene/Items.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "support/journey/Journey.h"
 
@@ -49,6 +50,30 @@ TEST_F(Curtain, OnlyAClosedOneTakesTheTaps)
     EXPECT_FALSE(TapsPass());
     Await(curtain->Deactivate());
     EXPECT_TRUE(TapsPass());
+}
+
+TEST_F(Curtain, WhileClosedTheScreensBehindItAreNotDrawnYetStayShown)
+{
+    Await(curtain->Activate());
+    EXPECT_FALSE(IsDrawn(below));
+    EXPECT_TRUE(below->isVisible());
+
+    Await(curtain->ActivateHalfOpen());
+    EXPECT_TRUE(IsDrawn(below));
+    Await(curtain->Activate());
+    EXPECT_FALSE(IsDrawn(below));
+
+    // From its first step the opening shows what is behind it.
+    const Task<> opening = curtain->Deactivate();
+    Frames(1);
+    EXPECT_TRUE(IsDrawn(below));
+    Await(opening);
+    EXPECT_TRUE(IsDrawn(below));
+    Await(curtain->Activate());
+
+    Destroy(curtain);
+    Frames(1);
+    EXPECT_TRUE(IsDrawn(below));
 }
 
 TEST_F(Curtain, TheLastMovementWinsAndReleasesThoseWhoAwaitedTheOthers)

@@ -1,6 +1,8 @@
 #include "session/curtain/TransitionPanelHandler.h"
 
 #include "core/Log.h"
+#include "engine/scene/Items.h"
+#include "engine/scene/Stage.h"
 #include "foundation/language/Language.h"
 
 #include <QRandomGenerator>
@@ -28,6 +30,33 @@ void TransitionPanelHandler::OnCreate()
     for (int number = 1; number <= TipCount; ++number)
         tips.append(Language::GetValue(Format("TXT_PANEL_SPLASH_TXT_{0}", number)));
     RotateTips(tips);
+
+    const auto cover = [this] { CoverLayersBelow(); };
+    connect(this, &TransitionPanelHandler::headerShiftChanged, &_layersWatch, cover);
+    connect(this, &TransitionPanelHandler::bottomShiftChanged, &_layersWatch, cover);
+    for (QQuickItem* item : {static_cast<QQuickItem*>(this), background}) {
+        connect(item, &QQuickItem::visibleChanged, &_layersWatch, cover);
+        connect(item, &QQuickItem::opacityChanged, &_layersWatch, cover);
+    }
+    CoverLayersBelow();
+}
+
+void TransitionPanelHandler::OnDestroy()
+{
+    DrawLayersBelow(true);
+}
+
+void TransitionPanelHandler::CoverLayersBelow()
+{
+    DrawLayersBelow(!isVisible() || _isHalfOpen || HeaderShift() != 0 || BottomShift() != 0 || opacity() < 1 ||
+                    background->opacity() < 1);
+}
+
+void TransitionPanelHandler::DrawLayersBelow(bool drawn)
+{
+    const Stage& stage = *Stage::Instance();
+    for (int layer = 0; layer < int(Layer::Curtain); ++layer)
+        SetDrawn(stage.LayerItem(Layer(layer)), drawn);
 }
 
 Task<> TransitionPanelHandler::Activate()
@@ -103,6 +132,8 @@ Task<> TransitionPanelHandler::Play(Tween movement, const char* what)
 {
     Log::Info("[TransitionPanelHandler] {0}", what);
     std::exchange(_movement, movement).Kill();
+    // Half opening starts from where the closed curtain stands.
+    CoverLayersBelow();
     return movement.GetTask();
 }
 

@@ -43,9 +43,15 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     static double BarHeight() { return MoveDistance; }
+
+    /// While it is closed, its opaque ground hides the layers beneath it, which then are not drawn. They stay where
+    /// and as they are, shown and laid out, so the screens behind it build as before.
+    void CoverLayersBelow();
+    void DrawLayersBelow(bool drawn);
 
     Task<> RotateTips(QStringList tips);
     /// Both bars on their way, as a group that more can join.
@@ -53,6 +59,8 @@ private:
     Task<> Play(Tween movement, const char* what);
 
     Tween _movement;
+    /// Ends the watch on the curtain's looks before the item below it is taken apart.
+    QObject _layersWatch;
     bool _isHalfOpen = false;
     double _partnerIconInitialAlpha = 1;
 };
