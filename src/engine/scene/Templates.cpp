@@ -1,36 +1,15 @@
 #include "engine/scene/Templates.h"
 
+#include "core/ResourceFiles.h"
 #include "engine/scene/Stage.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QResource>
 
 namespace kestrova {
 
 namespace {
 const QLatin1String TemplateSuffix("Template.qml");
-
-/// A folder of the compiled-in resources, read by its own listing.
-class ResourceFolder : public QResource
-{
-public:
-    using QResource::children;
-    using QResource::QResource;
-};
-
-/// Each lookup of a resource searches every library's resource tree, so asking each entry whether it is a folder, as
-/// Qt's directory iterator does, made the index a tenth of the start. A module's folders have no dot in their names.
-void IndexTemplates(const QString& folder, QHash<QString, QUrl>& index)
-{
-    for (const QString& child : ResourceFolder(folder).children()) {
-        const QString path = folder + '/' + child;
-        if (child.endsWith(TemplateSuffix))
-            index.insert(child.chopped(TemplateSuffix.size()), QUrl("qrc" + path));
-        else if (!child.contains('.') && child != u"qmldir")
-            IndexTemplates(path, index);
-    }
-}
 
 /// The first FRAME_FIELD of `item` that is still empty.
 QString UnassignedFrameField(const QQuickItem& item)
@@ -48,7 +27,8 @@ QString UnassignedFrameField(const QQuickItem& item)
 Templates::Templates() : _engine(std::make_unique<QQmlEngine>())
 {
     _engine->addImportPath(":/qt/qml");
-    IndexTemplates(":/qt/qml/Kestrova", _index);
+    for (const QString& path : ResourceFiles(":/qt/qml/Kestrova", TemplateSuffix))
+        _index.insert(path.section('/', -1).chopped(TemplateSuffix.size()), QUrl("qrc" + path));
 }
 
 Templates::~Templates()

@@ -2,11 +2,11 @@
 
 #include "core/Culture.h"
 #include "core/Log.h"
+#include "core/ResourceFiles.h"
 #include "engine/controls/Texts.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "platform/Device.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,8 +24,8 @@ AvailableLanguages GetAvailableLangOrDefault(QLocale::Language system)
 QHash<QString, QString> LoadTexts(QLatin1String locale)
 {
     QHash<QString, QString> texts;
-    for (QDirIterator tables(":/strings", QDir::Files, QDirIterator::Subdirectories); tables.hasNext();) {
-        QFile file(tables.next());
+    for (const QString& path : ResourceFiles(":/strings", ".json")) {
+        QFile file(path);
         const QJsonDocument table = QJsonDocument::fromJson(file.open(QFile::ReadOnly) ? file.readAll() : QByteArray());
         if (!table.isObject())
             Log::Error("[Language] {0} is no string table", file.fileName());

@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialStep.h"
 
 #include "core/Error.h"
+#include "core/ResourceFiles.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,8 +79,7 @@ void ReadTutorialSteps(const QByteArray& json, const QString& source, TutorialSt
 TutorialStepTable LoadTutorialSteps()
 {
     TutorialStepTable steps;
-    for (QDirIterator file(":/data", {"steps.json"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        const QString path = file.next();
+    for (const QString& path : ResourceFiles(":/data", "/steps.json")) {
         QFile table(path);
         if (!table.open(QIODevice::ReadOnly))
             throw Error("{0}: cannot be read", path);
