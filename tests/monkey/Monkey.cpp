@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "core/FrameLoop.h"
+#include "devserver/World.h"
 #include "engine/controls/Control.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/Label.h"
@@ -169,8 +170,16 @@ void Monkey::Play(std::uint64_t seed, int actions)
     // One round in four is played by a guest, who may link the account to a phone number.
     const bool guest = Chance(25);
     _player = guest ? server.NewPlayer() : server.DemoPlayer();
+    // Three of the demo player's rounds in four find the address waiting for its confirmation, so that the account
+    // form offers to verify it with a code.
+    const bool unconfirmed = !guest && Chance(75);
+    if (unconfirmed)
+        server.State().accounts.WithId(_player->id)->emailVerified = false;
     Note(Format("start on a phone in {0} as {1}, {2} actions", QLocale::languageToString(phoneLanguage),
-                guest ? "a guest" : "the demo player", actions));
+                guest         ? "a guest"
+                : unconfirmed ? "the demo player, the address unconfirmed"
+                              : "the demo player",
+                actions));
     LaunchSignedIn(*_player);
     for (_done = 0; _done < actions; ++_done) {
         Act();
