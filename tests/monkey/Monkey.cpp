@@ -585,8 +585,9 @@ void Monkey::SomethingRare()
     }
     case 3:
         // No screen of the game opens the legend league's form: the leagues open the ordinary one, with a new league's
-        // record. The monkey opens it so, for a player never meets it otherwise.
-        if (!IsSignedIn())
+        // record. The monkey opens it so, for a player never meets it otherwise; as a screen would, only while nothing
+        // covers the screen, since no screen opens another behind its own dialog.
+        if (!IsSignedIn() || !ScreenTakesTaps())
             break;
         Note("a screen opens the legend league's form");
         (void)PanelService::OpenPanel(
