@@ -350,11 +350,16 @@ void Monkey::TapSomething()
         Note("nothing to tap");
         return Advance(500ms);
     }
-    // What has not been tapped yet in the round weighs more, so that the monkey goes deeper than the first screens.
+    // What has not been tapped yet in the round weighs more, so that the monkey goes deeper than the first screens. A
+    // control of the screen in front is new on each screen; one beside it, such as a button of the bottom bar, is the
+    // same wherever it shows, so that a new screen does not send the monkey away at once.
     QStringList names;
     int total = 0;
+    const QQuickItem* screen = StandalonePanelService::CurrentStandalonePanel();
     for (const Target& target : targets) {
-        names.append(Format("{0} on {1}", Describe(target.item), StandalonePanelService::CurrentPanelType()));
+        names.append(screen && screen->isAncestorOf(target.item)
+                         ? Format("{0} on {1}", Describe(target.item), StandalonePanelService::CurrentPanelType())
+                         : Describe(target.item));
         total += _tapped.contains(names.last()) ? 1 : UntriedWeight;
     }
     qsizetype chosen = 0;
