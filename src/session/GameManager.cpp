@@ -57,8 +57,8 @@ void GameManager::Start()
     QObject* scene = _scene.get();
 
     ServerManager& server = *ServerManager::Instance();
-    server.RegisterHandler<Opcodes::GetInitialData>(
-        scene, [this](const std::optional<ReceiveDataInitial>& data) { FanOut(Require(data, "The initial data")); });
+    _authenticationRefused = false;
+    server.RegisterHandler<Opcodes::GetInitialData>(scene, [this](const auto& data) { OnInitialData(data); });
     server.RegisterHandler<Opcodes::MaintenanceV2>(
         scene, [this](const std::optional<DataServerByVersion>& notice) { OnMaintenance(notice); });
     Language::LanguageChanged.Subscribe(
@@ -100,6 +100,14 @@ bool GameManager::HasLastWeekSquad() const
     const auto summary =
         std::ranges::find(_weeklySummaries, week->Id, &ReceiveDataUserTeamSummaryWeeklyPointDetails::weekId);
     return summary != _weeklySummaries.end() && (summary->squadBudget != 0 || summary->weeklyTotalPoint != 0);
+}
+
+void GameManager::OnInitialData(const std::optional<ReceiveDataInitial>& data)
+{
+    // The player is on the sign-in screen by now, and signs in again from there.
+    if (_authenticationRefused)
+        return Log::Warning("The initial data came on a connection whose authentication failed; it is dropped.");
+    FanOut(Require(data, "The initial data"));
 }
 
 Task<> GameManager::FanOut(ReceiveDataInitial data)

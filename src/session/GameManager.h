@@ -54,6 +54,9 @@ public:
     PROPERTY(QString, UserRefCodeRegister)
     /// A sign-up screen has made an account, so that the next initial data is reported as a registration.
     void MarkFirstRegistration() { _isFirstRegister = true; }
+    /// Whether the server refused the authentication of the connection that is up: initial data that comes on it all
+    /// the same starts no session. `AuthenticationManager` alone sets it, at each answer and each new connection.
+    void SetAuthenticationRefused(bool refused) { _authenticationRefused = refused; }
 
     /// The game scene has its canvases and is about to connect.
     static inline Event<> SceneStarted;
@@ -76,6 +79,8 @@ public:
 private:
     GameState _gameState = GameState::Game;
     bool _isFirstRegister = false;
+    bool _authenticationRefused = false;
+    void OnInitialData(const std::optional<ReceiveDataInitial>& data);
     Task<> FanOut(ReceiveDataInitial data);
     void StartCountdown();
     void ShowWeekChangeDialog();

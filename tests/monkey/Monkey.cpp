@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "core/FrameLoop.h"
+#include "devserver/World.h"
 #include "engine/controls/Control.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/Label.h"
@@ -169,8 +170,16 @@ void Monkey::Play(std::uint64_t seed, int actions)
     // One round in four is played by a guest, who may link the account to a phone number.
     const bool guest = Chance(25);
     _player = guest ? server.NewPlayer() : server.DemoPlayer();
+    // Three of the demo player's rounds in four find the address waiting for its confirmation, so that the account
+    // form offers to verify it with a code.
+    const bool unconfirmed = !guest && Chance(75);
+    if (unconfirmed)
+        server.State().accounts.WithId(_player->id)->emailVerified = false;
     Note(Format("start on a phone in {0} as {1}, {2} actions", QLocale::languageToString(phoneLanguage),
-                guest ? "a guest" : "the demo player", actions));
+                guest         ? "a guest"
+                : unconfirmed ? "the demo player, the address unconfirmed"
+                              : "the demo player",
+                actions));
     LaunchSignedIn(*_player);
     for (_done = 0; _done < actions; ++_done) {
         Act();
@@ -341,11 +350,16 @@ void Monkey::TapSomething()
         Note("nothing to tap");
         return Advance(500ms);
     }
-    // What has not been tapped yet in the round weighs more, so that the monkey goes deeper than the first screens.
+    // What has not been tapped yet in the round weighs more, so that the monkey goes deeper than the first screens. A
+    // control of the screen in front is new on each screen; one beside it, such as a button of the bottom bar, is the
+    // same wherever it shows, so that a new screen does not send the monkey away at once.
     QStringList names;
     int total = 0;
+    const QQuickItem* screen = StandalonePanelService::CurrentStandalonePanel();
     for (const Target& target : targets) {
-        names.append(Format("{0} on {1}", Describe(target.item), StandalonePanelService::CurrentPanelType()));
+        names.append(screen && screen->isAncestorOf(target.item)
+                         ? Format("{0} on {1}", Describe(target.item), StandalonePanelService::CurrentPanelType())
+                         : Describe(target.item));
         total += _tapped.contains(names.last()) ? 1 : UntriedWeight;
     }
     qsizetype chosen = 0;
@@ -576,8 +590,9 @@ void Monkey::SomethingRare()
     }
     case 3:
         // No screen of the game opens the legend league's form: the leagues open the ordinary one, with a new league's
-        // record. The monkey opens it so, for a player never meets it otherwise.
-        if (!IsSignedIn())
+        // record. The monkey opens it so, for a player never meets it otherwise; as a screen would, only while nothing
+        // covers the screen, since no screen opens another behind its own dialog.
+        if (!IsSignedIn() || !ScreenTakesTaps())
             break;
         Note("a screen opens the legend league's form");
         (void)PanelService::OpenPanel(

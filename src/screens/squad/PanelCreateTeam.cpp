@@ -53,7 +53,10 @@ void PanelCreateTeam::Registration()
     ViewCoach::CoachSelected.Subscribe(this, &PanelCreateTeam::OnCardSelected);
     SquadService::Instance()->virtualSquadChangedAction.Subscribe(this, &PanelCreateTeam::OnVirtualSquadChanged);
     SessionWeek::Instance()->WeekEnded.Subscribe(this, [this] {
-        // The week that was being edited has become a past one.
+        // The week that was being edited has become a past one. Once the session has ended under the screen, as a
+        // sign-out does, there are no squads to show it with, and the screen is about to go.
+        if (!SquadService::Instance()->IsReady())
+            return;
         if (_selectedWeek && !_viewing && !IsOnCurrentWeek())
             ShowPastWeek(*_selectedWeek);
     });

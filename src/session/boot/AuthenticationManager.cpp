@@ -11,6 +11,7 @@
 #include "net/ServerManager.h"
 #include "platform/BuildSettings.h"
 #include "protocol/records/SignInRecords.h"
+#include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -79,6 +80,7 @@ Task<> AuthenticationManager::Authenticate()
 {
     // An attempt that is still under way would otherwise sign the new connection in twice.
     const CancellationToken attempt = _attempt.Renew();
+    GameManager::Instance()->SetAuthenticationRefused(false);
     KinesisEventsObject::Instance()->SendSplashStart();
     co_await TransitionPanelHandler::Instance()->Activate();
     co_await LocalPrefs::WhenUnlocked();
@@ -96,6 +98,7 @@ Task<> AuthenticationManager::Authenticate()
 
 void AuthenticationManager::OnAuthentication(std::optional<bool>, ErrorByte error)
 {
+    GameManager::Instance()->SetAuthenticationRefused(bool(error));
     if (error) {
         for (const auto& panel : BasePanel::ActivePanels())
             Destroy(panel);

@@ -1,8 +1,10 @@
 #include "OnboardingJourney.h"
 #include "core/Async.h"
 #include "platform/GameServicesSignIn.h"
+#include "screens/home/PanelHome.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "user/UserManager.h"
 
 namespace kestrova {
 
@@ -86,6 +88,30 @@ TEST_F(EntryTest, ATokenRefusedAtARestartLetsAnotherUserIn)
     Shot("home-after-refusal");
     EXPECT_FALSE(Find<PanelOnset>());
     EXPECT_FALSE(GameManager::Instance()->HasLastWeekSquad());
+}
+
+TEST_F(EntryTest, AGuestWhoseAuthenticationFailsStaysSignedOutOnTheEntryScreenUntilItIsBack)
+{
+    LaunchSignedIn();
+    server.Fail(Opcodes::Authentication, 101);
+    Await(GameManager::RestartGame());
+    WaitFor<PanelOnset>();
+    Settle();
+
+    // The sign-in's token comes, but the authentication that follows it fails, and the initial data still comes.
+    TapField("btnGuest");
+    Expect([this] { return Logged("Authentication failed. Error code:") == 2; }, "the second refusal");
+    Advance(5s);
+    EXPECT_FALSE(UserManager::Instance()->IsInitialized());
+    EXPECT_EQ(FindAll<PanelOnset>().size(), 1);
+    EXPECT_FALSE(Find<PanelHome>());
+    EXPECT_EQ(Logged("The initial data came on a connection whose authentication failed"), 1);
+
+    server.Restore(Opcodes::Authentication);
+    Expect([this] { return CanTap("btnGuest") && !TransitionPanelHandler::Instance()->IsActive(); }, "the buttons");
+    TapField("btnGuest");
+    WaitUntilSignedIn();
+    EXPECT_FALSE(Find<PanelOnset>());
 }
 
 TEST_F(EntryTest, AProductionServerHasNoGuests)

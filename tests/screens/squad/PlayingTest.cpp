@@ -276,3 +276,19 @@ TEST_F(Playing, AWeekThatEndsOnScreenBecomesAPastWeek)
 }
 
 } // namespace kestrova
+
+namespace kestrova {
+
+// A sign-out ends the session under the screen as the week ends (seed 40012): the screen has no squads to show the
+// past week with, and shows nothing new.
+TEST_F(Playing, AWeekThatEndsAfterTheSessionHasEndedShowsNothingNew)
+{
+    SignInAndOpen(Saved);
+    SquadService::Instance()->Dispose();
+    server.EndWeek();
+    Frames(10);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+    EXPECT_FALSE(Find<InnerPanelWeeklyPoint>());
+}
+
+} // namespace kestrova

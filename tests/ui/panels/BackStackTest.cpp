@@ -147,6 +147,25 @@ TEST_F(BackStackTest, TheSignInScreenDestroysOtherPanelsAndANewHomeClosesDialogs
     EXPECT_FALSE(dialog);
 }
 
+TEST_F(BackStackTest, AScreenBelowThatCannotComeBackGivesWayToHome)
+{
+    // The tournament asks the server each time it opens: the second time, the server refuses.
+    int opens = 0;
+    Providers::Custom(PanelTypes::Tournament, [&opens]() -> MyUI* {
+        if (++opens > 1)
+            throw Error("The server refused");
+        return PanelService::CreatePanel<SampleScreen>();
+    });
+    Open(PanelTypes::Home);
+    Open(PanelTypes::Tournament);
+    Open(PanelTypes::Missions, "Over the tournament");
+
+    EXPECT_EQ(Back(), home);
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(Back(), home) << "nothing is left to go back to";
+}
+
 TEST_F(BackStackTest, AScreenMayCloseFromItsOwnHandler)
 {
     Open(PanelTypes::Home);

@@ -97,8 +97,26 @@ void StandalonePanelService::OnPanelClosed()
     } else if (!_panelStack.empty()) {
         const StackData below = _panelStack.back();
         const bool dropsData = closed.panelType == PanelTypes::Fixtures && below.panelType == PanelTypes::CreateTeam;
-        PanelService::OpenPanel(below.panelType, dropsData ? PanelData() : below.data);
+        ComeBackTo(below.panelType, dropsData ? PanelData() : below.data);
     }
+}
+
+Task<> StandalonePanelService::ComeBackTo(PanelTypes type, PanelData data)
+{
+    try {
+        co_await PanelService::OpenPanel(type, std::move(data));
+        co_return;
+    } catch (const OperationCanceled&) {
+        co_return;
+    } catch (const std::exception&) {
+        // The panel service has logged why.
+    }
+    // The screen above has gone, and the one below cannot come back, as when the server refuses what it shows: rather
+    // than leave the player before an empty stage, the game goes Home.
+    if (type == PanelTypes::Home || TopPanel() || IsDoomed(BaseCanvas::Instance()))
+        co_return;
+    _panelStack.clear();
+    PanelService::OpenPanel(PanelTypes::Home);
 }
 
 void StandalonePanelService::Close(const QList<QPointer<StandalonePanel>>& panels)

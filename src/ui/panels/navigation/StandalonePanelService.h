@@ -54,6 +54,7 @@ private:
     void ReplaceTop(StackData entry);
     void Push(StackData entry);
     void OnPanelClosed();
+    Task<> ComeBackTo(PanelTypes type, PanelData data);
     static void Close(const QList<QPointer<StandalonePanel>>& panels);
 
     StandalonePanel* TopPanel() const { return _panelStack.empty() ? nullptr : _panelStack.back().panel; }
