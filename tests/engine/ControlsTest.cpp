@@ -122,6 +122,30 @@ TEST_F(ControlsTest, APictureIsFittedTintedAndFilled)
     EXPECT_EQ(quarters(), "....");
 }
 
+TEST_F(ControlsTest, PicturesDrawnOnThePoolShowInTheFirstFrameThatShowsThem)
+{
+    // Each picture draws on a pool thread while the frame goes on; the frame waits for them all.
+    Create(R"(Grid { columns: 4
+        Repeater { model: ["red", "lime", "blue", "yellow", "cyan", "magenta", "red", "lime"]
+            Picture { width: 100; height: 100; tint: modelData; radius: 10 } } })");
+    QImage white(30, 30, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QList<Picture*> pictures = FindAll<Picture>();
+    ASSERT_EQ(pictures.size(), 8);
+    for (Picture* picture : pictures)
+        picture->SetImage(white);
+
+    // A cut-out reads what a picture draws before any frame has shown it.
+    pictures.first()->ensurePolished();
+    EXPECT_EQ(pictures.first()->DrawnImage().pixelColor(pictures.first()->DrawnImage().rect().center()), Qt::red);
+
+    const QImage screen = Stage::Instance()->Window()->grabWindow();
+    QStringList shown;
+    for (const Picture* picture : pictures)
+        shown << screen.pixelColor(picture->mapToScene({50, 50}).toPoint()).name();
+    EXPECT_EQ(shown.join(' '), "#ff0000 #00ff00 #0000ff #ffff00 #00ffff #ff00ff #ff0000 #00ff00");
+}
+
 TEST_F(ControlsTest, ARoundedPlateStretchesItsPiecesWithoutBlurringItsCornersOrBorder)
 {
     Create("RoundedPlate { width: 600; height: 300; radius: 100; color: 'red'; border { width: 20; color: 'blue' } }");

@@ -67,6 +67,7 @@ void Picture::updatePolish()
     if (!isVisible())
         return;
     update();
+    _drawing.reset();
     _drawn = {};
     const QSizeF native = NativeSize();
     if (native.isEmpty() || size().isEmpty() || !(_fill > 0))
@@ -78,11 +79,21 @@ void Picture::updatePolish()
     const QSize pixels = (_drawnArea.size() * scale).toSize().expandedTo({1, 1});
     const QString key = Format("{0}|{1}|{2}x{3}|{4}|{5}|{6}|{7}", _image.cacheKey(), ShownArt(), pixels.width(),
                                pixels.height(), int(_fit), qRound(_radius * scale), _tint.rgba(), int(_grey));
-    _drawn = Filled(PictureCache::Instance()->Find(key, [&] { return Draw(pixels, scale); }));
+    // The pictures of a frame draw side by side on the pool while the frame polishes the rest.
+    _drawing = PictureCache::Instance()->Begin(key, DrawingAt(pixels, scale));
+    if (_drawing->IsDone())
+        Take();
+}
+
+void Picture::Take() const
+{
+    if (_drawing)
+        _drawn = Filled(std::exchange(_drawing, nullptr)->Result());
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    Take();
     if (_drawn.isNull()) {
         delete old;
         return nullptr;
@@ -98,21 +109,44 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     return node;
 }
 
-QImage Picture::Draw(QSize pixels, double scale) const
+PictureCache::Drawing::Work Picture::DrawingAt(QSize pixels, double scale) const
 {
+    PictureCache& cache = *PictureCache::Instance();
     const QSize whole = _fit == Cover ? NativeSize().scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
-    QImage image = _image.isNull() ? PictureCache::Instance()->Art(ShownArt(), whole)
-                                   : _image.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    if (whole != pixels)
-        image = image.copy({QPoint(whole.width() - pixels.width(), whole.height() - pixels.height()) / 2, pixels});
-    if (_grey || _tint != Qt::white)
-        Recolour(image, _tint, _grey);
-    if (_radius <= 0)
-        return image;
-    QPainterPath rounded;
-    rounded.addRoundedRect(image.rect(), _radius * scale, _radius * scale);
-    return CutOut(image, rounded);
+    std::shared_ptr<PictureCache::ParsedArt> art;
+    QString artKey;
+    QImage image = _image;
+    if (image.isNull()) {
+        artKey = PictureCache::ArtKey(ShownArt(), whole);
+        if (std::optional<QImage> kept = cache.Kept(artKey))
+            image = *std::move(kept);
+        else
+            art = cache.Parsed(ShownArt());
+    }
+    return [image, art, artKey, whole, pixels, tint = _tint, grey = _grey, radius = _radius * scale] {
+        PictureCache::Drawing::Drawn drawn;
+        QImage picture = image;
+        if (art) {
+            picture = art->Draw(whole);
+            drawn.artKey = artKey;
+            drawn.art = picture;
+        } else if (picture.size() != whole) {
+            picture = picture.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+        if (whole != pixels)
+            picture =
+                picture.copy({QPoint(whole.width() - pixels.width(), whole.height() - pixels.height()) / 2, pixels});
+        if (grey || tint != Qt::white)
+            Recolour(picture, tint, grey);
+        if (radius > 0) {
+            QPainterPath rounded;
+            rounded.addRoundedRect(picture.rect(), radius, radius);
+            picture = CutOut(picture, rounded);
+        }
+        drawn.image = picture;
+        return drawn;
+    };
 }
 
 QImage Picture::Filled(const QImage& whole) const

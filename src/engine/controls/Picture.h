@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/controls/PictureCache.h"
 #include "engine/scene/Fields.h"
 
 #include <QColor>
@@ -53,7 +54,11 @@ public:
     void SetNativeSize() { setSize(NativeSize()); }
     void SetActive(bool active) { setVisible(active); }
     /// What it draws at the moment, in pixels, and where in its own units: the shape that a cut-out over it takes.
-    const QImage& DrawnImage() const { return _drawn; }
+    const QImage& DrawnImage() const
+    {
+        Take();
+        return _drawn;
+    }
     QRectF DrawnArea() const { return _drawnArea; }
 
 protected:
@@ -64,10 +69,15 @@ protected:
 
 private:
     QString ShownArt() const { return _art.isEmpty() ? _placeholder : _art; }
-    QImage Draw(QSize pixels, double scale) const;
+    /// What drawing it at `pixels` takes, in values, for a pool thread.
+    PictureCache::Drawing::Work DrawingAt(QSize pixels, double scale) const;
+    /// Takes the picture that its drawing made.
+    void Take() const;
     QImage Filled(const QImage& whole) const;
 
-    QImage _drawn;
+    /// Begun at polish, on the thread pool, and taken by the frame at the latest.
+    mutable std::shared_ptr<PictureCache::Drawing> _drawing;
+    mutable QImage _drawn;
     QRectF _drawnArea;
     qint64 _uploadedKey = 0;
 };
