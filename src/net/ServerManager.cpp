@@ -80,6 +80,8 @@ bool ServerManager::ConnectionState() const
 
 void ServerManager::SendFrame(const RequestFrame& frame, const SendOptions& options)
 {
+    if (options.joinAsked && IsAsked(frame))
+        return;
     if (!options.force && !_gate->Allows(frame.opcode)) {
         if (options.whenAllowed)
             return FrameLoop::Instance()->Post(this, [this, frame, options] { SendFrame(frame, options); });
@@ -92,6 +94,8 @@ void ServerManager::SendFrame(const RequestFrame& frame, const SendOptions& opti
     if (!_socket->IsOpen())
         return Log::Warning("Opcode {0} dropped: there is no connection.", frame.opcode);
     AwaitAnswers(frame.opcode, options);
+    if (!IsNeverAwaited(frame.opcode))
+        _unanswered[AnsweredUnder(frame.opcode)] = frame.payload;
     _socket->Write(*bytes);
     LogSent(frame);
     _gate->Pass(frame.opcode);
@@ -127,6 +131,7 @@ void ServerManager::OnConnected()
 
 void ServerManager::OnReceived(const AnswerFrame& frame)
 {
+    _unanswered.erase(frame.opcode);
     if (const auto awaited = std::ranges::find(_pendingOpcodes, frame.opcode); awaited != _pendingOpcodes.end()) {
         _pendingSince.erase(_pendingSince.begin() + (awaited - _pendingOpcodes.begin()));
         _pendingOpcodes.erase(awaited);
@@ -171,6 +176,12 @@ void ServerManager::AwaitAnswers(Opcodes opcode, const SendOptions& options)
     Post([] { LoadingStateChanged.Raise(true); });
 }
 
+bool ServerManager::IsAsked(const RequestFrame& frame) const
+{
+    const auto asked = _unanswered.find(AnsweredUnder(frame.opcode));
+    return asked != _unanswered.end() && asked->second == frame.payload;
+}
+
 void ServerManager::AddPending(Opcodes opcode)
 {
     _pendingOpcodes.push_back(opcode);
@@ -179,6 +190,7 @@ void ServerManager::AddPending(Opcodes opcode)
 
 void ServerManager::ClearPending()
 {
+    _unanswered.clear();
     _pendingOpcodes.clear();
     _pendingSince.clear();
 }

@@ -8,6 +8,8 @@
 #include "net/Answer.h"
 #include "net/SocketError.h"
 
+#include <map>
+
 namespace kestrova {
 
 class HandlerRegistry;
@@ -22,6 +24,9 @@ struct SendOptions
     bool force = false;
     /// Waits for the send gate instead of being dropped by it: for what several screens ask for as they open together.
     bool whenAllowed = false;
+    /// Sends nothing while the same message, sent before, still waits for its answer: every handler of its type takes
+    /// that answer. For what the parts of one screen each ask for as it opens.
+    bool joinAsked = false;
     /// Further messages that the loading state waits for.
     std::vector<Opcodes> extraOpcodes{};
 };
@@ -133,6 +138,7 @@ private:
                                       void OnDisconnected();
                                       void AwaitAnswers(Opcodes opcode, const SendOptions& options);
                                       void AddPending(Opcodes opcode);
+                                      bool IsAsked(const RequestFrame& frame) const;
                                       void ClearPending();
                                       void AbandonRequests();
                                       void Post(std::function<void()> call);
@@ -144,6 +150,9 @@ private:
                                       std::vector<Opcodes> _pendingOpcodes;
                                       // When each of them was asked for.
                                       std::vector<Seconds> _pendingSince;
+                                      // The payload of the latest message of each type that waits for its answer, by
+                                      // the type of the answer.
+                                      std::map<Opcodes, QByteArray> _unanswered;
 };
 
 } // namespace kestrova

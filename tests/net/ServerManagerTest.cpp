@@ -179,6 +179,32 @@ TEST_F(Connection, TheGateKeepsMessagesOfOneTypeTenMillisecondsApart)
     EXPECT_EQ(Logged("Opcode GetWeekList is not allowed to send yet."), 2);
 }
 
+TEST_F(Connection, AMessageThatJoinsGoesOnlyWhenTheSameOneIsNotAwaitingItsAnswer)
+{
+    Connect();
+    const auto ask = [this](int week) { server->Send<Opcodes::GetWeekList>(week, {.force = true, .joinAsked = true}); };
+    ask(1);
+    ask(1);
+    EXPECT_EQ(Sent(), "03 00 10 00 01");
+    // Another payload goes; then the first is no longer the latest one asked for.
+    ask(2);
+    ask(1);
+    EXPECT_EQ(Sent(), "03 00 10 00 02 03 00 10 00 01");
+    ask(1);
+    EXPECT_EQ(Sent(), "");
+
+    // Once an answer is there, or the connection is new, it goes again.
+    Write(ErrorFrame(Opcodes::GetWeekList, 1));
+    ask(1);
+    EXPECT_EQ(Sent(), "03 00 10 00 01");
+    Connect();
+    ask(1);
+    EXPECT_EQ(Sent(), "03 00 10 00 01");
+    // One that does not join always goes.
+    server->Send<Opcodes::GetWeekList>(1, {.force = true});
+    EXPECT_EQ(Sent(), "03 00 10 00 01");
+}
+
 TEST_F(Connection, RefusesAPayloadTooLongForAFrameWithoutMovingTheGate)
 {
     Connect();

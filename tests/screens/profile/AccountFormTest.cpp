@@ -3,6 +3,7 @@
 #include "protocol/ErrorCodes.h"
 #include "screens/profile/account/PanelAccountInfo.h"
 #include "screens/profile/account/PanelCalendar.h"
+#include "screens/profile/header/NavbarTopUserTeamDetail.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
@@ -43,6 +44,11 @@ TEST_F(AccountForm, ShowsTheStoredAccountAndRefusesAnEmptyAddress)
     LaunchSignedIn();
     PanelAccountInfo* form = OpenForm();
     Shot("profile-account-form");
+    // The profile beneath the form's opaque ground is not drawn while the form shows.
+    const QPointer<QQuickItem> header = Find<NavbarTopUserTeamDetail>();
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(IsDrawn(header));
+    EXPECT_TRUE(IsDrawn(Field("btnAccountUpdate")));
     EXPECT_EQ(TextOf("iFeMail"), server.Settings().demoEmail);
     EXPECT_FALSE(Field("iFeMail")->property("interactable").toBool()) << "a verified address of an e-mail account";
     EXPECT_TRUE(form->MailMarkVerified());
@@ -57,6 +63,11 @@ TEST_F(AccountForm, ShowsTheStoredAccountAndRefusesAnEmptyAddress)
     Settle();
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_EMAIL_ADDRESS_FOR_UPDATE")));
     EXPECT_EQ(server.Count(Opcodes::SetAccountInfo), 0);
+
+    form->DeActivate();
+    Settle();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(IsDrawn(header));
 }
 
 TEST_F(AccountForm, SavesTheChosenBirthDateWithOneSuccessDialogAndReadsTheAccountAgain)

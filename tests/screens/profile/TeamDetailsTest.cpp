@@ -1,6 +1,7 @@
 #include "ProfileJourney.h"
 #include "core/Culture.h"
 #include "screens/profile/header/NavbarTopUserTeamDetail.h"
+#include "screens/profile/header/ProfileEmblem.h"
 #include "screens/profile/team/InnerPanelUserTeamPointDetails.h"
 #include "screens/profile/team/InnerPanelUserTeamSummaryDetailUniform.h"
 #include "screens/profile/team/InnerPanelUserTeamTournamentDetails.h"
@@ -27,9 +28,14 @@ TEST_F(TeamDetails, OwnTeamAsksForItsCardsAndShowsTheTabs)
           Opcodes::GetWeeklyBudgetDetails, Opcodes::GetUserTeamSummaryWeeklyPointDetails, Opcodes::GetStadiums})
         EXPECT_TRUE(asked.contains(opcode)) << qPrintable(EnumName(opcode));
     EXPECT_FALSE(asked.contains(Opcodes::GetTournamentMatchesDetailsOfUser));
-    // The header and the cards ask for the crest at once; each request goes once the send gate lets it.
-    EXPECT_EQ(server.Count(Opcodes::GetUserEmblemByUserId), 2);
+    // The header and the cards ask for the crest at once, and the stadium card twice: each goes once, and its answer
+    // draws every part that asked.
+    EXPECT_EQ(server.Count(Opcodes::GetUserEmblemByUserId), 1);
+    EXPECT_EQ(server.Count(Opcodes::GetUserStadiumLogoByUserId), 1);
     EXPECT_EQ(Logged("is not allowed to send yet"), 0);
+    for (const ProfileEmblem* emblem : FindAll<ProfileEmblem>())
+        EXPECT_TRUE(emblem->Drawn());
+    EXPECT_EQ(FindAll<ProfileEmblem>().size(), 2U);
     EXPECT_EQ(Profile()->State(), ProfileState::TeamDetail);
     EXPECT_TRUE(Field("navbarBtnsParent")->isVisible());
     EXPECT_TRUE(Field("objAccountNumber")->isVisible());

@@ -49,7 +49,22 @@ TEST_F(CouponsTest, TheHistoryShowsTheCouponsNotesThemAndClearsTheStar)
     EXPECT_TRUE(path.endsWith("/PlayerCodeData" + player.id.ToString() + ".json")) << path.toStdString();
     const QString history = HistoryOf(player.id);
     EXPECT_TRUE(history.startsWith("{\n  \"list\": [\n    \"PINAR-")) << history.toStdString();
-    EXPECT_EQ(history.count('\n'), cards.size() + 3);
+    // The cards beyond a screen below the first are made as the list comes to them, in their order.
+    const qsizetype coupons = history.count('\n') - 3;
+    ASSERT_GT(coupons, 4);
+    EXPECT_LT(cards.size(), coupons);
+    auto* list = qobject_cast<ScrollArea*>(Field("scroll"));
+    while (FindAll<PastCodeBase>().size() < coupons && list->NormalizedPosition() < 1) {
+        list->SetNormalizedPosition(1);
+        Frames(2);
+    }
+    const QList<PastCodeBase*> all = FindAll<PastCodeBase>();
+    ASSERT_EQ(all.size(), coupons);
+    for (qsizetype index = 0; index < coupons; ++index)
+        EXPECT_TRUE(history.contains(Format("    \"{0}\"", TextOf("codeText", all[index])))) << index;
+    EXPECT_LT(history.indexOf(TextOf("codeText", all[0])), history.indexOf(TextOf("codeText", all.back())));
+    list->SetNormalizedPosition(0);
+    Frames(2);
 
     Tap(Field("copyCodeButton", cards.first()));
     Expect([this] { return Shows(Tr("TXT_PROFILE_ACCOUNT_NUMBER_COPY_TXT")); }, "the toast");

@@ -28,6 +28,7 @@ PanelAccountInfo {
     toggleDoyouHaveCarYes: car
     dropdownCarBrand: brand
     btnAccountUpdate: save
+    coversHost: true
     anchors.fill: parent
 
     Backdrop {}

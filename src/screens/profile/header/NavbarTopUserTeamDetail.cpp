@@ -55,7 +55,7 @@ void NavbarTopUserTeamDetail::AfterInitialize()
     if (IsMine())
         emblem->ShowStored(UserProfile::Instance()->ArmaDataDetails());
     const Guid userId = IsMine() ? UserIdentity::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true});
+    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true, .joinAsked = true});
 }
 
 void NavbarTopUserTeamDetail::OnShown()

@@ -33,7 +33,8 @@ void InnerPanelUserTeamSummaryDetailStadium::AfterInitialize()
 void InnerPanelUserTeamSummaryDetailStadium::UpdatePanel()
 {
     const Guid userId = Profile().IsMine() ? UserIdentity::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserStadiumLogoByUserId>(userId, {.whenAllowed = true});
+    ServerManager::Instance()->Send<Opcodes::GetUserStadiumLogoByUserId>(userId,
+                                                                         {.whenAllowed = true, .joinAsked = true});
 }
 
 // A picture that does not come ends the drawing of this answer.

@@ -34,7 +34,7 @@ void InnerPanelUserTeamSummaryDetailUniform::AfterInitialize()
 void InnerPanelUserTeamSummaryDetailUniform::UpdatePanel()
 {
     const Guid userId = Profile().IsMine() ? UserIdentity::Instance()->UserId() : Profile().ShownUserId();
-    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true});
+    ServerManager::Instance()->Send<Opcodes::GetUserEmblemByUserId>(userId, {.whenAllowed = true, .joinAsked = true});
 }
 
 void InnerPanelUserTeamSummaryDetailUniform::OnEmblem(const std::optional<DataGetUserEmblem>& answer, ErrorByte error)

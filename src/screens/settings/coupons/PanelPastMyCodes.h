@@ -13,6 +13,7 @@ class PanelPastMyCodes : public StandalonePanel, public ITitleHeader
 {
     Q_OBJECT
     QML_ELEMENT
+    FIELD(ScrollView, scroll)
     FIELD(QQuickItem, content)
     FIELD(QQuickItem, emptyOBJ)
     FIELD(Button, btnEnterCode)
@@ -29,6 +30,12 @@ protected:
 
 private:
     void UpdateJsonFile(const std::vector<OptionalText>& list);
+    void MakeCardsInSight();
+    void MakeCardsInSightLater();
+    bool CardsReachBeyondSight() const;
+
+    std::vector<DataFreeKickCoupon> _coupons;
+    std::size_t _made = 0;
 };
 
 } // namespace kestrova

@@ -4,6 +4,7 @@ import Kestrova.Ui
 import Kestrova.Screens.Settings
 
 PanelPastMyCodes {
+    scroll: list
     content: cards
     emptyOBJ: empty
     btnEnterCode: enterCode
@@ -13,6 +14,7 @@ PanelPastMyCodes {
         sideMargin: 0
 
         ScrollColumn {
+            id: list
             anchors.fill: parent
             sidePadding: Theme.edge
             startPadding: Theme.gap
