@@ -13,10 +13,9 @@ constexpr Seconds SnapDuration = 200ms;
 
 RecyclingList::RecyclingList(QQuickItem* parent) : ScrollArea(parent)
 {
-    Settled.Subscribe(this, [this] {
-        HideParked();
-        SnapToCentre();
-    });
+    Settled.Subscribe(this, &RecyclingList::SnapToCentre);
+    // Also when a placement of the list's own ends the movement, which raises no Settled.
+    connect(Flickable(), &QQuickFlickable::movementEnded, this, &RecyclingList::HideParked);
 }
 
 void RecyclingList::Reload(qsizetype count)
