@@ -100,6 +100,33 @@ TEST_F(RecyclingListTest, RowsInViewStayPutWhenOthersComeAndGo)
     EXPECT_THROW(list->Remove(40, 10), Error);
 }
 
+TEST_F(RecyclingListTest, CellsThatAFlingLeavesBehindAreHiddenOnceItComesToRest)
+{
+    // The first rows' kind of cell serves no row further down, so its cells are all left behind.
+    Open("width: 1000; height: 500", 200);
+    AddKind().When([](int index) { return index >= 20; }).Size(100);
+    list->Reload(200);
+    const auto inView = [this] {
+        int seen = 0;
+        for (const ListedCell* cell : FindAll<ListedCell>()) {
+            const QRectF shown = cell->mapRectToItem(list, QRectF(QPointF(), cell->size()));
+            EXPECT_TRUE(shown.intersects(list->boundingRect())) << "row " << cell->row;
+            EXPECT_TRUE(cell->shown);
+            ++seen;
+        }
+        return seen;
+    };
+
+    Drag({500, 450}, {500, 50}, 100ms);
+    Advance(100ms);
+    EXPECT_GT(list->CentreIndex(), 6);
+    for (const ListedCell* cell : FindAll<ListedCell>())
+        EXPECT_TRUE(cell->shown);
+    Advance(5s);
+    EXPECT_GT(list->CentreIndex(), 22);
+    EXPECT_LE(inView(), 6);
+}
+
 TEST_F(RecyclingListTest, WaitsUntilItIsShownAndHasASize)
 {
     Open("visible: false", 50);

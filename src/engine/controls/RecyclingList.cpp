@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 
+#include <private/qquickflickable_p.h>
+
 namespace kestrova {
 
 namespace {
@@ -12,6 +14,8 @@ constexpr Seconds SnapDuration = 200ms;
 RecyclingList::RecyclingList(QQuickItem* parent) : ScrollArea(parent)
 {
     Settled.Subscribe(this, &RecyclingList::SnapToCentre);
+    // Also when a placement of the list's own ends the movement, which raises no Settled.
+    connect(Flickable(), &QQuickFlickable::movementEnded, this, &RecyclingList::HideParked);
 }
 
 void RecyclingList::Reload(qsizetype count)
@@ -225,13 +229,17 @@ void RecyclingList::Fill()
     if (_filling)
         return polish();
     const QScopedValueRollback filling(_filling, true);
-    if (_rows.empty())
-        return ReleaseOutside(0, -1);
-    const int first = SlotAt(ScrollPosition());
-    const int last = SlotAt(ScrollPosition() + ViewportSize());
-    ReleaseOutside(first, last);
-    for (int slot = first; slot <= last && slot < Laps() * Count(); ++slot)
-        Guarded([&] { ShowCell(slot); });
+    if (_rows.empty()) {
+        ReleaseOutside(0, -1);
+    } else {
+        const int first = SlotAt(ScrollPosition());
+        const int last = SlotAt(ScrollPosition() + ViewportSize());
+        ReleaseOutside(first, last);
+        for (int slot = first; slot <= last && slot < Laps() * Count(); ++slot)
+            Guarded([&] { ShowCell(slot); });
+    }
+    if (!Flickable()->isMoving())
+        HideParked();
 }
 
 void RecyclingList::ReleaseOutside(int first, int last)
@@ -243,11 +251,31 @@ void RecyclingList::ReleaseOutside(int first, int last)
             continue;
         }
         entry = _cells.erase(entry);
-        if (cell.item) {
+        if (!cell.item)
+            continue;
+        if (Flickable()->isMoving()) {
+            // Where it is, out of sight, it draws with the rows beside it.
+            if (QRectF(cell.item->position(), cell.item->size()).intersects(View()))
+                cell.item->setPosition(Horizontal() ? QPointF(ParkedAt, 0) : QPointF(0, ParkedAt));
+            _parked.append(cell.item);
+        } else {
             cell.item->setVisible(false);
-            cell.kind->_spare.append(cell.item);
         }
+        cell.kind->_spare.append(cell.item);
     }
+}
+
+QRectF RecyclingList::View() const
+{
+    return Horizontal() ? QRectF(ScrollPosition(), 0, ViewportSize(), height())
+                        : QRectF(0, ScrollPosition(), width(), ViewportSize());
+}
+
+void RecyclingList::HideParked()
+{
+    for (const QPointer<QQuickItem>& item : std::exchange(_parked, {}))
+        if (item)
+            item->setVisible(false);
 }
 
 void RecyclingList::ShowCell(int slot)
@@ -256,8 +284,10 @@ void RecyclingList::ShowCell(int slot)
     const double start = StartOf(slot);
     const int index = slot % Count();
     Cell& cell = _cells[slot];
-    if (!cell.item)
+    if (!cell.item) {
         cell = {TakeCell(*row.kind), row.kind};
+        _parked.removeAll(cell.item);
+    }
     cell.item->setPosition(Horizontal() ? QPointF(start, 0) : QPointF(0, start));
     cell.item->setSize(Horizontal() ? QSizeF(row.size, height()) : QSizeF(width(), row.size));
     if (!std::exchange(cell.bound, true)) {

@@ -92,6 +92,11 @@ private:
         bool bound = false;
     };
 
+    /// A cell given back while a finger's scroll moves the list stays shown, out of sight, until the list settles:
+    /// hiding and showing cells as they leave and come makes the scene graph rebuild every batch of the window. One
+    /// that would be in sight waits here.
+    static constexpr double ParkedAt = -1e6;
+
     // A looping list lays its rows out in several laps; a slot is one row in one lap.
     int Laps() const;
     int SlotAt(double position) const;
@@ -112,6 +117,9 @@ private:
 
     void Fill();
     void ReleaseOutside(int first, int last);
+    void HideParked();
+    /// What is in sight, in the content's units.
+    QRectF View() const;
     void ShowCell(int slot);
     QQuickItem* TakeCell(CellKind& kind);
     QQuickItem* FindCell(int index) const;
@@ -125,6 +133,8 @@ private:
     double _jumpPosition = 0;
     bool _rebuilding = false;
     bool _filling = false;
+    /// Cells out of sight but still shown, among the spare ones.
+    QList<QPointer<QQuickItem>> _parked;
 };
 
 } // namespace kestrova
