@@ -127,6 +127,42 @@ TEST_F(RecyclingListTest, CellsThatAFlingLeavesBehindAreHiddenOnceItComesToRest)
     EXPECT_LE(inView(), 6);
 }
 
+TEST_F(RecyclingListTest, AMovementTurnedBackShowsNoCellLeftBehindOverTheRowsItComesBackTo)
+{
+    Open("width: 1000; height: 500", 200);
+    list->Reload(200);
+    const auto everyCellInSightIsItsRows = [this] {
+        for (const ListedCell* cell : FindAll<ListedCell>()) {
+            const QRectF shown = cell->mapRectToItem(list, QRectF(QPointF(), cell->size()));
+            const int index = list->IndexOf(cell);
+            if (shown.intersects(list->boundingRect()))
+                EXPECT_TRUE(index >= 0 && rows.at(index) == cell->row) << "row " << cell->row << " at " << shown.y();
+        }
+    };
+
+    // A finger that goes up and comes back down before it lets go: all one movement.
+    Press({500, 450});
+    for (const double y : {400, 300, 200, 100, 50, 100, 200, 300, 400, 450}) {
+        MoveTo({500, y});
+        Advance(16ms);
+        everyCellInSightIsItsRows();
+    }
+    // A shorter list, loaded while the finger is down, brings the places of the cells that it left behind into sight.
+    for (const double y : {300, 150, 50}) {
+        MoveTo({500, y});
+        Advance(16ms);
+    }
+    rows.resize(6);
+    list->Reload(6);
+    for (int frame = 0; frame < 5; ++frame) {
+        Advance(16ms);
+        everyCellInSightIsItsRows();
+    }
+    Release();
+    Advance(2s);
+    everyCellInSightIsItsRows();
+}
+
 TEST_F(RecyclingListTest, WaitsUntilItIsShownAndHasASize)
 {
     Open("visible: false", 50);
