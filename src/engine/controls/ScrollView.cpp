@@ -28,6 +28,25 @@ void ScrollView::JumpToItem(const QQuickItem* item, double alignment)
     SetScrollPosition(PositionOf(item, alignment));
 }
 
+void ScrollView::BringIntoSight(const QQuickItem* item)
+{
+    for (QQuickItem* parent = item ? item->parentItem() : nullptr; parent; parent = parent->parentItem()) {
+        auto* view = qobject_cast<ScrollView*>(parent);
+        if (!view)
+            continue;
+        view->UpdateLayout();
+        const QRectF area = item->mapRectToItem(view, item->boundingRect());
+        const bool across = view->Horizontal();
+        const double start = across ? area.left() : area.top();
+        const double end = across ? area.right() : area.bottom();
+        if (start < 0)
+            view->JumpToItem(item, 0);
+        else if (end > (across ? view->width() : view->height()))
+            view->JumpToItem(item, 1);
+        return;
+    }
+}
+
 void ScrollView::UpdateLayout()
 {
     if (window())

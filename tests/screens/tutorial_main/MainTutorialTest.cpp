@@ -1,3 +1,4 @@
+#include "engine/controls/ScrollView.h"
 #include "game/squad/SquadService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/customisation/editors/EditorDialogs.h"
@@ -504,6 +505,25 @@ TEST_F(MainTutorial, AReplayStoppedByARestartLeavesNoMarkOfIt)
     EXPECT_FALSE(Overlay());
     EXPECT_FALSE(InTutorial());
     EXPECT_FALSE(TutorialFlags::Instance()->GuideButtonClicked());
+}
+
+TEST_F(MainTutorial, TheGuideBringsTheSquadButtonOfAHomeScrolledDownIntoSightBeforePointingAtIt)
+{
+    LaunchSignedIn();
+    ScrollView& page = Require(FindBelow<ScrollView>(PanelHome::Instance()).value(0), "Home's page");
+    page.SetScrollPosition(page.ContentSize());
+    Settle();
+    ASSERT_GT(page.ScrollPosition(), HomeButton()->height());
+    TapField("guideButton");
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_2"; }, "the replay's first step");
+    Settle();
+    // The player taps the hole where the overlay shows it, without scrolling what lies beneath.
+    const std::optional<QRectF> hole = Overlay()->FingerHole();
+    ASSERT_TRUE(hole);
+    QQuickItem* canvas = Stage::Instance()->Canvas();
+    const QRectF shown = Overlay()->mapRectToItem(canvas, *hole);
+    EXPECT_TRUE(QRectF(0, 0, canvas->width(), canvas->height()).contains(shown)) << shown.y();
+    EXPECT_EQ(shown, HomeButton()->mapRectToItem(canvas, HomeButton()->boundingRect()));
 }
 
 TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
