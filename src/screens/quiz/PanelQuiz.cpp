@@ -85,6 +85,8 @@ void PanelQuiz::OnDestroy()
     _waits.Cancel();
     if (_prizeWon)
         _prizeWon->SetCancelled();
+    if (_offer)
+        _offer->DeActivate();
     if (_datasQuiz && _datas) {
         const int maxAdverts = _datasQuiz->AdDetails ? _datasQuiz->AdDetails->MaxAddCount : 0;
         KinesisEventsObject::Instance()->SendQuizEvent(_datas->QuizName, _datas->QuestionIndex,
@@ -272,9 +274,12 @@ void PanelQuiz::OnAnswerResult(const std::tuple<std::optional<Guid>, std::option
 Task<> PanelQuiz::OfferAdvert()
 {
     co_await Delay(ShortWait, _waits.Token());
-    auto* dialog = PanelService::CreateDialog<DialogWatchAndWinQuiz>(DialogYesNoType::WatchAndWinQuiz);
-    if (!dialog || !_datasQuiz)
+    if (!_datasQuiz)
         co_return;
+    auto* dialog = PanelService::CreateDialog<DialogWatchAndWinQuiz>(DialogYesNoType::WatchAndWinQuiz);
+    if (!dialog)
+        co_return;
+    _offer = dialog;
     const DataQuizAdDetails details = _datasQuiz->AdDetails.value_or(DataQuizAdDetails{});
     dialog->SetTitle(Text(details.Title));
     dialog->SetDescription(Text(details.Desc).replace("{0}", QString::number(_userAdCount)));

@@ -100,6 +100,8 @@ private:
     QPointer<EventsQuizCongratulationsVfx> _prizeVfxPanel;
     std::optional<CompletionSource<bool>> _prizeWon;
     QPointer<DialogQuizEnd> _endDialog;
+    // The advert offer lies on the dialog canvas but belongs to this screen, and closes with it.
+    QPointer<DialogYesNo> _offer;
     CancellationSource _cts;
     CancellationSource _waits;
 };

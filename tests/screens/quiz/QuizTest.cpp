@@ -140,6 +140,21 @@ TEST_F(QuizTest, AWrongAnswerOffersAnAdvertThatLetsThePlayerGoOn)
     EXPECT_EQ(screen->AnswerView(WrongAnswer(4))->Look(), ViewEventQuizAnswer::Wrong);
 }
 
+// The offer belongs to the quiz: a back tap that lands as it opens takes both away, and the player is never left
+// under an offer whose buttons no screen answers.
+TEST_F(QuizTest, TheOfferClosesWithTheQuiz)
+{
+    PanelQuiz* screen = OpenQuiz();
+    Answer(screen, WrongAnswer(1));
+    Advance(PanelQuiz::ShortWait);
+    ASSERT_TRUE(Find<DialogWatchAndWinQuiz>());
+    // The header's back, taken in the frame that opens the offer, before the offer's backdrop holds the taps.
+    screen->DeActivate();
+    WaitUntilGone<PanelQuiz>();
+    WaitUntilGone<DialogWatchAndWinQuiz>();
+    EXPECT_EQ(server.Count(Opcodes::SetUserQuizAdCount), 0);
+}
+
 // Without the offer the client asks for nothing more; the server's ended question brings the end half a second later.
 TEST_F(QuizTest, AWrongAnswerWithoutAnOfferEndsTheQuizWhenTheServerSaysSo)
 {
