@@ -30,6 +30,7 @@ void ScrollView::JumpToItem(const QQuickItem* item, double alignment)
 
 void ScrollView::BringIntoSight(const QQuickItem* item)
 {
+    // Each view around it, the nearest first, so that a view within a scrolled one comes into sight too.
     for (QQuickItem* parent = item ? item->parentItem() : nullptr; parent; parent = parent->parentItem()) {
         auto* view = qobject_cast<ScrollView*>(parent);
         if (!view)
@@ -39,11 +40,12 @@ void ScrollView::BringIntoSight(const QQuickItem* item)
         const bool across = view->Horizontal();
         const double start = across ? area.left() : area.top();
         const double end = across ? area.right() : area.bottom();
-        if (start < 0)
+        const double length = across ? view->width() : view->height();
+        // One longer than the view shows its start.
+        if (start < 0 || (end > length && end - start > length))
             view->JumpToItem(item, 0);
-        else if (end > (across ? view->width() : view->height()))
+        else if (end > length)
             view->JumpToItem(item, 1);
-        return;
     }
 }
 

@@ -25,7 +25,8 @@ public:
     /// Brings `item` to the start (0), the middle (0.5) or the end (1) of the view.
     Tween ScrollToItem(const QQuickItem* item, double alignment = 0.5, Seconds duration = 300ms);
     void JumpToItem(const QQuickItem* item, double alignment = 0.5);
-    /// Scrolls the nearest view around `item`, at once and no further than it takes, until `item` is whole in sight.
+    /// Scrolls the views around `item`, at once and no further than it takes, until `item` is in sight: whole, or from
+    /// its start where it is longer than a view.
     static void BringIntoSight(const QQuickItem* item);
     /// Lays out now what would wait for the next frame, so that positions are right after adding children.
     void UpdateLayout();

@@ -2,6 +2,7 @@
 
 #include "core/Async.h"
 #include "core/Error.h"
+#include "engine/controls/ScrollView.h"
 #include "game/squad/SquadService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/home/PanelHome.h"
@@ -36,6 +37,8 @@ Task<QPointer<TutorialMask>> Show(QString stepId, QList<QQuickItem*> masks, QQui
     TutorialManager* manager = TutorialManager::Instance();
     if (!manager)
         throw NoTutorialMask();
+    // What the step points at may lie on a page that the player has scrolled, as Home's buttons do: it is shown first.
+    ScrollView::BringIntoSight(finger ? finger : masks.value(masks.size() - 1));
     const Task<QPointer<TutorialMask>> opening =
         manager->HandleTutorialEvent(TutorialEventArgs(stepId, masks, finger), true, true, false);
     try {

@@ -1,6 +1,5 @@
 #include "screens/tutorial_main/MainTutorialTourItems.h"
 
-#include "engine/controls/ScrollView.h"
 #include "game/tutorial/TutorialConstants.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/home/PanelHome.h"
@@ -57,8 +56,6 @@ Task<> MainTutorial16_PanelHomeTimer::ExecuteAsync(CancellationToken cancellatio
     if (!home)
         co_return;
     home->Activate();
-    // The button lies on Home's page, which the player may have scrolled: the step shows it before pointing at it.
-    ScrollView::BringIntoSight(home->CreateTeamButtonObject());
     const QPointer<TutorialMask> mask = co_await Show(TUTORIAL_HOME_2, {home->CreateTeamButtonObject()});
     Report(BACK_BUTTON);
     co_await AwaitTap(mask, cancellationToken, [] { Report(REMAINING_TIME); });

@@ -507,23 +507,27 @@ TEST_F(MainTutorial, AReplayStoppedByARestartLeavesNoMarkOfIt)
     EXPECT_FALSE(TutorialFlags::Instance()->GuideButtonClicked());
 }
 
-TEST_F(MainTutorial, TheGuideBringsTheSquadButtonOfAHomeScrolledDownIntoSightBeforePointingAtIt)
+TEST_F(MainTutorial, TheGuideBringsWhatItPointsAtOnAHomeScrolledDownIntoSight)
 {
     LaunchSignedIn();
     ScrollView& page = Require(FindBelow<ScrollView>(PanelHome::Instance()).value(0), "Home's page");
+    const auto inSight = [&page](const QQuickItem* item) {
+        return QRectF(0, 0, page.width(), page.height()).contains(item->mapRectToItem(&page, item->boundingRect()));
+    };
     page.SetScrollPosition(page.ContentSize());
     Settle();
-    ASSERT_GT(page.ScrollPosition(), HomeButton()->height());
+    ASSERT_FALSE(inSight(HomeButton()));
     TapField("guideButton");
-    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_2"; }, "the replay's first step");
-    Settle();
-    // The player taps the hole where the overlay shows it, without scrolling what lies beneath.
-    const std::optional<QRectF> hole = Overlay()->FingerHole();
-    ASSERT_TRUE(hole);
-    QQuickItem* canvas = Stage::Instance()->Canvas();
-    const QRectF shown = Overlay()->mapRectToItem(canvas, *hole);
-    EXPECT_TRUE(QRectF(0, 0, canvas->width(), canvas->height()).contains(shown)) << shown.y();
-    EXPECT_EQ(shown, HomeButton()->mapRectToItem(canvas, HomeButton()->boundingRect()));
+    // Steps of Home's page, each looked at where the overlay shows it: the player taps it without scrolling.
+    for (const char* step : {"TUTORIAL_HOME_2", "TUTORIAL_HOME_3"}) {
+        Expect([step] { return Overlay() && Overlay()->Step().text == step; }, step);
+        Settle();
+        const std::optional<QRectF> hole = Overlay()->FingerHole();
+        ASSERT_TRUE(hole) << step;
+        const QRectF shown = Overlay()->mapRectToItem(&page, *hole);
+        EXPECT_TRUE(QRectF(0, 0, page.width(), page.height()).contains(shown)) << step << " at " << shown.y();
+        TapAt(Overlay()->mapToItem(Stage::Instance()->Canvas(), hole->center()));
+    }
 }
 
 TEST_F(MainTutorial, TheGuideReplaysTheTourWithoutReports)
