@@ -1,5 +1,7 @@
 #include "engine/controls/PictureCache.h"
 
+#include "platform/DataFolder.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -21,20 +23,34 @@ QString ArtPath(const QString& name)
 } // namespace
 
 // Our art is still, so its renderer starts no timer and handles no event: it may be drawn, and let go, anywhere.
-PictureCache::ParsedArt::ParsedArt(const QString& path) : _renderer(std::make_unique<QSvgRenderer>(path))
+PictureCache::ParsedArt::ParsedArt(const QString& path, DrawnArtFolder* drawn) : _drawn(drawn)
 {
+    QFile file(path);
+    const QByteArray art = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    _renderer = std::make_unique<QSvgRenderer>(art);
     _size = _renderer->defaultSize();
+    if (_drawn)
+        _id = DrawnArtFolder::ArtId(art);
 }
 
 PictureCache::ParsedArt::~ParsedArt() = default;
 
 QImage PictureCache::ParsedArt::Draw(QSize size)
 {
+    if (_drawn) {
+        if (QImage kept = _drawn->Read(_id, size); !kept.isNull())
+            return kept;
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const std::lock_guard lock(_drawing);
-    _renderer->render(&painter);
+    {
+        const std::lock_guard lock(_drawing);
+        _renderer->render(&painter);
+    }
+    painter.end();
+    if (_drawn)
+        _drawn->Write(_id, image);
     return image;
 }
 
@@ -53,7 +69,10 @@ void PictureCache::Drawing::Run()
     });
 }
 
-PictureCache::PictureCache() : _art(ParsedArtLimit), _drawn(DrawnBytesLimit), _pool(std::make_unique<QThreadPool>())
+PictureCache::PictureCache()
+    : _art(ParsedArtLimit), _drawn(DrawnBytesLimit),
+      _drawnArt(DataFolder::Instance() ? std::make_unique<DrawnArtFolder>(DataFolder::File("DrawnArt")) : nullptr),
+      _pool(std::make_unique<QThreadPool>())
 {
     // A few threads beside the main one, which draws a picture itself where none of them has begun it.
     _pool->setMaxThreadCount(DrawingThreads);
@@ -152,7 +171,8 @@ std::shared_ptr<PictureCache::ParsedArt> PictureCache::Parsed(const QString& nam
         return nullptr;
     if (!_art.contains(name)) {
         if (HasArt(name))
-            _art.insert(name, new std::shared_ptr<ParsedArt>(std::make_shared<ParsedArt>(ArtPath(name))));
+            _art.insert(name,
+                        new std::shared_ptr<ParsedArt>(std::make_shared<ParsedArt>(ArtPath(name), _drawnArt.get())));
         else
             qWarning("There is no art named %s", qUtf8Printable(name));
     }

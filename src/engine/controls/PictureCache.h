@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Service.h"
+#include "engine/controls/DrawnArtFolder.h"
 
 #include <QCache>
 #include <QHash>
@@ -24,7 +25,8 @@ public:
     class ParsedArt
     {
     public:
-        explicit ParsedArt(const QString& path);
+        /// Pictures that were drawn before are read from `drawn`, if given, and those drawn are kept there.
+        explicit ParsedArt(const QString& path, DrawnArtFolder* drawn = nullptr);
         ~ParsedArt();
 
         QSize Size() const { return _size; }
@@ -34,6 +36,8 @@ public:
     private:
         std::unique_ptr<QSvgRenderer> _renderer;
         QSize _size;
+        DrawnArtFolder* _drawn;
+        QString _id;
         std::mutex _drawing;
     };
 
@@ -96,6 +100,8 @@ private:
     QCache<QString, QImage> _drawn;
     /// Drawings under way, or done and not yet kept; those that ask for them only on the main thread.
     QHash<QString, std::shared_ptr<Drawing>> _pending;
+    /// Where the art drawn in earlier runs is kept, if there is a data folder.
+    std::unique_ptr<DrawnArtFolder> _drawnArt;
     std::unique_ptr<QThreadPool> _pool;
 };
 
