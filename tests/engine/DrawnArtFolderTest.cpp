@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace kestrova {
@@ -49,6 +51,7 @@ TEST(DrawnArtFolderTest, ArtDrawnOnceIsReadAtTheNextStartUntilTheArtChanges)
     ASSERT_TRUE(art.open(QIODevice::ReadOnly));
     const QString id = DrawnArtFolder::ArtId(art.readAll());
     folder.Write(id, Filled(Qt::blue));
+    folder.Settle();
     DrawnArtFolder nextStart(data.filePath("drawn"));
     EXPECT_EQ(Middle(PictureCache::ParsedArt(svg, &nextStart).Draw(Size)), Qt::blue);
     EXPECT_EQ(nextStart.Read(id, Size * 2), QImage()) << "a size never drawn";
@@ -66,7 +69,10 @@ TEST(DrawnArtFolderTest, AFileThatIsNotWhatItsNameSaysIsDrawnAnewAndWrittenAgain
     ASSERT_TRUE(art.open(QIODevice::ReadOnly));
     const QString id = DrawnArtFolder::ArtId(art.readAll());
     folder.Write(id, Filled(Qt::blue));
-    const QString file = QDir(data.filePath("drawn") + '/' + qVersion()).entryInfoList(QDir::Files).value(0).filePath();
+    folder.Settle();
+    const QString program =
+        QDir(data.filePath("drawn")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot).value(0).filePath();
+    const QString file = QDir(program).entryInfoList(QDir::Files).value(0).filePath();
     ASSERT_FALSE(file.isEmpty());
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -78,34 +84,60 @@ TEST(DrawnArtFolderTest, AFileThatIsNotWhatItsNameSaysIsDrawnAnewAndWrittenAgain
         {"longer", whole + "x"},
         {"another kind of file", "GIF89a" + whole.mid(6)},
         {"another size inside", QByteArray(whole).replace(15, 1, "\x29")},
-        {"empty", {}},
+        {"empty", ""},
+        {"a pipe", {}},
     };
     for (const auto& [damage, content] : damages) {
-        QFile damaged(file);
-        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        damaged.write(content);
-        damaged.close();
+        QFile::remove(file);
+        if (content.isNull()) {
+            // Opening a pipe would wait for a writer that never comes.
+            ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else {
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(content);
+        }
         EXPECT_EQ(folder.Read(id, Size), QImage()) << damage;
         EXPECT_EQ(Middle(PictureCache::ParsedArt(svg, &folder).Draw(Size)), Qt::red) << damage;
+        folder.Settle();
         EXPECT_EQ(Middle(folder.Read(id, Size)), Qt::red) << damage << ": written again";
     }
 }
 
-TEST(DrawnArtFolderTest, ItKeepsWithinItsBudgetAndLetsGoOfWhatOtherVersionsDrew)
+TEST(DrawnArtFolderTest, ItKeepsWithinItsBudgetAndLetsGoOfWhatOtherProgramsDrew)
 {
     const QTemporaryDir data;
+    const QTemporaryDir elsewhere;
+    QFile(elsewhere.filePath("kept")).open(QIODevice::WriteOnly);
     const QString root = data.filePath("drawn");
     ASSERT_TRUE(QDir().mkpath(root + "/5.15.2"));
     QFile(root + "/5.15.2/old").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root + "/6.0.0"));
 
     // Room for two pictures of this size and their headers, not three.
     DrawnArtFolder folder(root, 3 * 40 * 20 * 4);
-    for (const char* id : {"a", "b", "c"})
+    const auto kept = [&folder](const char* id) { return !folder.Read(id, Size).isNull(); };
+    for (const char* id : {"a", "b", "a", "b"})
         folder.Write(id, Filled(Qt::blue));
+    folder.Settle();
     EXPECT_FALSE(QDir(root + "/5.15.2").exists());
-    EXPECT_FALSE(folder.Read("a", Size).isNull());
-    EXPECT_FALSE(folder.Read("b", Size).isNull());
-    EXPECT_TRUE(folder.Read("c", Size).isNull());
+    EXPECT_FALSE(QFileInfo::exists(root + "/6.0.0")) << "the link is taken away";
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("kept"))) << "and not followed";
+    EXPECT_TRUE(kept("a") && kept("b")) << "a picture written again takes no more room";
+
+    // Once full, it starts again with what is drawn from then on.
+    folder.Write("c", Filled(Qt::blue));
+    folder.Settle();
+    EXPECT_TRUE(kept("c"));
+    EXPECT_FALSE(kept("a") || kept("b"));
+
+    // The next start counts what is there.
+    DrawnArtFolder nextStart(root, 3 * 40 * 20 * 4);
+    nextStart.Write("d", Filled(Qt::blue));
+    nextStart.Write("e", Filled(Qt::blue));
+    nextStart.Settle();
+    EXPECT_TRUE(kept("e"));
+    EXPECT_FALSE(kept("c") || kept("d"));
 }
 
 } // namespace kestrova

@@ -1,13 +1,18 @@
 #include "engine/controls/DrawnArtFolder.h"
 
-#include "core/Error.h"
 #include "core/Log.h"
-#include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <QThreadPool>
 #include <QtEndian>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace kestrova {
 
@@ -24,11 +29,36 @@ qint64 PixelBytes(QSize size)
     return qint64(size.width()) * size.height() * 4;
 }
 
+bool IsStorable(QSize size)
+{
+    return !size.isEmpty() && size.width() <= LongestSide && size.height() <= LongestSide;
+}
+
+/// The Qt and the build of this program: another draws the same art with other fonts or other code.
+QString ProgramName()
+{
+    const QFileInfo program(QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString());
+    if (!program.isFile())
+        return qVersion();
+    return QString("%1-%2-%3")
+        .arg(qVersion())
+        .arg(program.size(), 0, 16)
+        .arg(program.lastModified().toSecsSinceEpoch(), 0, 16);
+}
+
 } // namespace
 
 DrawnArtFolder::DrawnArtFolder(QString folder, qint64 budget)
-    : _root(std::move(folder)), _folder(_root + '/' + qVersion()), _budget(budget)
-{}
+    : _root(std::move(folder)), _folder(_root + '/' + ProgramName()), _budget(budget),
+      _writer(std::make_unique<QThreadPool>())
+{
+    _writer->setMaxThreadCount(1);
+}
+
+DrawnArtFolder::~DrawnArtFolder()
+{
+    Settle();
+}
 
 QString DrawnArtFolder::ArtId(const QByteArray& art)
 {
@@ -42,22 +72,26 @@ QString DrawnArtFolder::FilePath(const QString& artId, QSize size) const
 
 QImage DrawnArtFolder::Read(const QString& artId, QSize size) const
 {
-    if (size.isEmpty() || size.width() > LongestSide || size.height() > LongestSide)
+    if (!IsStorable(size))
         return {};
-    QFile file(FilePath(artId, size));
+    // Only a file: opening a pipe in its place would wait for a writer.
+    const QString path = FilePath(artId, size);
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray header = file.read(HeaderSize);
     if (file.size() != HeaderSize + PixelBytes(size) || header.size() != HeaderSize || !header.startsWith(Magic) ||
         qFromLittleEndian<quint32>(header.constData() + Magic.size()) != quint32(size.width()) ||
         qFromLittleEndian<quint32>(header.constData() + Magic.size() + 4) != quint32(size.height())) {
-        Log::Warning("[DrawnArtFolder] {0} is not a drawn picture; it is drawn anew.", file.fileName());
+        Log::Warning("[DrawnArtFolder] {0} is not a drawn picture; it is drawn anew.", path);
         return {};
     }
     QImage picture(size, Form);
     if (picture.isNull() || picture.bytesPerLine() != size.width() * 4 ||
         file.read(reinterpret_cast<char*>(picture.bits()), PixelBytes(size)) != PixelBytes(size)) {
-        Log::Warning("[DrawnArtFolder] {0} could not be read; it is drawn anew.", file.fileName());
+        Log::Warning("[DrawnArtFolder] {0} could not be read; it is drawn anew.", path);
         return {};
     }
     return picture;
@@ -65,41 +99,74 @@ QImage DrawnArtFolder::Read(const QString& artId, QSize size) const
 
 void DrawnArtFolder::Write(const QString& artId, const QImage& picture)
 {
-    const QSize size = picture.size();
-    if (picture.format() != Form || picture.bytesPerLine() != size.width() * 4 || size.isEmpty() ||
-        size.width() > LongestSide || size.height() > LongestSide || !Reserve(HeaderSize + PixelBytes(size)))
+    if (picture.format() != Form || picture.bytesPerLine() != picture.width() * 4 || !IsStorable(picture.size()))
         return;
-    QByteArray content;
-    content.reserve(HeaderSize + PixelBytes(size));
-    content.append(Magic);
+    // The one who drew it shows it at once; the file follows.
+    _writer->start([this, path = FilePath(artId, picture.size()), picture] { Store(path, picture); });
+}
+
+void DrawnArtFolder::Settle()
+{
+    _writer->waitForDone();
+}
+
+void DrawnArtFolder::Store(const QString& path, const QImage& picture)
+{
+    const QSize size = picture.size();
+    if (!Reserve(path, HeaderSize + PixelBytes(size)))
+        return;
+    QByteArray header(Magic.data(), Magic.size());
     for (const int side : {size.width(), size.height()}) {
         char number[4];
         qToLittleEndian<quint32>(quint32(side), number);
-        content.append(number, sizeof number);
+        header.append(number, sizeof number);
     }
-    content.append(reinterpret_cast<const char*>(picture.constBits()), PixelBytes(size));
-    try {
-        Files::Replace(FilePath(artId, size), content);
-    } catch (const Error& error) {
-        Log::Warning("[DrawnArtFolder] {0}", error);
+    // Put in place whole, by a rename. It is not forced to the disk: a file that a crash has cut short no longer
+    // has its size, and is drawn anew.
+    const QString part = path + ".part";
+    QFile file(part);
+    const auto pixels = reinterpret_cast<const char*>(picture.constBits());
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(header) == HeaderSize &&
+                         file.write(pixels, PixelBytes(size)) == PixelBytes(size) && file.flush();
+    file.close();
+    if (!written || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        Log::Warning("[DrawnArtFolder] {0} could not be written: {1}", path,
+                     written ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString());
+        QFile::remove(part);
     }
 }
 
-bool DrawnArtFolder::Reserve(qint64 bytes)
+bool DrawnArtFolder::Reserve(const QString& path, qint64 bytes)
 {
     std::call_once(_opened, [this] {
-        // What an earlier version drew is of no use to this one.
-        const QString own = QString(qVersion());
-        for (const QString& other : QDir(_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (other != own)
-                QDir(_root + '/' + other).removeRecursively();
-        for (const QFileInfo& file : QDir(_folder).entryInfoList(QDir::Files))
+        // What another program drew is of no use to this one. A link is taken away, not followed.
+        const QString own = QFileInfo(_folder).fileName();
+        for (const QFileInfo& other : QDir(_root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+            if (other.fileName() == own)
+                continue;
+            if (other.isDir() && !other.isSymLink())
+                QDir(other.filePath()).removeRecursively();
+            else
+                QFile::remove(other.filePath());
+        }
+        QDir().mkpath(_folder);
+        for (const QFileInfo& file : QDir(_folder).entryInfoList(QDir::Files | QDir::System))
             _used += file.size();
     });
-    const std::lock_guard lock(_room);
-    if (_used + bytes > _budget)
+    if (bytes > _budget)
         return false;
-    _used += bytes;
+    const std::lock_guard lock(_room);
+    const QFileInfo earlier(path);
+    const qint64 added = bytes - (earlier.isFile() ? earlier.size() : 0);
+    if (_used + added > _budget) {
+        // Full of sizes and art no longer drawn: start again with what is drawn from now on.
+        Log::Info("[DrawnArtFolder] {0} is full; it is emptied.", _folder);
+        for (const QFileInfo& file : QDir(_folder).entryInfoList(QDir::Files | QDir::System))
+            QFile::remove(file.filePath());
+        _used = bytes;
+        return true;
+    }
+    _used += added;
     return true;
 }
 
