@@ -1,4 +1,5 @@
 #include "engine/controls/DrawnArtFolder.h"
+#include "core/Format.h"
 #include "engine/controls/PictureCache.h"
 
 #include <QDir>
@@ -108,7 +109,10 @@ TEST(DrawnArtFolderTest, ItKeepsWithinItsBudgetAndLetsGoOfWhatOtherProgramsDrew)
 {
     const QTemporaryDir data;
     const QTemporaryDir elsewhere;
-    QFile(elsewhere.filePath("kept")).open(QIODevice::WriteOnly);
+    QFile mine(elsewhere.filePath("kept"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
     const QString root = data.filePath("drawn");
     ASSERT_TRUE(QDir().mkpath(root + "/5.15.2"));
     QFile(root + "/5.15.2/old").open(QIODevice::WriteOnly);
@@ -116,10 +120,19 @@ TEST(DrawnArtFolderTest, ItKeepsWithinItsBudgetAndLetsGoOfWhatOtherProgramsDrew)
 
     // Room for two pictures of this size and their headers, not three.
     DrawnArtFolder folder(root, 3 * 40 * 20 * 4);
+    // Neither its own folder nor a file that it writes follows a link out of the data folder.
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder.Folder()));
+    const QString leftOver = Format("{0}/{1}-{2}x{3}.part", folder.Folder(), "a", Size.width(), Size.height());
     const auto kept = [&folder](const char* id) { return !folder.Read(id, Size).isNull(); };
-    for (const char* id : {"a", "b", "a", "b"})
+    folder.Write("b", Filled(Qt::blue));
+    folder.Settle();
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("kept"), leftOver));
+    for (const char* id : {"a", "b", "a"})
         folder.Write(id, Filled(Qt::blue));
     folder.Settle();
+    QFile untouched(elsewhere.filePath("kept"));
+    ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(untouched.readAll(), "mine") << "a link left where a file is written";
     EXPECT_FALSE(QDir(root + "/5.15.2").exists());
     EXPECT_FALSE(QFileInfo::exists(root + "/6.0.0")) << "the link is taken away";
     EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("kept"))) << "and not followed";

@@ -123,15 +123,19 @@ void DrawnArtFolder::Store(const QString& path, const QImage& picture)
     }
     // Put in place whole, by a rename. It is not forced to the disk: a file that a crash has cut short no longer
     // has its size, and is drawn anew.
+    // Made anew, so that nothing left at its name (a link, a pipe) is followed.
     const QString part = path + ".part";
+    QFile::remove(part);
+    QDir().mkpath(_folder);
     QFile file(part);
     const auto pixels = reinterpret_cast<const char*>(picture.constBits());
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(header) == HeaderSize &&
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(header) == HeaderSize &&
                          file.write(pixels, PixelBytes(size)) == PixelBytes(size) && file.flush();
+    const QString failure = file.errorString();
     file.close();
     if (!written || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
         Log::Warning("[DrawnArtFolder] {0} could not be written: {1}", path,
-                     written ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString());
+                     written ? QString::fromLocal8Bit(std::strerror(errno)) : failure);
         QFile::remove(part);
     }
 }
@@ -149,6 +153,9 @@ bool DrawnArtFolder::Reserve(const QString& path, qint64 bytes)
             else
                 QFile::remove(other.filePath());
         }
+        // Nor is a link taken for this program's own folder, which is emptied when full.
+        if (const QFileInfo folder(_folder); folder.isSymLink() || (folder.exists() && !folder.isDir()))
+            QFile::remove(_folder);
         QDir().mkpath(_folder);
         for (const QFileInfo& file : QDir(_folder).entryInfoList(QDir::Files | QDir::System))
             _used += file.size();

@@ -34,6 +34,8 @@ public:
     void Write(const QString& artId, const QImage& picture);
     /// Waits for the writes begun.
     void Settle();
+    /// Where this program's pictures are.
+    const QString& Folder() const { return _folder; }
 
 private:
     QString FilePath(const QString& artId, QSize size) const;
