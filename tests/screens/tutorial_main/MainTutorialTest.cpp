@@ -373,6 +373,16 @@ TEST_F(MainTutorial, WithEverythingChosenOnlyTheTourIsLeft)
     EXPECT_EQ(server.Requests<Opcodes::TutorialIsOver>(), std::vector<OptionalText>{"Main"});
 }
 
+// The session's data said the tutorial was ahead; its end in this session counts as well.
+TEST_F(MainTutorial, TheGuideReplaysTheTourRightAfterTheFirstTutorial)
+{
+    LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Tour));
+    TapTheWelcome();
+    TakeTheTour();
+    TapField("guideButton");
+    Expect([] { return Overlay() && Overlay()->Step().text == "TUTORIAL_HOME_2"; }, "the replay's first step");
+}
+
 TEST_F(MainTutorial, ARejectedTeamNameKeepsItsDialogAndTheCrestWaitsForAnAcceptedOne)
 {
     LaunchSignedIn(server.NewTutorialPlayer(devserver::TutorialPoint::Saved));

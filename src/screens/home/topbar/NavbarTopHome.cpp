@@ -43,8 +43,6 @@ void OpenRanking(PanelTypes type, const char* event)
 void NavbarTopHome::Initialize()
 {
     InnerPanel::Initialize();
-    // The session's data may have come before this bar did.
-    _isMainTutorialFinished = TutorialFlags::Instance()->IsMainTutorial();
     SetLegend(LegendStatus::Instance()->IsLegend());
     ShowAccount();
     ShowWeek();
@@ -66,9 +64,6 @@ void NavbarTopHome::Registration()
     EnvironmentVariable::Instance()->WeeksSet.Subscribe(this, &NavbarTopHome::ShowWeek);
     Language::LanguageChanged.Subscribe(this, &NavbarTopHome::ShowWeek);
     PanelService::PanelActivated.Subscribe(this, [this](PanelTypes type, MyUI*, const PanelData&) { CheckArma(type); });
-    GameManager::InitialDataReceivedAction.Subscribe(this, [this](const ReceiveDataInitial& data) {
-        _isMainTutorialFinished = data.Tutorials && data.Tutorials->isMainTutorialFinished;
-    });
 }
 
 void NavbarTopHome::RegisterButtons()
@@ -95,9 +90,11 @@ void NavbarTopHome::OnShown()
     ScrollSwipe::HomeReset.Raise();
 }
 
+// The user's state has the first tutorial finished from the session's data, and also once this session has seen it
+// end: a new player finds the guide after the tour, not only after a restart.
 void NavbarTopHome::OnGuideButtonClicked()
 {
-    if (!_isMainTutorialFinished)
+    if (!TutorialFlags::Instance()->IsMainTutorial())
         return;
     HomeGuideRequested.Raise();
     ActionQueueService::Instance()->TryInvokeNextAction();

@@ -54,9 +54,6 @@ private:
     void ShowWeek();
     void CheckArma(PanelTypes activated);
     void LoadArma();
-
-    /// As the last initial data had it.
-    bool _isMainTutorialFinished = false;
 };
 
 } // namespace kestrova
