@@ -93,7 +93,8 @@ DataDailyLoginPopup DailyLoginRecord(const Caller& caller)
     return popup;
 }
 
-// The first sign-in of a day collects its prize and pushes the calendar with its popup, when popups come unasked.
+// The first sign-in of a day collects its prize and pushes the calendar with its popup, when popups come unasked. The
+// session's data had the budget without the prize, and the client counts no prize of the calendar itself.
 void SignInToday(const Call<Opcodes::GetDailyLogin>& call)
 {
     call.Answer({});
@@ -101,6 +102,7 @@ void SignInToday(const Call<Opcodes::GetDailyLogin>& call)
         CountToday(call.User(), BudgetSource::DailyLogin) > 0)
         return;
     Credit(call, BudgetSource::DailyLogin, PrizeOf(Streak(call).TodayIndex));
+    TellTotalBudget(call);
     DataDailyLoginPopup popup = DailyLoginRecord(call);
     popup.PopupId = Guid::NewGuid();
     call.connection.Send<Opcodes::GetDailyLoginPopup>(popup);

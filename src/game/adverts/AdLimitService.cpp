@@ -162,8 +162,8 @@ void AdLimitService::OnWatchAnswer(const std::optional<DataUserDue>& answer, boo
     }
     const DataUserDue due = answer.value_or(DataUserDue());
     Store(due);
-    if (BudgetService& budget = *BudgetService::Instance(); budget.IsReady())
-        budget.SetMaxBudget(budget.GetMaxBudget() + due.RewardAmount);
+    BudgetService& budget = *BudgetService::Instance();
+    budget.SetMaxBudget(budget.GetMaxBudget() + due.RewardAmount);
     watch.SetResult(due);
 }
 

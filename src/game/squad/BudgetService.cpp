@@ -7,6 +7,7 @@
 #include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/dialogs/Dialogs.h"
+#include "user/state/UserBudget.h"
 
 namespace kestrova {
 
@@ -32,33 +33,40 @@ void ShowBudgetLostDialog()
 
 } // namespace
 
+// The server tells a new total unasked, also in a session's first moments, before the squads are in.
+BudgetService::BudgetService()
+{
+    ServerManager::Instance()->RegisterHandler<Opcodes::TotalBudget>(this, &BudgetService::OnTotalBudgetResponse);
+}
+
 void BudgetService::Init(const std::array<SquadCosts, SquadCount>& saved, qint64 weeklyBudget)
 {
     _saved = saved;
     _edited = saved;
     _isReady = true;
-    _totalBudgetHandler.Cancel();
-    _totalBudgetHandler =
-        ServerManager::Instance()->RegisterHandler<Opcodes::TotalBudget>(this, &BudgetService::OnTotalBudgetResponse);
     SetMaxBudget(weeklyBudget);
 }
 
 void BudgetService::Dispose()
 {
     _isReady = false;
-    _totalBudgetHandler.Cancel();
     _saved = {};
     _edited = {};
-    _maxBudget = 0;
+}
+
+qint64 BudgetService::GetMaxBudget() const
+{
+    return UserBudget::Instance()->WeeklyBudget();
 }
 
 void BudgetService::SetMaxBudget(qint64 maxBudget)
 {
-    CheckIsReadyAndIndexValid(DefaultSquadIndex);
-    _maxBudget = maxBudget;
+    UserBudget::Instance()->SetWeeklyBudget(maxBudget);
+    if (!_isReady)
+        return;
     for (int squadIndex = 0; squadIndex < SquadCount; ++squadIndex)
         AnnounceRemainders(squadIndex);
-    onMaxBudgetChanged.Raise(_maxBudget);
+    onMaxBudgetChanged.Raise(maxBudget);
 }
 
 qint64 BudgetService::GetSquadBudget(int squadIndex) const
@@ -70,13 +78,13 @@ qint64 BudgetService::GetSquadBudget(int squadIndex) const
 qint64 BudgetService::GetRemainingBudget(int squadIndex) const
 {
     CheckIsReadyAndIndexValid(squadIndex);
-    return _maxBudget - _saved[squadIndex].Spent(HeldJokers());
+    return GetMaxBudget() - _saved[squadIndex].Spent(HeldJokers());
 }
 
 qint64 BudgetService::GetVirtualRemainingBudget(int squadIndex) const
 {
     CheckIsReadyAndIndexValid(squadIndex);
-    return _maxBudget - GetSquadBudget(squadIndex);
+    return GetMaxBudget() - GetSquadBudget(squadIndex);
 }
 
 qint64 BudgetService::CalculatorRemainingBudget(const SquadData& squad)
@@ -87,7 +95,7 @@ qint64 BudgetService::CalculatorRemainingBudget(const SquadData& squad)
 SquadError BudgetService::CheckBudgetAvailable(int slot, qint64 price, int squadIndex) const
 {
     CheckIsReadyAndIndexValid(squadIndex);
-    if (_edited[squadIndex].Affords(slot, price, _maxBudget, HeldJokers()))
+    if (_edited[squadIndex].Affords(slot, price, GetMaxBudget(), HeldJokers()))
         return {};
     return SetSquadErrorCodes::InsufficientBudget;
 }

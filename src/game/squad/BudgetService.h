@@ -8,15 +8,19 @@ namespace kestrova {
 
 /// The week's maximum budget and what is left of it for each of the two squads, as saved and as edited ("virtual").
 /// A remainder is always worked out from its own squad's costs. It is ready while the squad service is.
+/// The maximum is the user's weekly budget, one figure however early a gift or the server's total comes.
 class BudgetService : public Service<BudgetService>
 {
 public:
+    BudgetService();
+
     void Init(const std::array<SquadCosts, SquadCount>& saved, qint64 weeklyBudget);
     void Dispose();
     bool IsReady() const { return _isReady; }
 
-    qint64 GetMaxBudget() const { return _maxBudget; }
-    /// Whoever grants budget on the spot writes the raised total here.
+    qint64 GetMaxBudget() const;
+    /// Whoever grants budget on the spot writes the raised total here, also before the squads are in; the remainders
+    /// follow it once they are.
     void SetMaxBudget(qint64 maxBudget);
 
     /// What the edited squad costs.
@@ -49,9 +53,7 @@ private:
 
     std::array<SquadCosts, SquadCount> _saved;
     std::array<SquadCosts, SquadCount> _edited;
-    qint64 _maxBudget = 0;
     bool _isReady = false;
-    Subscription _totalBudgetHandler;
 };
 
 } // namespace kestrova

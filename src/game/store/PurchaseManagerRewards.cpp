@@ -27,8 +27,7 @@ void GrantPassBudget(const PurchaseReport& report)
     const qint64 reward =
         qint64(UserBudget::Instance()->RewardAmountWatchWin()) * UserJokers::Instance()->KPassAmount();
     report.SendPass(reward, budget.GetMaxBudget());
-    if (budget.IsReady())
-        budget.SetMaxBudget(budget.GetMaxBudget() + reward);
+    budget.SetMaxBudget(budget.GetMaxBudget() + reward);
 }
 
 void GrantLegendWeeks(const DataBuyStoreProduct& purchase)

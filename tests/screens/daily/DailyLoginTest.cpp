@@ -1,3 +1,4 @@
+#include "devserver/World.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/views/UIManager.h"
@@ -10,6 +11,7 @@
 #include "ui/panels/navigation/PanelService.h"
 #include "user/state/ServerSwitches.h"
 #include "user/state/SessionWeek.h"
+#include "user/state/UserIdentity.h"
 
 namespace kestrova {
 
@@ -41,7 +43,7 @@ DataDailyLoginPopup Calendar(int today, int claimed, bool withPopup)
 
 struct DailyLoginTest : Journey
 {
-    DailyLoginTest() { LaunchSignedIn(); }
+    explicit DailyLoginTest(devserver::Options options = {}) : Journey(options) { LaunchSignedIn(); }
 
     PanelDailyLogin* Open(const DataDailyLoginPopup& popup)
     {
@@ -69,6 +71,18 @@ struct DailyLoginTest : Journey
     }
 
     QString TileText(int index) { return TextOf("dailyLoginPrize", FindAll<DailyLoginPrizes>().at(index)); }
+};
+
+/// The server greets the day's first sign-in with the calendar, whose prize it has counted by then.
+struct DailyLoginOnSignIn : DailyLoginTest
+{
+    DailyLoginOnSignIn() : DailyLoginTest({.popups = true}) {}
+
+    qint64 ServersTotal()
+    {
+        devserver::World& world = server.State();
+        return world.accounts.WithId(UserIdentity::Instance()->UserId())->Budget(world.season.CurrentWeek());
+    }
 };
 
 // The pushed calendar joins the queue on Home; today's tile animates, and the popup's advert adds its reward.
@@ -187,6 +201,19 @@ TEST_F(DailyLoginTest, TheSliderFillsByTheCollectedShareUpToItsTrack)
         EXPECT_NEAR(bar->x(), -(width - width * row.shown), 1) << row.claimed << " " << row.prizeTimes;
         LeaveScreen(PanelTypes::DailyLogin);
     }
+}
+
+// The prize that the session's data did not have yet, and the advert's, reach the total that the squad and budget
+// screens show: the client and the server keep one figure.
+TEST_F(DailyLoginOnSignIn, TheDaysPrizeAndItsAdvertKeepTheServersTotal)
+{
+    PanelDailyLogin* screen = WaitFor<PanelDailyLogin>();
+    Advance(4s);
+    Settle();
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), ServersTotal());
+    WatchAdvert(*screen);
+    EXPECT_EQ(server.Count(Opcodes::DailyLoginAdPopup), 1);
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), ServersTotal());
 }
 
 // Opened by number, it asks the server for the calendar; a card leads on and leaves the calendar behind.
