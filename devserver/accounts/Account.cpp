@@ -49,6 +49,15 @@ std::int64_t Account::Budget(int week) const
     return budget;
 }
 
+// A longer pause is a time away from the game: the client was shut or put aside.
+void Account::NoteActivity(std::int64_t unixTime)
+{
+    constexpr std::int64_t LongestPause = 5 * 60;
+    if (lastSeen > 0 && unixTime > lastSeen && unixTime - lastSeen <= LongestPause)
+        playedSeconds += unixTime - lastSeen;
+    lastSeen = std::max(lastSeen, unixTime);
+}
+
 std::int64_t Account::Earned(int week, BudgetSource source) const
 {
     std::int64_t earned = 0;

@@ -156,6 +156,11 @@ struct Account
     bool HasAhead(const QString& tutorial) const { return tutorialsKept && !tutorials.contains(tutorial); }
     // The extra budget that a new player's welcome promises, until the client has marked it as shown.
     bool newUserGift = false;
+    // How often the player has signed in, and the time spent in the game: the gaps of a few minutes at most between a
+    // session's requests, the health check's among them.
+    int signIns = 0;
+    std::int64_t playedSeconds = 0;
+    std::int64_t lastSeen = 0;
 
     const Squad* FindSquad(int week, int index) const;
     void Store(Squad squad);
@@ -171,6 +176,8 @@ struct Account
 
     // True only the first time for each key.
     bool SeeFirst(const QString& key) { return seen.insert(key).second; }
+    // A request of the player's at that moment, in Unix seconds.
+    void NoteActivity(std::int64_t unixTime);
 };
 
 } // namespace kestrova::devserver

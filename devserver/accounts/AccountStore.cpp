@@ -23,7 +23,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, r
                                                 verificationGiftGiven, deleted, profile, seen, squads, ledger, jokers,
                                                 legendWeeks, legendTypes, looks, tribune, tribuneChanges, predictions,
                                                 fuelCardNumber, fuelCardPlate, fuelCardRemoved, fuelCardSignUpReported,
-                                                quiz, tutorialsKept, tutorials, newUserGift)
+                                                quiz, tutorialsKept, tutorials, newUserGift, signIns, playedSeconds,
+                                                lastSeen)
 
 namespace {
 

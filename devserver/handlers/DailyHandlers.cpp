@@ -178,6 +178,8 @@ void AnswerDailyQuestion(const Call<Opcodes::AnswerDailyQuestion>& call)
         return call.Refuse(AlreadyAnswered);
     call.User().seen.insert(AnswerKey() + call.request->ToString());
     const std::optional<Guid> right = TodaysQuestion(call).correctAnswerId;
+    if (right == call.request)
+        call.User().seen.insert(RightAnswerKey(Today()));
     // Any answer while the week's free joker is still open spends it on the joker box, which the client opens.
     const int week = call.CurrentWeek();
     if (call.User().SeeFirst(FreeJokerKey(week)))

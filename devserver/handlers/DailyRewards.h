@@ -8,4 +8,11 @@ namespace kestrova::devserver {
 // budget, or the question of the day. False for any other opcode.
 bool PushReward(const Caller& caller, Opcodes opcode);
 
+// What the player remembers of a day on which the question of the day was answered right.
+inline constexpr const char* RightAnswerPrefix = "question-right:";
+inline QString RightAnswerKey(std::int64_t day)
+{
+    return RightAnswerPrefix + QString::number(day);
+}
+
 } // namespace kestrova::devserver

@@ -99,6 +99,8 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
 void OpenSession(const Caller& caller, Account& account)
 {
     caller.connection.account = &account;
+    ++account.signIns;
+    account.lastSeen = Now().toSecsSinceEpoch();
     const bool greets = caller.world.options.popups;
     const bool weeksFirstSession = account.SeeFirst(QString("session %1").arg(caller.CurrentWeek()));
     const bool hasResult = greets && HasNewResult(caller);

@@ -1,9 +1,15 @@
+#include "devserver/handlers/DailyRewards.h"
 #include "devserver/handlers/Router.h"
+#include "devserver/rules/Predictions.h"
 #include "devserver/rules/Scoring.h"
 #include "devserver/rules/SquadRules.h"
+#include "devserver/rules/Tournaments.h"
+#include "devserver/rules/Tribunes.h"
+#include "devserver/views/SeasonViews.h"
 #include "protocol/records/RecapRecords.h"
+#include "protocol/records/TribuneRecords.h"
 
-#include <QCryptographicHash>
+#include <set>
 
 namespace kestrova::devserver {
 
@@ -19,11 +25,44 @@ std::optional<int> MostCommon(const std::vector<int>& values)
     return most == counts.end() ? std::nullopt : std::optional(most->first);
 }
 
-// A figure that stays the same for the account: what the server would have counted of its visits and the like.
-int Habit(const Account& account, const char* what, int low, int high)
+// What the player did in the game's side events, from the account's own record: the questions of the day answered
+// right, the predictions of each league (right once their week is played) and the one-on-one matches won.
+struct SideEvents
 {
-    const QByteArray hash = QCryptographicHash::hash(account.id.ToString().toUtf8() + what, QCryptographicHash::Md5);
-    return low + int(quint16(hash.at(0)) << 8 | quint8(hash.at(1))) % (high - low + 1);
+    int rightAnswers = 0;
+    std::map<CompetitionType, int> predictions;
+    std::map<CompetitionType, int> rightPredictions;
+    int duelsWon = 0;
+};
+
+SideEvents SideEventsOf(const World& world, const Account& account)
+{
+    SideEvents events;
+    events.rightAnswers =
+        int(std::ranges::count_if(account.seen, [](const QString& key) { return key.startsWith(RightAnswerPrefix); }));
+    std::set<std::pair<CompetitionType, int>> weeks;
+    for (const Prediction& prediction : account.predictions) {
+        if (prediction.pick.isEmpty())
+            continue;
+        ++events.predictions[prediction.league];
+        weeks.emplace(prediction.league, prediction.week);
+    }
+    for (const auto& [league, week] : weeks)
+        events.rightPredictions[league] += CorrectPredictions(world, account, league, week);
+    for (int week = 1; week <= world.season.PlayedWeeks(); ++week)
+        events.duelsWon += int(std::ranges::count_if(DuelsOf(world, account, week), &Duel::Won));
+    return events;
+}
+
+// The season-long place of the player's tribune among all of them; nothing before the player has joined one.
+std::optional<int> TribunePlace(const World& world, const Account& account)
+{
+    if (account.tribune < 0)
+        return std::nullopt;
+    for (const DataTribuneRanking& tribune : RankTribunes(world, TribuneWeek{}))
+        if (tribune.Id == TribuneId(account.tribune))
+            return tribune.Index;
+    return std::nullopt;
 }
 
 void ShowRecap(const Call<Opcodes::GetRecapData>& call)
@@ -49,25 +88,30 @@ void ShowRecap(const Call<Opcodes::GetRecapData>& call)
                      : QString();
     };
 
-    DataSeasonEndRecap recap{.SeasonInfo = "2026-27",
-                             .GeneralPoint = PointsBetween(account, season, 1, played),
-                             .LoginCount = Habit(account, "logins", 40, 2400),
-                             .PlayTime = Habit(account, "minutes", 300, 9000),
-                             .MostChosenFormation = FormationName(MostCommon(formations).value_or(0)),
-                             .MostChosenPlayerName = memberName(MostCommon(members)),
-                             .MostChosenPlayerImageUrl = memberPicture(MostCommon(members)),
-                             .MostChosenCaptainPlayerName = memberName(MostCommon(captains)),
-                             .MostChosenCaptainPlayerImageUrl = memberPicture(MostCommon(captains)),
-                             .GeneralTribuneRanking = Habit(account, "stand", 1, 19),
-                             .TribuneTeamImageUrl =
-                                 call.world.Picture("crests/" + QString::number(Habit(account, "club", 0, 18))),
-                             .DailyQuestionCorrectAnswerCount = Habit(account, "questions", 5, 90),
-                             .TotalOracleEstimateCount = Habit(account, "predictions", 20, 120),
-                             .TotalWomenLeagueOracleEstimateCount = Habit(account, "women", 10, 60),
-                             .WonTournamentMatchCount = Habit(account, "duels", 0, 12),
-                             .Username = account.teamName,
-                             .IsCardGameActive = false,
-                             .ShareUrl = call.world.webAddress + "/pages/recap"};
+    SideEvents events = SideEventsOf(call.world, account);
+    DataSeasonEndRecap recap{
+        .SeasonInfo = "2026-27",
+        .GeneralPoint = PointsBetween(account, season, 1, played),
+        .LoginCount = account.signIns,
+        .PlayTime = int(account.playedSeconds / 60),
+        .MostChosenFormation =
+            formations.empty() ? OptionalText() : OptionalText(FormationName(*MostCommon(formations))),
+        .MostChosenPlayerName = memberName(MostCommon(members)),
+        .MostChosenPlayerImageUrl = memberPicture(MostCommon(members)),
+        .MostChosenCaptainPlayerName = memberName(MostCommon(captains)),
+        .MostChosenCaptainPlayerImageUrl = memberPicture(MostCommon(captains)),
+        .GeneralTribuneRanking = TribunePlace(call.world, account),
+        .TribuneTeamImageUrl =
+            account.tribune < 0 ? OptionalText() : OptionalText(CrestOf(call.world, account.tribune)),
+        .DailyQuestionCorrectAnswerCount = events.rightAnswers,
+        .TotalOracleEstimateCount = events.predictions[CompetitionType::SuperLeague],
+        .TotalOracleEstimateCorrectCount = events.rightPredictions[CompetitionType::SuperLeague],
+        .TotalWomenLeagueOracleEstimateCount = events.predictions[CompetitionType::WomenLeague],
+        .TotalWomenLeagueOracleEstimateCorrectCount = events.rightPredictions[CompetitionType::WomenLeague],
+        .WonTournamentMatchCount = events.duelsWon,
+        .Username = account.teamName,
+        .IsCardGameActive = false,
+        .ShareUrl = call.world.webAddress + "/pages/recap"};
     recap.GeneralRanking = RankingFor(recap.GeneralPoint, played);
     for (int week = 1; week <= played; ++week) {
         if (const int points = PointsBetween(account, season, week, week); points > recap.TopWeeklyPoint) {
@@ -75,8 +119,6 @@ void ShowRecap(const Call<Opcodes::GetRecapData>& call)
             recap.TopWeeklyPointWeek = week;
         }
     }
-    recap.TotalOracleEstimateCorrectCount = recap.TotalOracleEstimateCount * 3 / 5;
-    recap.TotalWomenLeagueOracleEstimateCorrectCount = recap.TotalWomenLeagueOracleEstimateCount / 2;
     call.Answer(recap);
 }
 

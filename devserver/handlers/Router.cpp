@@ -1,5 +1,7 @@
 #include "devserver/handlers/Router.h"
 
+#include "devserver/Time.h"
+
 #include <stdexcept>
 
 namespace kestrova::devserver {
@@ -67,6 +69,8 @@ void Router::Dispatch(Connection& connection, const RequestFrame& request)
         return Reject(connection, request.opcode, "this server has no handler for it");
     if (route->second.needsAccount && !connection.account)
         return Reject(connection, request.opcode, "nobody is signed in");
+    if (connection.account)
+        connection.account->NoteActivity(Now().toSecsSinceEpoch());
     try {
         route->second.run({_world, connection}, request.payload);
     } catch (const std::exception& error) {

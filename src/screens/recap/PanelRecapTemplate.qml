@@ -91,9 +91,10 @@ PanelRecap {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 420
 
-                            Picture { id: placeGlow; anchors.centerIn: parent; width: 640; height: 640; art: "recap-glow"; tint: Theme.action }
+                            // Without a place yet, a dash and no glow.
+                            Picture { id: placeGlow; anchors.centerIn: parent; width: 640; height: 640; art: "recap-glow"; tint: Theme.action; visible: false }
                             Picture { id: podiumGlow; anchors.centerIn: parent; width: 640; height: 640; art: "recap-glow"; tint: Theme.gold; visible: false }
-                            RecapFigure { id: place; anchors.centerIn: parent; width: 600; captionKey: "TXT_PANEL_RECAP_VIEWNINE_RANK"; ink: Theme.action }
+                            RecapFigure { id: place; anchors.centerIn: parent; width: 600; captionKey: "TXT_PANEL_RECAP_VIEWNINE_RANK"; ink: Theme.action; figure.text: "–" }
                             ColumnLayout {
                                 id: podium
                                 anchors.centerIn: parent

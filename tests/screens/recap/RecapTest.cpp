@@ -77,6 +77,19 @@ TEST_F(RecapTest, ThePagesShowTheSeasonInTheCulturesFigures)
     }
 }
 
+// Mid-season, before a place or a week with points: a dash for each, and neither the podium nor the place's glow.
+TEST_F(RecapTest, WithoutAPlaceOrABestWeekPageFourShowsDashes)
+{
+    LaunchSignedIn();
+    QQuickItem* four = Open({.SeasonInfo = "2026-27"})->property("viewRecapFour").value<QQuickItem*>();
+    Shot("recap-no-place");
+    EXPECT_EQ(TextIn(four, "txtVsRank"), "–");
+    EXPECT_EQ(TextIn(four, "txtVsTopWeeklyPointWeek"), "–");
+    EXPECT_TRUE(Shown(four, "objectVs"));
+    EXPECT_FALSE(Shown(four, "objVsVfx"));
+    EXPECT_FALSE(Shown(four, "objectTheFirstThree"));
+}
+
 TEST_F(RecapTest, ShareSavesAPictureOfTheScreenAndSaysWhere)
 {
     LaunchSignedIn();

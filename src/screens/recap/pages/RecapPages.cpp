@@ -33,9 +33,10 @@ void ViewRecapTwo::SetViewSessionCount(int count)
     txtViewSessionCount->SetText(Grouped(count));
 }
 
+// Before any week has brought points there is no best week to name.
 void ViewRecapFour::SetTopUserWeek(int week)
 {
-    const QString text = Language::GetValue("TXT_PANEL_RECAP_VIEWFOUR_TOP_USER_POINT_WEEK", week);
+    const QString text = week > 0 ? Language::GetValue("TXT_PANEL_RECAP_VIEWFOUR_TOP_USER_POINT_WEEK", week) : "–";
     txtThreeTopWeeklyPointWeek->SetText(text);
     txtVsTopWeeklyPointWeek->SetText(text);
 }
