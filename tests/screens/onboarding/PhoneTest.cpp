@@ -3,6 +3,7 @@
 #include "screens/onboarding/phone/PanelGsmSignUpOld.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
+#include "ui/widgets/verification/CodeEntry.h"
 
 namespace kestrova {
 
@@ -59,7 +60,13 @@ TEST_F(PhoneTest, ANewcomerSignsUpAndIsKnownAtTheNextStart)
 
     SendCode(server.LastCode() == "0000" ? "1111" : "0000");
     Answer("CodeIsNotValid");
-    SendCode(server.LastCode());
+    // The boxes take the keyboard back from the dialog: the player mends the code without a tap on them.
+    Settle();
+    EXPECT_TRUE(Find<CodeEntry>()->findChild<InputField*>()->IsEditing());
+    for (int digit = 0; digit < 4; ++digit)
+        PressKey(Qt::Key_Backspace);
+    Type(server.LastCode());
+    TapField("btnSend");
     WaitUntilSignedIn();
     EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::Home);
     EXPECT_FALSE(Find<PanelGsmotpNew>());

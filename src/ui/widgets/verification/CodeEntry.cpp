@@ -50,6 +50,8 @@ void CodeEntry::Registration()
 
 void CodeEntry::OnUpdate(Seconds)
 {
+    if (IsCovered())
+        _refocus = true;
     FocusWhenUncovered();
     UpdateTimer();
     if (!_judgedOnEdit)
@@ -68,11 +70,15 @@ void CodeEntry::Focus()
     iFVerify->SetCaretPosition(static_cast<int>(iFVerify->Text().size()));
 }
 
-// A refusal comes in a dialog, whose tap has taken the keyboard from the boxes.
+bool CodeEntry::IsCovered()
+{
+    return std::ranges::any_of(Dialog::ActiveDialogs(), [](const QPointer<Dialog>& dialog) { return dialog; });
+}
+
+// A refusal comes in a dialog, whichever screen the boxes are on, and the dialog's tap has taken the keyboard.
 void CodeEntry::FocusWhenUncovered()
 {
-    if (!_refocus ||
-        std::ranges::any_of(Dialog::ActiveDialogs(), [](const QPointer<Dialog>& dialog) { return dialog; }))
+    if (!_refocus || IsCovered())
         return;
     _refocus = false;
     Focus();

@@ -27,7 +27,7 @@ class CodeEntry : public MyUI
 public:
     /// Lets a code be sent for the next `seconds`.
     void StartWindow(int seconds);
-    /// Empties the boxes for another try; the keyboard comes back to them once no dialog covers them.
+    /// Empties the boxes for another try. After any dialog over them the keyboard comes back to them once it is gone.
     void Clear();
 
     /// With a code of the right length, within the window.
@@ -43,6 +43,7 @@ private:
     bool IsWindowOpen() const;
     bool IsOver() const { return _remaining && *_remaining < 0; }
     void Focus();
+    static bool IsCovered();
     void FocusWhenUncovered();
     void UpdateTimer();
     void UpdateSend();
