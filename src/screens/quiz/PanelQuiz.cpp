@@ -138,10 +138,12 @@ ViewEventQuizAnswer* PanelQuiz::AnswerView(int refPoint) const
     return found == _answerViews.end() ? nullptr : found->second.data();
 }
 
+// The player is told what went wrong in words; a code without a text of its own gets the general one.
 void PanelQuiz::ShowError(int error)
 {
-    Dialogs::Show(DialogOkayType::Default, Language::GetValue("ERROR_TITLE") + QString::number(error),
-                  Language::GetValue("QUIZ_ERROR_" + QString::number(error)))
+    const QString key = "QUIZ_ERROR_" + QString::number(error);
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                  Language::GetValue(Language::HasKey(key) ? key : "ServerError"))
         .BtnOkClicked.Subscribe(this, [this] { DeActivate(); });
 }
 

@@ -7,6 +7,7 @@
 #include "screens/quiz/ViewEventQuizAnswer.h"
 #include "screens/quiz/ViewEventsQuizCount.h"
 #include "support/journey/Journey.h"
+#include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/info/DialogWatchAndWinQuiz.h"
 #include "ui/panels/navigation/PanelService.h"
 
@@ -230,15 +231,31 @@ TEST_F(QuizTest, NineRightShowNoCoupon)
     EXPECT_TRUE(Shows(Language::GetValue("TXT_DIALOG_QUIZ_DONE_QUESTION_COUNT").replace("{0}", "9")));
 }
 
-TEST_F(QuizTest, AnErrorShowsItsNumberAndClosesTheQuiz)
+// A refusal is told in words under a title, never as a bare number, and its OK closes the quiz.
+TEST_F(QuizTest, AnErrorIsToldInWordsAndClosesTheQuiz)
 {
-    server.Fail(Opcodes::QuizGetQuizData, int(QuizErrorCodes::AlreadyFinished));
-    PanelService::OpenPanel(PanelTypes::Quiz);
-    WaitFor<PanelQuiz>();
-    Settle();
-    EXPECT_TRUE(Shows(Tr("QUIZ_ERROR_2")));
-    Tap(Field("btnOk"));
-    WaitUntilGone<PanelQuiz>();
+    const struct
+    {
+        Opcodes refused;
+        int error;
+        const char* text;
+    } cases[] = {
+        {Opcodes::QuizGetQuizData, int(QuizErrorCodes::AlreadyFinished), "QUIZ_ERROR_2"},
+        {Opcodes::NewQuizAnswerQuestion, int(QuizErrorCodes::UserAlreadyAnsweredSpecifiedQuestion), "QUIZ_ERROR_5"},
+        {Opcodes::NewQuizAnswerQuestion, 200, "ServerError"}};
+    for (const auto& [refused, error, text] : cases) {
+        server.Fail(refused, error, devserver::Times::Once);
+        PanelQuiz* screen = OpenQuiz();
+        if (refused == Opcodes::NewQuizAnswerQuestion)
+            Answer(screen, RightAnswers[0]);
+        auto* dialog = WaitFor<DialogOkay>();
+        Settle();
+        EXPECT_TRUE(Shows(Tr("TXT_DIALOG_ERROR_TITLE"), dialog)) << error;
+        EXPECT_TRUE(Shows(Tr(text), dialog)) << error;
+        EXPECT_FALSE(Shows(QString::number(error), dialog)) << error;
+        Tap(Field("btnOk", dialog));
+        WaitUntilGone<PanelQuiz>();
+    }
 }
 
 // By taps: the missions' quiz card leads here.
