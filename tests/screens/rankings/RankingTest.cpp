@@ -108,6 +108,29 @@ TEST_F(RankingTest, AWeekIsAskedForOnceAndItsRowsOpenTheirTeams)
     EXPECT_EQ(teamsOpened.back().userId, UserIdentity::Instance()->UserId());
 }
 
+// Each tab shows its own banners, whatever the other tab is offered.
+TEST_F(RankingTest, TheWeeklyListShowsTheWeeksBannersAndNotTheGeneralOnes)
+{
+    LaunchSignedIn();
+    const std::vector<DataBannerSource> offered = ServerSwitches::Instance()->DataBannerSource();
+    const auto offerOnly = [&offered](std::initializer_list<BannerTypes> types) {
+        std::vector<DataBannerSource> kept;
+        std::ranges::copy_if(offered, std::back_inserter(kept), [types](const DataBannerSource& banner) {
+            return std::ranges::find(types, banner.BannerType) != types.end();
+        });
+        ServerSwitches::Instance()->SetDataBannerSource(kept);
+    };
+    using enum BannerTypes;
+    for (const bool weekly : {false, true}) {
+        offerOnly(weekly ? std::initializer_list{WeeklyRankingFirstBanner, WeeklyRankingSecondBanner}
+                         : std::initializer_list{GeneralRankingFirstBanner, GeneralRankingSecondBanner});
+        Open(PanelTypes::WeeklyRanking);
+        EXPECT_EQ(Shown().count("banner"), weekly ? 2 : 0) << weekly;
+        Screen()->DeActivate();
+        WaitUntilGone<PanelRanking>();
+    }
+}
+
 TEST_F(RankingTest, ALateAnswerBelongsToTheChoiceThatAskedAndTheSearchToWhatIsChosen)
 {
     LaunchSignedIn();

@@ -47,8 +47,6 @@ void ShowArenaPicture(Picture* picture, const QString& url)
 void NewInnerPanelRanking::Initialize()
 {
     BasePanel::Initialize();
-    _canAddFirstBanner = CheckBannerStatus(BANNER_PREDEFINED_INDEX);
-    _canAddSecondBanner = CheckBannerStatus(BANNER_PREDEFINED_INDEX_2);
     scroller->AddCells<ViewUserRankingDetail>([this](ViewUserRankingDetail& row, int index) {
         row.SetData(std::get<ReceiveDataUserRankingDetails>(_datas.at(index)));
     });
@@ -215,14 +213,17 @@ void NewInnerPanelRanking::ShowList(const std::optional<std::vector<ReceiveDataU
     Fill(data.value_or(std::vector<ReceiveDataUserRankingDetails>{}));
 }
 
+// The banners are those of the tab shown: as the list is made, since the tab is chosen after the panel's start.
 void NewInnerPanelRanking::Fill(const std::vector<ReceiveDataUserRankingDetails>& rows)
 {
     const bool withBanners = _state == PanelRankingStates::General || _state == PanelRankingStates::Weekly;
+    const bool withFirst = withBanners && CheckBannerStatus(BANNER_PREDEFINED_INDEX);
+    const bool withSecond = withBanners && CheckBannerStatus(BANNER_PREDEFINED_INDEX_2);
     const BannerTypes first = GetBannerType(BANNER_PREDEFINED_INDEX);
     const BannerRule rule{.banners = {{BANNER_PREDEFINED_INDEX, first},
                                       {BANNER_PREDEFINED_INDEX_2, GetBannerType(BANNER_PREDEFINED_INDEX_2)}}};
-    const auto shows = [this, withBanners, first](BannerTypes place) {
-        return withBanners && (place == first ? _canAddFirstBanner : _canAddSecondBanner);
+    const auto shows = [withFirst, withSecond, first](BannerTypes place) {
+        return place == first ? withFirst : withSecond;
     };
     _datas.clear();
     AppendWithBanners(_datas, rows, PlaceBanners(rows.size(), rule, shows), [](BannerTypes place) { return place; });

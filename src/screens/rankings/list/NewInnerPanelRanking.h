@@ -98,8 +98,6 @@ private:
     std::optional<ReceiveDataArena> _selectedArena;
     QString _selectedArenaPopupUrl;
     QString _selectedArenalockUrl;
-    bool _canAddFirstBanner = false;
-    bool _canAddSecondBanner = false;
 
     std::map<QString, PanelRankingCache> _dataCache;
     /// The keys of the requests still unanswered, by opcode, oldest first; answers come in the order asked.
