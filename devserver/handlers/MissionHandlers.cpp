@@ -41,7 +41,7 @@ constexpr Mission Missions[] = {
     {"seer_women", PanelTypes::FootballSeerWoman, 4, "Kadınlar ligi kâhini", "Women's league predictor",
      "Kadınlar liginin sonuçlarını bil, bütçeni al.", "Call the women's league results and claim your budget.",
      "#5B34B0", "crown-violet"},
-    {"partner_card", PanelTypes::ViRivo, 5, "Yakıt kartı", "Fuel card", "Plakanı bağla, her alışverişte bütçe kazan.",
+    {"partner_card", PanelTypes::ViRivo, 5, "Ortak Kart", "Partner Card", "Plakanı bağla, her alışverişte bütçe kazan.",
      "Link your plate and earn budget with every purchase.", "#8F2442", "drop-coral"},
     {"quiz", PanelTypes::Quiz, 6, "Bilgi yarışması", "Quiz", "Soruları bil, ödülleri topla.",
      "Answer the questions and collect the prizes.", "#1C2B47", "wand-violet"},

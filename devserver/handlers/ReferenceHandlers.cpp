@@ -106,8 +106,8 @@ void ListArenas(const Call<Opcodes::GetArena>& call)
                                .PopupImage = call.world.Picture("posters/trophy-gold"),
                                .IsPlayerJoined = running ? holdsCard : stretch.number % 2 == 1};
         if (running && !holdsCard) {
-            arena.LockText = call.Say("Bu arena partner kartı olanlara açık. Kartını bağla, arenaya katıl.",
-                                      "This arena is open to partner card holders. Link your card to join.");
+            arena.LockText = call.Say("Bu arena Ortak Kart sahiplerine açık. Kartını bağla, arenaya katıl.",
+                                      "This arena is open to Partner Card holders. Link your card to join.");
             arena.LockUrl = call.world.Picture("posters/shield-sky");
         }
         arenas.insert(arenas.begin(), std::move(arena));

@@ -38,13 +38,15 @@ TEST(StringsTest, TheCheckSeesEachKindOfFault)
     QDir(source.path()).mkdir("protocol");
     QFile::copy(KESTROVA_SOURCE_DIR "/src/protocol/ErrorCodes.h", source.filePath("protocol/ErrorCodes.h"));
     write("strings.json", R"({"TXT_A": {"tr": "a"}, "TXT_B": {"tr": "{0}", "en": "b"},
-                              "TXT_C": {"tr": "c", "en": "c"}, "TXT_C": {"tr": "c", "en": "c"}})");
+                              "TXT_C": {"tr": "c", "en": "c"}, "TXT_C": {"tr": "c", "en": "c"},
+                              "TXT_E": {"tr": "partner kartı", "en": "Partner card"}})");
     write("Screen.cpp", R"(Language::GetValue("Plain"); Show("TXT_C");)");
     write("Screen.qml", R"(Label { textKey: "TXT_D" })");
 
     const QString faults = StringFaults(source.path());
     for (const char* fault : {"TXT_A lacks en", "TXT_B has other placeholders", "TXT_C is also defined",
-                              "Plain has no text", "TXT_D has no text", "MustBe11Players has no text"})
+                              "Plain has no text", "TXT_D has no text", "MustBe11Players has no text",
+                              "TXT_E says partner kart for Ortak Kart", "TXT_E says Partner card for Partner Card"})
         EXPECT_TRUE(faults.contains(fault)) << fault;
 }
 
