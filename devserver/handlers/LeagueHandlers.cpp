@@ -89,6 +89,17 @@ void SearchLeagues(const Call<Opcodes::GetAllLeagueList>& call)
     call.Answer(rows);
 }
 
+// A league that a popup names, as the lists show it: its own name in either language, and its members as they are.
+void DescribeLeague(const Call<Opcodes::GetSpecificLeague>& call)
+{
+    const League* league = call.world.leagues.Find(call.request);
+    if (!league)
+        return call.Refuse(LeagueErrorCodes::NotExists);
+    auto row = LeagueRow<ReceiveDataJoinLeagueView>(call, *league);
+    row.IsUserInLeague = league->HasMember(call.User().id);
+    call.Answer(row);
+}
+
 void Join(const Call<Opcodes::JoinLeague>& call)
 {
     League* league = call.world.leagues.Find(call.request.LeagueId);
@@ -317,6 +328,7 @@ void AddLeagueHandlers(Router& router)
 {
     router.Add(ListJoinedLeagues);
     router.Add(SearchLeagues);
+    router.Add(DescribeLeague);
     router.Add(Join);
     router.Add(Create);
     router.Add(Update);

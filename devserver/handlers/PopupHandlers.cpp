@@ -51,27 +51,13 @@ void OfferCustomPopup(const Call<Opcodes::CustomPopup>& call)
     }
     call.Answer(DataCustomPopupPartnerShip{
         .ImageUrl = call.world.Picture("icons/trophy-sky"),
-        .Title = call.Say("Pınarbaşı Ligi seni bekliyor", "The Pınarbaşı League awaits"),
+        .Title = call.Say("Pınarbaşı Ligi seni bekliyor", "Pınarbaşı Ligi awaits you"),
         .Description = call.Say("Kadron hazır. Şimdi binlerce menajerle aynı ligde yarış.",
                                 "Your squad is in. Now take on thousands of managers in one league."),
         .ButtonText = call.Say("Lige göz at", "See the league"),
         .OpenPanelType = EnumNumber(PanelTypes::LeagueDetail),
         .BackgroundUrl = call.world.Picture("backdrops/trophy-sky"),
         .ExtraInfo = IdOf(IdKind::League, 1).ToString()});
-}
-
-void DescribeLeague(const Call<Opcodes::GetSpecificLeague>& call)
-{
-    if (call.request != IdOf(IdKind::League, 1))
-        return call.Refuse(LeagueErrorCodes::NotExists);
-    ReceiveDataJoinLeagueView league;
-    league.Id = call.request;
-    league.LeagueName = call.Say("Pınarbaşı Ligi", "Pınarbaşı League");
-    league.LeagueDetail = call.Say("Doksan dakika ferahlık", "Fresh for all ninety minutes");
-    league.NumberOfTeamInLeague = 4'218;
-    league.AveragePoint = 48;
-    league.StartWeek = DateTime::FromQDateTime(call.world.season.Deadline(1));
-    call.Answer(league);
 }
 
 // Every week that a player's first squad has played brings the partner's coupon.
@@ -102,7 +88,6 @@ void AddPopupHandlers(Router& router)
     router.Add(MarkAsShown);
     router.Add(NoteOpenedPanel);
     router.Add(OfferCustomPopup);
-    router.Add(DescribeLeague);
     router.Add(ListCoupons);
 }
 

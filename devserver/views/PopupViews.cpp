@@ -114,7 +114,7 @@ std::optional<AnnouncementData> NewUserWelcome(const Caller& caller)
 DataPopUp LeagueWelcome(const Caller& caller)
 {
     return {.Id = IdOf(IdKind::Announcement, 200),
-            .Title = caller.Say("Pınarbaşı Ligi'ne hoş geldin", "Welcome to the Pınarbaşı League"),
+            .Title = caller.Say("Pınarbaşı Ligi'ne hoş geldin", "Welcome to Pınarbaşı Ligi"),
             .Description = caller.Say("Her hafta ligin ilk üçü Pınarbaşı'ndan bir koli maden suyu kazanır. Bol şans!",
                                       "Every week the league's top three win a case of Pınarbaşı mineral water. "
                                       "Good luck!"),

@@ -125,6 +125,22 @@ TEST_F(LeagueTest, StandingsComeInPagesByPointsAndTheFirstPageBringsTheOwnPlaceA
     EXPECT_EQ(Decode<DataUserLeaguePointAndRanking>(none->payload).Rank, 0);
 }
 
+// The league that the popup after a save names is the one that the lists show: the same name, members and average.
+TEST_F(LeagueTest, ALeagueAskedForByItsIdIsTheOneTheListsShow)
+{
+    SignIn(server->DemoPlayer());
+    const auto joined = Ask<Opcodes::GetJoinedLeagueList>({.Page = 1});
+    const auto partner = std::ranges::find(*joined, IdOf(IdKind::League, 1), &ReceiveDataMyLeagues::Id);
+    ASSERT_NE(partner, joined->end());
+    const auto asked = Ask<Opcodes::GetSpecificLeague>(IdOf(IdKind::League, 1));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->LeagueName, partner->LeagueName);
+    EXPECT_EQ(asked->NumberOfTeamInLeague, partner->NumberOfTeamInLeague);
+    EXPECT_EQ(asked->AveragePoint, partner->AveragePoint);
+    EXPECT_TRUE(asked->IsUserInLeague);
+    EXPECT_EQ(ErrorFor<Opcodes::GetSpecificLeague>(Guid::NewGuid()), int(LeagueErrorCodes::NotExists));
+}
+
 TEST_F(LeagueTest, LeavingAlwaysEndsWithTheChangeAndThePartnersLeagueCannotBeLeft)
 {
     SignIn(server->DemoPlayer());

@@ -1,5 +1,7 @@
 // The pitch, the store and the adverts as they work together on the squad screen.
 
+#include "devserver/Ids.h"
+#include "devserver/World.h"
 #include "foundation/formatting/Formatting.h"
 #include "game/adverts/desktop/TestAdvert.h"
 #include "game/squad/BudgetService.h"
@@ -9,7 +11,6 @@
 #include "screens/footballer_list/PanelPlayerSelection.h"
 #include "screens/pitch/drag/ViewPlayerDragService.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
-#include "screens/popups/notices/NoticeDialog.h"
 #include "screens/popups/partners/DialogLegendPartnerShip.h"
 #include "screens/popups/partners/DialogSquadSavedRedirection.h"
 #include "screens/squad/SquadScreenRig.h"
@@ -224,15 +225,15 @@ TEST_F(Playing, ThePartnersPopupsFollowTheAssistantAndTheSave)
     Tap(Field("btnOk", WaitFor<DialogLegendPartnerShip>()));
     WaitUntilGone<Dialog>();
 
+    // The partner's league is offered to a player who is not in it yet.
+    std::erase(server.State().leagues.Find(devserver::IdOf(devserver::IdKind::League, 1))->members,
+               server.DemoPlayer().id);
     Save();
     ConfirmPoints();
     auto* league = WaitFor<DialogSquadSavedRedirection>();
     Snap("league");
     EXPECT_FALSE(CanSave());
     Tap(Field("btnOk", league));
-    // The partner's league greets its member in its standings.
-    Tap(WithText(Tr("TXT_CLOSE"), WaitFor<NoticeDialog>()));
-    WaitUntilGone<Dialog>();
     LeaveScreen(PanelTypes::LeagueDetail);
     EXPECT_TRUE(CanSave());
 }
