@@ -14,7 +14,8 @@ namespace kestrova {
 namespace {
 
 // Made from text, so that the engine is loaded only when a view is first asked for. The canvas is about three
-// times as wide as a phone's page.
+// times as wide as a phone's page. The mouse stands in for a finger, as everywhere in the game: on a phone a drag
+// scrolls the page, or the part of it under the finger that scrolls, and selects nothing.
 constexpr auto ViewSource = R"(import QtQuick
 import QtWebEngine
 WebEngineView {
@@ -23,6 +24,38 @@ WebEngineView {
     backgroundColor: "transparent"
     zoomFactor: 2.75
     onContextMenuRequested: request => request.accepted = true
+    onLoadingChanged: load => {
+        if (load.status === WebEngineView.LoadSucceededStatus)
+            runJavaScript(`(() => {
+                if (window.kestrovaFinger)
+                    return;
+                window.kestrovaFinger = true;
+                const style = document.createElement("style");
+                style.textContent = "* { -webkit-user-select: none; user-select: none; }";
+                document.documentElement.appendChild(style);
+                const scrollerOf = node => {
+                    for (; node && node !== document.body && node !== document.documentElement; node = node.parentElement) {
+                        const overflow = getComputedStyle(node).overflowY;
+                        if ((overflow === "auto" || overflow === "scroll") && node.scrollHeight > node.clientHeight)
+                            return node;
+                    }
+                    return document.scrollingElement;
+                };
+                let drag = null;
+                addEventListener("mousedown", event => {
+                    drag = event.button === 0 ? {x: event.clientX, y: event.clientY, target: scrollerOf(event.target)} : null;
+                }, true);
+                addEventListener("mousemove", event => {
+                    if (!drag || !(event.buttons & 1))
+                        return void (drag = null);
+                    drag.target.scrollBy(drag.x - event.clientX, drag.y - event.clientY);
+                    drag.x = event.clientX;
+                    drag.y = event.clientY;
+                }, true);
+                addEventListener("mouseup", () => drag = null, true);
+                addEventListener("dragstart", event => event.preventDefault(), true);
+            })()`)
+    }
 })";
 
 class EngineWebView : public WebView
