@@ -7,6 +7,9 @@
 #include "screens/match_centre/live/ViewLiveMatch.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace kestrova::bench {
@@ -54,6 +57,24 @@ bool ShowsPage(const QString& address)
            page->property("loadProgress").toInt() == 100 && page->property("title").toString() == "Kestrova";
 }
 
+/// Drags the mouse up across the page, as a finger would, and has the page say in its title what came of it.
+void DragUpAndAsk(QQuickItem& page)
+{
+    QQuickWindow* window = page.window();
+    const auto at = [&page](double share) { return page.mapToScene({page.width() / 2, page.height() * share}); };
+    const auto send = [window](QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, point, point, window->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseButtonPress, at(0.8), Qt::LeftButton);
+    for (double share = 0.75; share >= 0.2; share -= 0.05)
+        send(QEvent::MouseMove, at(share), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(0.2), Qt::NoButton);
+    QMetaObject::invokeMethod(&page, "runJavaScript",
+                              Q_ARG(QString, "document.title = `scrolled ${document.scrollingElement.scrollTop > 0} "
+                                             "selected ${getSelection().toString().length > 0}`"));
+}
+
 } // namespace
 
 Task<> FollowLiveMatch()
@@ -73,6 +94,11 @@ Task<> FollowLiveMatch()
     if (!ShowsPage(address))
         throw Error("The widget left the match's page");
     Report("widget_pages", 1);
+
+    // A drag scrolls the feed, as on a phone, and selects none of its text.
+    DragUpAndAsk(*EnginePage());
+    co_await Expect([] { return EnginePage()->property("title").toString() == "scrolled true selected false"; },
+                    "the feed scrolled by a drag, with nothing selected");
 }
 
 } // namespace kestrova::bench
