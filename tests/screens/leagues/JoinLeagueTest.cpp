@@ -178,12 +178,16 @@ TEST_F(JoinLeague, AnOpenLeagueIsJoinedWithoutAPromptAndTheLegendVariantAsksForL
     Settle();
     ASSERT_EQ(Found().Count(), 1);
     const int members = TextOf("txtNumberOfTeamsInLeague").toInt();
+    const int average = TextOf("txtAveragePoint").toInt();
     Tap(Tr("TXT_PANEL_JOIN_LEAGUE_JOIN"));
     Settle();
     EXPECT_FALSE(Find<InnerPanelPasswordJoinLeague>());
-    // The row counts its new member.
+    // The row counts its new member, in the average too: a new player's points bring it down.
     EXPECT_GT(members, 0);
     EXPECT_EQ(TextOf("txtNumberOfTeamsInLeague").toInt(), members + 1);
+    ASSERT_GT(average, 0);
+    EXPECT_LT(TextOf("txtAveragePoint").toInt(), average);
+    EXPECT_GE(TextOf("txtAveragePoint").toInt(), average * members / (members + 1));
     ASSERT_FALSE(server.Requests<Opcodes::JoinLeague>().empty());
     EXPECT_EQ(server.Requests<Opcodes::JoinLeague>().back().LeaguePassword, QString());
 

@@ -49,6 +49,28 @@ void PanelJoinLeague::Registration()
         });
     // The server sends it unasked after a join.
     server.RegisterHandler<Opcodes::SendPopUp>(this, &PanelJoinLeague::OnPopUp);
+    // The answer to the request that a row's join sends, for the leagues list.
+    server.RegisterHandler<Opcodes::GetJoinedLeagueList>(this, &PanelJoinLeague::OnJoinedLeagues);
+}
+
+// A league just joined shows its members and average as the player's leagues do, the new member counted in both.
+void PanelJoinLeague::OnJoinedLeagues(const OptionalList<ReceiveDataMyLeagues>& joined,
+                                      std::optional<std::uint8_t> error)
+{
+    if (error)
+        return;
+    bool changed = false;
+    for (const ReceiveDataMyLeagues& mine : Items(joined)) {
+        for (ReceiveDataJoinLeagueView& league : _datas) {
+            if (league.Id != mine.Id || !league.IsUserInLeague)
+                continue;
+            league.NumberOfTeamInLeague = mine.NumberOfTeamInLeague;
+            league.AveragePoint = mine.AveragePoint;
+            changed = true;
+        }
+    }
+    if (changed)
+        scroller->Refresh();
 }
 
 void PanelJoinLeague::OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error)

@@ -41,6 +41,7 @@ private:
     void StartAgain();
     Task<> OnJoinLeague(std::optional<DataReceiveJoinLeague> answer, std::optional<std::uint8_t> error);
     void OnJoined(const Guid& leagueId);
+    void OnJoinedLeagues(const OptionalList<ReceiveDataMyLeagues>& joined, std::optional<std::uint8_t> error);
     void OnPopUp(const std::optional<DataPopUp>& popup, std::optional<std::uint8_t> error);
 
     std::vector<ReceiveDataJoinLeagueView> _datas;
