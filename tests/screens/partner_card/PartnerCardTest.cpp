@@ -190,8 +190,8 @@ TEST_F(PartnerCardTest, TheCodeIsJudgedWhenTypedNotWhenTheCountdownEnds)
     Advance(3s);
     EXPECT_TRUE(again->Interactable());
     TapField("btnSendAgain");
-    Frames(1);
-    EXPECT_FALSE(again->Interactable());
+    Settle();
+    EXPECT_FALSE(again->Interactable()) << "the new code's window";
     EXPECT_FALSE(send->Interactable()) << "asking again judges no code";
 
     code->SetText({});
