@@ -7,9 +7,9 @@
 namespace kestrova {
 namespace {
 
-// These requests are a bare one-time code.
-constexpr std::array CodeRequests{Opcodes::RemoveViRivo, Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber,
-                                  Opcodes::VerifyGsmOtp, Opcodes::VerifyEmailOtp};
+// These requests are a bare secret: a one-time code, or the address that a password reset goes to.
+constexpr std::array SecretRequests{Opcodes::RemoveViRivo, Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber,
+                                    Opcodes::VerifyGsmOtp, Opcodes::VerifyEmailOtp, Opcodes::ForgotPassword};
 
 // These answers are a bare session token.
 constexpr std::array TokenAnswers{
@@ -81,7 +81,7 @@ struct Renderers
 template <Opcodes Opcode>
 constexpr Renderers RenderersOf{
     .opcode = Opcode,
-    .request = std::ranges::count(CodeRequests, Opcode) ? RenderSecret : Render<RequestOf<Opcode>>,
+    .request = std::ranges::count(SecretRequests, Opcode) ? RenderSecret : Render<RequestOf<Opcode>>,
     .answer = std::ranges::count(TokenAnswers, Opcode) ? RenderSecret : Render<AnswerOf<Opcode>>,
     .error = Render<ErrorOf<Opcode>>,
     .answerCheck = Undecoded<AnswerOf<Opcode>>,
