@@ -63,6 +63,13 @@ void PushMessage(DevServer& server, const Parameters& in)
         throw std::runtime_error("nobody is connected, or this opcode needs 'hex' or 'error'");
 }
 
+// By default a frame that does not decode as any message: a byte that starts no MessagePack value.
+void Flood(DevServer& server, const Parameters& in)
+{
+    const AnswerFrame frame = in.Has("hex") ? in.Frame() : AnswerFrame{in.Opcode(), false, QByteArray("\xc1", 1)};
+    server.Flood(frame, std::chrono::seconds(in.Has("seconds") ? in.Number("seconds") : 60));
+}
+
 void DelayAnswers(DevServer& server, const Parameters& in)
 {
     const std::chrono::milliseconds delay(in.Number("ms"));
@@ -118,6 +125,7 @@ void GiftJoker(DevServer& server, const Parameters& in)
 
 constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"push", PushMessage},
+    {"flood", Flood},
     {"announce", [](DevServer& server, In in) { server.Announce({in.Number("category")}); }},
     {"notice", [](DevServer& server, In in) { server.ForceNotice(in.Value<PopupType>("type")); }},
     {"fail", [](DevServer& server, In in) { server.Fail(in.Opcode(), in.Number("error"), in.HowOften()); }},
