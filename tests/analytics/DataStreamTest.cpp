@@ -1,6 +1,7 @@
 #include "AnalyticsRig.h"
 #include "analytics/schemas/KinesisEventsValidator.h"
 #include "analytics/stream/GlobalDataProvider.h"
+#include "analytics/stream/KinesisEvents.h"
 #include "analytics/stream/KinesisEventsObject.h"
 #include "platform/Files.h"
 #include "platform/analytics/EngagementService.h"
@@ -134,6 +135,22 @@ TEST_F(DataStreamTest, TheSessionEventWaitsForTheInstallationIdAndNamesThePush)
     Advance(2s);
     EXPECT_EQ(Records().size(), 1u);
     EXPECT_EQ(Logged("Error fetching IP address: "), 1);
+}
+
+TEST_F(DataStreamTest, ARecordIsLoggedWithItsPersonalDataMasked)
+{
+    OpenSession();
+    KinesisEvents events({.logLevel = DebugAdapter::LogLevel::Info});
+    events.SendEvent(
+        "sign_up",
+        JsonObject(
+            {{"client_ip", "203.0.113.7"}, {"reference_token", ""}, {"is_referred", false}, {"register_type", "gsm"}}));
+    events.Tick();
+    Advance(1s);
+
+    EXPECT_EQ(Logged("Record To be Sent:"), 1);
+    EXPECT_EQ(Logged(R"("client_ip": "***")"), 1);
+    EXPECT_EQ(Logged("203.0.113.7"), 0);
 }
 
 TEST_F(DataStreamTest, OnlyASuccessfulRegistrationIsASignUp)

@@ -1,3 +1,4 @@
+#include "analytics/stream/DebugAdapter.h"
 #include "devserver/World.h"
 #include "devserver/leagues/LeagueStore.h"
 #include "engine/controls/InputField.h"
@@ -112,6 +113,8 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     devserver::Player demo = server.DemoPlayer();
     server.State().leagues.Create(QString::fromUtf8("Cuma Halısaha"), "Sadece davetliler", LeaguePassword, false,
                                   demo.id);
+    // The data stream's records, which carry the address and the card's number, go to the log as well.
+    options.settings.dataStream.logLevel = int(DebugAdapter::LogLevel::Info);
     LaunchReturning();
     WaitFor<PanelOnset>(30s);
     Settle();

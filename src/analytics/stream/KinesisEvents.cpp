@@ -22,6 +22,12 @@ void Merge(Json& record, const Json& part)
     }
 }
 
+// A record as the log shows it: with its personal data masked, as everywhere else.
+QString Logged(const QByteArray& record)
+{
+    return QString::fromStdString(Masking::Masked(Json::parse(record.toStdString())).dump(2));
+}
+
 } // namespace
 
 KinesisEvents::KinesisEvents(const KinesisEventsSettings& settings)
@@ -53,8 +59,9 @@ void KinesisEvents::Tick()
 
 Task<> KinesisEvents::Put(QByteArrayList records)
 {
-    for (const QByteArray& record : std::as_const(records))
-        _debugAdapter.Log(ClientTag, "Record To be Sent:" + QString::fromUtf8(record));
+    if (_debugAdapter.Writes(DebugAdapter::LogLevel::Info))
+        for (const QByteArray& record : std::as_const(records))
+            _debugAdapter.Log(ClientTag, "Record To be Sent:" + Logged(record));
 
     const bool single = records.size() == 1;
     const QString partitionKey = Guid::NewGuid().ToString();

@@ -21,7 +21,8 @@ using namespace PlayerPrefConstants;
 using Action = DebugOption::Action;
 
 constexpr auto NotEditable = "IP not editable in non-custom mode";
-constexpr std::array UnprintableKeys{TOKEN, SR_CUSTOM_TOKEN_PREF, FCM_PREF};
+// The credentials, and where the player connects from, which the log never shows.
+constexpr std::array UnprintableKeys{TOKEN, SR_CUSTOM_TOKEN_PREF, FCM_PREF, IP_CACHE, CITY_CACHE};
 
 DebugOption::Switch StoredSwitch(const QString& key)
 {

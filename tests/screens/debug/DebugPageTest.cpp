@@ -67,7 +67,12 @@ TEST_F(DebugPageTest, SettingsAreStoredWhereTheirReadersLook)
 
 TEST_F(DebugPageTest, CredentialsAreCopiedButNeverPrinted)
 {
+    // Nor where the player connects from.
+    LocalPrefs::Set(IP_CACHE, "198.51.100.23");
+    LocalPrefs::Set(CITY_CACHE, QString::fromUtf8("Kestelköy"));
     Enter("Key", "Token");
+    Tap("GetLocalPrefs");
+    Enter("Key", IP_CACHE);
     Tap("GetLocalPrefs");
     Enter("Key", "missing");
     Tap("GetLocalPrefs");
@@ -78,6 +83,7 @@ TEST_F(DebugPageTest, CredentialsAreCopiedButNeverPrinted)
     EXPECT_EQ(Logged("[Local Prefs] Value for key 'missing': No Valid Key"), 1);
     EXPECT_EQ(Logged("[Local Prefs] All JSON"), 1);
     EXPECT_EQ(Logged(LocalPrefs::GetString(TOKEN)) + Logged(LocalPrefs::GetString(FCM_PREF)), 0);
+    EXPECT_EQ(Logged("198.51.100.23") + Logged(QString::fromUtf8("Kestelköy")), 0);
 
     Tap("OpenTestSuite");
     WaitFor<TestAdvert>();
