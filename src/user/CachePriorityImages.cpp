@@ -1,5 +1,6 @@
 #include "user/CachePriorityImages.h"
 
+#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/SpriteCache.h"
 #include "net/ServerManager.h"
 #include "user/state/TutorialFlags.h"
@@ -17,11 +18,15 @@ std::vector<Part> AllParts(std::initializer_list<OptionalList<Part>> lists)
     return parts;
 }
 
+/// What the preloading decodes at. It is there to bring the files onto the disk: the editors decode each part at the
+/// size that they show it at, once it comes into sight, so a picture at no size in particular would only take memory.
+const int PreloadedSide = ShownSide(1);
+
 template <class Part>
 void PreloadParts(const std::vector<Part>& parts)
 {
     for (const Part& part : parts)
-        SpriteCache::Instance()->Load(Text(part.ImageUrl), {}, Days(30));
+        SpriteCache::Instance()->Load(Text(part.ImageUrl), {}, Days(30), true, PreloadedSide);
 }
 
 } // namespace
