@@ -1,3 +1,4 @@
+#include "devserver/World.h"
 #include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/SpriteCache.h"
 #include "support/online/OnlineRig.h"
@@ -29,6 +30,18 @@ TEST_F(CachePriorityImagesTest, ASessionPreloadsTheEditorsPicturesAndNotesWhatIs
     server.PushError(Opcodes::GetStadiumData, 0);
     Advance(100ms);
     EXPECT_TRUE(TutorialFlags::Instance()->TutorialStadiumSetted());
+}
+
+// A list of a hundred parts brings only those that its editor's strip shows as it opens.
+TEST_F(CachePriorityImagesTest, ALongListPreloadsOnlyThePartsAroundTheChosenOne)
+{
+    AddUserServices(services);
+    server.State().longEditorLists = 100;
+    SignIn();
+    Advance(1s);
+    const std::size_t lists = 5;
+    const std::size_t inSight = 7;
+    EXPECT_LE(server.WebRequests("/pictures/").size(), lists * inSight);
 }
 
 } // namespace kestrova
