@@ -79,6 +79,7 @@ TEST_F(Levels, OnlyTheLevelsShownLoadTheirRewardsAtTheirSizeAndAMissingOneShowsN
     auto* journey = PanelService::CreateDialog<DialogLevelJourney>(0);
     journey->SetData(std::make_shared<LevelJourneyData>(progress));
     Settle();
+    Shot("level-rewards");
     const auto items = FindAll<LevelJourneyItem>();
     ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(server.WebRequests("/pictures/many/").size(), 5u);
