@@ -1,6 +1,7 @@
 #include "devserver/web/Controls.h"
 
 #include "devserver/Time.h"
+#include "devserver/World.h"
 #include "devserver/front/FanLeagueControls.h"
 #include "devserver/front/StoreControls.h"
 #include "protocol/MessageJson.h"
@@ -97,6 +98,19 @@ void AcceptAgain(DevServer& server, const Parameters&)
 
 using In = const Parameters&;
 
+// The editors' lists and the partner slides, or those that `lists` names, so long, or as they are without `entries`.
+void LengthenLists(DevServer& server, In in)
+{
+    const int entries = in.Has("entries") ? std::clamp(in.Number("entries"), 0, World::MostListEntries) : 0;
+    const QString lists = in.Has("lists") ? in.String("lists") : "all";
+    if (lists != "all" && lists != "editors" && lists != "partners")
+        throw std::runtime_error("the parameter 'lists' is not all, editors or partners");
+    if (lists != "partners")
+        server.State().longEditorLists = entries;
+    if (lists != "editors")
+        server.State().longPartnerList = entries;
+}
+
 // A week that is ended by hand ends as at its deadline: the clients' countdowns run out a moment later.
 constexpr int WeekEndLead = 5;
 
@@ -151,6 +165,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
                                               in.Has("club") ? std::optional(in.Number("club")) : std::nullopt);
      }},
     {"account", NewAccount},
+    {"long-lists", LengthenLists},
     {"tutorials",
      [](DevServer& server, In in) {
          const QStringList names =
