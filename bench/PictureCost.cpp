@@ -134,6 +134,17 @@ QByteArray FanOut()
                    Repeated("<use xlink:href='#b'/>", 10) + "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10));
 }
 
+/// One path of 68,000 lines across a drawing of 100 x 100, filled and stroked: within every count, and still costly.
+QByteArray OnePath()
+{
+    QByteArray path = "M0 0";
+    for (quint32 line = 0, random = 1; line < 68'000; ++line) {
+        random = random * 1'103'515'245 + 12'345;
+        path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
+    }
+    return Svg(100, 100, "<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>");
+}
+
 void Save(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -152,6 +163,7 @@ void Make(const QString& folder)
     Save(folder + "/fan-out.svg", FanOut());
     Save(folder + "/rectangles.svg",
          Svg(1920, 1080, Repeated("<rect width='1920' height='1080' fill='#131F35'/>", 19'900)));
+    Save(folder + "/one-path.svg", OnePath());
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));
