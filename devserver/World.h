@@ -18,7 +18,7 @@ struct World
     explicit World(Options settings);
 
     // The address of a picture, by its path without ".svg"; see DrawPicture.
-    QString Picture(const QString& path) const { return webAddress + "/pictures/" + path + ".svg"; }
+    QString Picture(const QString& path) const;
     // Tells the person at the console what a real server would send by SMS or e-mail.
     void Print(const QString& line) const;
 
@@ -28,6 +28,13 @@ struct World
     Season season;
     OneTimeCodes codes;
     QString webAddress;
+    // Where a control spreads the pictures: over so many loopback hosts, each address named anew.
+    struct PictureAddresses
+    {
+        int hosts = 1;
+        bool areFresh = false;
+        mutable std::uint64_t named = 0;
+    } pictureAddresses;
     std::uint64_t autoFills = 0; // so that each one turns out differently
     // The special offers end one after another, an hour apart, the first at this moment (Unix seconds): a day and
     // more after the start, unless a control moves it.
