@@ -18,11 +18,11 @@ struct World
     explicit World(Options settings);
 
     // The address of a picture, by its path without ".svg"; see DrawPicture.
-    QString Picture(const QString& path) const { return webAddress + "/pictures/" + path + ".svg"; }
+    QString Picture(const QString& path) const;
     // The same picture at an address of its own for each entry of a list, so that a client caches each apart.
     QString Picture(const QString& path, int entry) const
     {
-        return webAddress + "/pictures/many/" + QString::number(entry) + '/' + path + ".svg";
+        return Picture("many/" + QString::number(entry) + '/' + path);
     }
     // How many entries a list of pictures holds that has `own` of its own.
     static int Entries(int own, int longer) { return std::max(own, longer); }
@@ -35,6 +35,13 @@ struct World
     Season season;
     OneTimeCodes codes;
     QString webAddress;
+    // Where a control spreads the pictures: over so many loopback hosts, each address named anew.
+    struct PictureAddresses
+    {
+        int hosts = 1;
+        bool areFresh = false;
+        mutable std::uint64_t named = 0;
+    } pictureAddresses;
     std::uint64_t autoFills = 0; // so that each one turns out differently
     // The special offers end one after another, an hour apart, the first at this moment (Unix seconds): a day and
     // more after the start, unless a control moves it.

@@ -149,6 +149,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"framing", SetFraming},
     {"fail-web", [](DevServer& server, In in) { server.FailWeb(in.String("path")); }},
     {"endless-web", [](DevServer& server, In in) { server.EndlessWeb(in.String("path")); }},
+    {"spread-pictures", [](DevServer& server, In in) { server.SpreadPictures(in.Number("hosts"), in.Has("fresh")); }},
     {"restore", [](DevServer& server, In in) { in.Has("opcode") ? server.Restore(in.Opcode()) : server.RestoreAll(); }},
     {"drop", [](DevServer& server, In) { server.DropConnections(); }},
     {"refuse", [](DevServer& server, In) { server.RefuseConnections(); }},
@@ -202,7 +203,9 @@ WebAnswer ServeControl(DevServer& server, const WebRequest& request, const QUrlQ
     if (name == "code")
         return {200, server.LastCode().toUtf8() + '\n'};
     if (name == "override-web" && request.method == "POST") {
-        server.OverrideWeb(Parameters(query).String("path"), request.body);
+        const Parameters in(query);
+        server.OverrideWeb(in.String("path"), request.body, in.Has("encoding") ? in.String("encoding").toUtf8() : "",
+                           in.Has("cookies"));
         return {200, "OK\n"};
     }
 

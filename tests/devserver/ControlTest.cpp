@@ -179,6 +179,23 @@ TEST_F(ControlTest, WebServicesAnswerAndCanBeMadeToFail)
     EXPECT_EQ(Http("GET", "/pictures/crests/1.svg").second, "\x89PNG");
 }
 
+TEST_F(ControlTest, PicturesCanLieOnManyHostsEachAtANewAddress)
+{
+    EXPECT_EQ(Http("POST", "/control/spread-pictures?hosts=3&fresh").first, 200);
+    QStringList addresses;
+    for (int time = 0; time < 4; ++time)
+        addresses.append(server->State().Picture("crests/1"));
+    EXPECT_EQ(QUrl(addresses[1]).host(), "127.0.0.2");
+    EXPECT_EQ(QUrl(addresses[3]).host(), "127.0.0.1");
+    EXPECT_EQ(QSet(addresses.begin(), addresses.end()).size(), 4);
+    const auto [status, body] = Http("GET", addresses[2]);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(body.startsWith("<svg")) << body.data();
+
+    Http("POST", "/control/restore");
+    EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
+}
+
 } // namespace
 
 } // namespace kestrova::devserver

@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Service.h"
+#include "foundation/pictures/PictureFetches.h"
 #include "foundation/pictures/PictureStore.h"
 
 #include <QCache>
@@ -25,6 +26,7 @@ public:
     void DropMemory();
     /// What the decoded pictures in memory take, in bytes.
     qint64 MemoryInUse() const { return _memory.totalCost(); }
+    const PictureFetches& Fetches() const { return _fetches; }
 
     /// With the number of pictures that were held.
     Event<int> MemoryDropped;
@@ -52,6 +54,7 @@ private:
     Task<QImage> Download(Request request, CancellationToken token);
 
     PictureStore _store;
+    PictureFetches _fetches;
     QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
 };
