@@ -2,6 +2,9 @@
 
 #include "devserver/Time.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 #include <cstdio>
 
 namespace kestrova::devserver {
@@ -10,6 +13,18 @@ World::World(Options settings)
     : options(std::move(settings)), accounts(options.dataDir), leagues(options.dataDir, options.seed),
       season(options.seed, accounts.PlayedWeeks(), Now()), firstOfferEnd(Now().addSecs(30 * 3600).toSecsSinceEpoch())
 {}
+
+QString World::Picture(const QString& path) const
+{
+    const std::uint64_t number = pictureAddresses.named++;
+    QUrl address(webAddress);
+    if (pictureAddresses.hosts > 1)
+        address.setHost(QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() +
+                                     quint32(number % pictureAddresses.hosts))
+                            .toString());
+    const QString fresh = pictureAddresses.areFresh ? QString("fresh-%1/").arg(number) : QString();
+    return address.toString() + "/pictures/" + fresh + path + ".svg";
+}
 
 void World::Print(const QString& line) const
 {

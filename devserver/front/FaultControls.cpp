@@ -34,6 +34,8 @@ void FaultControls::RestoreAll()
 {
     Core().faults.RestoreAll();
     Core().web->RestoreAll();
+    Core().flood.reset();
+    SpreadPictures(1, false);
 }
 
 void FaultControls::FailWeb(const QString& pathPrefix, int status)
@@ -41,9 +43,19 @@ void FaultControls::FailWeb(const QString& pathPrefix, int status)
     Core().web->Replace(pathPrefix, {status});
 }
 
-void FaultControls::OverrideWeb(const QString& pathPrefix, const QByteArray& body)
+void FaultControls::OverrideWeb(const QString& pathPrefix, const QByteArray& body, const QByteArray& encoding,
+                                bool setsCookies)
 {
-    Core().web->Replace(pathPrefix, {200, body, "application/octet-stream"});
+    Core().web->Replace(pathPrefix, {200, body, "application/octet-stream", false, encoding, setsCookies});
+}
+
+void FaultControls::SpreadPictures(int hosts, bool areFresh)
+{
+    if (hosts < 1 || hosts > 1000)
+        throw std::runtime_error("the parameter 'hosts' is not from 1 to 1000");
+    Core().web->OpenHosts(hosts);
+    Core().world.pictureAddresses.hosts = hosts;
+    Core().world.pictureAddresses.areFresh = areFresh;
 }
 
 void FaultControls::EndlessWeb(const QString& pathPrefix)

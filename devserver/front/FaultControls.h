@@ -25,12 +25,16 @@ public:
     void SetDelay(Opcodes opcode, std::chrono::milliseconds delay);
     void Restore(Opcodes opcode);
     void SetFraming(Framing framing);
-    // Also the web side's faults and the framing; the general delay stays.
+    // Also the web side's faults, the framing and a flood; the general delay stays.
     void RestoreAll();
 
     // Every web request whose path starts so gets this status, or this body.
     void FailWeb(const QString& pathPrefix, int status = 503);
-    void OverrideWeb(const QString& pathPrefix, const QByteArray& body);
+    // The body is sent as it is given, said to be compressed by `encoding` where there is one.
+    void OverrideWeb(const QString& pathPrefix, const QByteArray& body, const QByteArray& encoding = {},
+                     bool setsCookies = false);
+    // The pictures' addresses from now on lie on so many loopback hosts, and may each be new.
+    void SpreadPictures(int hosts, bool areFresh);
     // An answer that never ends.
     void EndlessWeb(const QString& pathPrefix);
 

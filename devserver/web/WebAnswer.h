@@ -18,6 +18,10 @@ struct WebAnswer
     QByteArray type = "text/plain; charset=utf-8";
     // The body again and again, with no stated length, for as long as the client reads.
     bool isEndless = false;
+    // Said in the head: the body's compression, as it is given.
+    QByteArray encoding{};
+    // Each answer sets a new cookie.
+    bool setsCookies = false;
 
     static WebAnswer Json(QByteArray body) { return {200, std::move(body), "application/json"}; }
     static WebAnswer NotFound() { return {404, "There is nothing here.\n"}; }

@@ -21,6 +21,17 @@ bool WebServer::Open(std::uint16_t port)
     return true;
 }
 
+void WebServer::OpenHosts(int count)
+{
+    for (; _hosts < count; ++_hosts) {
+        auto socket = std::make_unique<QTcpServer>();
+        const QHostAddress host(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + quint32(_hosts));
+        if (!socket->listen(host, _port))
+            throw std::runtime_error("cannot listen on " + host.toString().toStdString());
+        bind(socket.release());
+    }
+}
+
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     const bool isPost = request.method() == QHttpServerRequest::Method::Post;
@@ -33,6 +44,8 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (answer.isEndless)
         SendWithoutEnd(socket, answer);
+    else if (!answer.encoding.isEmpty() || answer.setsCookies)
+        SendWithHeaders(request, socket, answer);
     else
         makeResponder(request, socket).write(answer.body, answer.type, QHttpServerResponder::StatusCode(answer.status));
     return true;
@@ -49,6 +62,19 @@ void WebServer::SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer)
             socket->write(body);
     });
     more->start(1);
+}
+
+void WebServer::SendWithHeaders(const QHttpServerRequest& request, QTcpSocket* socket, const WebAnswer& answer)
+{
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+    responder.writeHeader("Content-Type", answer.type);
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    if (!answer.encoding.isEmpty())
+        responder.writeHeader("Content-Encoding", answer.encoding);
+    if (answer.setsCookies)
+        responder.writeHeader("Set-Cookie", "crumb" + QByteArray::number(++_cookies) + '=' + QByteArray(4000, 'x'));
+    responder.writeBody(answer.body);
 }
 
 WebAnswer WebServer::Serve(const WebRequest& request, const QUrlQuery& query)

@@ -18,6 +18,8 @@ public:
     explicit WebServer(DevServer& server) : _server(server) {}
 
     bool Open(std::uint16_t port);
+    // Listens on the next loopback addresses as well, on the same port, so that the client sees that many hosts.
+    void OpenHosts(int count);
     std::uint16_t Port() const { return _port; }
 
     void Replace(const QString& pathPrefix, WebAnswer answer) { _replacements[pathPrefix] = std::move(answer); }
@@ -31,9 +33,12 @@ private:
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
     WebAnswer Serve(const WebRequest& request, const QUrlQuery& query);
     static void SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer);
+    void SendWithHeaders(const QHttpServerRequest& request, QTcpSocket* socket, const WebAnswer& answer);
 
     DevServer& _server;
     std::uint16_t _port = 0;
+    int _hosts = 1;
+    std::uint64_t _cookies = 0;
     std::map<QString, WebAnswer> _replacements;
     std::deque<WebRequest> _requests;
 };

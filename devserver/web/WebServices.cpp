@@ -110,8 +110,15 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
             return WebAnswer::Json("{}");
         return service == "purchase" ? ServePurchase(server, request.body) : WebAnswer::NotFound();
     }
-    if (service == "pictures")
-        return ServePicture(request.path.section('/', 2));
+    if (service == "pictures") {
+        // A spread address's "fresh-N/" and a long list's "many/N/" only make the address new.
+        QString path = request.path.section('/', 2);
+        if (path.startsWith("fresh-"))
+            path = path.section('/', 1);
+        if (path.startsWith("many/"))
+            path = path.section('/', 2);
+        return ServePicture(path);
+    }
     if (request.path == "/EventImages/Quiz.png")
         return ServePicture("icons/star-gold.svg");
     if (service == "budget_management")

@@ -1,17 +1,26 @@
 #include "devserver/Ids.h"
 #include "devserver/World.h"
+#include "devserver/front/StoreControls.h"
 #include "devserver/leagues/LeagueStore.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/RecyclingList.h"
 #include "foundation/language/Language.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "game/squad/JokerService.h"
 #include "protocol/records/AccountRecords.h"
+#include "screens/customisation/Showcase.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/missions/PanelMissions.h"
 #include "screens/missions/ViewMissionsBase.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
+#include "screens/partner_card/PanelPartnerCard.h"
+#include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
+#include "screens/settings/verification/PanelGSMVerifyOTP.h"
+#include "screens/store/PanelStore.h"
+#include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -20,6 +29,8 @@
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/data/LeaguePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/widgets/verification/CodeEntry.h"
+#include "user/state/UserIdentity.h"
 #include "user/state/UserProfile.h"
 
 namespace kestrova {
@@ -43,6 +54,8 @@ struct Refusal
     std::function<void(Refusals&)> holds = [](Refusals&) {};
     /// What the server knows of the player before the sign-in.
     std::function<void(Refusals&)> prepare = [](Refusals&) {};
+    /// Plays a new guest rather than the demo player.
+    bool guest = false;
 };
 
 class Refusals : public Journey, public testing::WithParamInterface<Refusal>
@@ -112,10 +125,11 @@ void SendPromotionCode(Refusals& rig)
     rig.Tap(prompt->BtnYes());
 }
 
-// A code typed into the open code screen and sent.
+// A code of the open code screen's length, typed and sent.
 void EnterCode(Refusals& rig)
 {
-    qobject_cast<InputField*>(rig.Field("iFVerify"))->SetText("123456");
+    qobject_cast<InputField*>(rig.Field("iFVerify"))
+        ->SetText(QString("123456").left(rig.Find<CodeEntry>()->CodeLength()));
     rig.Frames(2);
     rig.TapField("btnSend");
 }
@@ -132,9 +146,81 @@ std::function<void(Refusals&)> SubmitNumber(const char* button)
 // The open code screen's window runs out, and a new code is asked for.
 void AskForNewCode(Refusals& rig)
 {
-    rig.Advance(121s);
+    rig.Advance(301s);
     rig.Settle();
     rig.TapField("btnSendAgain");
+}
+
+// A refused new code starts no window: asking again stays open.
+void AskingAgainStaysOpen(Refusals& rig)
+{
+    EXPECT_TRUE(qobject_cast<Button*>(rig.Field("btnSendAgain"))->Interactable());
+}
+
+std::function<void(Refusals&)> OpenCodeScreen(OtpType type)
+{
+    return [type](Refusals& rig) {
+        rig.Open(PanelTypes::GsmVerifiedOtp,
+                 PanelGsmVerifiedOtpProvider::Data{
+                     .type = type, .countryCode = "90", .phoneNo = "5551112233", .mail = "oyuncu@example.com"});
+    };
+}
+
+void OpenLinkCodeScreen(Refusals& rig)
+{
+    rig.Open(PanelTypes::GsmLinkYourAccountOtp, PanelGsmLinkYourAccountOtpProvider::Data{Guid(), "90", "5551112233"});
+}
+
+void OpenPartnerCodeScreen(Refusals& rig)
+{
+    rig.Open(PanelTypes::PartnerCardOtp,
+             PanelPartnerCardOtpProvider::Data{CardAddRemoveState::Add, RefusedPlate, RefusedPlate});
+}
+
+// A link that the server says no to leaves the player a guest, with nothing reported as linked.
+std::function<void(Refusals&)> StaysAGuest(const char* event)
+{
+    return [event](Refusals&) {
+        EXPECT_EQ(UserIdentity::Instance()->RegistrationType(), RegistrationTypes::Guest);
+        EXPECT_FALSE(Refusals::Reported(event));
+    };
+}
+
+const DataLinkGuest NotLinked{false, QString("Hesabın bağlandı.")};
+
+void OpenPermissions(Refusals& rig)
+{
+    JokerService::Instance()->AddJoker(JokerRewardTypes::AssistantAutoFill);
+    rig.Open(PanelTypes::Permission);
+}
+
+void SavePermissions(Refusals& rig)
+{
+    rig.TapField("btnSave");
+}
+
+// An editor of the crest or the stadium, once its strips have shown.
+std::function<void(Refusals&)> OpenEditor(PanelTypes type)
+{
+    return [type](Refusals& rig) {
+        rig.Open(type);
+        rig.Expect([&rig] { return rig.Field("stripParent")->opacity() == 1; }, "the strips");
+        rig.Settle();
+    };
+}
+
+// The wizard's save button.
+void SaveLooks(Refusals& rig)
+{
+    rig.TapField("m_saveButton");
+}
+
+// An editor's save of a second colour changed from the one stored.
+void SaveEditor(Refusals& rig)
+{
+    rig.Tap(rig.Field("nextButton", rig.Field("colorScroller2")));
+    rig.Advance(600ms);
+    rig.TapField("m_saveButton");
 }
 
 // The standings of a league that the player owns, beside one rival.
@@ -276,19 +362,136 @@ const Refusal RefusalTable[] = {
      [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGsmotpNew>()); }},
     {"ResendVerificationSms",
      [](Refusals& rig) {
+         rig.Open(PanelTypes::GsmOtp, PanelGsmOtpProvider::Data{GsmState::GsmSignUp, "5551112233", "90"});
+     },
+     SayNoWhenAsked<Opcodes::ResendVerificationSms>(AskForNewCode),
+     "TXT_KIT_REFUSED",
+     {},
+     AskingAgainStaysOpen},
+    {"LoginWithSmsOnTheCodeScreen",
+     [](Refusals& rig) {
          rig.Open(PanelTypes::GsmOtp, PanelGsmOtpProvider::Data{GsmState::GsmSignIn, "5551112233", "90"});
      },
-     SayNo<Opcodes::ResendVerificationSms>(),
+     SayNoWhenAsked<Opcodes::LoginWithSms>(AskForNewCode),
      "TXT_KIT_REFUSED",
-     {}},
+     {},
+     AskingAgainStaysOpen},
     {"LinkGuestAccountToSmsResendVerificationSms",
-     [](Refusals& rig) {
-         rig.Open(PanelTypes::GsmLinkYourAccountOtp,
-                  PanelGsmLinkYourAccountOtpProvider::Data{Guid(), "90", "5551112233"});
-     },
+     OpenLinkCodeScreen,
      SayNoWhenAsked<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(AskForNewCode),
      "TXT_KIT_REFUSED",
-     {}},
+     {},
+     AskingAgainStaysOpen},
+    {"SendGsmOtpAgain",
+     OpenCodeScreen(OtpType::OtpGsm),
+     SayNoWhenAsked<Opcodes::SendGsmOtp>(AskForNewCode),
+     "TXT_KIT_REFUSED",
+     {},
+     AskingAgainStaysOpen},
+    {"SendEmailOtpAgain",
+     OpenCodeScreen(OtpType::OtpMail),
+     SayNoWhenAsked<Opcodes::SendEmailOtp>(AskForNewCode),
+     "TXT_KIT_REFUSED",
+     {},
+     AskingAgainStaysOpen},
+    {"GetViRivoOtpAgain",
+     OpenPartnerCodeScreen,
+     SayNoWhenAsked<Opcodes::GetViRivoOtp>(AskForNewCode),
+     "CannotAccessViRivoService",
+     {},
+     AskingAgainStaysOpen},
+    {"GetViRivoOtp",
+     [](Refusals& rig) {
+         LocalPrefs::Set("partnerMobile", 1);
+         rig.Open(PanelTypes::ViRivo);
+     },
+     SayNoWhenAsked<Opcodes::GetViRivoOtp>([](Refusals& rig) {
+         qobject_cast<InputField*>(rig.Field("iFLicensePlate"))->SetText(RefusedPlate);
+         rig.TapField("btnPartnerCardIntegrationAdd");
+     }),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelPartnerCardOTP>()); }},
+    {.message = "LinkGuestAccountToSmsVerifyPhoneNumber",
+     .open = OpenLinkCodeScreen,
+     .sayNo = SayNoWhenAsked<Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber>(EnterCode, NotLinked),
+     .shown = "TXT_KIT_REFUSED",
+     .notShown = "TXT_OTP_ACOOUNT_SETTINGS_VERIFY",
+     .holds = StaysAGuest("guest_phone_register"),
+     .guest = true},
+    {.message = "LinkGuestAccountToGoogleInTheSettings",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::Settings); },
+     .sayNo = SayNoWhenAsked<Opcodes::LinkGuestAccountToGoogle>(
+         [](Refusals& rig) { rig.TapField("btnGoogleLinkYourAccount"); }, NotLinked),
+     .shown = "TXT_KIT_REFUSED",
+     .notShown = "TXT_OTP_ACOOUNT_SETTINGS_VERIFY",
+     .holds = StaysAGuest("guest_google_register"),
+     .guest = true},
+    {.message = "LinkGuestAccountToGoogleInTheProfile",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::Profile); },
+     .sayNo = SayNoWhenAsked<Opcodes::LinkGuestAccountToGoogle>(
+         [](Refusals& rig) { rig.TapField("btnLinkGoogleAccount"); }, NotLinked),
+     .shown = "TXT_KIT_REFUSED",
+     .notShown = "TXT_OTP_ACOOUNT_SETTINGS_VERIFY",
+     .holds = StaysAGuest("guest_google_register"),
+     .guest = true},
+    {"VerifyGsmOtp",
+     OpenCodeScreen(OtpType::OtpGsm),
+     SayNoWhenAsked<Opcodes::VerifyGsmOtp>(EnterCode, DataProfileUpdate{false, false}),
+     "TXT_ACCOUNT_EMAIL_GSM_NOT_VERIFY",
+     {},
+     [](Refusals& rig) {
+         EXPECT_TRUE(rig.Find<PanelGSMVerifyOTP>());
+         EXPECT_FALSE(Refusals::Reported("phone_verify"));
+     }},
+    {"VerifyEmailOtp",
+     OpenCodeScreen(OtpType::OtpMail),
+     SayNoWhenAsked<Opcodes::VerifyEmailOtp>(EnterCode, DataProfileUpdate{false, false}),
+     "TXT_ACCOUNT_EMAIL_GSM_NOT_VERIFY",
+     {},
+     [](Refusals& rig) {
+         EXPECT_TRUE(rig.Find<PanelGSMVerifyOTP>());
+         EXPECT_FALSE(Refusals::Reported("mail_verify"));
+     }},
+    {"SetAccountInfo", OpenAccount,
+     SayNoWhenAsked<Opcodes::SetAccountInfo>([](Refusals& rig) { rig.TapField("btnAccountUpdate"); },
+                                             DataProfileUpdate{false, false}),
+     "TXT_KIT_REFUSED", "TXT_DIALOG_INFORMATION_UPDATED_SUCCESSFULLY"},
+    {"SetPermissions", OpenPermissions, SayNoWhenAsked<Opcodes::SetPermissions>(SavePermissions), "TXT_KIT_REFUSED",
+     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL"},
+    {"SetAssistantConfig", OpenPermissions, SayNoWhenAsked<Opcodes::SetAssistantConfig>(SavePermissions),
+     "TXT_KIT_REFUSED", "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL"},
+    {"SetArmaData", OpenEditor(PanelTypes::Jersey), SayNoWhenAsked<Opcodes::SetArmaData>(SaveEditor),
+     "JerseyServerError", "TXT_PANEL_UNIFORM_DIALOG_SUCCESSFUL"},
+    {"SetStadiumData", OpenEditor(PanelTypes::Stadium), SayNoWhenAsked<Opcodes::SetStadiumData>(SaveEditor),
+     "StadiumServerError", "TXT_DIALOG_STADIUM_SUCCESSFULL"},
+    {"SetNewStadium",
+     [](Refusals& rig) {
+         CustomisationShowcase::OpenProfileCustomize();
+         rig.Settle();
+         rig.TapField("m_rightArrowButton");
+         rig.Settle();
+     },
+     SayNoWhenAsked<Opcodes::SetNewStadium>(SaveLooks),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals& rig) { EXPECT_EQ(rig.server.Count(Opcodes::GetNewStadium), 1); }},
+    {"GiftJokerSelected",
+     [](Refusals& rig) {
+         rig.Open(PanelTypes::Joker);
+         rig.WaitFor<PanelStore>();
+         devserver::StoreControls(rig.server).GiftJoker(rig.server.DemoPlayer().id, {"kestrova.joker_triple"});
+         rig.WaitFor<DialogRefCodeGiftJoker>();
+         rig.Settle();
+     },
+     SayNoWhenAsked<Opcodes::GiftJokerSelected>([](Refusals& rig) { rig.TapField("btnSelected"); }),
+     "TXT_KIT_REFUSED",
+     {},
+     [](Refusals& rig) {
+         // The jokers come with the follow-up's question.
+         EXPECT_TRUE(rig.Find<DialogRefCodeGiftJoker>()->isVisible());
+         EXPECT_FALSE(rig.Find<DialogYesNo>());
+     }},
     {"LinkGuestAccountToSms",
      [](Refusals& rig) { rig.Open(PanelTypes::GsmLinkYourAccount); },
      SayNoWhenAsked<Opcodes::LinkGuestAccountToSms>(SubmitNumber("btnLinkYourAccount")),
@@ -300,14 +503,14 @@ const Refusal RefusalTable[] = {
      SayNoWhenAsked<Opcodes::SendGsmOtp>(AskToVerify("btnPhoneNumberVerify")),
      "TXT_KIT_REFUSED",
      {},
-     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); },
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
      Unverified},
     {"SendEmailOtp",
      OpenAccount,
      SayNoWhenAsked<Opcodes::SendEmailOtp>(AskToVerify("btnMailVerify")),
      "TXT_KIT_REFUSED",
      {},
-     [](Refusals&) { EXPECT_FALSE(PanelService::IsOpening(PanelTypes::GsmVerifiedOtp)); },
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
      Unverified},
     {"DeleteAccount",
      [](Refusals& rig) {
@@ -331,7 +534,10 @@ TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
 {
     const Refusal& row = GetParam();
     row.prepare(*this);
-    LaunchSignedIn();
+    if (row.guest)
+        LaunchSignedIn(server.NewPlayer());
+    else
+        LaunchSignedIn();
     row.open(*this);
     row.sayNo(*this);
     Settle();

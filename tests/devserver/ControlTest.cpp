@@ -96,6 +96,28 @@ TEST_F(ControlTest, SplitAndJoinedFramesArriveWholeAndInOrder)
     EXPECT_EQ(Ask<Opcodes::RemotePrefs>(), "kept");
 }
 
+TEST_F(ControlTest, AFloodPushesItsFrameOverAndOverUntilItsTimeIsUpOrItIsRestored)
+{
+    // How many arrive, up to `most`; fewer once the flood has ended and what it sent has been read.
+    const auto count = [this](int most) {
+        int arrived = 0;
+        while (arrived < most && Next(Opcodes::GetInitialData))
+            ++arrived;
+        return arrived;
+    };
+    EXPECT_EQ(Http("POST", "/control/flood?opcode=GetInitialData&seconds=2").first, 200);
+    EXPECT_EQ(Next(Opcodes::GetInitialData)->payload, "\xc1");
+    EXPECT_EQ(count(5000), 5000);
+    Step(3s);
+    EXPECT_LT(count(10'000'000), 10'000'000);
+
+    Http("POST", "/control/flood?opcode=20&hex=93c0c0c0");
+    EXPECT_EQ(Next(Opcodes::GetInitialData)->payload, QByteArray::fromHex("93c0c0c0"));
+    EXPECT_EQ(count(5000), 5000);
+    Http("POST", "/control/restore");
+    EXPECT_LT(count(10'000'000), 10'000'000);
+}
+
 TEST_F(ControlTest, APersonDropsAndRefusesConnectionsOverHttp)
 {
     Send<Opcodes::ServerTime>(); // its answer is still under way when the connection goes
@@ -155,6 +177,23 @@ TEST_F(ControlTest, WebServicesAnswerAndCanBeMadeToFail)
     EXPECT_EQ(server->WebRequests("/push").at(0).body, "{}");
     EXPECT_EQ(Http("POST", "/control/override-web?path=/pictures/", "\x89PNG").first, 200);
     EXPECT_EQ(Http("GET", "/pictures/crests/1.svg").second, "\x89PNG");
+}
+
+TEST_F(ControlTest, PicturesCanLieOnManyHostsEachAtANewAddress)
+{
+    EXPECT_EQ(Http("POST", "/control/spread-pictures?hosts=3&fresh").first, 200);
+    QStringList addresses;
+    for (int time = 0; time < 4; ++time)
+        addresses.append(server->State().Picture("crests/1"));
+    EXPECT_EQ(QUrl(addresses[1]).host(), "127.0.0.2");
+    EXPECT_EQ(QUrl(addresses[3]).host(), "127.0.0.1");
+    EXPECT_EQ(QSet(addresses.begin(), addresses.end()).size(), 4);
+    const auto [status, body] = Http("GET", addresses[2]);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(body.startsWith("<svg")) << body.data();
+
+    Http("POST", "/control/restore");
+    EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
 }
 
 } // namespace

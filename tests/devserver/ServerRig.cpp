@@ -52,7 +52,8 @@ std::optional<AnswerFrame> ServerRig::Next(Opcodes opcode)
 std::pair<int, QByteArray> ServerRig::Http(const QByteArray& method, const QString& address, const QByteArray& body)
 {
     QTcpSocket web;
-    web.connectToHost(QHostAddress::LocalHost, server->HttpPort());
+    const QString host = QUrl(address).host();
+    web.connectToHost(host.isEmpty() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(host), server->HttpPort());
     web.waitForConnected();
     web.write(method + ' ' + QUrl(address).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
               " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);

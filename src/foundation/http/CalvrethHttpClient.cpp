@@ -17,13 +17,36 @@ namespace kestrova {
 
 namespace {
 
-QNetworkReply* StartRequest(QNetworkAccessManager& network, const QUrl& url, const std::optional<QByteArray>& json)
+QNetworkReply* StartRequest(QNetworkAccessManager& network, const QUrl& url, const std::optional<QByteArray>& json,
+                            bool isPicture)
 {
     QNetworkRequest request(url);
+    if (isPicture) {
+        // A host that names many pictures would otherwise have every cookie it ever set sent back to it.
+        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        // Qt inflates what it asked to be compressed ahead of the limit on the answer's size; asked for itself, it
+        // inflates nothing.
+        request.setRawHeader("Accept-Encoding", "identity");
+    }
     if (!json)
         return network.get(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     return network.post(request, *json);
+}
+
+enum class CutOff
+{
+    None,
+    TooLarge,
+    OverBudget,
+    Encoded,
+};
+
+bool IsEncoded(const QNetworkReply& reply)
+{
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return !encoding.isEmpty() && encoding != "identity";
 }
 
 HttpResponse ResponseOf(QNetworkReply& reply)
@@ -38,18 +61,30 @@ HttpResponse ResponseOf(QNetworkReply& reply)
 
 Task<HttpResponse> CalvrethHttpClient::Get(QString url, CancellationToken token)
 {
-    return Instance()->Send(std::move(url), std::nullopt, std::move(token));
+    return Instance()->Send(std::move(url), {}, std::move(token));
 }
 
 Task<HttpResponse> CalvrethHttpClient::PostJson(QString url, QByteArray json, CancellationToken token)
 {
-    return Instance()->Send(std::move(url), std::move(json), std::move(token));
+    return Instance()->Send(std::move(url), {.json = std::move(json)}, std::move(token));
 }
 
 Task<QByteArray> CalvrethHttpClient::GetByteArrayFromUrlAsync(QString path, CancellationToken token)
 {
+    return BodyOf(Get(path.trimmed(), std::move(token)), path);
+}
+
+Task<QByteArray> CalvrethHttpClient::GetPictureBytes(QString url, CancellationToken token,
+                                                     std::function<bool(qint64 received)> mayHold)
+{
+    return BodyOf(Instance()->Send(url.trimmed(), {.isPicture = true, .mayHold = std::move(mayHold)}, std::move(token)),
+                  url);
+}
+
+Task<QByteArray> CalvrethHttpClient::BodyOf(Task<HttpResponse> request, QString path)
+{
     try {
-        co_return (co_await Get(path.trimmed(), token)).body;
+        co_return (co_await request).body;
     } catch (const Error& error) {
         Log::Error("Error fetching data from {0}: {1}", path, error);
         throw;
@@ -81,7 +116,7 @@ QString CalvrethHttpClient::FilePath()
     return DataFolder::File("PlayerCodeData");
 }
 
-Task<HttpResponse> CalvrethHttpClient::Send(QString address, std::optional<QByteArray> json, CancellationToken token)
+Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, CancellationToken token)
 {
     // Qt would as readily read a file: or qrc: address.
     const QUrl url(address);
@@ -90,7 +125,7 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, std::optional<QByte
     co_await PrepareFor(url);
     token.ThrowIfCancelled();
 
-    const std::unique_ptr<QNetworkReply> reply(StartRequest(*_network, url, json));
+    const std::unique_ptr<QNetworkReply> reply(StartRequest(*_network, url, options.json, options.isPicture));
     std::optional<OutsideWork> underWay(std::in_place);
     const CompletionSource<> finished;
     const QObject listener;
@@ -98,19 +133,36 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, std::optional<QByte
         underWay.reset();
         FrameLoop::Instance()->Post([finished] { finished.SetResult(); });
     });
-    // The answer is held in memory, and a server may send without end: the rest is not waited for.
-    bool isTooLarge = false;
+    // The answer is held in memory, and a server may send without end: the rest is not waited for. What it announces
+    // counts from its head on, since Qt reports progress only now and then.
+    CutOff cutOff = CutOff::None;
+    const auto measure = [&cutOff, &reply, &options](qint64 bytes) {
+        if (cutOff != CutOff::None)
+            return;
+        if (bytes > LargestAnswer)
+            cutOff = CutOff::TooLarge;
+        else if (options.mayHold && !options.mayHold(bytes))
+            cutOff = CutOff::OverBudget;
+        else if (options.isPicture && IsEncoded(*reply))
+            cutOff = CutOff::Encoded;
+        if (cutOff != CutOff::None)
+            reply->abort();
+    };
+    connect(reply.get(), &QNetworkReply::metaDataChanged, &listener,
+            [&measure, &reply] { measure(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     connect(reply.get(), &QNetworkReply::downloadProgress, &listener,
-            [&isTooLarge, &reply](qint64 received, qint64 announced) {
-                if (std::max(received, announced) > LargestAnswer && !std::exchange(isTooLarge, true))
-                    reply->abort();
-            });
+            [&measure](qint64 received, qint64 announced) { measure(std::max(received, announced)); });
     CancellationSource timeLimit;
     const auto endTimeLimit = qScopeGuard([&timeLimit] { timeLimit.Cancel(); });
     const bool isInTime =
         co_await WhenAny(WithCancellation(finished.GetTask(), token), Delay(LongestAnswer, timeLimit.Token())) == 0;
-    if (isTooLarge)
+    if (cutOff == CutOff::TooLarge)
         throw HttpClientException(Format("The answer was cut off at {0} bytes", LargestAnswer));
+    if (cutOff == CutOff::OverBudget)
+        throw HttpClientException("The answer was cut off: the answers under way hold all that they may");
+    if (cutOff == CutOff::Encoded)
+        throw HttpClientException(
+            Format("The answer is compressed ({0}), which was not asked for", reply->rawHeader("Content-Encoding")));
     if (!isInTime)
         throw HttpClientException(Format("The answer was cut off after {0} s", LongestAnswer.count()));
     co_return ResponseOf(*reply);

@@ -42,6 +42,10 @@ public:
 
     /// The body of the answer. A failure is also logged.
     static Task<QByteArray> GetByteArrayFromUrlAsync(QString path, CancellationToken token = {});
+    /// The same for a picture, which is asked for without cookies and without compression: an answer that is
+    /// compressed all the same is refused. It is cut off as soon as `mayHold` refuses the bytes received so far.
+    static Task<QByteArray> GetPictureBytes(QString url, CancellationToken token,
+                                            std::function<bool(qint64 received)> mayHold);
     /// These two log the answer and parse it; one that is no JSON is an Error.
     static Task<QJsonDocument> GetAsync(QString url);
     static Task<QJsonDocument> PostAsync(QString url, QString data);
@@ -54,7 +58,16 @@ public:
     static QString FilePath();
 
 private:
-    Task<HttpResponse> Send(QString address, std::optional<QByteArray> json, CancellationToken token);
+    /// What sets a request apart.
+    struct Options
+    {
+        std::optional<QByteArray> json;
+        bool isPicture = false;
+        std::function<bool(qint64 received)> mayHold;
+    };
+
+    static Task<QByteArray> BodyOf(Task<HttpResponse> request, QString path);
+    Task<HttpResponse> Send(QString address, Options options, CancellationToken token);
     Task<> PrepareFor(const QUrl& url);
 
     QNetworkAccessManager* _network = nullptr;

@@ -1,30 +1,22 @@
 #include "foundation/pictures/PictureKey.h"
 
-#include <array>
+#include <QCryptographicHash>
 
 namespace kestrova {
 
 namespace {
 
-/// Stored files are named by it, so it must not change.
-qint32 AddressHash(const QString& text)
+/// Wide enough that no two addresses share one; stored files are named by it, so it must not change.
+QString AddressHash(const QString& bareUrl)
 {
-    std::array<quint32, 2> lanes{5381, 5381};
-    for (qsizetype index = 0; index < text.size() && !text[index].isNull(); ++index)
-        lanes[index % 2] = (lanes[index % 2] * 33) ^ text[index].unicode();
-    return static_cast<qint32>(lanes[0] + lanes[1] * 1566083941u);
+    return QString::fromLatin1(QCryptographicHash::hash(bareUrl.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-bool StartsWithDigit(const QString& text)
-{
-    return !text.isEmpty() && text.front().isDigit();
-}
+constexpr qsizetype HashLength = 64;
 
 } // namespace
 
-PictureKey::PictureKey(const QString& url)
-    : _hash(QString::number(AddressHash(url.section('?', 0, 0)))), _query(url.section('?', 1))
-{}
+PictureKey::PictureKey(const QString& url) : _hash(AddressHash(url.section('?', 0, 0))), _query(url.section('?', 1)) {}
 
 bool PictureKey::CanNameFile() const
 {
@@ -33,10 +25,15 @@ bool PictureKey::CanNameFile() const
 
 bool PictureKey::Supersedes(const QString& fileName) const
 {
-    if (!HasVersion() || fileName == Text() || !fileName.startsWith(_hash))
-        return false;
-    // More digits are the rest of another picture's longer hash, unless this picture's versions begin with digits.
-    return !StartsWithDigit(fileName.mid(_hash.size())) || StartsWithDigit(_query);
+    // Every hash has the same length, so a name that begins with this one is of the same address.
+    return HasVersion() && fileName != Text() && fileName.startsWith(_hash);
+}
+
+bool PictureKey::IsFileName(const QString& fileName)
+{
+    return fileName.size() >= HashLength && std::ranges::all_of(fileName.first(HashLength), [](QChar letter) {
+               return letter.isDigit() || (letter >= 'a' && letter <= 'f');
+           });
 }
 
 } // namespace kestrova

@@ -4,8 +4,8 @@
 
 namespace kestrova {
 
-/// What a picture is cached under, and the name of its file: a hash of its address, followed by the address's query,
-/// which is taken for the picture's version.
+/// What a picture is cached under, and the name of its file: a hash of its address without the query, in hexadecimal,
+/// followed by the query, which is taken for the picture's version.
 class PictureKey
 {
 public:
@@ -17,6 +17,8 @@ public:
     bool CanNameFile() const;
     /// Whether `fileName` holds another version of this picture.
     bool Supersedes(const QString& fileName) const;
+    /// Whether `fileName` is named as a picture's file is, rather than as earlier versions of the game named them.
+    static bool IsFileName(const QString& fileName);
 
 private:
     QString _hash;

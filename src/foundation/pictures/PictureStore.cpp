@@ -21,6 +21,8 @@ namespace {
 struct Purge
 {
     PictureStore::Index index;
+    PictureStore::KeptFiles kept;
+    qint64 keptBytes = 0;
     QStringList deletions;
     QStringList errors;
 };
@@ -67,21 +69,64 @@ void WriteIndex(const QString& path, const PictureStore::Index& index)
     }
 }
 
+/// Takes the files used longest ago, other than `spare`, out of `kept` until the rest fit, and answers their paths.
+QStringList TakeLeastRecentlyUsed(PictureStore::KeptFiles& kept, qint64& keptBytes, const QString& spare = {})
+{
+    if (keptBytes <= PictureStore::LargestStore)
+        return {};
+    std::vector<std::pair<DateTime, QString>> byUse;
+    for (auto file = kept.cbegin(); file != kept.cend(); ++file) {
+        if (file.key() != spare)
+            byUse.emplace_back(file->used, file.key());
+    }
+    std::ranges::sort(byUse);
+    QStringList taken;
+    for (auto next = byUse.begin(); keptBytes > PictureStore::LargestStore && next != byUse.end(); ++next) {
+        keptBytes -= kept.take(next->second).bytes;
+        taken.append(next->second);
+    }
+    return taken;
+}
+
+/// When the file was used last, so that the next run knows it too.
+void MarkUsed(QFile& file, DateTime now)
+{
+    file.setFileTime(now.ToQDateTime(), QFileDevice::FileModificationTime);
+}
+
+void Delete(const QString& path, const QString& why, Purge& purge)
+{
+    if (QFile file(path); file.remove())
+        purge.deletions.append(why + path);
+    else
+        purge.errors.append(Format("{0}: {1}", path, file.errorString()));
+}
+
 /// Goes by the folder's files rather than by the index's paths, so that nothing outside the folder is ever deleted.
+/// Files named as earlier versions named them are never asked for again, so they count as orphans.
 void DeleteStaleFiles(const QString& folder, DateTime now, Purge& purge)
 {
-    for (const QString& name : FilesIn(folder)) {
-        const QString path = folder + name;
+    const auto isKnown = [&folder](const QString& path) { return PictureKey::IsFileName(path.mid(folder.size())); };
+    std::erase_if(purge.index, [&](const auto& entry) { return !isKnown(entry.first); });
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        const QString path = folder + file.fileName();
         const auto entry = purge.index.find(path);
-        const bool isOrphan = entry == purge.index.end();
-        if (!isOrphan && entry->second > now)
-            continue;
-        if (QFile file(path); file.remove())
-            purge.deletions.append((isOrphan ? "Orphaned File Deleted: " : "File Deleted: ") + path);
-        else
-            purge.errors.append(Format("{0}: {1}", path, file.errorString()));
+        if (entry == purge.index.end()) {
+            Delete(path, "Orphaned File Deleted: ", purge);
+        } else if (entry->second <= now) {
+            Delete(path, "File Deleted: ", purge);
+        } else {
+            purge.kept.insert(path, {file.size(), DateTime::FromQDateTime(file.lastModified().toUTC())});
+            purge.keptBytes += file.size();
+        }
     }
     std::erase_if(purge.index, [now](const auto& entry) { return entry.second <= now; });
+    for (auto& [path, expiry] : purge.index)
+        expiry = std::min(expiry, now + PictureStore::LongestLifetime);
+    for (const QString& path : TakeLeastRecentlyUsed(purge.kept, purge.keptBytes)) {
+        purge.index.erase(path);
+        Delete(path, "Least Recently Used File Deleted: ", purge);
+    }
 }
 
 Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
@@ -102,14 +147,23 @@ Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-QImage ReadPictureFile(const QString& path, int shownSide)
+QImage ReadPictureFile(const QString& path, int shownSide, DateTime now)
 {
     QFile file(path);
     const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
     const QImage picture = isReadable ? DecodePicture(file.readAll(), shownSide) : QImage();
     if (picture.isNull())
         file.remove();
+    else
+        MarkUsed(file, now);
     return picture;
+}
+
+void WritePictureFile(const QString& path, const QByteArray& bytes, DateTime now)
+{
+    Files::Replace(path, bytes);
+    if (QFile file(path); file.open(QIODevice::ReadOnly))
+        MarkUsed(file, now);
 }
 
 } // namespace
@@ -131,7 +185,14 @@ Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
     const QString path = _folder + key.Text();
     if (!key.CanNameFile() || !_index.contains(path))
         co_return QImage();
-    co_return co_await RunOffThread([path, shownSide] { return ReadPictureFile(path, shownSide); });
+    const DateTime now = DeviceNow();
+    const QImage picture =
+        co_await RunCostlyOffThread([path, shownSide, now] { return ReadPictureFile(path, shownSide, now); });
+    if (picture.isNull())
+        Forget(path);
+    else if (const auto kept = _kept.find(path); kept != _kept.end())
+        kept->used = now;
+    co_return picture;
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)
@@ -140,16 +201,44 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
         co_return;
     co_await _started;
     const QString path = _folder + key.Text();
-    DateTime& expiry = _index.try_emplace(path, DateTime::Max()).first->second;
+    const DateTime now = DeviceNow();
+    DateTime& expiry = _index.try_emplace(path, now + LongestLifetime).first->second;
     if (ttl)
-        expiry = DeviceNow() + *ttl;
+        expiry = now + *ttl;
     _hasIndexChanged = true;
+    Keep(path, bytes.size(), now);
+    const QStringList evicted = MakeRoom(path);
     try {
-        co_await RunOffThread([path, bytes] { Files::Replace(path, bytes); });
+        co_await RunOffThread([path, bytes, evicted, now] {
+            for (const QString& file : evicted)
+                QFile::remove(file);
+            WritePictureFile(path, bytes, now);
+        });
     } catch (const Error& error) {
         // A full or read-only folder: the picture shows all the same, and is fetched again next time.
         Log::Warning("The picture {0} could not be kept on disk: {1}", path, error);
+        Forget(path);
     }
+}
+
+void PictureStore::Keep(const QString& path, qint64 bytes, DateTime now)
+{
+    Kept& kept = _kept[path];
+    _keptBytes += bytes - std::exchange(kept, {bytes, now}).bytes;
+}
+
+void PictureStore::Forget(const QString& path)
+{
+    if (_kept.contains(path))
+        _keptBytes -= _kept.take(path).bytes;
+}
+
+QStringList PictureStore::MakeRoom(const QString& kept)
+{
+    const QStringList taken = TakeLeastRecentlyUsed(_kept, _keptBytes, kept);
+    for (const QString& path : taken)
+        _index.erase(path);
+    return taken;
 }
 
 Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
@@ -157,12 +246,18 @@ Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
     if (!key.HasVersion())
         co_return;
     co_await _started;
-    const auto deleted = co_await RunOffThread([folder = _folder, key] {
-        return std::ranges::count_if(
-            FilesIn(folder), [&](const QString& name) { return key.Supersedes(name) && QFile::remove(folder + name); });
+    const QStringList deleted = co_await RunOffThread([folder = _folder, key] {
+        QStringList paths;
+        for (const QString& name : FilesIn(folder)) {
+            if (key.Supersedes(name) && QFile::remove(folder + name))
+                paths.append(folder + name);
+        }
+        return paths;
     });
-    for (auto left = deleted; left > 0; --left)
+    for (const QString& path : deleted) {
         Log::Warning("Deleting Old Cache Version Of : {0}", url);
+        Forget(path);
+    }
 }
 
 Task<> PictureStore::StartUp()
@@ -171,6 +266,8 @@ Task<> PictureStore::StartUp()
     Purge purge = co_await RunOffThread(
         [folder = _folder, indexFile = _indexFile, now = DeviceNow()] { return PurgeFolder(folder, indexFile, now); });
     _index = std::move(purge.index);
+    _kept = std::move(purge.kept);
+    _keptBytes = purge.keptBytes;
     for (const QString& line : purge.deletions)
         Log::Info(line);
     for (const QString& line : purge.errors)

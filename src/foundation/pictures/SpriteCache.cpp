@@ -85,14 +85,17 @@ Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
 
 Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
 {
+    // The turn, and the bytes that it holds, last until the picture is decoded and stored.
+    const std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(token);
     QByteArray bytes;
     try {
-        bytes = co_await CalvrethHttpClient::GetByteArrayFromUrlAsync(request.url, token);
+        bytes = co_await CalvrethHttpClient::GetPictureBytes(request.url, token,
+                                                             [turn](qint64 received) { return turn->Holds(received); });
     } catch (const HttpClientException&) {
         co_return QImage();
     }
     const QImage picture =
-        co_await RunOffThread([bytes, shownSide = request.shownSide] { return DecodePicture(bytes, shownSide); });
+        co_await RunCostlyOffThread([bytes, shownSide = request.shownSide] { return DecodePicture(bytes, shownSide); });
     if (picture.isNull())
         Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
     else if (request.useDisk)

@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Service.h"
+#include "foundation/pictures/PictureFetches.h"
 #include "foundation/pictures/PictureStore.h"
 
 #include <QCache>
@@ -23,6 +24,9 @@ public:
     Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true,
                       int shownSide = 0);
     void DropMemory();
+    /// What the decoded pictures in memory take, in bytes.
+    qint64 MemoryInUse() const { return _memory.totalCost(); }
+    const PictureFetches& Fetches() const { return _fetches; }
 
     /// With the number of pictures that were held.
     Event<int> MemoryDropped;
@@ -50,6 +54,7 @@ private:
     Task<QImage> Download(Request request, CancellationToken token);
 
     PictureStore _store;
+    PictureFetches _fetches;
     QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
 };

@@ -7,6 +7,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/views/Factory.h"
 #include "net/ServerFetchHelper.h"
+#include "protocol/Refusals.h"
 #include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/partner_card/ViRivoBudgetSliderView.h"
 #include "screens/popups/offers/DialogPanelViRivoWarning.h"
@@ -126,6 +127,8 @@ void PanelPartnerCard::OnCodeRequested(const std::optional<bool>& sent, ErrorByt
     }
     if (error)
         return ShowCodeRequestError(*error);
+    if (SaysNo(sent, error))
+        Dialogs::ShowRefusal();
     if (!sent.value_or(false))
         return SetClickableStates();
     _cardNo = iFLicensePlate->Text();

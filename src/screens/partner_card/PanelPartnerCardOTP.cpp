@@ -48,7 +48,7 @@ GetViRivoOtpData PanelPartnerCardOTP::CodeRequest(CardAddRemoveState state, cons
     return {.CardNo = QString(), .PlateNo = plate, .DeleteTransaction = false};
 }
 
-// Asking again sends a new code, for the one sent first may have expired; the countdown has started over already.
+// Asking again sends a new code, for the one sent first may have expired; its countdown starts once it has gone.
 Task<> PanelPartnerCardOTP::AskForNewCode()
 {
     const auto answer =
@@ -59,7 +59,8 @@ Task<> PanelPartnerCardOTP::AskForNewCode()
 void PanelPartnerCardOTP::OnNewCode(const std::optional<bool>& sent, ErrorByte error)
 {
     if (error || !sent.value_or(false))
-        ShowRegisterErrorCodes(error.value_or(EnumNumber(ViRivoErrorCodes::CannotAccessViRivoService)));
+        return ShowRegisterErrorCodes(error.value_or(EnumNumber(ViRivoErrorCodes::CannotAccessViRivoService)));
+    codeEntry->NewCodeSent();
 }
 
 Task<> PanelPartnerCardOTP::Send(QString code)

@@ -5,6 +5,8 @@
 #include "foundation/web/WebRig.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
+#include "protocol/codec/Reader.h"
+#include "protocol/codec/Writer.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -67,20 +69,63 @@ struct RemotePictureTest : WebRig
     }
 
     QString NameOf(const QString& path) const { return PictureKey(web.Url(path)).Text(); }
+
+    /// Two paths of the stub that the 32-bit hash of earlier versions gave one key.
+    std::pair<QString, QString> AddressesOfOneOldKey() const
+    {
+        const auto oldHash = [](const QString& text) {
+            std::array<quint32, 2> lanes{5381, 5381};
+            for (qsizetype index = 0; index < text.size(); ++index)
+                lanes[index % 2] = (lanes[index % 2] * 33) ^ text[index].unicode();
+            return lanes[0] + lanes[1] * 1566083941u;
+        };
+        QHash<quint32, QString> seen;
+        for (quint32 index = 0;; ++index) {
+            const QString path = "/" + QString::number(index * 2654435761u, 16);
+            if (const auto known = seen.constFind(oldHash(web.Url(path))); known != seen.cend())
+                return {*known, path};
+            seen.insert(oldHash(web.Url(path)), path);
+        }
+    }
+
+    /// Lets Qt deliver its events for a while, for what must not happen.
+    void Spin(int rounds = 50)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            QCoreApplication::processEvents();
+            loop.RunFrame();
+        }
+    }
     static QStringList StoredNames()
     {
         return QDir(DataFolder::File("Images")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
 };
 
-TEST_F(RemotePictureTest, KeysKeepTheirStoredForm)
+TEST_F(RemotePictureTest, KeysAreWideAndKeepTheirVersions)
 {
-    EXPECT_EQ(PictureKey("abc").Text(), "1099313834");
-    EXPECT_EQ(PictureKey("abc?").Text(), "1099313834");
+    const QString hash = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    EXPECT_EQ(PictureKey("abc").Text(), hash);
+    EXPECT_EQ(PictureKey("abc?").Text(), hash);
     const PictureKey key("abc?v=2");
-    EXPECT_EQ(key.Text(), "1099313834v=2");
-    EXPECT_TRUE(key.Supersedes("1099313834v=1") && key.Supersedes("1099313834"));
-    EXPECT_FALSE(key.Supersedes("1099313834v=2") || key.Supersedes("-1099313834") || key.Supersedes("10993138345"));
+    EXPECT_EQ(key.Text(), hash + "v=2");
+    EXPECT_TRUE(key.Supersedes(hash + "v=1") && key.Supersedes(hash) && key.Supersedes(hash + "1"));
+    EXPECT_FALSE(key.Supersedes(hash + "v=2") || key.Supersedes(PictureKey("abd").Text()) ||
+                 key.Supersedes("1099313834"));
+    EXPECT_TRUE(PictureKey::IsFileName(key.Text()));
+    EXPECT_FALSE(PictureKey::IsFileName("1099313834v=2") || PictureKey::IsFileName("-1099313834"));
+}
+
+TEST_F(RemotePictureTest, TwoAddressesThatEarlierKeysMixedUpGetTheirOwnPictures)
+{
+    const auto [first, second] = AddressesOfOneOldKey();
+    Load(first);
+    web.body = Encoded(6, "PNG");
+    EXPECT_EQ(Load(second).width(), 6);
+    Restart();
+    web.status = 404;
+    EXPECT_EQ(Load(first).width(), 4);
+    EXPECT_EQ(Load(second).width(), 6);
 }
 
 TEST_F(RemotePictureTest, TwoLoadsMakeOneRequestAndARestartMakesNone)
@@ -93,8 +138,13 @@ TEST_F(RemotePictureTest, TwoLoadsMakeOneRequestAndARestartMakesNone)
     lifecycle.LowMemory.Raise();
     EXPECT_FALSE(CalvrethHttpClient::GetSpriteAsync(web.Url("/a")).IsDone());
     lifecycle.Quit();
-    EXPECT_TRUE(
-        Files::Read(DataFolder::File("CacheData")).endsWith(QByteArray::fromHex("c70cff3b9ac99c0000003afff4417f")));
+    const QByteArray index = Files::Read(DataFolder::File("CacheData"));
+    wire::Reader reader(index);
+    ASSERT_EQ(reader.ReadMapHeader(), 1u);
+    reader.ReadText();
+    const auto lifetime = reader.ReadDateTime() - DateTime::FromQDateTime(loop.UtcNow());
+    EXPECT_GT(lifetime, PictureStore::LongestLifetime - 1min) << "a picture without a lifetime expires too";
+    EXPECT_LE(lifetime, PictureStore::LongestLifetime);
     Restart();
     EXPECT_EQ(Load("/a").width(), 4);
     EXPECT_EQ(web.requests, 1);
@@ -155,6 +205,11 @@ TEST_F(RemotePictureTest, APictureIsDecodedForTheSizeThatItIsShownAt)
     Picture unknown;
     EXPECT_TRUE(Await(ShowRemotePicture(&unknown, web.Url("/large"))));
     EXPECT_EQ(unknown.Image().size(), QSize(1920, 960));
+    QQuickItem box;
+    box.setSize({40, 30});
+    Picture notLaidOut(&box);
+    EXPECT_TRUE(Await(ShowRemotePicture(&notLaidOut, web.Url("/large"))));
+    EXPECT_EQ(notLaidOut.Image().size(), QSize(2 * side, side)) << "the item around one not yet laid out bounds it";
     Load("/preloaded");
     EXPECT_TRUE(ShowRemotePicture(&badge, web.Url("/preloaded")).IsDone()) << "a preloaded picture shows at once";
     Restart();
@@ -239,6 +294,10 @@ TEST_F(RemotePictureTest, StartUpDeletesWhatHasExpiredOrIsUnknown)
     Restart();
     Load("/always");
     EXPECT_THAT(StoredNames(), testing::UnorderedElementsAre(NameOf("/season"), NameOf("/always")));
+    clock.Advance(PictureStore::LongestLifetime - Days(31));
+    Restart();
+    Frames(3);
+    EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "a picture without a lifetime expires too";
 }
 
 TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
@@ -299,6 +358,133 @@ TEST_F(RemotePictureTest, APictureShowsOnlyItsLatestAddress)
     web.status = 404;
     EXPECT_FALSE(Await(ShowRemotePicture(&picture, web.Url("/missing"))));
     EXPECT_FALSE(ShowRemotePicture(&picture, std::nullopt).Result());
+}
+
+TEST_F(RemotePictureTest, ACompressedAnswerIsNotAskedForAndIsRefusedUninflated)
+{
+    Load("/asked");
+    EXPECT_TRUE(web.received.contains("Accept-Encoding: identity\r\n")) << web.received.data();
+    const std::pair<const char*, QByteArray> compressed[] = {
+        {"a picture", qCompress(Encoded(4, "PNG")).mid(4)},
+        {"a bomb", qCompress(QByteArray(CalvrethHttpClient::LargestAnswer * 30, '\0')).mid(4)}};
+    web.headers = "Content-Encoding: deflate\r\n";
+    for (const auto& [what, body] : compressed) {
+        web.body = body;
+        EXPECT_TRUE(Load(Format("/{0}", what)).isNull()) << what;
+    }
+    EXPECT_EQ(Logged("which was not asked for"), 2);
+    lifecycle.Quit();
+    EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/asked")));
+}
+
+TEST_F(RemotePictureTest, APictureHostsCookiesAreNeitherKeptNorSent)
+{
+    web.headers = "Set-Cookie: crumb=" + QByteArray(4000, 'x') + "\r\n";
+    Load("/a");
+    Load("/b");
+    EXPECT_FALSE(web.received.contains("Cookie:")) << web.received.data();
+    // Other requests keep theirs, as before.
+    Await(CalvrethHttpClient::Get(web.Url("/json")));
+    Await(CalvrethHttpClient::Get(web.Url("/json")));
+    EXPECT_TRUE(web.received.contains("Cookie: crumb="));
+}
+
+TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
+{
+    web.isHolding = true;
+    std::vector<Task<QImage>> loads;
+    for (int index = 0; index < 10; ++index)
+        loads.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+    CancellationSource cancellation;
+    const auto cancelled = CalvrethHttpClient::GetSpriteAsync(web.Url("/cancelled"), cancellation.Token());
+    ASSERT_TRUE(SpinUntil([&] { return web.requests == PictureFetches::MostAtOnce; }));
+    Spin();
+    EXPECT_EQ(web.requests, PictureFetches::MostAtOnce);
+    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 11 - PictureFetches::MostAtOnce);
+    cancellation.Cancel();
+    EXPECT_TRUE(cancelled.IsCancelled());
+    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 10 - PictureFetches::MostAtOnce)
+        << "a cancelled waiter leaves at once";
+
+    web.isHolding = false;
+    web.Release();
+    for (const auto& load : loads)
+        EXPECT_EQ(Await(load).width(), 4);
+    EXPECT_EQ(web.requests, 10) << "the cancelled waiter never asked";
+}
+
+TEST_F(RemotePictureTest, TheAnswersUnderWayShareOneBudgetOfBytes)
+{
+    // What a host announces counts at once.
+    web.body = Encoded(4, "PNG").leftJustified(PictureFetches::ByteBudget * 3 / 8, '\0');
+    web.isHolding = true;
+    web.isSendingHeadFirst = true;
+    std::vector<Task<QImage>> loads;
+    for (int index = 0; index < 3; ++index)
+        loads.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+    const auto done = [&] { return std::ranges::count_if(loads, [](const auto& load) { return load.IsDone(); }); };
+    ASSERT_TRUE(SpinUntil([&] { return done() == 1; }));
+    Spin();
+    EXPECT_EQ(done(), 1);
+    EXPECT_EQ(Logged("the answers under way hold all that they may"), 1);
+
+    web.Release();
+    EXPECT_EQ(std::ranges::count_if(loads, [&](const auto& load) { return Await(load).width() == 4; }), 2);
+}
+
+TEST_F(RemotePictureTest, TheStoreKeepsThePicturesUsedLastWithinItsCap)
+{
+    // A picture of a few bytes followed by many, so that few fill the store.
+    web.body = Encoded(4, "PNG").leftJustified(6 * 1024 * 1024, '\0');
+    const int fitting = int(PictureStore::LargestStore / web.body.size());
+    const auto loadAll = [&](int from, int to) {
+        for (int index = from; index < to; ++index) {
+            clock.Advance(1s);
+            ASSERT_EQ(Load(Format("/{0}", index)).width(), 4);
+        }
+    };
+    loadAll(0, fitting);
+    Restart();
+    clock.Advance(1s);
+    Load("/0");
+    loadAll(fitting, fitting + 1);
+    EXPECT_EQ(StoredNames().size(), fitting);
+    EXPECT_FALSE(StoredNames().contains(NameOf("/1"))) << "the picture used longest ago leaves first";
+
+    // When each was used last outlasts the run.
+    lifecycle.Quit();
+    Restart();
+    loadAll(fitting + 1, fitting + 2);
+    const QStringList names = StoredNames();
+    EXPECT_EQ(names.size(), fitting);
+    EXPECT_TRUE(names.contains(NameOf("/0")) && !names.contains(NameOf("/2")));
+    qint64 bytes = 0;
+    for (const QString& name : names)
+        bytes += QFileInfo(DataFolder::File("Images/" + name)).size();
+    EXPECT_LE(bytes, PictureStore::LargestStore);
+}
+
+TEST_F(RemotePictureTest, AStoreOfAnEarlierVersionKeepsOnlyWhatItStillNames)
+{
+    Files::Replace(DataFolder::File("Images/1099313834v=2"), web.body);
+    Files::Replace(DataFolder::File("Images/" + NameOf("/a")), web.body);
+    wire::Writer index;
+    index.WriteMapHeader(2);
+    for (const QString& name : {QString("1099313834v=2"), NameOf("/a")}) {
+        index.WriteText(DataFolder::File("Images/" + name));
+        index.WriteDateTime(DateTime::Max());
+    }
+    Files::Replace(DataFolder::File("CacheData"), index.Bytes());
+    Restart();
+    Load("/a");
+    EXPECT_EQ(web.requests, 0);
+    EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/a")));
+
+    // What never expired there expires at the longest.
+    clock.Advance(PictureStore::LongestLifetime + 1s);
+    Restart();
+    Load("/b");
+    EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/b")));
 }
 
 } // namespace kestrova

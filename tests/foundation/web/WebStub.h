@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -33,9 +34,7 @@ public:
                 SendWithoutEnd(socket);
                 continue;
             }
-            socket->write("HTTP/1.1 " + QByteArray::number(status) +
-                          " Status\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
-                          "\r\n\r\n" + body);
+            socket->write(_headSent.remove(socket) ? body.mid(HeadStart) : Head() + body);
             socket->disconnectFromHost();
         }
     }
@@ -47,9 +46,13 @@ public:
 
     int status = 200;
     QByteArray body;
+    /// More header lines, each ending in CRLF.
+    QByteArray headers;
     bool isHolding = false;
     /// An answer of no stated length that goes on for as long as it is read.
     bool isEndless = false;
+    /// While it holds, the head and the body's first bytes go out at once.
+    bool isSendingHeadFirst = false;
     int requests = 0;
     QByteArray received;
 
@@ -63,6 +66,19 @@ private:
         _held.append(socket);
         if (!isHolding)
             Release();
+        else if (isSendingHeadFirst) {
+            socket->write(Head() + body.left(HeadStart));
+            _headSent.insert(socket);
+        }
+    }
+
+    static constexpr qsizetype HeadStart = 1024;
+
+    QByteArray Head() const
+    {
+        return "HTTP/1.1 " + QByteArray::number(status) +
+               " Status\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers +
+               "\r\n";
     }
 
     static void SendWithoutEnd(QTcpSocket* socket)
@@ -78,6 +94,7 @@ private:
 
     QTcpServer _server;
     QList<QTcpSocket*> _held;
+    QSet<QTcpSocket*> _headSent;
 };
 
 } // namespace kestrova

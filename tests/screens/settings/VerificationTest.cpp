@@ -87,7 +87,9 @@ TEST_F(VerificationTest, AnExpiredCodeEmptiesTheRingAndUnlocksANewOne)
     EXPECT_TRUE(CanTap("btnSendAgain"));
     TapField("btnSendAgain");
     Expect([this] { return server.Count(Opcodes::SendEmailOtp) == 2; }, "a new code");
+    Settle();
     EXPECT_FALSE(CanTap("btnSendAgain"));
+    EXPECT_EQ(Find<CodeEntry>()->Fill(), 1);
 }
 
 } // namespace kestrova

@@ -1,4 +1,5 @@
 #include "screens/store/PanelStore.h"
+#include "foundation/pictures/SpriteCache.h"
 #include "foundation/sound/SoundManager.h"
 #include "game/store/PurchaseManager.h"
 #include "protocol/ErrorCodes.h"
@@ -18,6 +19,13 @@ namespace {
 struct PanelStoreTest : Journey
 {
     PanelStoreTest() { LaunchSignedIn(server.NewPlayer()); }
+
+    /// The cards that take their pictures' sizes move what lies below them as the pictures come in, a few at a time.
+    void LetThePicturesArrive()
+    {
+        Expect([] { return SpriteCache::Instance()->Fetches().IsIdle(); }, "the pictures");
+        Step();
+    }
 
     PanelStore& OpenStore(PanelTypes type = PanelTypes::Joker)
     {
@@ -188,10 +196,16 @@ TEST_F(PanelStoreTest, AnEmptyStoreIsShownAndHiddenAgainOnAGoodBuild)
 
 TEST_F(PanelStoreTest, TheScrollingScreensOpenTheStoreAtTheirPack)
 {
-    Await(PanelService::OpenPanel(
-        PanelTypes::ScrollStore,
-        PanelScrollStoreProvider::Data{.ProductTypeToScroll = ProductRefType::AssistantAutoFill}));
+    const auto openAtTheAssistant = [] {
+        return PanelService::OpenPanel(
+            PanelTypes::ScrollStore,
+            PanelScrollStoreProvider::Data{.ProductTypeToScroll = ProductRefType::AssistantAutoFill});
+    };
+    Await(openAtTheAssistant());
     PanelStore& store = *WaitFor<PanelStore>();
+    Settle();
+    LetThePicturesArrive();
+    Await(openAtTheAssistant());
     Settle();
     EXPECT_GT(List(store).ScrollPosition(), 0);
     EXPECT_EQ(PanelStore::Instance(), &store);
@@ -212,6 +226,7 @@ TEST_F(PanelStoreTest, PacksBelowTheFirstScreenMakeTheirItemsAsTheyComeNearWitho
 {
     PanelStore& store = OpenStore();
     Settle();
+    LetThePicturesArrive();
     StorePack* last = PackOf(store, PackType::KPass);
     StorePack* single = PackOf(store, PackType::Single);
     ASSERT_TRUE(last && single);

@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "foundation/language/Language.h"
 #include "net/ServerFetchHelper.h"
+#include "protocol/Refusals.h"
+#include "ui/dialogs/Dialogs.h"
 #include "user/state/UserProfile.h"
 
 namespace kestrova {
@@ -164,9 +166,16 @@ void PanelProfileCustomize::OnSaveButtonClicked()
     Save(Choice());
 }
 
+// A refused choice stays on the screen, for another try, rather than giving way to the one stored before.
 Task<> PanelProfileCustomize::Save(PanelProfileCustomizationData choice)
 {
-    co_await ServerFetchHelper::Fetch<Opcodes::SetNewStadium>(choice);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetNewStadium>(choice);
+    if (answer.HasError() || SaysNo(answer.data, answer.error)) {
+        Log::Warning("The profile's choice was not saved: {0}",
+                     answer.error ? QString::number(*answer.error) : QString("refused"));
+        Dialogs::ShowRefusal();
+        co_return;
+    }
     Log::Info("Stadium SETTED");
     LoadChoices();
 }

@@ -55,8 +55,10 @@ void PanelGsmotpNew::Registration()
     // Also the answer to the sign-in screen's request for a new code, which opens this screen without waiting for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::ResendVerificationSms>(
         this, [this](std::optional<bool> sent, ErrorByte error) {
-            if (!NewCodeRefused<RegisterErrorCodes>(sent, error))
-                codeEntry->Clear();
+            if (NewCodeRefused<RegisterErrorCodes>(sent, error))
+                return;
+            codeEntry->NewCodeSent();
+            codeEntry->Clear();
         });
 }
 
@@ -91,7 +93,8 @@ Task<> PanelGsmotpNew::SendAgain()
     form.qualityTypes = {};
     if (_data.state == GsmState::GsmSignIn) {
         const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithSms>(form);
-        NewCodeRefused<LoginErrorCodes>(answer.data, answer.error);
+        if (!NewCodeRefused<LoginErrorCodes>(answer.data, answer.error))
+            codeEntry->NewCodeSent();
         co_return;
     }
     ServerManager::Instance()->Send<Opcodes::ResendVerificationSms>(form);

@@ -193,6 +193,10 @@ void InnerPanelMyProfile::OnLinkYourAccountWithGoogle(const std::optional<DataLi
         Dialogs::Show(DialogOkayType::Default, title, text);
         return;
     }
+    if (link && !link->IsLinked) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     EventPublisher::NotifyObservers("guest_google_register");
     UserIdentity::Instance()->SetRegistrationType(RegistrationTypes::Google);
     Activate();

@@ -414,6 +414,11 @@ Task<> PanelAccountInfo::OnBtnSetAccountUpdateClicked()
     try {
         AccountInfoService& service = *AccountInfoService::Instance();
         const DataProfileUpdate answer = co_await service.SendAccountInfo(BuildRecord());
+        // The form keeps what was typed, for another try.
+        if (!answer.UpdatedProfile) {
+            Dialogs::ShowRefusal();
+            co_return;
+        }
         const bool gift = !SessionWeek::Instance()->IsSeasonFinished() && (verifiedPhoneumber || verifiedMail) &&
                           answer.ProfileUpdateGift;
         Dialogs::Show(

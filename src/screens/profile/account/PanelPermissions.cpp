@@ -53,10 +53,14 @@ Task<> PanelPermissions::LoadAssistantConfig()
         toggleIsAssistanAllowed->SetIsOn(answer.data);
 }
 
-Task<> PanelPermissions::SavePermissions(ReceiveDataPermissions choice)
+// Both go at once, and the save is told as done only once both are kept.
+Task<> PanelPermissions::SavePermissions(ReceiveDataPermissions choice, int assistant)
 {
-    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetPermissions>(choice);
-    OnSetPermissionsResponse(answer.data, answer.error);
+    auto permissions = ServerFetchHelper::Fetch<Opcodes::SetPermissions>(choice);
+    auto assistantConfig = ServerFetchHelper::Fetch<Opcodes::SetAssistantConfig>(assistant);
+    const auto saved = co_await permissions;
+    const auto kept = co_await assistantConfig;
+    OnSetPermissionsResponse(saved.data, saved.error, kept.data, kept.error);
 }
 
 void PanelPermissions::OnGetPermissionsResponse(const std::optional<ReceiveDataPermissions>& data, ErrorByte error)
@@ -91,9 +95,8 @@ void PanelPermissions::OnBtnSaveClicked()
         NotificationHelper::OpenNotificationSettings();
     }
     isSaved = true;
-    SavePermissions(ReceiveDataPermissions{push, toggleIsSmsAllowed->IsOn(), toggleIsEMailAllowed->IsOn()});
-    // Its answer says nothing that the screen shows.
-    ServerManager::Instance()->Send<Opcodes::SetAssistantConfig>(toggleIsAssistanAllowed->IsOn() ? 1 : 0);
+    SavePermissions(ReceiveDataPermissions{push, toggleIsSmsAllowed->IsOn(), toggleIsEMailAllowed->IsOn()},
+                    toggleIsAssistanAllowed->IsOn() ? 1 : 0);
     if (push != _notificationInitialStatus) {
         _notificationInitialStatus = push;
         KinesisEventsObject::Instance()->SendConsentEvent("att_status", QString("settings"));
@@ -111,12 +114,20 @@ void PanelPermissions::OnPause(bool paused)
 }
 
 // While the prompt or the settings are still open, the dialog waits for the return to the game.
-void PanelPermissions::OnSetPermissionsResponse(const std::optional<bool>& saved, ErrorByte error)
+// The assistant's answer counts for its holder only, who alone sees the choice.
+void PanelPermissions::OnSetPermissionsResponse(const std::optional<bool>& saved, ErrorByte error, bool assistantKept,
+                                                ErrorByte assistantError)
 {
+    if (!hasJoker)
+        assistantError.reset();
+    const bool refused = SaysNo(saved, error) || (hasJoker && SaysNo(assistantKept, assistantError));
     // A refused save has nothing to announce at the next return to the game.
-    if (error || SaysNo(saved, error)) {
-        Log::Warning("The permissions were not saved: {0}", error ? QString::number(*error) : QString("refused"));
+    if (error || assistantError || refused) {
+        const ErrorByte shown = error ? error : assistantError;
+        Log::Warning("The permissions were not saved: {0}", shown ? QString::number(*shown) : QString("refused"));
         isSaved = false;
+        if (refused)
+            Dialogs::ShowRefusal();
         return;
     }
     if (toggleIsNotificationAllowed->IsOn() == IsGranted() && !dialogCreated) {

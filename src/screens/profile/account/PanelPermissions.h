@@ -34,9 +34,10 @@ protected:
 private:
     Task<> LoadPermissions();
     Task<> LoadAssistantConfig();
-    Task<> SavePermissions(ReceiveDataPermissions choice);
+    Task<> SavePermissions(ReceiveDataPermissions choice, int assistant);
     void OnGetPermissionsResponse(const std::optional<ReceiveDataPermissions>& data, ErrorByte error);
-    void OnSetPermissionsResponse(const std::optional<bool>& data, ErrorByte error);
+    void OnSetPermissionsResponse(const std::optional<bool>& data, ErrorByte error, bool assistantKept,
+                                  ErrorByte assistantError);
     void OnBtnSaveClicked();
     void OnPause(bool paused);
     void CreateDialog();

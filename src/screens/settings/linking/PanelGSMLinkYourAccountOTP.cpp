@@ -40,13 +40,17 @@ Task<> PanelGSMLinkYourAccountOTP::OnBtnSendAgainClicked()
 
 void PanelGSMLinkYourAccountOTP::OnResendSMS(std::optional<bool> sent, ErrorByte error)
 {
-    if (error)
+    if (error) {
         Dialogs::ShowWarning(Language::GetValue(static_cast<RegisterErrorCodes>(*error)),
                              Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
-    else if (SaysNo(sent, error))
+        return;
+    }
+    if (SaysNo(sent, error)) {
         Dialogs::ShowRefusal();
-    else
-        codeEntry->Clear();
+        return;
+    }
+    codeEntry->NewCodeSent();
+    codeEntry->Clear();
 }
 
 void PanelGSMLinkYourAccountOTP::OnVerifyPhoneNumber(const std::optional<DataLinkGuest>& data, ErrorByte error)
@@ -54,6 +58,11 @@ void PanelGSMLinkYourAccountOTP::OnVerifyPhoneNumber(const std::optional<DataLin
     if (error) {
         Dialogs::ShowWarning(LinkAccount::ErrorText(static_cast<LinkGuestAccountErrorCodes>(*error)),
                              Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
+        return;
+    }
+    // A code that the server took without linking the account leaves the player a guest.
+    if (data && !data->IsLinked) {
+        Dialogs::ShowRefusal();
         return;
     }
     EventPublisher::NotifyObservers(EventsConstants::GUEST_PHONE_REGISTER);

@@ -147,6 +147,10 @@ void PanelSettings::OnLinkYourAccountWithGoogle(const std::optional<DataLinkGues
                              Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
         return;
     }
+    if (data && !data->IsLinked) {
+        Dialogs::ShowRefusal();
+        return;
+    }
     EventPublisher::NotifyObservers(EventsConstants::GUEST_GOOGLE_REGISTER);
     UserIdentity::Instance()->SetRegistrationType(RegistrationTypes::Google);
     Activate();

@@ -4,6 +4,8 @@
 #include "analytics/EventsConstants.h"
 #include "foundation/language/Language.h"
 #include "net/ServerFetchHelper.h"
+#include "protocol/Refusals.h"
+#include "screens/settings/linking/LinkAccount.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace kestrova {
@@ -46,13 +48,27 @@ Task<> PanelGSMVerifyOTP::SendSmsToServer(QString code)
     }
 }
 
-// A new code needs no more than the code field's clearing, which the resend has done: the answer is awaited only.
 Task<> PanelGSMVerifyOTP::OnBtnSendAgainClicked()
 {
-    if (_data.type == OtpType::OtpGsm)
-        co_await ServerFetchHelper::Fetch<Opcodes::SendGsmOtp>();
+    if (_data.type == OtpType::OtpGsm) {
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SendGsmOtp>();
+        OnNewCode(answer.data, answer.error);
+    } else {
+        const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SendEmailOtp>();
+        OnNewCode(answer.data, answer.error);
+    }
+}
+
+// Only a code that went starts a new window; a refused one leaves asking again open.
+void PanelGSMVerifyOTP::OnNewCode(bool sent, ErrorByte error)
+{
+    if (error)
+        Dialogs::ShowWarning(LinkAccount::ErrorText(static_cast<LinkGuestAccountErrorCodes>(*error)),
+                             Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
+    else if (SaysNo(sent, error))
+        Dialogs::ShowRefusal();
     else
-        co_await ServerFetchHelper::Fetch<Opcodes::SendEmailOtp>();
+        codeEntry->NewCodeSent();
 }
 
 void PanelGSMVerifyOTP::OnVerified(const std::optional<DataProfileUpdate>& data, ErrorByte error)

@@ -36,6 +36,7 @@ protected:
 private:
     Task<> SendSmsToServer(QString code);
     Task<> OnBtnSendAgainClicked();
+    void OnNewCode(bool sent, ErrorByte error);
     void OnVerified(const std::optional<DataProfileUpdate>& data, ErrorByte error);
 
     PanelGsmVerifiedOtpProvider::Data _data;

@@ -111,8 +111,11 @@ Task<> DialogRefCodeGiftJoker::Confirm()
         co_return;
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GiftJokerSelected>(
         DataReferenceGiftResponse{.UserReferenceId = _data->id, .ProductId = PanelStore::GetProduct(_jokerSelected)});
-    if (!answer.data)
+    // The dialog stays for another choice.
+    if (!answer.data) {
+        Dialogs::ShowRefusal();
         co_return;
+    }
     const auto grant = std::ranges::find(Grants, _jokerSelected, &Grant::type);
     if (grant == std::end(Grants))
         co_return;

@@ -29,6 +29,13 @@ void CodeEntry::StartWindow(int seconds)
     SetUpdating(true);
 }
 
+void CodeEntry::NewCodeSent()
+{
+    // The answer to a request made before the screen's first frame, whose window starts then.
+    if (_window > 0)
+        StartWindow(_window);
+}
+
 void CodeEntry::Clear()
 {
     iFVerify->SetText({});
@@ -43,7 +50,7 @@ void CodeEntry::Registration()
     UpdateSendAgain();
     btnBoxes->Clicked.Subscribe(this, &CodeEntry::Focus);
     btnSend->Clicked.Subscribe(this, &CodeEntry::Submit);
-    btnSendAgain->Clicked.Subscribe(this, &CodeEntry::RequestNewCode);
+    btnSendAgain->Clicked.Subscribe(this, [this] { NewCodeRequested.Raise(); });
     iFVerify->Changed.Subscribe(this, &CodeEntry::UpdateSend);
     iFVerify->Submitted.Subscribe(this, &CodeEntry::Submit);
 }
@@ -120,12 +127,6 @@ void CodeEntry::Submit()
     Dialogs::Show(DialogOkayType::Gsmotperror, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                   Language::GetValue("TXT_DIALOG_ERROR_OTP"))
         .BtnOkClicked.Subscribe(this, &CodeEntry::Clear);
-}
-
-void CodeEntry::RequestNewCode()
-{
-    StartWindow(_window);
-    NewCodeRequested.Raise();
 }
 
 } // namespace kestrova

@@ -6,7 +6,8 @@
 namespace kestrova {
 
 /// The boxes of a one-time code, the ring of its validity on the server's clock, and the buttons that send the code
-/// and ask for a new one. A screen embeds CodeEntryTemplate, calls StartWindow() and answers the two events.
+/// and ask for a new one. A screen embeds CodeEntryTemplate, calls StartWindow() and answers the two events, and calls
+/// NewCodeSent() once the server says that the new code went.
 class CodeEntry : public MyUI
 {
     Q_OBJECT
@@ -27,12 +28,14 @@ class CodeEntry : public MyUI
 public:
     /// Lets a code be sent for the next `seconds`.
     void StartWindow(int seconds);
+    /// Starts the window again for a new code that the server has sent; a refused one leaves asking again open.
+    void NewCodeSent();
     /// Empties the boxes for another try. After any dialog over them the keyboard comes back to them once it is gone.
     void Clear();
 
     /// With a code of the right length, within the window.
     Event<QString> CodeSubmitted;
-    /// The window has been started anew by then.
+    /// The screen asks the server; the loading state keeps a second tap off until the answer comes.
     Event<> NewCodeRequested;
 
 protected:
@@ -49,7 +52,6 @@ private:
     void UpdateSend();
     void UpdateSendAgain();
     void Submit();
-    void RequestNewCode();
 
     int _window = 0;
     /// In server time, or the device's while that is unknown; absent until the window's first frame.
