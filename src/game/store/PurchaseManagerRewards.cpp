@@ -109,12 +109,14 @@ Task<> PurchaseManager::OnPurchaseCompleted(std::optional<DataBuyStoreProduct> a
     co_await RefreshPurchaseManager();
 }
 
+// The player is told what went wrong in words, under the general title rather than a bare code; the code follows the
+// words, since support asks for it once a purchase may have been charged.
 void PurchaseManager::ShowErrorDialog(int code)
 {
     const QString key = "PURCHASE_ERROR_" + QString::number(code);
-    DialogOkay& dialog =
-        Dialogs::Show(DialogOkayType::Default, Language::GetValue("ERROR_TITLE") + QString::number(code),
-                      Language::GetValue(Language::HasKey(key) ? key : "PURCHASE_ERROR_UNKNOWN"));
+    DialogOkay& dialog = Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                                       Language::GetValue(Language::HasKey(key) ? key : "PURCHASE_ERROR_UNKNOWN") +
+                                           '\n' + Language::GetValue("ERROR_TITLE") + QString::number(code));
     dialog.Destroyed.Subscribe(this, [this] { OnPurchaseDialogCompleted.Raise(); });
 }
 

@@ -13,11 +13,11 @@ namespace {
 
 using SuggestionData = PanelSuggestionPlayerProvider::Data;
 
-void ShowNoSuggestions(std::optional<std::uint8_t> code)
+// A refusal and an empty answer alike, in words under the general title: a bare code tells the player nothing.
+void ShowNoSuggestions()
 {
-    const QString title = code ? Language::GetValue("ERROR_TITLE") + QString::number(*code)
-                               : Language::GetValue("TXT_DIALOG_ERROR_TITLE");
-    Dialogs::Show(DialogOkayType::Default, title, Language::GetValue("ServerError"));
+    Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
+                  Language::GetValue("ServerError"));
 }
 
 Task<> StartOverWithSuggestions(bool isFromAutoFill)
@@ -27,11 +27,11 @@ Task<> StartOverWithSuggestions(bool isFromAutoFill)
         const auto answer = co_await FootballerPlayerForSuggestionService::Instance()->GetPlayersSuggestion();
         const SuggestionPages pages = answer ? GroupByPosition(Items(answer->Players)) : SuggestionPages();
         if (pages.empty())
-            co_return ShowNoSuggestions(std::nullopt);
+            co_return ShowNoSuggestions();
         Providers::Create<DialogFootballerPlayerForSuggestion>().Init(
             pages, answer->Config ? answer->Config->BackgroundUrl : std::nullopt, isFromAutoFill);
-    } catch (const ServerFetchException& failure) {
-        ShowNoSuggestions(failure.errorCode);
+    } catch (const ServerFetchException&) {
+        ShowNoSuggestions();
     }
 }
 

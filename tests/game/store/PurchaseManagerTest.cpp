@@ -60,9 +60,10 @@ TEST_F(PurchaseManagerTest, AGrantAddsItsJokersAndAnErrorOnlyShowsItsDialog)
     int closed = 0;
     Store().OnPurchaseDialogCompleted.Subscribe(&owner, [&] { ++closed; });
     server.PushError(Opcodes::PurchaseCompleted, 9);
-    WaitFor<DialogOkay>();
-    EXPECT_TRUE(Shows(Tr("ERROR_TITLE") + "9"));
-    EXPECT_TRUE(Shows(Tr("PURCHASE_ERROR_UNKNOWN")));
+    auto* dialog = WaitFor<DialogOkay>();
+    // In words under the general title, not a bare code; the code follows the words for support.
+    EXPECT_EQ(dialog->Title(), Tr("TXT_DIALOG_ERROR_TITLE"));
+    EXPECT_TRUE(Shows(Tr("PURCHASE_ERROR_UNKNOWN") + "\n" + Tr("ERROR_TITLE") + "9", dialog));
     Shot("purchase-error");
     TapField("btnOk");
     WaitUntilGone<DialogOkay>();

@@ -5,6 +5,7 @@
 #include "screens/profile/points/PanelUserTeamPointDetails.h"
 #include "screens/profile/team/InnerPanelUserTeamDetailBadges.h"
 #include "screens/profile/team/InnerPanelUserTeamPointDetails.h"
+#include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/headers/SeasonAndWeekSelectionHeaderView.h"
 #include "user/state/SessionWeek.h"
 #include "user/state/UserIdentity.h"
@@ -88,6 +89,19 @@ TEST_F(PointsAndBadges, BadgeScreenFollowsItsHeadersChoice)
     // Its OK button closes it.
     Tap(info->BtnOk());
     WaitUntilGone<DialogPanelBadgeInfo>();
+}
+
+// The team detail's badges refused: the warning says so in words, not with the refusal's bare number.
+TEST_F(PointsAndBadges, RefusedBadgesAreToldInWords)
+{
+    LaunchSignedIn();
+    server.Fail(Opcodes::GetBadgesOfUser, 3, devserver::Times::Once);
+    OpenOwnTeamDetails();
+    auto* dialog = WaitFor<DialogOkay>();
+    Settle();
+    EXPECT_EQ(dialog->Title(), Tr("TXT_DIALOG_WARNING_TITLE"));
+    EXPECT_TRUE(Shows(Tr("ServerError"), dialog));
+    EXPECT_FALSE(VisibleTexts(dialog).contains("3"));
 }
 
 } // namespace

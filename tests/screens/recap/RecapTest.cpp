@@ -77,11 +77,14 @@ TEST_F(RecapTest, ThePagesShowTheSeasonInTheCulturesFigures)
     }
 }
 
-// Mid-season, before a place or a week with points: a dash for each, and neither the podium nor the place's glow.
+// Mid-season, before a place or a week with points: a dash for each, and neither the podium nor the place's glow; the
+// last page, the one shared, names no place 0 either.
 TEST_F(RecapTest, WithoutAPlaceOrABestWeekPageFourShowsDashes)
 {
     LaunchSignedIn();
-    QQuickItem* four = Open({.SeasonInfo = "2026-27"})->property("viewRecapFour").value<QQuickItem*>();
+    PanelRecap* screen = Open({.SeasonInfo = "2026-27"});
+    QQuickItem* four = screen->property("viewRecapFour").value<QQuickItem*>();
+    EXPECT_EQ(TextIn(screen->property("viewRecapNine").value<QQuickItem*>(), "txtUserGeneralRank"), "–");
     Shot("recap-no-place");
     EXPECT_EQ(TextIn(four, "txtVsRank"), "–");
     EXPECT_EQ(TextIn(four, "txtVsTopWeeklyPointWeek"), "–");

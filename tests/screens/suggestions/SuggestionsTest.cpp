@@ -173,12 +173,15 @@ TEST_F(Suggestions, RanksStandByTheirClubsAndARefusedSwapKeepsTheFirstChoice)
     EXPECT_EQ(Squad().PlayerAt(0)->optaId, 1);
 }
 
+// Both in words under the general title, never with the refusal's bare code as the title.
 TEST_F(Suggestions, AnErrorOrAnEmptyAnswerIsReported)
 {
     server.Override<Opcodes::GetPlayerSuggestions>(DataPlayerSuggestionResponse{});
     for (int attempt = 0; attempt < 2; ++attempt) {
         Open();
-        EXPECT_TRUE(Shows(Tr("ServerError"), WaitFor<DialogOkay>()));
+        auto* dialog = WaitFor<DialogOkay>();
+        EXPECT_TRUE(Shows(Tr("ServerError"), dialog)) << attempt;
+        EXPECT_EQ(dialog->Title(), Tr("TXT_DIALOG_ERROR_TITLE")) << attempt;
         EXPECT_FALSE(Find<SuggestionDialog>());
         Tap(Tr("TXT_OK"));
         WaitUntilGone<DialogOkay>();

@@ -48,9 +48,11 @@ void InnerPanelUserTeamDetailBadges::AfterInitialize()
 
 Task<> InnerPanelUserTeamDetailBadges::OnBadges(std::optional<ReceiveDataBadge> badges, ErrorByte error)
 {
+    // A refusal's own text where the table has one for its number, else the general one: never the bare number.
     if (error) {
+        const QString key = QString::number(int(*error));
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                      Language::GetValue(QString::number(int(*error))));
+                      Language::GetValue(Language::HasKey(key) ? key : "ServerError"));
         co_return;
     }
     _registerAction.Cancel();

@@ -108,9 +108,10 @@ void ViewRecapNine::SetUserPoint(int points)
     txtUserPoint->SetText(Grouped(points));
 }
 
+// As on page four: before the player has a place, a dash rather than a place 0.
 void ViewRecapNine::SetGeneralRank(int rank)
 {
-    txtUserGeneralRank->SetText(Grouped(rank));
+    txtUserGeneralRank->SetText(rank > 0 ? Grouped(rank) : "–");
 }
 
 void ViewRecapNine::SetCaptainURL(const QString& url)
