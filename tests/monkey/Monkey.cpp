@@ -50,6 +50,8 @@ constexpr Seconds ComebackLimit = 90s;
 constexpr Seconds FaultsAftermath = 60s;
 /// How many dialogs the player closes on the way back: Home can queue a handful of popups at a sign-in.
 constexpr int WayOnTaps = 12;
+/// How long a way on must last to count: a dialog that comes back a moment after its OK leaves none.
+constexpr Seconds WayOnLasts = 3s;
 constexpr int CalmEvery = 500;
 /// How much likelier a control that the round has not tapped yet is to be tapped than one that it has.
 constexpr int UntriedWeight = 4;
@@ -124,12 +126,23 @@ const QSet<QString>& TextKeys()
     return keys;
 }
 
-/// Whether the item lies where a way on from a closed curtain or a spinner is offered: on a layer of dialogs, or on a
-/// surface of the system that covers the game, such as an advert that the player closes.
+/// Whether the item lies where a way on from a closed curtain or a spinner is offered: on a layer of dialogs or toasts,
+/// or on a surface of the system that covers the game, such as an advert that the player closes.
 bool IsWayOn(const QQuickItem* item)
 {
-    for (const Layer layer : {Layer::Dialogs, Layer::ImportantDialogs, Layer::Alerts, Layer::System})
+    for (const Layer layer : {Layer::Dialogs, Layer::ImportantDialogs, Layer::Toasts, Layer::Alerts, Layer::System})
         if (Stage::Instance()->LayerItem(layer)->isAncestorOf(item))
+            return true;
+    return false;
+}
+
+/// Whether an ancestor that clips its children hides this point of the canvas from the item: Qt takes no press there
+/// for anything within it.
+bool ClippedAway(const QQuickItem* item, QPointF point)
+{
+    const QQuickItem* canvas = Stage::Instance()->Canvas();
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+        if (above->clip() && !above->contains(above->mapFromItem(canvas, point)))
             return true;
     return false;
 }
@@ -175,11 +188,13 @@ void Monkey::Play(std::uint64_t seed, int actions)
     const bool unconfirmed = !guest && Chance(75);
     if (unconfirmed)
         server.State().accounts.WithId(_player->id)->emailVerified = false;
-    Note(Format("start on a phone in {0} as {1}, {2} actions", QLocale::languageToString(phoneLanguage),
+    if (Draws(seed))
+        DrawEvery(DrawingPeriod);
+    Note(Format("start on a phone in {0} as {1}, {2} actions{3}", QLocale::languageToString(phoneLanguage),
                 guest         ? "a guest"
                 : unconfirmed ? "the demo player, the address unconfirmed"
                               : "the demo player",
-                actions));
+                actions, Draws(seed) ? ", drawing" : ""));
     LaunchSignedIn(*_player);
     for (_done = 0; _done < actions; ++_done) {
         Act();
@@ -200,12 +215,18 @@ std::set<PanelTypes> Monkey::Registered() const
     return registered;
 }
 
+bool Monkey::Draws(std::uint64_t seed)
+{
+    // Drawn from the seed apart from the round's own choices, which it leaves as they were. A drawing round is slower.
+    return (seed * 0x9E3779B97F4A7C15ULL) >> 62 == 0;
+}
+
 QQuickItem* Monkey::TakerAt(QPointF point, const QList<QQuickItem*>& seen)
 {
     QQuickItem* canvas = Stage::Instance()->Canvas();
     for (QQuickItem* item : seen)
         if (item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton) &&
-            item->contains(item->mapFromItem(canvas, point)))
+            item->contains(item->mapFromItem(canvas, point)) && !ClippedAway(item, point))
             return item;
     return nullptr;
 }
@@ -670,10 +691,18 @@ void Monkey::ExpectToComeBack(const QString& when)
     // A button that only brings its dialog back, such as a confirmation with nothing typed, is not tapped again while
     // the dialog offers another: the player tries its other way out.
     std::set<QString> tried;
-    while (!IsPlaying() && !HasWayOn()) {
+    for (;;) {
+        // A way on counts only if it is still there a few seconds on, with nothing tapped.
+        if (IsPlaying() || HasWayOn()) {
+            Advance(WayOnLasts);
+            Check();
+            if (IsPlaying() || HasWayOn())
+                break;
+            Note("the way on has gone again");
+        }
         if (FrameLoop::Instance()->Time() >= until)
-            Report(Format("stuck at {0}: no way to play {1} s after the faults ended. On screen: {2}", when,
-                          ComebackLimit.count(), VisibleTexts().join(" | ")));
+            Report(Format("stuck at {0}: no way to play that lasts {1} s, {2} s after the faults ended. On screen: {3}",
+                          when, WayOnLasts.count(), ComebackLimit.count(), VisibleTexts().join(" | ")));
         QList<Target> ways = Reachable();
         ways.removeIf([](const Target& target) { return !IsWayOn(target.item); });
         auto way =
@@ -691,7 +720,6 @@ void Monkey::ExpectToComeBack(const QString& when)
         }
         Check();
     }
-    Check();
 }
 
 void Monkey::Report(const QString& finding)

@@ -34,6 +34,15 @@ public:
         QPointF point;
     };
 
+    /// Whether the round of this seed draws its frames, as one round in four does.
+    static bool Draws(std::uint64_t seed);
+    /// How often a round that draws serves the window's requests to draw, at most.
+    static constexpr Seconds DrawingPeriod = 50ms;
+
+    /// Ends the faults and expects the client to come back, by taps on its dialogs alone, to something a player can
+    /// tap that is still there a few seconds later; otherwise a finding.
+    void ExpectToComeBack(const QString& when);
+
     /// The frontmost item that would take a press at this point of the canvas, or null.
     static QQuickItem* TakerAt(QPointF point, const QList<QQuickItem*>& seen);
     /// The controls that a tap would reach now, and the holes of a tutorial's overlay, frontmost first.
@@ -70,7 +79,6 @@ private:
 
     void Note(const QString& action);
     void Check();
-    void ExpectToComeBack(const QString& when);
     [[noreturn]] void Report(const QString& finding);
 
     std::mt19937_64 _random;

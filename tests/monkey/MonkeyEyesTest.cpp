@@ -1,17 +1,39 @@
 #include "Monkey.h"
 
+#include "engine/controls/Button.h"
+
+#include <QQuickWindow>
+
 namespace kestrova {
 namespace {
 
 using MonkeyEyes = Monkey;
 
-QQuickItem* Cover(const QByteArray& qml)
+QQuickItem* Cover(const QByteArray& qml, Layer layer = Layer::Alerts)
 {
     static int count = 0;
     const QString name = Format("MonkeyCover{0}", ++count);
     Templates::Instance()->Add(name, "import QtQuick\nimport Kestrova.Engine\n" + qml);
-    return Templates::Instance()->Create(name, Stage::Instance()->LayerItem(Layer::Alerts));
+    return Templates::Instance()->Create(name, Stage::Instance()->LayerItem(layer));
 }
+
+/// Stands for a drawing that goes wrong, as a picture's or a plate's might: only a frame that is drawn meets it.
+class FaultyDrawing : public QQuickItem
+{
+public:
+    explicit FaultyDrawing(QQuickItem* parent) : QQuickItem(parent)
+    {
+        setFlag(ItemHasContents);
+        setSize({1, 1});
+    }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    {
+        ReportError(std::make_exception_ptr(Error("The drawing went wrong")));
+        return old;
+    }
+};
 
 TEST_F(MonkeyEyes, SeeNothingToTapUnderAnOverlayThatTakesEveryPress)
 {
@@ -41,6 +63,88 @@ TEST_F(MonkeyEyes, SeeTheScreenShutByADialogWhoseButtonAloneTakesTaps)
     dialog->setVisible(false);
     Frames(2);
     EXPECT_TRUE(ScreenTakesTaps());
+}
+
+TEST_F(MonkeyEyes, SeeNoButtonThatAClippingParentHides)
+{
+    LaunchSignedIn();
+    const auto reachable = [this](const char* qml) {
+        QQuickItem* cover =
+            Cover(QByteArray("Item { anchors.fill: parent; MouseArea { anchors.fill: parent } ") + qml + " }");
+        Frames(2);
+        const bool found = !Reachable().isEmpty();
+        delete cover;
+        return found;
+    };
+    EXPECT_FALSE(reachable("Item { clip: true; width: 10; height: 10; Button { x: 100; y: 300; width: 300; height: "
+                           "120 } }"))
+        << "clipped out of sight";
+    EXPECT_FALSE(reachable("Item { clip: true; width: 400; height: 400; Item { Button { x: 300; y: 300; width: 300; "
+                           "height: 120 } } }"))
+        << "its centre clipped by a parent's parent";
+    EXPECT_TRUE(reachable("Item { clip: true; width: 400; height: 400; Button { x: 100; y: 100; width: 200; height: "
+                          "120 } }"))
+        << "within the clipping parent";
+    EXPECT_TRUE(reachable("Item { width: 10; height: 10; Button { x: 100; y: 300; width: 300; height: 120 } }"))
+        << "beyond a parent that does not clip";
+    EXPECT_FALSE(reachable("Button { x: -400; y: 300; width: 300; height: 120 }")) << "beside the window";
+}
+
+TEST_F(MonkeyEyes, SeeTheScreenShutWhenOnlyAToastHasAButton)
+{
+    LaunchSignedIn();
+    Cover("Item { anchors.fill: parent; MouseArea { anchors.fill: parent } }", Layer::Dialogs);
+    Frames(2);
+    ASSERT_FALSE(ScreenTakesTaps());
+
+    Cover("Button { x: 100; y: 100; width: 300; height: 120; text: 'Show' }", Layer::Toasts);
+    Frames(2);
+    ASSERT_FALSE(Reachable().isEmpty()) << "the toast's button is there to tap";
+    EXPECT_FALSE(ScreenTakesTaps());
+}
+
+TEST_F(MonkeyEyes, SeeNoWayOnInADialogThatComesBackAfterItsOk)
+{
+    LaunchSignedIn();
+    const auto stuck = [&](std::optional<Seconds> comesBackAfter) {
+        const QPointer<QQuickItem> dialog =
+            Cover("Item { id: dialog; anchors.fill: parent; MouseArea { anchors.fill: "
+                  "parent } Button { anchors.centerIn: parent; width: 300; height: 120; "
+                  "text: 'OK'; onClicked: dialog.visible = false } }",
+                  Layer::Dialogs);
+        if (comesBackAfter)
+            QObject::connect(dialog->findChild<Button*>(), &Button::clicked, dialog, [dialog, comesBackAfter] {
+                FrameLoop::Instance()->AtTime(FrameLoop::Instance()->Time() + *comesBackAfter, [dialog] {
+                    if (dialog)
+                        dialog->setVisible(true);
+                });
+            });
+        Frames(2);
+        bool found = false;
+        try {
+            ExpectToComeBack("a probe");
+        } catch (const Error& finding) {
+            found = QString(finding.what()).contains("stuck at a probe");
+        }
+        delete dialog;
+        return found;
+    };
+    EXPECT_TRUE(stuck(1500ms));
+    EXPECT_FALSE(stuck(std::nullopt)) << "an OK that closes the dialog for good is the way on";
+}
+
+TEST_F(MonkeyEyes, MeetWhatOnlyDrawingReachesInOneRoundOfFour)
+{
+    int drawing = 0;
+    for (std::uint64_t seed = 60000; seed < 60400; ++seed)
+        drawing += Draws(seed);
+    EXPECT_NEAR(drawing, 100, 25);
+
+    std::uint64_t seed = 1;
+    while (!Draws(seed))
+        ++seed;
+    beforeStart = [] { new FaultyDrawing(Stage::Instance()->Window()->contentItem()); };
+    EXPECT_THAT([&] { Play(seed, 3); }, testing::ThrowsMessage<Error>(testing::HasSubstr("The drawing went wrong")));
 }
 
 TEST_F(MonkeyEyes, SeeAKeyShownAsItStands)

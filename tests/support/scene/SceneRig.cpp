@@ -56,21 +56,22 @@ ulong EventTime(Seconds elapsed)
     return last = base + now;
 }
 
-/// Notes the window's requests to draw instead of serving them.
+/// Notes the window's requests to draw, and serves them only if asked to.
 class DrawingFilter : public QObject
 {
 public:
-    DrawingFilter(QObject* parent, bool& asked) : QObject(parent), _asked(asked) {}
+    DrawingFilter(QObject* parent, bool& asked, bool serves) : QObject(parent), _asked(asked), _serves(serves) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         const bool isRequest = event->type() == QEvent::UpdateRequest;
         _asked |= isRequest;
-        return isRequest;
+        return isRequest && !_serves;
     }
 
 private:
     bool& _asked;
+    const bool _serves;
 };
 
 } // namespace
@@ -78,8 +79,19 @@ private:
 void PlayerRig::OpenWindow()
 {
     QQuickWindow* window = StageWindow();
-    window->installEventFilter(new DrawingFilter(window, _wantsFrame));
+    window->installEventFilter(new DrawingFilter(window, _wantsFrame, _drawEvery.has_value()));
     loop.Destroying.Subscribe(window, [window] { QQuickWindowPrivate::get(window)->polishItems(); });
+    if (_drawEvery) {
+        // Qt delivers a request by a real timer, which a stepped clock must not depend on: the end of a frame serves
+        // it, as a phone's screen would after the frame's work, through the window's own rendering.
+        _nextDrawing = {};
+        loop.Destroying.Subscribe(window, [this, window] {
+            if (clock.Elapsed() < _nextDrawing || !window->handle() || !window->handle()->hasPendingUpdateRequest())
+                return;
+            _nextDrawing = clock.Elapsed() + *_drawEvery;
+            window->handle()->deliverUpdateRequest();
+        });
+    }
     window->show();
     window->requestActivate();
     QCoreApplication::processEvents();

@@ -71,9 +71,14 @@ public:
     void Shot(const QString& name, Seconds settle = 600ms);
     /// Lets `span` pass, drawing whenever Qt asks to, and counts the frames.
     int FramesDrawnIn(Seconds span);
+    /// From the next window on, draws as a phone's screen does whenever the window asks to, at most once in `period`
+    /// of stepped time, so that what only drawing runs (the scene graph's nodes, the pictures taken from the pool)
+    /// runs too. Without it, drawing is left to Shot().
+    void DrawEvery(Seconds period) { _drawEvery = period; }
 
 protected:
-    /// Shows the stage's window. Drawing is left to Shot(), since it would only slow a test down; layout still runs.
+    /// Shows the stage's window. Drawing is left to Shot(), unless DrawEvery() asks for it, since it would only slow a
+    /// test down; layout still runs.
     void OpenWindow();
     /// Whether something is about to get out of the way, so that a tap had better wait for it.
     virtual bool IsBusy() const { return false; }
@@ -85,6 +90,8 @@ private:
 
     QPointF _finger;
     bool _wantsFrame = false;
+    std::optional<Seconds> _drawEvery;
+    Seconds _nextDrawing{};
 };
 
 /// A PlayerRig with the engine's services and an empty stage.
