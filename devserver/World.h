@@ -19,6 +19,13 @@ struct World
 
     // The address of a picture, by its path without ".svg"; see DrawPicture.
     QString Picture(const QString& path) const { return webAddress + "/pictures/" + path + ".svg"; }
+    // The same picture at an address of its own for each entry of a list, so that a client caches each apart.
+    QString Picture(const QString& path, int entry) const
+    {
+        return webAddress + "/pictures/many/" + QString::number(entry) + '/' + path + ".svg";
+    }
+    // How many entries a list of pictures holds that has `own` of its own.
+    static int Entries(int own, int longer) { return std::max(own, longer); }
     // Tells the person at the console what a real server would send by SMS or e-mail.
     void Print(const QString& line) const;
 
@@ -32,6 +39,11 @@ struct World
     // The special offers end one after another, an hour apart, the first at this moment (Unix seconds): a day and
     // more after the start, unless a control moves it.
     std::int64_t firstOfferEnd = 0;
+    // A control makes the lists of pictures this long, each entry with a picture address of its own: the editors'
+    // parts and the partner slides. 0 leaves them as they are.
+    int longEditorLists = 0;
+    int longPartnerList = 0;
+    static constexpr int MostListEntries = 100;
     // The open connections, for what one player's request tells others.
     std::function<std::vector<Connection*>()> connections = [] { return std::vector<Connection*>(); };
 };

@@ -85,6 +85,11 @@ Task<> MeasureOpens()
     const std::vector<Screen> screens = ScreensToOpen();
     // Repeated opens beyond the second (KESTROVA_AGAIN of them) report the median of their times.
     const int repeats = std::max(1, qEnvironmentVariableIntValue("KESTROVA_AGAIN"));
+    // Home, and each screen before it closes, stay so many seconds (KESTROVA_HOLD), so that what they load in that
+    // time is in a reading of the program's memory taken from outside.
+    const Seconds hold(qEnvironmentVariableIntValue("KESTROVA_HOLD"));
+    if (hold > 0s)
+        co_await Delay(hold);
     std::map<PanelTypes, std::vector<double>> again;
     for (int round = 0; round <= repeats; ++round) {
         for (const Screen& screen : screens) {
@@ -92,6 +97,8 @@ Task<> MeasureOpens()
             const double before = OpeningCpuMs();
             const QPointer<MyUI> panel = co_await Open(screen);
             const double took = OpeningCpuMs() - before;
+            if (hold > 0s)
+                co_await Delay(hold);
             if (round == 0)
                 Report("first:" + EnumName(screen.type).toUtf8(), took);
             else

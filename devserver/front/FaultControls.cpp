@@ -34,6 +34,7 @@ void FaultControls::RestoreAll()
 {
     Core().faults.RestoreAll();
     Core().web->RestoreAll();
+    Core().flood.reset();
 }
 
 void FaultControls::FailWeb(const QString& pathPrefix, int status)

@@ -25,7 +25,7 @@ public:
     void SetDelay(Opcodes opcode, std::chrono::milliseconds delay);
     void Restore(Opcodes opcode);
     void SetFraming(Framing framing);
-    // Also the web side's faults and the framing; the general delay stays.
+    // Also the web side's faults, the framing and a flood; the general delay stays.
     void RestoreAll();
 
     // Every web request whose path starts so gets this status, or this body.

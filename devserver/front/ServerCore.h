@@ -6,9 +6,11 @@
 #include "devserver/link/Faults.h"
 #include "devserver/link/Listener.h"
 
+#include <QDateTime>
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace kestrova::devserver {
 
@@ -45,6 +47,15 @@ struct ServerCore
     Listener listener;
     std::unique_ptr<WebServer> web;
     QObject calendar; // the owner of the waits for a deadline
+
+    // What PushControls::Flood sends over and over, and until when.
+    struct Flood
+    {
+        AnswerFrame frame;
+        QDateTime until;
+    };
+    std::optional<Flood> flood;
+    QObject flooding; // the owner of the flood's next round
 };
 
 } // namespace kestrova::devserver

@@ -62,13 +62,21 @@ void ListCarBrands(const Call<Opcodes::GetCarBrandList>& call)
 void ListPartnerships(const Call<Opcodes::GetPartnerships>& call)
 {
     const World& world = call.world;
-    call.Answer(DataPartnershipResult{std::vector<DataPartnership>{
+    const std::vector<DataPartnership> own{
         {world.Picture("icons/drop-sky"), world.Picture("billboards/partner-" + call.Say("tr", "en")),
          world.webAddress + "/pages/partner", 1, 5, 0},
         {world.Picture("icons/ball-lime"), world.Picture("billboards/squad-" + call.Say("tr", "en")), QString(), 2, 5,
          EnumNumber(PanelTypes::CreateTeam)},
         {world.Picture("icons/drop-gold"), world.Picture("billboards/fuel-" + call.Say("tr", "en")), QString(), 3, 6,
-         EnumNumber(PanelTypes::ViRivo)}}});
+         EnumNumber(PanelTypes::ViRivo)}};
+    std::vector<DataPartnership> slides = own;
+    for (int place = int(own.size()); place < World::Entries(int(own.size()), world.longPartnerList); ++place) {
+        DataPartnership slide = own[place % own.size()];
+        slide.BackgroundImageUrl = world.Picture("billboards/squad-" + call.Say("tr", "en"), place);
+        slide.Order = place + 1;
+        slides.push_back(slide);
+    }
+    call.Answer(DataPartnershipResult{slides});
 }
 
 } // namespace

@@ -84,6 +84,12 @@ bool Connection::IsOpen() const
     return _socket->state() == QAbstractSocket::ConnectedState;
 }
 
+bool Connection::IsBacklogged() const
+{
+    constexpr qint64 MaxBacklog = 64 * 1024;
+    return _socket->bytesToWrite() > MaxBacklog;
+}
+
 void Connection::Drop()
 {
     _socket->abort();

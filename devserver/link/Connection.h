@@ -32,6 +32,8 @@ public:
     void SendNow(const AnswerFrame& frame);
 
     bool IsOpen() const;
+    // Whether what was written has yet to leave for the most part, so that a flood waits.
+    bool IsBacklogged() const;
     void Drop();
 
     Account* account = nullptr;

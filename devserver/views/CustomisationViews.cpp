@@ -60,7 +60,17 @@ QString ColourOr(const QString& chosen, const char* starting)
 QString StadiumPicture(const World& world, int place, Offer::StadiumLayer layer)
 {
     static constexpr std::array Endings{"", "-stands", "-roof"};
-    return world.Picture(QString("stadiums/%1%2").arg(place).arg(Endings[static_cast<int>(layer)]));
+    const QString path =
+        QString("stadiums/%1%2").arg(place % Offer::StadiumCount).arg(Endings[static_cast<int>(layer)]);
+    return place < Offer::StadiumCount ? world.Picture(path) : world.Picture(path, place);
+}
+
+// A part of a list made long by a control repeats the parts, each at an address of its own.
+template <std::size_t Count>
+QString EmblemPicture(const World& world, const std::array<const char*, Count>& parts, int place)
+{
+    const QString path = QString("emblems/") + parts[place % Count];
+    return place < int(Count) ? world.Picture(path) : world.Picture(path, place);
 }
 
 std::optional<int> PlaceOf(const Guid& id, int count, const std::function<Guid(int)>& idOf)
@@ -113,14 +123,13 @@ DataEmblemListNew EmblemOffer(const World& world, const Account& account)
                             .Backgrounds = std::vector<DataEmblemList>(),
                             .IconColor = worn.IconColor,
                             .BackgroundColor = worn.BackgroundColor};
-    for (int place = 0; place < int(Offer::IconMotifs.size()); ++place) {
-        offer.Icons->push_back({Offer::IconId(place), EmblemType::Icon,
-                                world.Picture(QString("emblems/") + Offer::IconMotifs[place]),
+    for (int place = 0; place < World::Entries(int(Offer::IconMotifs.size()), world.longEditorLists); ++place) {
+        offer.Icons->push_back({Offer::IconId(place), EmblemType::Icon, EmblemPicture(world, Offer::IconMotifs, place),
                                 HasChosenEmblem(account) && place == IconOf(account)});
     }
-    for (int place = 0; place < int(Offer::BackgroundShapes.size()); ++place) {
+    for (int place = 0; place < World::Entries(int(Offer::BackgroundShapes.size()), world.longEditorLists); ++place) {
         offer.Backgrounds->push_back({Offer::BackgroundId(place), EmblemType::Background,
-                                      world.Picture(QString("emblems/") + Offer::BackgroundShapes[place]),
+                                      EmblemPicture(world, Offer::BackgroundShapes, place),
                                       HasChosenEmblem(account) && place == BackgroundOf(account)});
     }
     return offer;
@@ -134,7 +143,7 @@ DataStadiumLogoList StadiumOffer(const World& world, const Account& account)
         .Logos = none, .MaskOne = none, .MaskTwo = none, .ColorOne = worn.ColorOne, .ColorTwo = worn.ColorTwo};
     using Layer = Offer::StadiumLayer;
     const std::array lists{&*offer.Logos, &*offer.MaskOne, &*offer.MaskTwo};
-    for (int place = 0; place < Offer::StadiumCount; ++place) {
+    for (int place = 0; place < World::Entries(Offer::StadiumCount, world.longEditorLists); ++place) {
         for (const Layer layer : {Layer::Picture, Layer::MaskOne, Layer::MaskTwo}) {
             lists[static_cast<int>(layer)]->push_back({Offer::StadiumId(place, layer),
                                                        StadiumPicture(world, place, layer),

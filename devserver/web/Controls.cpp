@@ -1,6 +1,7 @@
 #include "devserver/web/Controls.h"
 
 #include "devserver/Time.h"
+#include "devserver/World.h"
 #include "devserver/front/FanLeagueControls.h"
 #include "devserver/front/StoreControls.h"
 #include "protocol/MessageJson.h"
@@ -63,6 +64,13 @@ void PushMessage(DevServer& server, const Parameters& in)
         throw std::runtime_error("nobody is connected, or this opcode needs 'hex' or 'error'");
 }
 
+// By default a frame that does not decode as any message: a byte that starts no MessagePack value.
+void Flood(DevServer& server, const Parameters& in)
+{
+    const AnswerFrame frame = in.Has("hex") ? in.Frame() : AnswerFrame{in.Opcode(), false, QByteArray("\xc1", 1)};
+    server.Flood(frame, std::chrono::seconds(in.Has("seconds") ? in.Number("seconds") : 60));
+}
+
 void DelayAnswers(DevServer& server, const Parameters& in)
 {
     const std::chrono::milliseconds delay(in.Number("ms"));
@@ -89,6 +97,19 @@ void AcceptAgain(DevServer& server, const Parameters&)
 }
 
 using In = const Parameters&;
+
+// The editors' lists and the partner slides, or those that `lists` names, so long, or as they are without `entries`.
+void LengthenLists(DevServer& server, In in)
+{
+    const int entries = in.Has("entries") ? std::clamp(in.Number("entries"), 0, World::MostListEntries) : 0;
+    const QString lists = in.Has("lists") ? in.String("lists") : "all";
+    if (lists != "all" && lists != "editors" && lists != "partners")
+        throw std::runtime_error("the parameter 'lists' is not all, editors or partners");
+    if (lists != "partners")
+        server.State().longEditorLists = entries;
+    if (lists != "editors")
+        server.State().longPartnerList = entries;
+}
 
 // A week that is ended by hand ends as at its deadline: the clients' countdowns run out a moment later.
 constexpr int WeekEndLead = 5;
@@ -118,6 +139,7 @@ void GiftJoker(DevServer& server, const Parameters& in)
 
 constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"push", PushMessage},
+    {"flood", Flood},
     {"announce", [](DevServer& server, In in) { server.Announce({in.Number("category")}); }},
     {"notice", [](DevServer& server, In in) { server.ForceNotice(in.Value<PopupType>("type")); }},
     {"fail", [](DevServer& server, In in) { server.Fail(in.Opcode(), in.Number("error"), in.HowOften()); }},
@@ -143,6 +165,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
                                               in.Has("club") ? std::optional(in.Number("club")) : std::nullopt);
      }},
     {"account", NewAccount},
+    {"long-lists", LengthenLists},
     {"tutorials",
      [](DevServer& server, In in) {
          const QStringList names =

@@ -110,6 +110,8 @@ WebAnswer ServeWebService(DevServer& server, const WebRequest& request, const QU
             return WebAnswer::Json("{}");
         return service == "purchase" ? ServePurchase(server, request.body) : WebAnswer::NotFound();
     }
+    if (service == "pictures" && request.path.section('/', 2, 2) == "many")
+        return ServePicture(request.path.section('/', 4));
     if (service == "pictures")
         return ServePicture(request.path.section('/', 2));
     if (request.path == "/EventImages/Quiz.png")

@@ -3,12 +3,15 @@
 #include "app/DesktopShell.h"
 #include "app/QtMessages.h"
 #include "core/FrameLoop.h"
+#include "core/OutsideWork.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace kestrova;
 
@@ -24,6 +27,18 @@ bool HasDisplay()
 {
     return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+int RunClient(const PlatformOptions& options)
+{
+    const SystemClock clock;
+    FrameLoop loop(clock);
+    Client client(options, DesktopShell::WindowSize());
+    client.Start();
+    // The window comes up with the curtain alone; the loop's first frame then builds the scene behind it.
+    const DesktopShell shell(options.dataFolder);
+    loop.Start();
+    return QGuiApplication::exec();
 }
 
 int Play(const PlatformOptions& options, int argc, char** argv)
@@ -46,14 +61,15 @@ int Play(const PlatformOptions& options, int argc, char** argv)
     if (DesktopShell::PassToRunningClient(options.dataFolder, options.launchLink))
         return Finish({0, "Kestrova is already running."});
 
-    const SystemClock clock;
-    FrameLoop loop(clock);
-    Client client(options, DesktopShell::WindowSize());
-    client.Start();
-    // The window comes up with the curtain alone; the loop's first frame then builds the scene behind it.
-    const DesktopShell shell(options.dataFolder);
-    loop.Start();
-    return QGuiApplication::exec();
+    const int status = RunClient(options);
+    // The client has saved what it keeps, and what it wrote last ends on the shared pool. A picture still decoding is
+    // not waited for, and then neither is the application's teardown, which the decode may still be using.
+    QThreadPool::globalInstance()->waitForDone();
+    if (StopCostlyWork()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace

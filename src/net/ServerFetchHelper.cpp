@@ -13,9 +13,8 @@ Task<AnswerFrame> ServerFetchHelper::Exchange(RequestFrame request, SendOptions 
         throw Error("Opcode {0} is too long to send: {1} bytes.", request.opcode, request.payload.size());
 
     const CompletionSource<AnswerFrame> answer;
-    const Subscription handler =
-        server.RegisterFrameHandler(request.opcode, this, HandlerForm::DataAndError,
-                                    [answer](const AnswerFrame& frame) { answer.SetResult(frame); });
+    const Subscription handler = server.RegisterFrameHandler(
+        request.opcode, this, HandlerForm::AnyFrame, [answer](const AnswerFrame& frame) { answer.SetResult(frame); });
     const Subscription drop = server.RequestsAbandoned.Subscribe(this, [answer] { answer.SetCancelled(); });
     const QScopeGuard unregister([&] {
         handler.Cancel();

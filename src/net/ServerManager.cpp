@@ -85,7 +85,11 @@ void ServerManager::SendFrame(const RequestFrame& frame, const SendOptions& opti
     if (!options.force && !_gate->Allows(frame.opcode)) {
         if (options.whenAllowed)
             return FrameLoop::Instance()->Post(this, [this, frame, options] { SendFrame(frame, options); });
-        return Log::Error("Opcode {0} is not allowed to send yet.", frame.opcode);
+        // What a stream of answers sets off can meet the gate as often, so the lines are throttled as those of
+        // unknown opcodes.
+        if (const std::optional<int> held = _refusedByTheGateLog[frame.opcode].Pass())
+            Log::Error("Opcode {0} is not allowed to send yet. ({1} more since the last line)", frame.opcode, *held);
+        return;
     }
     const std::optional<QByteArray> bytes = frame.ToBytes();
     if (!bytes)

@@ -31,12 +31,15 @@ struct SendOptions
     std::vector<Opcodes> extraOpcodes{};
 };
 
-/// What a handler takes: nothing, the data, or the data and the error.
+/// What a handler takes: nothing, the data, or the data and the error; or the frame as it came, also one that does not
+/// decode, for what matches each answer to its request and must let such a frame use its request up. A frame that does
+/// not decode reaches no other handler.
 enum class HandlerForm
 {
     Plain,
     Data,
-    DataAndError
+    DataAndError,
+    AnyFrame
 };
 
 template <Opcodes Opcode>
@@ -147,6 +150,8 @@ private:
                                       std::unique_ptr<SendGate> _gate;
                                       std::unique_ptr<ServerSocket> _socket;
                                       Log::Throttle _unnamedOpcodeLog;
+                                      // The send gate's refusals, each type on its own.
+                                      std::map<Opcodes, Log::Throttle> _refusedByTheGateLog;
                                       std::vector<Opcodes> _pendingOpcodes;
                                       // When each of them was asked for.
                                       std::vector<Seconds> _pendingSince;

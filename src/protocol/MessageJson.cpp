@@ -7,9 +7,9 @@
 namespace kestrova {
 namespace {
 
-// These requests are a bare one-time code.
-constexpr std::array CodeRequests{Opcodes::RemoveViRivo, Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber,
-                                  Opcodes::VerifyGsmOtp, Opcodes::VerifyEmailOtp};
+// These requests are a bare secret: a one-time code, or the address that a password reset goes to.
+constexpr std::array SecretRequests{Opcodes::RemoveViRivo, Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber,
+                                    Opcodes::VerifyGsmOtp, Opcodes::VerifyEmailOtp, Opcodes::ForgotPassword};
 
 // These answers are a bare session token.
 constexpr std::array TokenAnswers{
@@ -17,6 +17,7 @@ constexpr std::array TokenAnswers{
     Opcodes::RegisterWithApple,      Opcodes::VerifyPhoneNumber, Opcodes::LoginWithSmsotp,    Opcodes::LoginAsGuest};
 
 using Renderer = QString (*)(QByteArrayView payload, JsonStyle style);
+using Check = std::optional<QString> (*)(QByteArrayView payload);
 
 constexpr QStringView UndecodableMark = u" bytes: ";
 
@@ -51,20 +52,40 @@ QString Render<NotSent>(QByteArrayView payload, JsonStyle style)
     return RenderUnknown(payload, style);
 }
 
+template <typename T>
+std::optional<QString> Undecoded(QByteArrayView payload)
+{
+    try {
+        Decode<T>(payload);
+        return std::nullopt;
+    } catch (const DecodeError& error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+std::optional<QString> UnknownType(QByteArrayView)
+{
+    return QStringLiteral("no known type");
+}
+
 struct Renderers
 {
     Opcodes opcode{};
     Renderer request = RenderUnknown;
     Renderer answer = RenderUnknown;
     Renderer error = RenderUnknown;
+    Check answerCheck = UnknownType;
+    Check errorCheck = UnknownType;
 };
 
 template <Opcodes Opcode>
 constexpr Renderers RenderersOf{
     .opcode = Opcode,
-    .request = std::ranges::count(CodeRequests, Opcode) ? RenderSecret : Render<RequestOf<Opcode>>,
+    .request = std::ranges::count(SecretRequests, Opcode) ? RenderSecret : Render<RequestOf<Opcode>>,
     .answer = std::ranges::count(TokenAnswers, Opcode) ? RenderSecret : Render<AnswerOf<Opcode>>,
     .error = Render<ErrorOf<Opcode>>,
+    .answerCheck = Undecoded<AnswerOf<Opcode>>,
+    .errorCheck = Undecoded<ErrorOf<Opcode>>,
 };
 
 constexpr auto AllOpcodes = EnumValues<Opcodes>();
@@ -101,6 +122,12 @@ QString ErrorJson(Opcodes opcode, QByteArrayView payload)
 bool IsUndecodableJson(const QString& json)
 {
     return json.startsWith(u"\"<") && json.endsWith(u">\"") && json.contains(UndecodableMark);
+}
+
+std::optional<QString> WhyUndecodable(Opcodes opcode, bool hasError, QByteArrayView payload)
+{
+    const Renderers forms = RenderersFor(opcode);
+    return hasError ? forms.errorCheck(payload) : forms.answerCheck(payload);
 }
 
 } // namespace kestrova

@@ -12,5 +12,8 @@ QString AnswerJson(Opcodes opcode, QByteArrayView payload, JsonStyle style = Jso
 QString ErrorJson(Opcodes opcode, QByteArrayView payload);
 // Whether such JSON describes a payload that did not decode.
 bool IsUndecodableJson(const QString& json);
+// Why an answer's payload, or its error's where it carries one, does not decode as that of its opcode; nothing when
+// it does.
+std::optional<QString> WhyUndecodable(Opcodes opcode, bool hasError, QByteArrayView payload);
 
 } // namespace kestrova

@@ -5,8 +5,8 @@
 
 namespace kestrova {
 
-/// Loads the pictures of the stadium and emblem editors at the start of a session, so that the editors show them at
-/// once. Every such list, whoever asked for it, also tells whether the user has made a choice from it.
+/// Loads the pictures of the stadium and emblem editors at the start of a session, so that the editors find them on
+/// the disk. Every such list, whoever asked for it, also tells whether the user has made a choice from it.
 class CachePriorityImages : public Service<CachePriorityImages>
 {
 public:

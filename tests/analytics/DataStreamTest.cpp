@@ -121,7 +121,8 @@ TEST_F(DataStreamTest, TheSessionEventWaitsForTheInstallationIdAndNamesThePush)
     Advance(2s);
     ASSERT_EQ(Records().size(), 1u);
     Json session = Records()[0]["event_data"];
-    EXPECT_EQ(session["client_ip"], "203.0.113.7");
+    // The journal masks the address as the log does; it is there.
+    EXPECT_EQ(session["client_ip"], "***");
     EXPECT_EQ(session["notification_id"], "push-7");
     EXPECT_EQ(session["os_version"], "13");
     EXPECT_EQ(session["identifications"]["mediation_id"][0]["id"], "install-1");

@@ -7,6 +7,7 @@
 #include "screens/leagues/join/InnerPanelPasswordJoinLeague.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "screens/onboarding/email/PanelEmailSignIn.h"
+#include "screens/onboarding/email/PanelForgotPassword.h"
 #include "screens/onboarding/entry/PanelOnset.h"
 #include "screens/onboarding/phone/PanelGsmSignIn.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
@@ -17,9 +18,12 @@
 #include "screens/profile/PanelProfile.h"
 #include "screens/profile/account/PanelAccountInfo.h"
 #include "support/journey/Journey.h"
+#include "ui/dialogs/Dialog.h"
 #include "ui/panels/navigation/PanelService.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace kestrova {
 namespace {
@@ -33,7 +37,11 @@ constexpr auto Plate = "34KMN123";
 constexpr auto FirstName = "Nevzat";
 constexpr auto LastName = "Karaosmanoğlu";
 constexpr auto Phone = "5327418529";
+constexpr auto Street = "Bağdat Caddesi No 214";
 const DateTime BirthDate = DateTime::FromUtc(1987, 11, 23);
+// Where the player connects from: kept in the preferences, for the sign-ins to send, but never logged.
+constexpr auto PublicAddress = "198.51.100.23";
+constexpr auto City = "Kestelköy";
 
 class Secrets : public Journey
 {
@@ -58,10 +66,11 @@ public:
     QString Token() const { return LocalPrefs::GetString("Token"); }
 
     /// Each place, file or log, in which a secret stands as a text: bare, in JSON, or as a packed or stored string.
-    QStringList Leaks(const QStringList& secrets) const
+    /// Those `inTheLog` are looked for in the log only.
+    QStringList Leaks(const QStringList& secrets, const QStringList& inTheLog) const
     {
         QStringList leaks;
-        const auto check = [&](const QString& where, const QByteArray& content) {
+        const auto check = [&](const QString& where, const QByteArray& content, const QStringList& secrets) {
             for (const QString& secret : secrets) {
                 const QByteArray text = secret.toUtf8();
                 // A short code is looked for only where it stands as a whole value, not amid other digits.
@@ -77,9 +86,9 @@ public:
              file.hasNext();) {
             QFile read(file.next());
             if (read.open(QIODevice::ReadOnly))
-                check(file.filePath(), read.readAll());
+                check(file.filePath(), read.readAll(), secrets);
         }
-        check("the log", log.join('\n').toUtf8());
+        check("the log", log.join('\n').toUtf8(), secrets + inTheLog);
         return leaks;
     }
 
@@ -91,8 +100,15 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     server.NewEmailPlayer(Address, Password, true);
     devserver::Account& account = *server.State().accounts.WithEmail(Address);
     account.phone = Phone;
-    account.profile = Encode(ReceiveSendDataSetAccountInfo{
-        .firstName = QString(FirstName), .lastName = QString::fromUtf8(LastName), .birthDate = BirthDate});
+    account.profile = Encode(ReceiveSendDataSetAccountInfo{.firstName = QString(FirstName),
+                                                           .lastName = QString::fromUtf8(LastName),
+                                                           .birthDate = BirthDate,
+                                                           .addressDetails = QString::fromUtf8(Street)});
+    server.OverrideWeb(
+        "/geo/json",
+        QJsonDocument(QJsonObject{{"ip", PublicAddress}, {"country", "TR"}, {"city", QString::fromUtf8(City)}})
+            .toJson());
+    server.OverrideWeb("/ip", QJsonDocument(QJsonObject{{"ip", PublicAddress}}).toJson());
     devserver::Player demo = server.DemoPlayer();
     server.State().leagues.Create(QString::fromUtf8("Cuma Halısaha"), "Sadece davetliler", LeaguePassword, false,
                                   demo.id);
@@ -119,8 +135,16 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     WaitFor<PanelOnset>(30s);
     Settle();
 
-    // Signs in with an address and a password.
+    // Asks for a password reset, and signs in with an address and a password.
     Reach<PanelEmailSignIn>("btnEMail");
+    Reach<PanelForgotPassword>("btnForgotPassword");
+    Fill("iFeMail", Address);
+    TapField("btnContinueToSendingMail");
+    const QPointer<Dialog> reset = WaitFor<Dialog>();
+    Tap(Field("btnOk", reset));
+    Expect([&] { return !reset; }, "the dialog to close");
+    ASSERT_EQ(server.Count(Opcodes::ForgotPassword), 1);
+    Reach<PanelEmailSignIn>("btnBack");
     Fill("iFeMail", Address);
     Fill("iFPassword", Password);
     TapField("btnSignIn");
@@ -133,6 +157,7 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     WaitFor<PanelAccountInfo>();
     Settle();
     ASSERT_EQ(TextOf("iFName"), FirstName);
+    ASSERT_EQ(TextOf("iFAddress"), QString::fromUtf8(Street));
     PanelService::OpenPanel(PanelTypes::Home);
     Settle();
 
@@ -171,18 +196,27 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     earned->BtnOkClicked.Raise(earned);
     Settle();
     ASSERT_FALSE(server.Requests<Opcodes::RegisterViRivoNew>().empty());
+    const QString cardNumber = server.State().accounts.WithEmail(Address)->fuelCardNumber;
+    ASSERT_FALSE(cardNumber.isEmpty());
     // The next session's initial data carries the linked plate.
     Restart();
 
     Quit();
-    const QStringList secrets = QStringList{phoneToken,  mailToken,
-                                            Password,    LeaguePassword,
-                                            Plate,       Address,
-                                            FirstName,   QString::fromUtf8(LastName),
-                                            Phone,       server.Settings().demoPhone,
-                                            "1987-11-23"} +
+    const QStringList secrets = QStringList{phoneToken,
+                                            mailToken,
+                                            Password,
+                                            LeaguePassword,
+                                            Plate,
+                                            Address,
+                                            FirstName,
+                                            QString::fromUtf8(LastName),
+                                            Phone,
+                                            server.Settings().demoPhone,
+                                            "1987-11-23",
+                                            cardNumber,
+                                            QString::fromUtf8(Street)} +
                                 codes;
-    EXPECT_EQ(Leaks(secrets), QStringList());
+    EXPECT_EQ(Leaks(secrets, {PublicAddress, QString::fromUtf8(City)}), QStringList());
     // The stored token still opens the next session.
     Relaunch();
     WaitUntilSignedIn();

@@ -1,7 +1,14 @@
 #include "core/OutsideWork.h"
+#include "core/TaskState.h"
+#include "core/WorkThreads.h"
 #include "support/base/CoreRig.h"
 
+#include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QThread>
+#include <QThreadPool>
+
+#include <future>
 #include <stdexcept>
 
 namespace kestrova {
@@ -193,6 +200,65 @@ TEST_F(TaskTest, WorkOffThreadComesBackWithItsValueOrItsError)
 {
     EXPECT_EQ(Await(RunOffThread([] { return 42; }), 100ms), 42);
     EXPECT_THROW(Await(RunOffThread([] { throw std::out_of_range("off thread"); })), std::out_of_range);
+}
+
+/// Runs frames in real time, the clock standing still, until `condition` holds; false if it does not within 10 s.
+bool SpinUntil(FrameLoop& loop, const std::function<bool()>& condition)
+{
+    for (const QDeadlineTimer deadline(10s); !condition() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents();
+        loop.RunFrame();
+    }
+    return condition();
+}
+
+TEST_F(TaskTest, CostlyWorkHoldsUpNeitherTheSharedPoolNorWhatComesAfterIt)
+{
+    std::promise<void> gate;
+    const std::shared_future<void> open = gate.get_future().share();
+    const auto begun = std::make_shared<std::atomic<int>>(0);
+    // As many as the shared pool has threads: on it, they would leave none for the files.
+    std::vector<Task<int>> costly;
+    for (int index = 0; index < QThreadPool::globalInstance()->maxThreadCount(); ++index) {
+        costly.push_back(RunCostlyOffThread([open, begun] {
+            ++*begun;
+            open.wait();
+            return 1;
+        }));
+    }
+    const Task<int> shared = RunOffThread([] { return 2; });
+    EXPECT_TRUE(SpinUntil(loop, [&] { return shared.IsDone(); }));
+    EXPECT_LE(*begun, 2);
+
+    // Their awaiters are unwound, as when the client ends: what has not begun never does.
+    UnwindTasks(nullptr);
+    gate.set_value();
+    const Task<int> after = RunCostlyOffThread([] { return 3; });
+    EXPECT_TRUE(SpinUntil(loop, [&] { return after.IsDone(); }));
+    EXPECT_EQ(after.Result(), 3);
+    EXPECT_LE(*begun, 2);
+}
+
+TEST_F(TaskTest, StoppingWorkThreadsWaitsForNone)
+{
+    std::promise<void> gate;
+    const std::shared_future<void> open = gate.get_future().share();
+    const auto ran = std::make_shared<std::atomic<int>>(0);
+    const auto ended = std::make_shared<std::atomic<bool>>(false);
+    auto threads = std::make_unique<WorkThreads>(1);
+    threads->Start([open, ran, ended] {
+        ++*ran;
+        open.wait();
+        *ended = true;
+    });
+    threads->Start([ran] { ++*ran; });
+    EXPECT_TRUE(SpinUntil(loop, [&] { return *ran == 1; }));
+    EXPECT_TRUE(threads->Stop()) << "one still runs";
+    threads.reset();
+    gate.set_value();
+    EXPECT_TRUE(SpinUntil(loop, [&] { return bool(*ended); }));
+    QThread::msleep(50);
+    EXPECT_EQ(*ran, 1) << "what waited was dropped";
 }
 
 TEST_F(TaskTest, FrameRunsItsPhasesInOrder)

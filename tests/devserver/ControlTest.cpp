@@ -96,6 +96,28 @@ TEST_F(ControlTest, SplitAndJoinedFramesArriveWholeAndInOrder)
     EXPECT_EQ(Ask<Opcodes::RemotePrefs>(), "kept");
 }
 
+TEST_F(ControlTest, AFloodPushesItsFrameOverAndOverUntilItsTimeIsUpOrItIsRestored)
+{
+    // How many arrive, up to `most`; fewer once the flood has ended and what it sent has been read.
+    const auto count = [this](int most) {
+        int arrived = 0;
+        while (arrived < most && Next(Opcodes::GetInitialData))
+            ++arrived;
+        return arrived;
+    };
+    EXPECT_EQ(Http("POST", "/control/flood?opcode=GetInitialData&seconds=2").first, 200);
+    EXPECT_EQ(Next(Opcodes::GetInitialData)->payload, "\xc1");
+    EXPECT_EQ(count(5000), 5000);
+    Step(3s);
+    EXPECT_LT(count(10'000'000), 10'000'000);
+
+    Http("POST", "/control/flood?opcode=20&hex=93c0c0c0");
+    EXPECT_EQ(Next(Opcodes::GetInitialData)->payload, QByteArray::fromHex("93c0c0c0"));
+    EXPECT_EQ(count(5000), 5000);
+    Http("POST", "/control/restore");
+    EXPECT_LT(count(10'000'000), 10'000'000);
+}
+
 TEST_F(ControlTest, APersonDropsAndRefusesConnectionsOverHttp)
 {
     Send<Opcodes::ServerTime>(); // its answer is still under way when the connection goes

@@ -1,9 +1,11 @@
 // Lays arbitrary bytes into the data folder as one of the files that the client reads back (the preferences, the
 // earlier preferences, the key, the cache or the pictures' index), starts the services that read it, writes through
 // them and starts again. Whatever the file held, nothing crashes, and what was written after it is read back. The
-// first byte picks the file.
+// first byte picks the file; one past the last makes them a picture that a download left on disk, which must read
+// back bounded and without its text.
 
 #include "FuzzRig.h"
+#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/PictureStore.h"
 #include "foundation/storage/CacheService.h"
 #include "foundation/storage/LocalPrefs.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 
 using namespace kestrova;
@@ -20,6 +23,7 @@ using namespace kestrova;
 namespace {
 
 constexpr std::array Names{"mycustomprefs.json", "prefs.ini", "preferences.key", "cache.json", "CacheData"};
+constexpr std::uint8_t KeptPicture = Names.size();
 
 void Start(FuzzRig& rig)
 {
@@ -65,13 +69,34 @@ void TryFile(const char* name, const QByteArray& content)
     Insist(!rig.Await(store.Read(key, 0)).isNull());
 }
 
+void TryPicture(const QByteArray& content)
+{
+    FuzzRig rig;
+    const PictureKey key("https://pictures.example/crest.png");
+    Start(rig);
+    {
+        PictureStore store;
+        rig.Await(store.Write(key, content, Days(30)));
+    }
+
+    Start(rig);
+    PictureStore store;
+    const QImage picture = rig.Await(store.Read(key, 0));
+    const int longer = std::max(picture.width(), picture.height());
+    Insist(picture.isNull() || (longer <= picture_limits::LongestSide && picture.textKeys().isEmpty()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     StartApplicationOnce();
-    if (size == 0 || data[0] >= Names.size())
+    if (size == 0 || data[0] > KeptPicture)
         return 0;
-    TryFile(Names[data[0]], QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
+    const QByteArray content(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    if (data[0] == KeptPicture)
+        TryPicture(content);
+    else
+        TryFile(Names[data[0]], content);
     return 0;
 }

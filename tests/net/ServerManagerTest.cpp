@@ -31,8 +31,11 @@ TEST_F(Connection, BeginsWithTheEmptyMessageAndDropsWhatWasSentBefore)
     EXPECT_EQ(Sent(), "03 00 10 00 05 03 00 4e 00 c0");
 }
 
-TEST_F(Connection, DispatchesEachFrameOnceHoweverItArrives)
+TEST_F(Connection, DispatchesEachFrameOnceHoweverItArrivesAndOneThatDoesNotDecodeToNoHandler)
 {
+    // First, as a handler that takes no data can be, which the frame must not reach either.
+    int plain = 0;
+    server->RegisterHandler<Opcodes::ServerTime>(&owner, [&] { ++plain; });
     CollectTimes(&owner);
     Connect();
     for (const char byte : Frame<Opcodes::ServerTime>(1'700'000'000))
@@ -42,6 +45,7 @@ TEST_F(Connection, DispatchesEachFrameOnceHoweverItArrives)
     Write(Frame<Opcodes::ServerTime>(2) + unknownOpcode + undecodable + Frame<Opcodes::ServerTime>(3));
 
     EXPECT_THAT(times, ElementsAre(1'700'000'000, 2, 3));
+    EXPECT_EQ(plain, 3);
     EXPECT_EQ(Logged("Opcode Yok!"), 1);
     EXPECT_EQ(Logged("did not decode"), 1);
 }
@@ -70,7 +74,7 @@ TEST_F(Connection, AFloodOfTinyFramesIsTakenInSharesPerFrameAndLosesNone)
     Expect([this] { return times.size() == Count; }, "what arrived before the end");
 }
 
-TEST_F(Connection, UnnamedOpcodesAreLoggedOnceInAWhileAndASendWithoutAConnectionAsDropped)
+TEST_F(Connection, WhatAPeerCanMakeComeWithoutEndIsLoggedOnceInAWhileAndASendWithoutAConnectionAsDropped)
 {
     server->Send<Opcodes::GetTeams>();
     EXPECT_EQ(Logged("dropped: there is no connection"), 1);
@@ -94,6 +98,15 @@ TEST_F(Connection, UnnamedOpcodesAreLoggedOnceInAWhileAndASendWithoutAConnection
     EXPECT_TRUE(times.empty());
     EXPECT_EQ(Logged("did not decode"), 1);
     EXPECT_LE(int(log.size()) - linesBefore, 3);
+
+    // As are the send gate's refusals of what such frames make the client ask for, each type on its own.
+    for (int i = 0; i < 1000; ++i) {
+        server->Send<Opcodes::GetStadiumData>({.showLoading = false});
+        server->Send<Opcodes::GetArmaData>({.showLoading = false});
+    }
+    EXPECT_EQ(Sent(), "03 00 0b 01 c0 03 00 09 01 c0");
+    EXPECT_EQ(Logged("Opcode GetStadiumData is not allowed to send yet."), 1);
+    EXPECT_EQ(Logged("Opcode GetArmaData is not allowed to send yet."), 1);
 }
 
 TEST_F(Connection, GivesEachFormOfHandlerItsShareOfAnError)
@@ -170,13 +183,14 @@ TEST_F(Connection, TheGateKeepsMessagesOfOneTypeTenMillisecondsApart)
 
     EXPECT_EQ(Sent(), "03 00 10 00 01 03 00 10 00 03 03 00 10 00 04");
     EXPECT_EQ(server->PendingOpcodes().size(), 3U);
-    EXPECT_EQ(Logged("Opcode GetWeekList is not allowed to send yet."), 2);
+    // The second refusal comes within the line's interval.
+    EXPECT_EQ(Logged("Opcode GetWeekList is not allowed to send yet. (0 more since the last line)"), 1);
 
     // Two that may wait, asked for together, both go: the second once the gate opens, a frame later.
     server->Send<Opcodes::GetWeekList>(6, {.whenAllowed = true});
     server->Send<Opcodes::GetWeekList>(7, {.whenAllowed = true});
     EXPECT_EQ(Sent(), "03 00 10 00 06 03 00 10 00 07");
-    EXPECT_EQ(Logged("Opcode GetWeekList is not allowed to send yet."), 2);
+    EXPECT_EQ(Logged("Opcode GetWeekList is not allowed to send yet."), 1);
 }
 
 TEST_F(Connection, AMessageThatJoinsGoesOnlyWhenTheSameOneIsNotAwaitingItsAnswer)

@@ -1,6 +1,7 @@
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "net/ServerManager.h"
+#include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/SignInRecords.h"
 #include "session/GameManager.h"
 #include "session/SceneService.h"
@@ -9,6 +10,7 @@
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/loading/PanelLoading.h"
+#include "user/UserManager.h"
 #include "user/state/SessionWeek.h"
 #include "user/state/UserIdentity.h"
 
@@ -57,6 +59,27 @@ TEST_F(Boot, AStoredTokenSignsInAndTheInitialDataIsFannedOut)
     for (const auto& request : server.WebRequests("/push/hardal"))
         collected += request.body.toStdString();
     EXPECT_THAT(collected, AllOf(HasSubstr("AppOpen"), HasSubstr("_login"), HasSubstr("af_registration_method")));
+}
+
+TEST_F(Boot, AnInitialDataThatCannotBeReadActsOnNothingHoweverOftenItComes)
+{
+    LaunchSignedIn();
+    const auto asked = [this] {
+        return server.Count(Opcodes::RemotePrefs) + server.Count(Opcodes::GetStadiumData) +
+               server.Count(Opcodes::GetArmaData);
+    };
+    const int askedBefore = asked();
+    const QByteArray cut = Encode(ReceiveDataInitial{}).chopped(1);
+    for (int i = 0; i < 200; ++i)
+        for (const QByteArray& payload : {QByteArray("\xc1", 1), cut})
+            server.Push(AnswerFrame{Opcodes::GetInitialData, false, payload});
+    Settle();
+
+    EXPECT_EQ(asked(), askedBefore);
+    EXPECT_EQ(Logged("not allowed to send yet"), 0);
+    EXPECT_EQ(Logged("An answer of GetInitialData did not decode"), 1);
+    EXPECT_TRUE(ServerManager::Instance()->ConnectionState());
+    EXPECT_TRUE(UserManager::Instance()->IsInitialized());
 }
 
 TEST_F(Boot, ThePlayerSignsInWithEveryWebServiceDown)

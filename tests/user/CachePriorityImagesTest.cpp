@@ -1,3 +1,5 @@
+#include "devserver/World.h"
+#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/SpriteCache.h"
 #include "support/online/OnlineRig.h"
 #include "user/UserServices.h"
@@ -18,11 +20,28 @@ TEST_F(CachePriorityImagesTest, ASessionPreloadsTheEditorsPicturesAndNotesWhatIs
     Advance(1s);
     EXPECT_TRUE(TutorialFlags::Instance()->TutorialStadiumSetted());
     EXPECT_FALSE(TutorialFlags::Instance()->TutorialArmaSetted());
-    EXPECT_FALSE(SpriteCache::Instance()->Load(mask).Result().isNull());
+    // The files are on the disk, and only a small decode of each in memory: an editor decodes at its own size.
+    const Task<QImage> preloaded = SpriteCache::Instance()->Load(mask, {}, {}, true, ShownSide(1));
+    ASSERT_TRUE(preloaded.IsDone());
+    EXPECT_LE(preloaded.Result().width(), ShownSide(1));
+    EXPECT_FALSE(Await(SpriteCache::Instance()->Load(mask, {}, {}, true, 256)).isNull());
+    EXPECT_EQ(server.WebRequests("/pictures/crests/1.svg").size(), 1u);
 
     server.PushError(Opcodes::GetStadiumData, 0);
     Advance(100ms);
     EXPECT_TRUE(TutorialFlags::Instance()->TutorialStadiumSetted());
+}
+
+// A list of a hundred parts brings only those that its editor's strip shows as it opens.
+TEST_F(CachePriorityImagesTest, ALongListPreloadsOnlyThePartsAroundTheChosenOne)
+{
+    AddUserServices(services);
+    server.State().longEditorLists = 100;
+    SignIn();
+    Advance(1s);
+    const std::size_t lists = 5;
+    const std::size_t inSight = 7;
+    EXPECT_LE(server.WebRequests("/pictures/").size(), lists * inSight);
 }
 
 } // namespace kestrova

@@ -1,7 +1,6 @@
 #include "foundation/reference/EnvironmentBuilder.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "support/online/UserRig.h"
-#include "user/details/LevelJourneyData.h"
 #include "user/details/ProfileColorList.h"
 #include "user/state/LegendStatus.h"
 #include "user/state/SessionWeek.h"
@@ -202,21 +201,6 @@ TEST_F(UserManagerTest, AnswersChangeTheStateUnlessTheyAreErrors)
     EXPECT_EQ(UserProfile::Instance()->AccountDetails().Username(), "Yeni Ad");
     EXPECT_TRUE(UserProfile::Instance()->AccountDetails().IsUsernameChanged());
     EXPECT_EQ(UserJokers::Instance()->DataJokerUsages()->PaidCount, 7);
-}
-
-TEST_F(UserManagerTest, TheLevelJourneyCompletesThoughAPictureIsMissing)
-{
-    SignIn();
-    const LevelJourneyData journey(
-        {.LevelProgressBarScoreDatas = {{{.Score = 100, .RewardUrl = server.WebAddress() + "/nothing.png"},
-                                         {.Score = 300, .RewardUrl = initialData.EmblemInfo->Icon},
-                                         {.Score = 250}}},
-         .TotalPoint = 250});
-    ASSERT_TRUE(RunUntil([&] { return journey.IsReady(); }));
-    EXPECT_EQ(journey.CurrentLevelIndex(), 1);
-    ASSERT_EQ(journey.Entities().size(), 3u);
-    EXPECT_TRUE(journey.Entities()[0].RewardImage.isNull());
-    EXPECT_FALSE(journey.Entities()[1].RewardImage.isNull());
 }
 
 TEST(ProfileColorListTest, FindsOnlyTheIdsOfThePalette)

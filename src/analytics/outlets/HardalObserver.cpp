@@ -9,6 +9,7 @@
 #include "foundation/time/TimerCheck.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
+#include "protocol/Masking.h"
 
 namespace kestrova {
 
@@ -54,9 +55,10 @@ void HardalObserver::SendEvent(const QString& eventName, const TextTable& table)
 Task<> HardalObserver::SendEventAsync(QString eventName, TextTable table, bool isIdentification)
 {
     try {
-        const std::string json = CollectorDocument(eventName, table, isIdentification).dump(2);
+        const Json document = CollectorDocument(eventName, table, isIdentification);
+        const std::string json = document.dump(2);
         const QString url = BuildSettings::Instance()->collectorUrl;
-        Log::Info("Sending JSON to {0}:\n{1}", url, json);
+        Log::Info("Sending JSON to {0}:\n{1}", url, Masking::Masked(document).dump(2));
         Log::Info("Sending request to {0} with {1} bytes", url, json.size());
         co_await CalvrethHttpClient::PostJson(url, QByteArray::fromStdString(json));
         Log::Warning("!!!_{0}{1}", eventName, Tag);

@@ -2,6 +2,7 @@
 
 #include "analytics/JsonObject.h"
 #include "core/Guid.h"
+#include "protocol/Masking.h"
 
 namespace kestrova {
 
@@ -40,7 +41,8 @@ void KinesisEvents::SendEvent(const QString& eventName, const Json& eventData)
     if (_validator.ValidateEvent(eventName, record))
         _records.append(QByteArray::fromStdString(record.dump(2)));
     else
-        Log::Error("[KinesisEvents] validation failed for {0}\nEvent Data: {1}", eventName, record.dump());
+        Log::Error("[KinesisEvents] validation failed for {0}\nEvent Data: {1}", eventName,
+                   Masking::Masked(record).dump());
 }
 
 void KinesisEvents::Tick()

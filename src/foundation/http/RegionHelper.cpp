@@ -5,6 +5,7 @@
 #include "foundation/http/Util.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "platform/BuildSettings.h"
+#include "protocol/Masking.h"
 
 namespace kestrova::RegionHelper {
 
@@ -22,13 +23,20 @@ struct Fact
     const char* nameWhenCached;
     const char* nameWhenFound;
     const char* question;
+    // The address and the city tell where the player is, so the log masks them once they are known.
+    bool isPersonal;
 
     QString Stored() const { return LocalPrefs::GetString(key, placeholder); }
+    QString Logged(const QString& stored) const
+    {
+        return isPersonal && stored != placeholder ? Masking::Mask.toString() : stored;
+    }
 };
 
-constexpr Fact Ip{"ip", PlayerPrefConstants::IP_CACHE, UNKNOWN_IP, "IP", "IP", "GetIp"};
-constexpr Fact Region{"country", PlayerPrefConstants::REGION_CACHE, UNKNOWN_REGION, "Region", "Region", "GetRegion"};
-constexpr Fact City{"city", PlayerPrefConstants::CITY_CACHE, UNKNOWN_CITY, "City", "CITY", "GetCity"};
+constexpr Fact Ip{"ip", PlayerPrefConstants::IP_CACHE, UNKNOWN_IP, "IP", "IP", "GetIp", true};
+constexpr Fact Region{"country", PlayerPrefConstants::REGION_CACHE, UNKNOWN_REGION, "Region", "Region", "GetRegion",
+                      false};
+constexpr Fact City{"city", PlayerPrefConstants::CITY_CACHE, UNKNOWN_CITY, "City", "CITY", "GetCity", true};
 
 void Store(const QJsonObject& answer)
 {
@@ -57,7 +65,7 @@ Task<QString> Ask(Fact fact, CancellationToken token)
 {
     try {
         co_await WithCancellation(WithTimeout(LookUp(), RequestTimeout), token);
-        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.Stored());
+        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.Logged(fact.Stored()));
     } catch (const TimeoutError&) {
         Log::Error("[RegionHelper]  {0} request timeout!", fact.question);
     }
@@ -69,7 +77,7 @@ Task<QString> StoredOrAsk(const Fact& fact, CancellationToken token)
     const QString stored = fact.Stored();
     if (stored == fact.placeholder)
         return Ask(fact, std::move(token));
-    Log::Info("[RegionHelper] {0} from cache: {1}", fact.nameWhenCached, stored);
+    Log::Info("[RegionHelper] {0} from cache: {1}", fact.nameWhenCached, fact.Logged(stored));
     return Completed(stored);
 }
 

@@ -1,10 +1,11 @@
 #include "foundation/pictures/PictureDecoder.h"
 
+#include "foundation/pictures/PictureStructure.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <bit>
 
 namespace kestrova {
@@ -20,49 +21,34 @@ constexpr int SmallestDrawing = 256;
 // The least side that a picture is decoded at for where it is shown.
 constexpr int SmallestShownSide = 64;
 
-/// `natural` shrunk, keeping its shape, until it is within the longest side and the most pixels, and its shorter
-/// side within `shownSide`.
-QSize Bounded(QSize natural, int shownSide)
+/// `natural` shrunk, keeping its shape, until it is within the longest side and `mostPixels`, and its shorter side
+/// within `shownSide`.
+QSize Bounded(QSize natural, int shownSide, double mostPixels = MostPixels)
 {
     QSize size = natural.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio).boundedTo(natural);
-    if (const double pixels = double(size.width()) * size.height(); pixels > MostPixels)
-        size = (QSizeF(size) * std::sqrt(MostPixels / pixels)).toSize();
+    if (const double pixels = double(size.width()) * size.height(); pixels > mostPixels)
+        size = (QSizeF(size) * std::sqrt(mostPixels / pixels)).toSize();
     if (const int shorter = std::min(size.width(), size.height()); shownSide > 0 && shorter > shownSide)
         size = (QSizeF(size) * (double(shownSide) / shorter)).toSize();
     return size.expandedTo({1, 1});
 }
 
-/// Qt's renderer opens any local file that an <image> or a style sheet instruction names, and its time and memory
-/// grow with the number of elements.
-bool IsSelfContainedSvg(const QByteArray& bytes)
-{
-    if (bytes.size() > LargestDrawing)
-        return false;
-    QXmlStreamReader xml(bytes);
-    xml.setNamespaceProcessing(false);
-    bool isInsideSvg = false;
-    int elements = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::ProcessingInstruction &&
-            xml.processingInstructionTarget() == u"xml-stylesheet")
-            return false;
-        if (!xml.isStartElement())
-            continue;
-        isInsideSvg = isInsideSvg || xml.name() == u"svg";
-        if (!isInsideSvg || xml.name().endsWith(u"image") || ++elements > MostDrawingElements)
-            return false;
-    }
-    return !xml.hasError();
-}
-
 QImage DrawSvg(const QByteArray& bytes, int shownSide)
 {
+    const std::optional<int> drawn =
+        bytes.size() <= LargestDrawing
+            ? PictureStructure::CountDrawnSvgElements(bytes, MostDrawingElements, LargestDrawing)
+            : std::nullopt;
+    if (!drawn)
+        return {};
     QSvgRenderer renderer(bytes);
     const QSize natural = renderer.defaultSize();
     if (!renderer.isValid() || natural.isEmpty())
         return {};
     const int side = std::max(std::max(natural.width(), natural.height()), SmallestDrawing);
-    QImage image(Bounded(natural.scaled(side, side, Qt::KeepAspectRatio), shownSide), DrawableFormat);
+    // Each element may cover the whole picture, so the more it draws, the smaller it is drawn.
+    const double mostPixels = std::min(double(MostPixels), MostDrawingWork / std::max(*drawn, 1));
+    QImage image(Bounded(natural.scaled(side, side, Qt::KeepAspectRatio), shownSide, mostPixels), DrawableFormat);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -99,11 +85,14 @@ QImage DecodePicture(const QByteArray& bytes, int shownSide)
     if (bytes.size() > LargestFile)
         return {};
     // The format is named, so that a download never picks its own decoder among Qt's plug-ins.
-    if (bytes.startsWith("\x89PNG"))
-        return ReadRaster(bytes, "PNG", shownSide);
+    if (bytes.startsWith("\x89PNG")) {
+        const auto png = PictureStructure::PngWithoutText(bytes, MostSourceBytes);
+        return png ? ReadRaster(*png, "PNG", shownSide) : QImage();
+    }
     if (bytes.startsWith("\xFF\xD8\xFF"))
-        return ReadRaster(bytes, "JPEG", shownSide);
-    return IsSelfContainedSvg(bytes) ? DrawSvg(bytes, shownSide) : QImage();
+        return PictureStructure::CountJpegScans(bytes) <= MostJpegScans ? ReadRaster(bytes, "JPEG", shownSide)
+                                                                        : QImage();
+    return DrawSvg(bytes, shownSide);
 }
 
 } // namespace kestrova

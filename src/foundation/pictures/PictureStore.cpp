@@ -131,7 +131,7 @@ Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
     const QString path = _folder + key.Text();
     if (!key.CanNameFile() || !_index.contains(path))
         co_return QImage();
-    co_return co_await RunOffThread([path, shownSide] { return ReadPictureFile(path, shownSide); });
+    co_return co_await RunCostlyOffThread([path, shownSide] { return ReadPictureFile(path, shownSide); });
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)

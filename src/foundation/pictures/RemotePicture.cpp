@@ -10,6 +10,17 @@ namespace kestrova {
 
 namespace {
 
+/// The side to decode at for `picture`. Before its template has been laid out it has no size of its own, and the
+/// nearest item around it that has one bounds what it can show.
+int ShownSideOf(const QQuickItem* picture)
+{
+    for (const QQuickItem* item = picture; item; item = item->parentItem()) {
+        if (const double longer = std::max(item->width(), item->height()); longer > 0)
+            return ShownSide(longer * Stage::Instance()->PixelScale());
+    }
+    return 0;
+}
+
 /// The load that a Picture is waiting for. It is the Picture's child, and deleting it drops the load.
 class PendingPicture : public QObject
 {
@@ -31,10 +42,8 @@ public:
 
     Task<bool> Show(QString url, PictureLifetime ttl)
     {
-        // Its size on screen is known once its template has been laid out; before that only the limits hold.
-        const double shown = std::max(_picture->width(), _picture->height()) * Stage::Instance()->PixelScale();
         const Task<QImage> load =
-            SpriteCache::Instance()->Load(url, _cancellation.Token(), ttl, true, ShownSide(shown));
+            SpriteCache::Instance()->Load(url, _cancellation.Token(), ttl, true, ShownSideOf(_picture));
         if (!load.IsDone()) {
             _picture->SetImage({});
             co_await load;
@@ -62,6 +71,11 @@ void ClearRemotePicture(Picture* picture)
 {
     PendingPicture::Drop(picture);
     picture->SetImage({});
+}
+
+Task<QImage> LoadRemotePictureFor(const Picture* picture, QString url, PictureLifetime ttl, CancellationToken token)
+{
+    return SpriteCache::Instance()->Load(std::move(url), std::move(token), ttl, true, ShownSideOf(picture));
 }
 
 } // namespace kestrova

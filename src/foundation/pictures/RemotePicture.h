@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Cancellation.h"
 #include "core/Task.h"
 #include "foundation/pictures/PictureLifetime.h"
 
@@ -16,5 +17,10 @@ Task<bool> ShowRemotePicture(Picture* picture, const std::optional<QString>& url
 
 /// Back to the placeholder, dropping a load that is under way.
 void ClearRemotePicture(Picture* picture);
+
+/// Brings the picture at `url` into memory at the size that `picture` shows it at, without showing it: for what is
+/// about to come into sight, such as a carousel's next slide.
+Task<QImage> LoadRemotePictureFor(const Picture* picture, QString url, PictureLifetime ttl = {},
+                                  CancellationToken token = {});
 
 } // namespace kestrova

@@ -92,7 +92,7 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
         co_return QImage();
     }
     const QImage picture =
-        co_await RunOffThread([bytes, shownSide = request.shownSide] { return DecodePicture(bytes, shownSide); });
+        co_await RunCostlyOffThread([bytes, shownSide = request.shownSide] { return DecodePicture(bytes, shownSide); });
     if (picture.isNull())
         Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
     else if (request.useDisk)

@@ -23,6 +23,8 @@ public:
     Task<QImage> Load(QString url, CancellationToken token = {}, PictureLifetime ttl = {}, bool useDisk = true,
                       int shownSide = 0);
     void DropMemory();
+    /// What the decoded pictures in memory take, in bytes.
+    qint64 MemoryInUse() const { return _memory.totalCost(); }
 
     /// With the number of pictures that were held.
     Event<int> MemoryDropped;

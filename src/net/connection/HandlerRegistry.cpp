@@ -27,19 +27,13 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
         Log::Error("Opcode not exist!!{0}", opcode);
         return {};
     }
-    return _eventMap[opcode].Subscribe(owner, [this, owner, form, handler = std::move(handler)](Delivery* delivery) {
-        if (delivery->failed)
+    return _eventMap[opcode].Subscribe(owner, [owner, form, handler = std::move(handler)](Delivery* delivery) {
+        if (delivery->failed || (delivery->undecodable && form != HandlerForm::AnyFrame))
             return;
         if (DevelopmentBuild && form != HandlerForm::Plain)
             Record(*delivery, *owner, form);
         try {
             handler(delivery->frame);
-        } catch (const DecodeError& error) {
-            delivery->failed = true;
-            // A peer can send such frames without end, so their lines are throttled as those of unknown opcodes.
-            if (const std::optional<int> held = _undecodableLog.Pass())
-                Log::Warning("An answer of {0} did not decode: {1} ({2} more since the last line)",
-                             delivery->frame.opcode, error.what(), *held);
         } catch (...) {
             delivery->failed = true;
             throw;
@@ -49,7 +43,15 @@ Subscription HandlerRegistry::Register(Opcodes opcode, const QObject* owner, Han
 
 void HandlerRegistry::Dispatch(const AnswerFrame& frame)
 {
-    Delivery delivery{frame};
+    // Read once for all handlers, so that a frame that cannot be read acts on nothing, not even on those that take no
+    // data.
+    const std::optional<QString> undecodable = WhyUndecodable(frame.opcode, frame.hasError, frame.payload);
+    // A peer can send such frames without end, so their lines are throttled as those of unknown opcodes.
+    if (undecodable)
+        if (const std::optional<int> held = _undecodableLog.Pass())
+            Log::Warning("An answer of {0} did not decode: {1} ({2} more since the last line)", frame.opcode,
+                         *undecodable, *held);
+    Delivery delivery{frame, undecodable.has_value()};
     // A handler removed by another during this message still has it, unless its owner is gone.
     _eventMap[frame.opcode].RaiseToPresent(&delivery);
 }

@@ -51,7 +51,7 @@ struct ReceiveSendDataSetAccountInfo
 
     WIRE_RECORD(ReceiveSendDataSetAccountInfo, Gap<1>, registrationType, Secret(firstName), Secret(lastName),
                 Secret(birthDate), genderId, Secret(email), Secret(phone), countryId, cityId, provinceId,
-                addressDetails, supportedTeamId, hasACar, carBrandId, countryIdForPhone, VerifiedPhoneNumber,
+                Secret(addressDetails), supportedTeamId, hasACar, carBrandId, countryIdForPhone, VerifiedPhoneNumber,
                 VerifiedEmail)
 };
 

@@ -118,7 +118,7 @@ struct ReceiveDataInitial
 
     WIRE_RECORD(ReceiveDataInitial, userId, username, weeklyUserPoint, CurrentWeek, weeklyUserRanking,
                 generalyUserRanking, seasonlyUserRanking, Gap<1>, isUsernameChanged, weeklyBudget, registrationDate,
-                vipWeeks, viRivoIntegration, tribuneId, generalUserPoint, Jersey, DataJokerUsages, Tutorials,
+                vipWeeks, Secret(viRivoIntegration), tribuneId, generalUserPoint, Jersey, DataJokerUsages, Tutorials,
                 isUserEarnedShareBudget, IsWLOracleClaimed, IsSeasonEnd, RegistrationType, OwnedJokers, ActiveWlWeek,
                 ShowPromoCodeArea, BoughtLegendTypes, ShowHelpDeskArea, HelpDeskUrl, GeneralSeason, AdSource,
                 BataBannerDetail, AccountNumber, IsOpenLiveMatch, IsSeasonSummary, Gap<1>, serverConnectionDelay,

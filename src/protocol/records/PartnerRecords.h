@@ -60,7 +60,7 @@ struct ViRivoRegisterReturnData
     OptionalMap<Guid, VipStates> VipWeeks{};
     std::optional<DataOwnedJokers> OwnedJokers{std::in_place};
 
-    WIRE_RECORD(ViRivoRegisterReturnData, ViRivoNo, IsRewardedLegend, VipWeeks, OwnedJokers)
+    WIRE_RECORD(ViRivoRegisterReturnData, Secret(ViRivoNo), IsRewardedLegend, VipWeeks, OwnedJokers)
 };
 
 // The budget earned through fuel purchases.

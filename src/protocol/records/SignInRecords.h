@@ -19,8 +19,8 @@ struct SendDataAuthentication
     OptionalText Version{};
     OptionalText City{};
 
-    WIRE_RECORD(SendDataAuthentication, udId, Secret(token), language, qualityTypes, osType, Secret(FirebaseToken), IP,
-                CountryCode, Version, City)
+    WIRE_RECORD(SendDataAuthentication, udId, Secret(token), language, qualityTypes, osType, Secret(FirebaseToken),
+                Secret(IP), CountryCode, Version, Secret(City))
 };
 
 // The e-mail sign-in form. Despite its name the client only sends it.
@@ -39,7 +39,7 @@ struct ReceiveDataLogin
     OptionalText City{};
 
     WIRE_RECORD(ReceiveDataLogin, Secret(email), Secret(password), udId, language, qualityTypes, osType,
-                Secret(FirebaseToken), IP, CountryCode, Version, City)
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
 };
 
 // Signs in with nothing but the device's identity.
@@ -55,8 +55,8 @@ struct DataLoginAsGuest
     OptionalText Version{};
     OptionalText City{};
 
-    WIRE_RECORD(DataLoginAsGuest, Gap<1>, DeviceId, Gap<1>, Language, QualityTypes, OsType, Secret(FirebaseToken), IP,
-                CountryCode, Version, City)
+    WIRE_RECORD(DataLoginAsGuest, Gap<1>, DeviceId, Gap<1>, Language, QualityTypes, OsType, Secret(FirebaseToken),
+                Secret(IP), CountryCode, Version, Secret(City))
 };
 
 // Sign-in with the game-services account. The gap is left for the derived record.
@@ -75,7 +75,7 @@ struct LoginWithGoogleData
     OptionalText City{};
 
     WIRE_RECORD(LoginWithGoogleData, GoogleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType, Gap<14>,
-                Secret(FirebaseToken), IP, CountryCode, Version, City)
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
 };
 
 // Sign-up with the game-services account, the two consents and a referral number.
@@ -86,7 +86,8 @@ struct RegisterWithGoogleData : LoginWithGoogleData
     OptionalText RefCodeGoogle{};
 
     WIRE_RECORD(RegisterWithGoogleData, GoogleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType,
-                TermsOfUse, Kvkk, RefCodeGoogle, Gap<11>, Secret(FirebaseToken), IP, CountryCode, Version, City)
+                TermsOfUse, Kvkk, RefCodeGoogle, Gap<11>, Secret(FirebaseToken), Secret(IP), CountryCode, Version,
+                Secret(City))
 };
 
 // Sign-in by phone number. The gap is left for the derived records.
@@ -105,7 +106,7 @@ struct DataLoginWithSms
     OptionalText City{};
 
     WIRE_RECORD(DataLoginWithSms, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType, Gap<14>,
-                Secret(FirebaseToken), IP, CountryCode, Version, City)
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
 };
 
 // Sign-up by phone number, with the two consents and a referral number.
@@ -116,7 +117,7 @@ struct DataRegisterWithSms : DataLoginWithSms
     OptionalText RefCodeSignUp{};
 
     WIRE_RECORD(DataRegisterWithSms, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType, Tos, Kvkk,
-                RefCodeSignUp, Gap<11>, Secret(FirebaseToken), IP, CountryCode, Version, City)
+                RefCodeSignUp, Gap<11>, Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
 };
 
 // Completes a sign-in or sign-up with the code from the SMS.
@@ -125,7 +126,8 @@ struct DataVerifyPhoneNumber : DataLoginWithSms
     OptionalText SmsVerificationCode{};
 
     WIRE_RECORD(DataVerifyPhoneNumber, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType,
-                Secret(SmsVerificationCode), Gap<13>, Secret(FirebaseToken), IP, CountryCode, Version, City)
+                Secret(SmsVerificationCode), Gap<13>, Secret(FirebaseToken), Secret(IP), CountryCode, Version,
+                Secret(City))
 };
 
 // Links a guest account to a phone number.
@@ -195,7 +197,7 @@ struct LoginWithAppleData
     OptionalText City{};
 
     WIRE_RECORD(LoginWithAppleData, AppleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType, Gap<3>,
-                Secret(FirebaseToken), IP, CountryCode, Version, City)
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
 };
 
 struct RegisterWithAppleData : LoginWithAppleData
@@ -205,7 +207,7 @@ struct RegisterWithAppleData : LoginWithAppleData
     OptionalText RefCodeApple{};
 
     WIRE_RECORD(RegisterWithAppleData, AppleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType,
-                TermsOfUse, Kvkk, RefCodeApple, Secret(FirebaseToken), IP, CountryCode, Version, City)
+                TermsOfUse, Kvkk, RefCodeApple, Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
 };
 
 struct LoginWithFacebookData

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/Task.h"
 #include "protocol/records/LevelRecords.h"
 
-#include <QImage>
 #include <QObject>
 
 namespace kestrova {
@@ -17,11 +15,11 @@ struct LevelJourneyEntity
     QString TagEng;
     QString RewardNameTr;
     QString RewardNameEng;
-    /// Null when the reward has no picture, or it could not be had.
-    QImage RewardImage;
+    /// The reward's picture, which the journey loads as it shows the level; empty when the reward has none.
+    QString RewardUrl;
 };
 
-/// The level ladder as its dialog shows it. The levels are added in order, each once its picture has been tried.
+/// The level ladder as its dialog shows it.
 class LevelJourneyData : public QObject
 {
 public:
@@ -32,16 +30,14 @@ public:
     int CurrentLevelIndex() const { return _currentLevelIndex; }
     const std::optional<DataCustomPopupPartnerShip>& CustomPopupData() const { return _customPopupData; }
     const std::vector<LevelJourneyEntity>& Entities() const { return _entities; }
-    bool IsReady() const { return _isReady; }
+    /// Always: the levels keep only their pictures' addresses, so none is waited for.
+    bool IsReady() const { return true; }
 
 private:
-    Task<> InitializeEntities(std::vector<LevelProgressBarScoreData> steps);
-
     int _currentScore;
     int _currentLevelIndex = -1;
     std::optional<DataCustomPopupPartnerShip> _customPopupData;
     std::vector<LevelJourneyEntity> _entities;
-    bool _isReady = false;
 };
 
 } // namespace kestrova

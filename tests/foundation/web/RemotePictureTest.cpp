@@ -155,6 +155,11 @@ TEST_F(RemotePictureTest, APictureIsDecodedForTheSizeThatItIsShownAt)
     Picture unknown;
     EXPECT_TRUE(Await(ShowRemotePicture(&unknown, web.Url("/large"))));
     EXPECT_EQ(unknown.Image().size(), QSize(1920, 960));
+    QQuickItem box;
+    box.setSize({40, 30});
+    Picture notLaidOut(&box);
+    EXPECT_TRUE(Await(ShowRemotePicture(&notLaidOut, web.Url("/large"))));
+    EXPECT_EQ(notLaidOut.Image().size(), QSize(2 * side, side)) << "the item around one not yet laid out bounds it";
     Load("/preloaded");
     EXPECT_TRUE(ShowRemotePicture(&badge, web.Url("/preloaded")).IsDone()) << "a preloaded picture shows at once";
     Restart();

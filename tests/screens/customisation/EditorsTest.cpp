@@ -1,4 +1,6 @@
 #include "devserver/views/CustomisationViews.h"
+#include "engine/controls/Picture.h"
+#include "foundation/pictures/SpriteCache.h"
 #include "game/tutorial/TutorialManager.h"
 #include "screens/customisation/editors/EditorDialogs.h"
 #include "screens/customisation/editors/PanelArmaController.h"
@@ -136,10 +138,14 @@ TEST_F(Editors, TheStadiumStripLoopsAndSavesTheChosenStadium)
     EXPECT_EQ(Outcome(), Tr("StadiumServerError"));
 }
 
-TEST_F(Editors, AStadiumWithAMissingPictureIsLeftOutAndTheOthersKeepTheirMasks)
+TEST_F(Editors, AStadiumWithoutAPictureIsLeftOutAndTheOthersKeepTheirMasks)
 {
-    // Before the start, whose preloading would otherwise keep the picture.
-    server.FailWeb("/pictures/stadiums/1-roof");
+    DataStadiumLogoList offer =
+        devserver::StadiumOffer(server.State(), *server.State().accounts.WithId(server.DemoPlayer().id));
+    offer.MaskTwo->at(1).ImageUrl = "";
+    server.Override<Opcodes::GetStadiumData>(offer);
+    // A picture that cannot be had shows its placeholder, and its stadium stays.
+    server.FailWeb("/pictures/stadiums/2-roof");
     LaunchSignedIn();
     Open<PanelStadiumController>(PanelTypes::Stadium);
     const auto& cells = StripOf<StadiumScroller>("stadiumScroller").Cells();
@@ -150,6 +156,56 @@ TEST_F(Editors, AStadiumWithAMissingPictureIsLeftOutAndTheOthersKeepTheirMasks)
         EXPECT_EQ(cells[cell]->SpriteData1.Guid, Offer::StadiumId(place, Layer::MaskOne));
         EXPECT_EQ(cells[cell]->SpriteData2.Guid, Offer::StadiumId(place, Layer::MaskTwo));
     }
+}
+
+// Lists of a hundred parts, each a large picture of its own: the strips' cells and the preview show theirs at the
+// size they are shown at, and what is not in sight is not held.
+TEST_F(Editors, LongListsShowTheirPartsAtTheSizeThatTheyAreShownAt)
+{
+    server.State().longEditorLists = 100;
+    server.OverrideWeb("/pictures/many/", SquarePng(512));
+    LaunchSignedIn();
+    // The player's own crest is held for every screen, and a part that shows the same picture takes it as it is.
+    const auto ownCrest = [](const Picture& picture) {
+        const auto& crest = UserProfile::Instance()->ArmaDataDetails();
+        const qint64 shown = picture.Image().cacheKey();
+        return crest && (crest->IconSprite.cacheKey() == shown || crest->MaskSprite.cacheKey() == shown);
+    };
+    const auto shownAtTheirSize = [&](const char* what, const QList<Picture*>& pictures) {
+        int shown = 0;
+        for (const Picture* picture : pictures) {
+            if (picture->Image().isNull())
+                continue;
+            ++shown;
+            EXPECT_TRUE(ownCrest(*picture) || DecodedAtShownSize(*picture)) << what;
+        }
+        EXPECT_GT(shown, 0) << what;
+        EXPECT_LT(shown, 40) << what;
+    };
+    const auto cellPictures = [&]<class Cell>(std::type_identity<Cell>) {
+        QList<Picture*> pictures;
+        for (Cell* cell : FindAll<Cell>())
+            if (cell->isVisible())
+                pictures += cell->template findChildren<Picture*>();
+        return pictures;
+    };
+
+    auto& crest = Open<PanelArmaController>(PanelTypes::Jersey);
+    TapArrow("spriteScroller", "previousButton");
+    Settle();
+    shownAtTheirSize("crest parts", cellPictures(std::type_identity<ArmaSelection>()));
+    shownAtTheirSize("the preview", {qobject_cast<Picture*>(Field("m_mainIcon", &crest)),
+                                     qobject_cast<Picture*>(Field("m_mainArma", &crest))});
+    EXPECT_LE(SpriteCache::Instance()->MemoryInUse(), SpriteCache::MemoryBudget);
+    crest.DeActivate();
+    Settle();
+
+    auto& stadium = Open<PanelStadiumController>(PanelTypes::Stadium);
+    TapArrow("stadiumScroller", "previousButton");
+    Settle();
+    shownAtTheirSize("stadiums", cellPictures(std::type_identity<StadiumSelection>()));
+    EXPECT_TRUE(DecodedAtShownSize(*qobject_cast<Picture*>(Field("m_mainStadium", &stadium))));
+    EXPECT_LE(SpriteCache::Instance()->MemoryInUse(), SpriteCache::MemoryBudget);
 }
 
 TEST_F(Editors, TheStadiumEditorDoesNotOpenWhenTheServerRefusesItsStadiums)

@@ -1,3 +1,4 @@
+#include "engine/controls/Picture.h"
 #include "engine/scene/Templates.h"
 #include "foundation/language/Language.h"
 #include "screens/customisation/Showcase.h"
@@ -64,6 +65,31 @@ TEST_F(Levels, TheDebugOptionShowsASampleLadderInTheSessionsLanguage)
     EXPECT_TRUE(Shows(QString::number(first.Score) + " P", items.front()));
     TapField("infoButton");
     EXPECT_NE(WaitFor<ProfileLevelInfo>(), nullptr);
+}
+
+// A ladder may be long: only the levels that the journey shows load their rewards, each at the size it shows it at.
+TEST_F(Levels, OnlyTheLevelsShownLoadTheirRewardsAtTheirSizeAndAMissingOneShowsNone)
+{
+    server.OverrideWeb("/pictures/many/", SquarePng(512));
+    LevelProgressData progress = Ladder(0, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+    for (int level = 0; level < int(progress.LevelProgressBarScoreDatas->size()); ++level)
+        progress.LevelProgressBarScoreDatas->at(level).RewardUrl =
+            server.WebAddress() + QString("/pictures/many/%1/icons/star-gold.svg").arg(level);
+    progress.LevelProgressBarScoreDatas->at(1).RewardUrl = server.WebAddress() + "/nothing.png";
+    auto* journey = PanelService::CreateDialog<DialogLevelJourney>(0);
+    journey->SetData(std::make_shared<LevelJourneyData>(progress));
+    Settle();
+    Shot("level-rewards");
+    const auto items = FindAll<LevelJourneyItem>();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(server.WebRequests("/pictures/many/").size(), 5u);
+    for (int index = 0; index < int(items.size()); ++index) {
+        const auto* reward = items[index]->property("rewardContainer").value<QQuickItem*>();
+        const auto* picture = items[index]->property("rewardImage").value<Picture*>();
+        EXPECT_EQ(reward->isVisible(), index != 1) << index;
+        if (index != 1)
+            EXPECT_TRUE(DecodedAtShownSize(*picture)) << index;
+    }
 }
 
 TEST_F(Levels, AnEmptyTagLeavesTheTitleEmpty)

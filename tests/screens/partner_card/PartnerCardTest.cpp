@@ -1,3 +1,4 @@
+#include "devserver/World.h"
 #include "engine/controls/ScrollView.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
@@ -366,6 +367,38 @@ TEST_F(PartnerCardTest, TheCarouselCountsUnseenSlidesAndMovesByTimeAndBySwipe)
     Settle();
     EXPECT_FALSE(carousel->isVisible());
     EXPECT_EQ(TextOf("partnershipRedObject"), "1");
+}
+
+// A hundred partners, each a large picture of its own: Home loads none of them, and the open carousel only the slide
+// shown and the next, at the size that it shows them at.
+TEST_F(PartnerCardTest, ALongListOfSlidesLoadsOnlyTheSlideShownAndTheNext)
+{
+    server.State().longPartnerList = 100;
+    server.OverrideWeb("/pictures/many/", SquarePng(512));
+    Restart();
+    auto* button = WaitFor<PartnershipButton>();
+    Settle();
+    server.ClearRequests();
+    Advance(2s);
+    EXPECT_TRUE(server.WebRequests("/pictures/billboards/").empty());
+    EXPECT_TRUE(server.WebRequests("/pictures/many/").empty());
+
+    TapField("partnershipButton");
+    PanelPartnership* carousel = button->Carousel();
+    Expect([&] { return !carousel->PartnershipPanelIsNotReady(); }, "the first slide");
+    Settle();
+    EXPECT_EQ(server.WebRequests("/pictures/billboards/").size(), 2u);
+    EXPECT_TRUE(server.WebRequests("/pictures/many/").empty());
+
+    carousel->Change(50);
+    Settle();
+    const auto slides = server.WebRequests("/pictures/many/");
+    ASSERT_EQ(slides.size(), 2u);
+    EXPECT_TRUE(slides[0].path.startsWith("/pictures/many/50/"));
+    EXPECT_TRUE(slides[1].path.startsWith("/pictures/many/51/"));
+    EXPECT_TRUE(DecodedAtShownSize(*qobject_cast<Picture*>(Field("imageComponent"))));
+    TapField("buttonClose");
+    Settle();
 }
 
 TEST_F(PartnerCardTest, SlidesWithoutADisplayTimeStillLetTheGameRunAndAnEmptyListClosesTheCarousel)

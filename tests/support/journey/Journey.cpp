@@ -1,6 +1,9 @@
 #include "support/journey/Journey.h"
 
+#include "engine/controls/Picture.h"
+#include "engine/scene/Stage.h"
 #include "foundation/language/Language.h"
+#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "net/ServerManager.h"
@@ -12,6 +15,8 @@
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
+
+#include <QBuffer>
 
 namespace kestrova {
 
@@ -109,6 +114,22 @@ void Journey::WaitUntilSignedIn()
     Expect([] { return EnvironmentVariable::Instance()->IsGeneralSeasonSet(); }, "the reference lists");
     Expect([] { return !TransitionPanelHandler::Instance()->IsActive(); }, "the curtain to open");
     Settle();
+}
+
+QByteArray Journey::SquarePng(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+bool Journey::DecodedAtShownSize(const Picture& picture)
+{
+    const QImage& image = picture.Image();
+    const int shown = ShownSide(std::max(picture.width(), picture.height()) * Stage::Instance()->PixelScale());
+    return !image.isNull() && shown > 0 && std::min(image.width(), image.height()) <= shown;
 }
 
 void Journey::Restart()

@@ -9,6 +9,8 @@
 
 namespace kestrova {
 
+class Picture;
+
 /// The real client against the in-process development server, on a stepped clock and a temporary data folder.
 /// KESTROVA_LANGUAGE=en runs a journey on an English phone, for its screenshots.
 class Journey : public PlayerRig
@@ -49,6 +51,10 @@ public:
         PressKey(Qt::Key_Backspace);
         Type(text);
     }
+    /// A PNG of `side` x `side` pixels, a few hundred bytes that decode to many, for a host that serves large pictures.
+    static QByteArray SquarePng(int side);
+    /// Whether `picture` shows an image that was decoded no larger than it is shown.
+    static bool DecodedAtShownSize(const Picture& picture);
     /// What the visible item of that field says.
     QString TextOf(const char* field, QQuickItem* root = nullptr)
     {

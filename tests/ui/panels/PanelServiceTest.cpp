@@ -111,15 +111,16 @@ TEST_F(PanelServiceTest, ALinkOpensItsPanelOnceAndEndsWhenThatIsLeft)
         AppLinks::Instance()->LinkReceived.Raise(url);
         return DeepLinkManager::Instance()->GetPendingDeepLink()();
     };
-    for (const char* url : {"kestrova://panel_open/abc", "kestrova://panel_open/", "kestrova://other/1", "no link",
-                            "https://example.test/a"})
+    for (const char* url : {"kestrova://panel_open/abc", "kestrova://panel_open/", "kestrova://panel_open/4/6",
+                            "kestrova://panel_open//46", "kestrova://other/1", "no link", "https://example.test/a"})
         EXPECT_TRUE(follow(url).Succeeded()) << url;
     // Default opens no panel, so there is nothing to wait for.
     const Task<> toNothing = follow("kestrova://panel_open/0");
     Frames(2);
     EXPECT_TRUE(toNothing.Succeeded());
     EXPECT_FALSE(Current());
-    EXPECT_EQ(Logged("Panel id for open panel should be integer: /"), 2);
+    EXPECT_EQ(Logged("Panel id for open panel should be integer: /"), 4);
+    EXPECT_EQ(Logged("Panel id for open panel should be integer: /4/6"), 1);
     EXPECT_EQ(Logged("No strategy found for authority: other"), 1);
     EXPECT_EQ(urlOpener->opened, QStringList{"https://example.test/a"});
     // A number that opens nothing without a record: the link ends with the reason logged.
@@ -135,7 +136,7 @@ TEST_F(PanelServiceTest, ALinkOpensItsPanelOnceAndEndsWhenThatIsLeft)
     EXPECT_EQ(Logged("Unhandled error"), 0);
 
     AppLinks::Instance()->LinkReceived.Raise("kestrova://panel_open/15");
-    const Task<> visit = follow("kestrova://panel_open/4/6");
+    const Task<> visit = follow("kestrova://panel_open/46");
     EXPECT_FALSE(DeepLinkManager::Instance()->HasPendingDeepLink());
     Frames(2);
     EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::Home);

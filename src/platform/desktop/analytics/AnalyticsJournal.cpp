@@ -5,6 +5,7 @@
 #include "core/Guid.h"
 #include "core/Log.h"
 #include "platform/DataFolder.h"
+#include "protocol/Masking.h"
 
 #include <QFile>
 
@@ -60,8 +61,9 @@ bool Append(const char* service, const char* call, const Entry& details)
     Entry entry{{"time", FrameLoop::Instance()->UtcNow().toString(Qt::ISODateWithMs).toStdString()},
                 {"service", service},
                 {"call", call}};
+    // The journal is a log of what the services were given, so it masks as every log does.
     if (details.is_object())
-        entry.update(details);
+        entry.update(Masking::Masked(details));
     const QByteArray line = QByteArray::fromStdString(entry.dump() + '\n');
 
     QFile journal(DataFolder::File("analytics.jsonl"));

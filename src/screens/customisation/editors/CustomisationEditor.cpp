@@ -1,8 +1,7 @@
 #include "screens/customisation/editors/CustomisationEditor.h"
 
-#include "core/Log.h"
+#include "core/Async.h"
 #include "engine/tween/Tween.h"
-#include "foundation/http/CalvrethHttpClient.h"
 #include "foundation/language/Language.h"
 #include "user/details/ProfileColorList.h"
 
@@ -77,17 +76,6 @@ Task<> CustomisationEditor::LoadColors(QString color1, QString color2)
     JumpToColour(*colorScroller2, color2);
     co_await WaitUntil(this, [this] { return !colorScroller1->IsInitialJump(); });
     stripParent->setOpacity(1);
-}
-
-Task<> CustomisationEditor::LoadInto(QString url, Guid id, std::vector<SpriteData>* target)
-{
-    try {
-        const QImage image = co_await CalvrethHttpClient::GetSpriteAsync(url, {}, Days(30));
-        if (!image.isNull())
-            target->push_back({id, image});
-    } catch (const Error& error) {
-        Log::Error("A picture of the editor did not load: {0}", error);
-    }
 }
 
 } // namespace kestrova

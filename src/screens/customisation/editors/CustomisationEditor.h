@@ -41,20 +41,17 @@ protected:
     /// Gives both colour strips the palette, centres the stored colours and then shows the strips.
     Task<> LoadColors(QString color1, QString color2);
     void FadeIn();
-    /// Loads the picture of each part into `target`, a member, in the order in which the loads end; failed ones are
-    /// left out.
+    /// The parts that have a picture, in the server's order. Their pictures load as their cells come into sight, so
+    /// a long list costs no more than the few cells on screen.
     template <class Part>
-    Task<> LoadImages(std::vector<Part> parts, std::vector<SpriteData>* target)
+    static std::vector<SpriteData> PartsOf(const std::vector<Part>& parts)
     {
-        std::vector<Task<>> loads;
+        std::vector<SpriteData> kept;
         for (const Part& part : parts)
-            loads.push_back(LoadInto(Text(part.ImageUrl), part.Id, target));
-        for (Task<>& load : loads)
-            co_await load;
+            if (!Text(part.ImageUrl).trimmed().isEmpty())
+                kept.push_back({part.Id, Text(part.ImageUrl)});
+        return kept;
     }
-
-private:
-    Task<> LoadInto(QString url, Guid id, std::vector<SpriteData>* target);
 };
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 #include "screens/customisation/editors/PanelArmaController.h"
 
 #include "core/Log.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/customisation/editors/EditorOutcome.h"
@@ -83,27 +84,23 @@ void PanelArmaController::OnGetArmaData(const std::optional<DataEmblemListNew>& 
         Fill(*answer);
 }
 
-Task<> PanelArmaController::Fill(DataEmblemListNew answer)
+void PanelArmaController::Fill(DataEmblemListNew answer)
 {
     _armaData = std::move(answer);
     selectedArmaInfo.color1 = ColourIdOr(_armaData.IconColor, 0);
     selectedArmaInfo.color2 = ColourIdOr(_armaData.BackgroundColor, 1);
-    co_await LoadImages();
+    TakeParts();
     FadeIn();
     LoadColors(selectedArmaInfo.color1, selectedArmaInfo.color2);
     LoadArma();
 }
 
-Task<> PanelArmaController::LoadImages()
+void PanelArmaController::TakeParts()
 {
-    m_panelArmaFront.clear();
-    m_panelArmaBack.clear();
     selectedArmaInfo.armaID = StoredPart(_armaData.Icons);
     selectedArmaInfo.maskID = StoredPart(_armaData.Backgrounds);
-    const Task<> icons = CustomisationEditor::LoadImages(Items(_armaData.Icons), &m_panelArmaFront);
-    const Task<> backgrounds = CustomisationEditor::LoadImages(Items(_armaData.Backgrounds), &m_panelArmaBack);
-    co_await icons;
-    co_await backgrounds;
+    m_panelArmaFront = PartsOf(Items(_armaData.Icons));
+    m_panelArmaBack = PartsOf(Items(_armaData.Backgrounds));
 }
 
 void PanelArmaController::LoadArma()
@@ -115,13 +112,13 @@ void PanelArmaController::LoadArma()
 void PanelArmaController::OnSpriteSelection(const SpriteCellData& data)
 {
     _armaSelectionData.IconId = data.SpriteData.Guid;
-    m_mainIcon->SetImage(data.SpriteData.Sprite);
+    ShowRemotePicture(m_mainIcon, data.SpriteData.Url, SpriteData::Lifetime);
 }
 
 void PanelArmaController::OnSelectionBack(const SpriteCellData& data)
 {
     _armaSelectionData.BackgroundId = data.SpriteData.Guid;
-    m_mainArma->SetImage(data.SpriteData.Sprite);
+    ShowRemotePicture(m_mainArma, data.SpriteData.Url, SpriteData::Lifetime);
 }
 
 void PanelArmaController::OnColor1Selection(const ColorCellData& data)

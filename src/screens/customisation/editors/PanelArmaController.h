@@ -45,8 +45,8 @@ private:
     Task<> LoadChoices();
     Task<> Save(DataSetUserEmblem crest);
     void OnGetArmaData(const std::optional<DataEmblemListNew>& answer, ErrorByte error);
-    Task<> Fill(DataEmblemListNew answer);
-    Task<> LoadImages();
+    void Fill(DataEmblemListNew answer);
+    void TakeParts();
     void LoadArma();
     void OnSetArmaData(bool saved, ErrorByte error);
 

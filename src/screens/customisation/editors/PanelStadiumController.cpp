@@ -1,6 +1,7 @@
 #include "screens/customisation/editors/PanelStadiumController.h"
 
 #include "core/Log.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "net/ServerFetchHelper.h"
 #include "screens/customisation/editors/EditorOutcome.h"
 #include "session/GameManager.h"
@@ -21,24 +22,13 @@ Guid StoredImage(const OptionalList<DataStadiumLogo>& images)
     return stored;
 }
 
-/// The loaded picture of the image at each place of the server's list; null where it did not load.
-std::vector<std::optional<SpriteData>> ByServerPlace(const OptionalList<DataStadiumLogo>& images,
-                                                     const std::vector<SpriteData>& loaded)
+/// The picture at `place` of one of the server's lists, where it has one.
+std::optional<SpriteData> PictureAt(const OptionalList<DataStadiumLogo>& images, std::size_t place)
 {
-    std::vector<std::optional<SpriteData>> places;
-    for (const DataStadiumLogo& image : Items(images)) {
-        const auto found = std::ranges::find(loaded, image.Id, &SpriteData::Guid);
-        places.push_back(found == loaded.end() ? std::nullopt : std::optional(*found));
-    }
-    return places;
-}
-
-void SortByServerPlace(std::vector<SpriteData>& loaded, const OptionalList<DataStadiumLogo>& images)
-{
-    std::map<Guid, int> places;
-    for (const DataStadiumLogo& image : Items(images))
-        places.emplace(image.Id, int(places.size()));
-    std::ranges::stable_sort(loaded, {}, [&](const SpriteData& sprite) { return places.at(sprite.Guid); });
+    if (place >= Items(images).size() || Text(Items(images)[place].ImageUrl).trimmed().isEmpty())
+        return std::nullopt;
+    const DataStadiumLogo& image = Items(images)[place];
+    return SpriteData{image.Id, Text(image.ImageUrl)};
 }
 
 } // namespace
@@ -75,52 +65,37 @@ void PanelStadiumController::OnGetStadiumData(const std::optional<DataStadiumLog
         Fill(*answer);
 }
 
-Task<> PanelStadiumController::Fill(DataStadiumLogoList answer)
+void PanelStadiumController::Fill(DataStadiumLogoList answer)
 {
     _panelStadiumData = std::move(answer);
     selectedStadiumInfo.color1 = ColourIdOr(_panelStadiumData.ColorOne, 0);
     selectedStadiumInfo.color2 = ColourIdOr(_panelStadiumData.ColorTwo, 1);
-    co_await LoadImages();
+    selectedStadiumInfo.stadiumID = StoredImage(_panelStadiumData.Logos);
+    selectedStadiumInfo.maskID = StoredImage(_panelStadiumData.MaskOne);
+    selectedStadiumInfo.mask2ID = StoredImage(_panelStadiumData.MaskTwo);
     FadeIn();
     LoadColors(selectedStadiumInfo.color1, selectedStadiumInfo.color2);
     LoadStadium();
 }
 
-Task<> PanelStadiumController::LoadImages()
-{
-    m_panelStadiumOutput = {};
-    selectedStadiumInfo.stadiumID = StoredImage(_panelStadiumData.Logos);
-    selectedStadiumInfo.maskID = StoredImage(_panelStadiumData.MaskOne);
-    selectedStadiumInfo.mask2ID = StoredImage(_panelStadiumData.MaskTwo);
-    StadiumOutputData& output = m_panelStadiumOutput;
-    const Task<> logos = CustomisationEditor::LoadImages(Items(_panelStadiumData.Logos), &output.StadiumOutput);
-    const Task<> ones = CustomisationEditor::LoadImages(Items(_panelStadiumData.MaskOne), &output.MaskOneOutput);
-    const Task<> twos = CustomisationEditor::LoadImages(Items(_panelStadiumData.MaskTwo), &output.MaskTwoOutput);
-    co_await logos;
-    co_await ones;
-    co_await twos;
-    SortByServerPlace(output.StadiumOutput, _panelStadiumData.Logos);
-    SortByServerPlace(output.MaskOneOutput, _panelStadiumData.MaskOne);
-    SortByServerPlace(output.MaskTwoOutput, _panelStadiumData.MaskTwo);
-}
-
-// A stadium goes with the masks at its own place in the server's lists, and only when all three pictures loaded:
-// pairing what happened to load would give the stadiums after a failed picture the wrong masks.
+// A stadium goes with the masks at its own place in the server's lists, and only where all three have a picture:
+// pairing what is there would give the stadiums after a missing one the wrong masks. The pictures load as their
+// cells come into sight.
 void PanelStadiumController::LoadStadium()
 {
-    const auto logos = ByServerPlace(_panelStadiumData.Logos, m_panelStadiumOutput.StadiumOutput);
-    const auto ones = ByServerPlace(_panelStadiumData.MaskOne, m_panelStadiumOutput.MaskOneOutput);
-    const auto twos = ByServerPlace(_panelStadiumData.MaskTwo, m_panelStadiumOutput.MaskTwoOutput);
     std::vector<std::shared_ptr<StadiumCellData>> cells;
-    for (std::size_t place = 0; place < logos.size(); ++place) {
-        if (!logos[place] || place >= ones.size() || !ones[place] || place >= twos.size() || !twos[place]) {
+    for (std::size_t place = 0; place < Items(_panelStadiumData.Logos).size(); ++place) {
+        const auto logo = PictureAt(_panelStadiumData.Logos, place);
+        const auto one = PictureAt(_panelStadiumData.MaskOne, place);
+        const auto two = PictureAt(_panelStadiumData.MaskTwo, place);
+        if (!logo || !one || !two) {
             Log::Warning("Stadium {0} lacks a picture and is left out.", int(place));
             continue;
         }
         auto cell = std::make_shared<StadiumCellData>();
-        cell->SpriteData = *logos[place];
-        cell->SpriteData1 = *ones[place];
-        cell->SpriteData2 = *twos[place];
+        cell->SpriteData = *logo;
+        cell->SpriteData1 = *one;
+        cell->SpriteData2 = *two;
         cells.push_back(cell);
     }
     stadiumScroller->GenerateData(cells);
@@ -131,9 +106,9 @@ void PanelStadiumController::LoadStadium()
 
 void PanelStadiumController::OnStadiumSelection(const StadiumCellData& data)
 {
-    m_mainStadium->SetImage(data.SpriteData.Sprite);
-    m_mainStadiumMaskOne->SetImage(data.SpriteData1.Sprite);
-    m_mainStadiumMaskTwo->SetImage(data.SpriteData2.Sprite);
+    ShowRemotePicture(m_mainStadium, data.SpriteData.Url, SpriteData::Lifetime);
+    ShowRemotePicture(m_mainStadiumMaskOne, data.SpriteData1.Url, SpriteData::Lifetime);
+    ShowRemotePicture(m_mainStadiumMaskTwo, data.SpriteData2.Url, SpriteData::Lifetime);
     _savedDataSelection.StadiumLogoId = data.SpriteData.Guid;
 }
 

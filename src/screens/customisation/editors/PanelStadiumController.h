@@ -14,14 +14,6 @@ struct SelectedStadiumInfo
     QString color2;
 };
 
-/// The loaded pictures, in the server's order.
-struct StadiumOutputData
-{
-    std::vector<SpriteData> StadiumOutput;
-    std::vector<SpriteData> MaskOneOutput;
-    std::vector<SpriteData> MaskTwoOutput;
-};
-
 /// The stadium editor: a stadium and the colours of its two tinted areas, on three looping strips over a preview.
 class PanelStadiumController : public CustomisationEditor
 {
@@ -50,8 +42,7 @@ private:
     Task<> LoadChoices();
     Task<> Save(DataSetUserStadium stadium);
     void OnGetStadiumData(const std::optional<DataStadiumLogoList>& answer, ErrorByte error);
-    Task<> Fill(DataStadiumLogoList answer);
-    Task<> LoadImages();
+    void Fill(DataStadiumLogoList answer);
     void LoadStadium();
     void OnSetStadiumData(bool saved, ErrorByte error);
 
@@ -62,7 +53,6 @@ private:
     DataStadiumLogoList _panelStadiumData;
     DataSetUserStadium _savedDataSelection;
     SelectedStadiumInfo selectedStadiumInfo;
-    StadiumOutputData m_panelStadiumOutput;
 };
 
 } // namespace kestrova

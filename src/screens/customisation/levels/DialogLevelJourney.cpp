@@ -4,22 +4,21 @@
 #include "core/Log.h"
 #include "engine/tween/Tween.h"
 #include "foundation/language/Language.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "screens/customisation/levels/ProfileLevelInfo.h"
 #include "ui/panels/navigation/PanelService.h"
 
 namespace kestrova {
 
-void LevelJourneyItem::SetData(const QString& title, int point, const QImage& rewardSprite, bool isCurrentLevel,
+void LevelJourneyItem::SetData(const QString& title, int point, const QString& rewardUrl, bool isCurrentLevel,
                                bool isCompleted, double animationPeriod, QPointF spreadRange)
 {
     // An empty tag stays empty rather than showing a stand-in.
     titleText->SetText(title);
     pointText->SetText(QString::number(point) + " P");
     SetTitleShadow(isCurrentLevel);
-    if (!rewardSprite.isNull()) {
-        rewardContainer->setVisible(true);
-        rewardImage->SetImage(rewardSprite);
-    }
+    if (!rewardUrl.isEmpty())
+        ShowReward(rewardUrl);
     if (isCurrentLevel) {
         const auto spread = [this, spreadRange](double value) {
             SetTitleShadowSpread(spreadRange.x() + std::clamp(value, 0.0, 1.0) * (spreadRange.y() - spreadRange.x()));
@@ -29,6 +28,14 @@ void LevelJourneyItem::SetData(const QString& title, int point, const QImage& re
             .SetLoops(-1, LoopType::Yoyo);
     }
     SetCompleted(isCompleted);
+}
+
+// The placeholder shows while the picture loads; a reward whose picture cannot be had shows none.
+Task<> LevelJourneyItem::ShowReward(QString url)
+{
+    rewardContainer->setVisible(true);
+    if (!co_await ShowRemotePicture(rewardImage, url))
+        rewardContainer->setVisible(false);
 }
 
 void DialogLevelJourney::AfterInitialize()
@@ -53,7 +60,7 @@ Task<> DialogLevelJourney::FillItems()
         if (index >= int(levels.size()))
             continue;
         const LevelJourneyEntity& level = levels[index];
-        items[index]->SetData(turkish ? level.TagTr : level.TagEng, level.Score, level.RewardImage, index == current,
+        items[index]->SetData(turkish ? level.TagTr : level.TagEng, level.Score, level.RewardUrl, index == current,
                               index < current, animationPeriod, spreadRange);
     }
 }

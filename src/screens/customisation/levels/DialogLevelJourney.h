@@ -23,8 +23,11 @@ class LevelJourneyItem : public MyUI
     STATE(bool, completed, Completed, false)
 
 public:
-    void SetData(const QString& title, int point, const QImage& rewardSprite, bool isCurrentLevel, bool isCompleted,
+    void SetData(const QString& title, int point, const QString& rewardUrl, bool isCurrentLevel, bool isCompleted,
                  double animationPeriod, QPointF spreadRange);
+
+private:
+    Task<> ShowReward(QString url);
 };
 
 /// The level ladder, lowest first: the levels reached are green and the current one glows.

@@ -47,7 +47,12 @@ LevelJourneyItem {
                 visible: false
                 Layout.preferredWidth: 84
                 Layout.preferredHeight: 84
-                Picture { id: rewardPicture; anchors.fill: parent }
+                Picture {
+                    id: rewardPicture
+                    width: 84
+                    height: 84
+                    placeholder: "placeholder-picture"
+                }
             }
             Caption { id: points }
         }

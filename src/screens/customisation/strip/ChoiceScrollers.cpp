@@ -1,6 +1,7 @@
 #include "screens/customisation/strip/ChoiceScrollers.h"
 
 #include "engine/controls/Picture.h"
+#include "foundation/pictures/RemotePicture.h"
 
 namespace kestrova {
 
@@ -23,15 +24,15 @@ void ColorSelection::SetData(const ColorCellData& data)
 void ArmaSelection::SetData(const SpriteCellData& data)
 {
     Bind(data);
-    mainImage->SetImage(data.SpriteData.Sprite);
+    ShowRemotePicture(mainImage, data.SpriteData.Url, SpriteData::Lifetime);
 }
 
 void StadiumSelection::SetData(const StadiumCellData& data)
 {
     Bind(data);
-    mainImage->SetImage(data.SpriteData.Sprite);
-    mainMaskImage->SetImage(data.SpriteData1.Sprite);
-    mainMaskImageTwo->SetImage(data.SpriteData2.Sprite);
+    ShowRemotePicture(mainImage, data.SpriteData.Url, SpriteData::Lifetime);
+    ShowRemotePicture(mainMaskImage, data.SpriteData1.Url, SpriteData::Lifetime);
+    ShowRemotePicture(mainMaskImageTwo, data.SpriteData2.Url, SpriteData::Lifetime);
 }
 
 } // namespace kestrova

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Guid.h"
+#include "foundation/pictures/PictureLifetime.h"
 #include "screens/customisation/strip/GenericScrollerBase.h"
 #include "ui/panels/base/MyUI.h"
 
 #include <QColor>
-#include <QImage>
 
 // The three choice strips of the editors and the cells that they show.
 namespace kestrova {
@@ -17,11 +17,14 @@ struct ColorData
     QColor color;
 };
 
-/// A picture from the server, by its id.
+/// A picture from the server, by its id. Only its address is kept: a cell loads it when it comes into sight.
 struct SpriteData
 {
+    /// How long the editors' pictures stay on the disk.
+    static constexpr PictureLifetime Lifetime = Days(30);
+
     kestrova::Guid Guid;
-    QImage Sprite;
+    QString Url;
 };
 
 struct ColorCellData : CellData

@@ -44,7 +44,7 @@ void FootballerListRequests::Receive(Waiting& waiting)
         waiting.pop_front();
         oldest.SetResult(std::move(page));
     };
-    ServerManager::Instance()->RegisterFrameHandler(Opcode, this, HandlerForm::DataAndError, deliver);
+    ServerManager::Instance()->RegisterFrameHandler(Opcode, this, HandlerForm::AnyFrame, deliver);
 }
 
 void FootballerListRequests::FailAll()

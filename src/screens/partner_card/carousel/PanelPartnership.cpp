@@ -3,8 +3,8 @@
 #include "analytics/EventPublisher.h"
 #include "core/Async.h"
 #include "core/Log.h"
-#include "foundation/http/CalvrethHttpClient.h"
 #include "foundation/lookup/PartnershipHelper.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "ui/panels/data/CommonPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 
@@ -55,11 +55,15 @@ Task<> PanelPartnership::ShowSlides()
         SetActive(false);
         co_return;
     }
-    _panelCTS.Renew();
+    const CancellationToken showing = _panelCTS.Renew();
     currentIndex = 0;
     SetUpBars(int(slides.size()));
     ResetBars();
-    co_await LoadPictures(slides);
+    TakeSlides(slides);
+    // Home makes the carousel shown and hides it at once: what is hidden before the next frame puts up no slide, marks
+    // none as seen and loads no picture.
+    co_await NextFrame(showing);
+    TransitionImagesAsync(showing);
 }
 
 void PanelPartnership::SetUpBars(int slides)
@@ -67,36 +71,25 @@ void PanelPartnership::SetUpBars(int slides)
     SetBars(slides < 2 ? QVariantList() : QVariantList(slides, 0.0));
 }
 
-Task<> PanelPartnership::LoadPictures(std::vector<DataPartnership> slides)
+// Only the addresses are kept: a slide's picture loads as it is put up, and the next one's meanwhile, so that a long
+// list of partners costs no more than the two of them.
+void PanelPartnership::TakeSlides(const std::vector<DataPartnership>& slides)
 {
-    BackgroundImages.clear();
+    BackgroundUrls.clear();
     ExternalURLs.clear();
     _buttonActions.clear();
     displayTime.clear();
-    std::vector<Task<QImage>> loads;
     for (const DataPartnership& slide : slides) {
-        loads.push_back(CalvrethHttpClient::GetSpriteAsync(Text(slide.BackgroundImageUrl), _life.Token()));
+        BackgroundUrls.append(Text(slide.BackgroundImageUrl));
         ExternalURLs.append(Text(slide.ActionBtnUrl));
         _buttonActions.push_back(slide.ClickAction);
         displayTime.push_back(slide.SkipTimeSecond);
     }
-    // All pictures join the list together, so that a swipe during the loads never runs over part of it.
-    std::vector<QImage> pictures;
-    for (Task<QImage>& load : loads) {
-        QImage& picture = pictures.emplace_back();
-        try {
-            picture = co_await load;
-        } catch (const Error& error) {
-            Log::Warning("A partner slide's picture did not load: {0}", error.what());
-        }
-    }
-    BackgroundImages = std::move(pictures);
-    TransitionImagesAsync(_panelCTS.Token());
 }
 
 Task<> PanelPartnership::TransitionImagesAsync(CancellationToken loop)
 {
-    if (BackgroundImages.empty())
+    if (BackgroundUrls.empty())
         co_return;
     while (!loop.IsCancelled()) {
         LoadImage();
@@ -109,19 +102,24 @@ Task<> PanelPartnership::TransitionImagesAsync(CancellationToken loop)
         } catch (const OperationCanceled&) {
             co_return;
         }
-        currentIndex = (currentIndex + 1) % int(BackgroundImages.size());
+        currentIndex = (currentIndex + 1) % int(BackgroundUrls.size());
     }
 }
 
 void PanelPartnership::LoadImage()
 {
-    const QImage& picture = BackgroundImages.at(currentIndex);
-    if (picture.isNull())
-        Log::Error("Image not found: {0}",
-                   Text(Items(dataPartnershipResult->PartnershipList).at(currentIndex).BackgroundImageUrl));
-    imageComponent->SetImage(picture);
+    ShowSlidePicture(BackgroundUrls.at(currentIndex), _panelCTS.Token());
+    LoadRemotePictureFor(imageComponent, BackgroundUrls.at((currentIndex + 1) % int(BackgroundUrls.size())), {},
+                         _panelCTS.Token());
     canvasGroup->setOpacity(1);
     ResetBars();
+}
+
+Task<> PanelPartnership::ShowSlidePicture(QString url, CancellationToken showing)
+{
+    const Task<bool> shown = ShowRemotePicture(imageComponent, url);
+    if (!co_await shown && !showing.IsCancelled())
+        Log::Error("Image not found: {0}", url);
 }
 
 // A display time of nothing still shows its slide for a frame, so that a carousel of such slides lets the game run.
@@ -165,7 +163,7 @@ void PanelPartnership::SetProgressIndicator(int index, double fill)
 void PanelPartnership::Change(int index)
 {
     _fillCTS.Cancel();
-    const int count = int(BackgroundImages.size());
+    const int count = int(BackgroundUrls.size());
     if (count > 0)
         currentIndex = ((index % count) + count) % count;
     SetProgressIndicator(currentIndex, 0);

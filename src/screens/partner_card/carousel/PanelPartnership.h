@@ -44,16 +44,17 @@ private:
     void SetUpBars(int slides);
     void ResetBars();
     void SetProgressIndicator(int index, double fill);
-    Task<> LoadPictures(std::vector<DataPartnership> slides);
+    void TakeSlides(const std::vector<DataPartnership>& slides);
     Task<> TransitionImagesAsync(CancellationToken loop);
     void LoadImage();
+    Task<> ShowSlidePicture(QString url, CancellationToken showing);
     Task<> FillProgressIndicatorAsync(double duration, CancellationToken loop, CancellationToken fill);
     Task<> OnActionButtonClicked();
     void OnButtonCloseClicked();
     void OnDragEnded(const DragGesture& gesture);
 
     std::optional<DataPartnershipResult> dataPartnershipResult;
-    std::vector<QImage> BackgroundImages;
+    QStringList BackgroundUrls;
     QStringList ExternalURLs;
     std::vector<int> _buttonActions;
     std::vector<double> displayTime;

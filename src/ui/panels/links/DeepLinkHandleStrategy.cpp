@@ -12,8 +12,10 @@ Task<> PanelOpenDeepLinkHandleStrategy::HandleDeepLink(QUrl uri) const
         Log::Error("Invalid authority for panel open deep link: {0}", uri.authority());
         co_return;
     }
+    // The number is all of the path after its first slash: "/3/66" names no screen, rather than 366.
+    const QString path = uri.path();
     bool isNumber = false;
-    const auto type = static_cast<PanelTypes>(uri.path().remove('/').toInt(&isNumber));
+    const auto type = static_cast<PanelTypes>(path.startsWith('/') ? path.mid(1).toInt(&isNumber) : 0);
     if (!isNumber) {
         Log::Error("Panel id for open panel should be integer: {0}", uri.path());
         co_return;

@@ -1,0 +1,320 @@
+#include "foundation/pictures/PictureStructure.h"
+
+#include <QHash>
+#include <QXmlStreamReader>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <array>
+#include <bit>
+#include <span>
+
+namespace kestrova::PictureStructure {
+
+namespace {
+
+constexpr qsizetype PngSignature = 8;
+// A chunk's length, type and check.
+constexpr qsizetype PngChunkFrame = 12;
+
+struct PngHeader
+{
+    qint64 width = 0;
+    qint64 height = 0;
+    int depth = 0;
+    int bitsPerPixel = 0;
+    bool isInterlaced = false;
+};
+
+std::optional<PngHeader> ReadPngHeader(QByteArrayView body)
+{
+    if (body.size() < 13)
+        return std::nullopt;
+    const uchar* data = reinterpret_cast<const uchar*>(body.data());
+    const int depth = data[8];
+    // Channels by colour type: grey, -, colour, palette, grey and alpha, -, colour and alpha.
+    constexpr std::array channels{1, 0, 3, 1, 2, 0, 4};
+    if (data[9] >= channels.size() || channels[data[9]] == 0 || !std::has_single_bit(unsigned(depth)) || depth > 16)
+        return std::nullopt;
+    PngHeader header{qFromBigEndian<quint32>(data), qFromBigEndian<quint32>(data + 4), depth, depth * channels[data[9]],
+                     data[12] != 0};
+    if (header.width == 0 || header.height == 0)
+        return std::nullopt;
+    return header;
+}
+
+/// The bytes that the image data inflates to: a filter byte before each row, for each pass of an interlaced one.
+qint64 PngImageDataSize(const PngHeader& header)
+{
+    struct Pass
+    {
+        int x, y, xStep, yStep;
+    };
+    constexpr Pass Whole{0, 0, 1, 1};
+    constexpr std::array Interlaced{Pass{0, 0, 8, 8}, Pass{4, 0, 8, 8}, Pass{0, 4, 4, 8}, Pass{2, 0, 4, 4},
+                                    Pass{0, 2, 2, 4}, Pass{1, 0, 2, 2}, Pass{0, 1, 1, 2}};
+    qint64 size = 0;
+    for (const Pass& pass : header.isInterlaced ? std::span<const Pass>(Interlaced) : std::span(&Whole, 1)) {
+        const qint64 width = (header.width - pass.x + pass.xStep - 1) / pass.xStep;
+        const qint64 rows = (header.height - pass.y + pass.yStep - 1) / pass.yStep;
+        if (width > 0 && rows > 0)
+            size += rows * (1 + (width * header.bitsPerPixel + 7) / 8);
+    }
+    return size;
+}
+
+/// Inflates a PNG's image data as its chunks come, only to count what it makes.
+class Inflation
+{
+public:
+    explicit Inflation(qint64 most) : _left(most) { _isBroken = inflateInit(&_stream) != Z_OK; }
+    Inflation(const Inflation&) = delete;
+    ~Inflation() { inflateEnd(&_stream); }
+
+    /// False once the data has inflated past the most. A stream that is broken is left to the decoder to refuse.
+    bool Take(QByteArrayView data)
+    {
+        _stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        _stream.avail_in = uInt(data.size());
+        while (_stream.avail_in > 0 && !_hasEnded && !_isBroken) {
+            _stream.next_out = _scratch.data();
+            _stream.avail_out = uInt(_scratch.size());
+            const int result = inflate(&_stream, Z_NO_FLUSH);
+            _left -= qint64(_scratch.size() - _stream.avail_out);
+            _hasEnded = result == Z_STREAM_END;
+            _isBroken = result != Z_OK && !_hasEnded;
+            if (_left < 0)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    z_stream _stream{};
+    qint64 _left;
+    bool _hasEnded = false;
+    bool _isBroken = false;
+    std::array<Bytef, 64 * 1024> _scratch;
+};
+
+bool IsPngText(QByteArrayView type)
+{
+    return type == "tEXt" || type == "zTXt" || type == "iTXt";
+}
+
+bool IsJpegMarkerWithoutLength(uchar marker)
+{
+    // The start and end of the picture, the restart markers and the temporary one.
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+}
+
+/// The element that a reference names: Qt's renderer takes what follows its first character, '#' or not.
+QStringView NamedElement(const QXmlStreamAttributes& attributes)
+{
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        // Namespaces are not resolved, so any prefix may stand for the link namespace.
+        if (attribute.qualifiedName() == u"href" || attribute.qualifiedName().endsWith(u":href"))
+            return attribute.value().mid(1);
+    }
+    return {};
+}
+
+/// What an SVG is made of, for counting what it draws: each element's children, bytes, and the name of the element
+/// that it uses, if any.
+struct SvgTree
+{
+    std::vector<std::vector<int>> children;
+    std::vector<qint64> bytes;
+    std::vector<QString> references;
+    /// Each holder of a name: where several hold one, each is counted.
+    QHash<QString, QList<int>> named;
+
+    /// The `index`th part of what `element` draws, its children and then what it uses; -1 past the last.
+    int PartOf(int element, qsizetype index) const
+    {
+        const std::vector<int>& own = children[element];
+        if (index < qsizetype(own.size()))
+            return own[index];
+        const QList<int> used = named.value(references[element]);
+        index -= qsizetype(own.size());
+        return index < used.size() ? used[index] : -1;
+    }
+};
+
+/// The tree of the SVG in `bytes`, or nullopt where it names a file or passes `most` written elements: Qt's
+/// renderer opens any local file that an <image> or a style sheet instruction names.
+std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
+{
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+    SvgTree tree;
+    std::vector<int> open;
+    for (qint64 read = 0; !xml.atEnd();) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::ProcessingInstruction && xml.processingInstructionTarget() == u"xml-stylesheet")
+            return std::nullopt;
+        if (xml.isStartElement()) {
+            const int element = int(tree.children.size());
+            const bool isInsideSvg = !open.empty() || xml.name() == u"svg";
+            if (!isInsideSvg || xml.name().endsWith(u"image") || element >= most)
+                return std::nullopt;
+            if (!open.empty())
+                tree.children[open.back()].push_back(element);
+            tree.children.emplace_back();
+            tree.bytes.push_back(0);
+            tree.references.push_back(NamedElement(xml.attributes()).toString());
+            for (const QLatin1String name : {QLatin1String("id"), QLatin1String("xml:id")}) {
+                if (const auto id = xml.attributes().value(name); !id.isEmpty())
+                    tree.named[id.toString()].append(element);
+            }
+            open.push_back(element);
+        }
+        // What was read since the last token belongs to the element that it opened, closed or lies in.
+        if (!open.empty())
+            tree.bytes[open.back()] += xml.characterOffset() - std::exchange(read, xml.characterOffset());
+        if (xml.isEndElement())
+            open.pop_back();
+    }
+    if (xml.hasError() || tree.children.empty())
+        return std::nullopt;
+    return tree;
+}
+
+} // namespace
+
+std::optional<QByteArray> PngWithoutText(const QByteArray& bytes, qint64 mostBytes)
+{
+    QByteArray withoutText = bytes.left(PngSignature);
+    bool hasText = false;
+    std::optional<PngHeader> header;
+    std::optional<Inflation> imageData;
+    for (qsizetype at = PngSignature; at < bytes.size();) {
+        if (bytes.size() - at < PngChunkFrame)
+            return std::nullopt;
+        const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length > bytes.size() - at - PngChunkFrame)
+            return std::nullopt;
+        const QByteArrayView chunk(bytes.constData() + at, PngChunkFrame + length);
+        const QByteArrayView type = chunk.sliced(4, 4);
+        const QByteArrayView body = chunk.sliced(8, length);
+        at += chunk.size();
+        if (!header) {
+            // The header comes first, and says how much the rest may make.
+            if (type != "IHDR" || !(header = ReadPngHeader(body)))
+                return std::nullopt;
+            // Qt's decoder makes 8 bytes a pixel of 16 bits a channel, and 4 or fewer of the rest.
+            const double decoded = double(header->width) * double(header->height) * (header->depth == 16 ? 8 : 4);
+            if (decoded > double(mostBytes))
+                return std::nullopt;
+            imageData.emplace(PngImageDataSize(*header));
+        }
+        if (type == "IDAT" && !imageData->Take(body))
+            return std::nullopt;
+        if (IsPngText(type))
+            hasText = true;
+        else
+            withoutText += chunk;
+        if (type == "IEND")
+            break;
+    }
+    if (!header)
+        return std::nullopt;
+    return hasText ? withoutText : bytes;
+}
+
+int CountJpegScans(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    int scans = 0;
+    for (qsizetype at = 0; at + 1 < size;) {
+        // A marker is 0xFF, any fill of more, then its code; anything else between segments is skipped, as the
+        // decoder does.
+        if (data[at] != 0xFF || data[at + 1] == 0xFF) {
+            ++at;
+            continue;
+        }
+        const uchar marker = data[at + 1];
+        at += 2;
+        if (marker == 0xD9)
+            break;
+        if (marker == 0x00 || IsJpegMarkerWithoutLength(marker))
+            continue;
+        if (at + 1 >= size)
+            break;
+        at += qsizetype(data[at]) << 8 | data[at + 1];
+        if (marker != 0xDA)
+            continue;
+        ++scans;
+        // The coded data of the scan runs to the next marker: a 0xFF that is neither stuffed nor a restart.
+        for (; at + 1 < size; ++at) {
+            const uchar next = data[at + 1];
+            if (data[at] == 0xFF && next != 0x00 && !(next >= 0xD0 && next <= 0xD7))
+                break;
+        }
+    }
+    return scans;
+}
+
+std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElements, qint64 mostBytes)
+{
+    const std::optional<SvgTree> tree = ReadSvgTree(bytes, mostElements);
+    if (!tree)
+        return std::nullopt;
+    // Depth first without recursion, however deep the drawing nests; each element is counted once, and then known.
+    struct Drawn
+    {
+        qint64 elements = 0;
+        qint64 bytes = 0;
+
+        bool Add(const Drawn& part, int mostElements, qint64 mostBytes)
+        {
+            elements += part.elements;
+            bytes += part.bytes;
+            return elements <= mostElements && bytes <= mostBytes;
+        }
+    };
+    enum class State
+    {
+        Unknown,
+        Counting,
+        Known
+    };
+    std::vector<State> states(tree->children.size(), State::Unknown);
+    std::vector<Drawn> drawn(tree->children.size());
+    struct Step
+    {
+        int element;
+        qsizetype next = 0;
+    };
+    std::vector<Step> path;
+    const auto begin = [&](int element) {
+        states[element] = State::Counting;
+        drawn[element] = {1, tree->bytes[element]};
+        path.push_back({element});
+    };
+    begin(0);
+    while (!path.empty()) {
+        const int element = path.back().element;
+        const int part = tree->PartOf(element, path.back().next++);
+        if (part < 0) {
+            states[element] = State::Known;
+            path.pop_back();
+            if (!path.empty() && !drawn[path.back().element].Add(drawn[element], mostElements, mostBytes))
+                return std::nullopt;
+        } else if (states[part] == State::Counting) {
+            // It uses itself, or what holds it.
+            return std::nullopt;
+        } else if (states[part] == State::Unknown) {
+            begin(part);
+        } else if (!drawn[element].Add(drawn[part], mostElements, mostBytes)) {
+            return std::nullopt;
+        }
+    }
+    if (drawn[0].elements > mostElements || drawn[0].bytes > mostBytes)
+        return std::nullopt;
+    return int(drawn[0].elements);
+}
+
+} // namespace kestrova::PictureStructure

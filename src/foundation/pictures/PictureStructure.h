@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+/// What a picture's file says of its cost, read from its structure before it is decoded: a file of a few kilobytes
+/// can otherwise make a decoder inflate, loop or draw for minutes.
+namespace kestrova::PictureStructure {
+
+/// The PNG in `bytes` without its text chunks, which the game never shows and the decoder would inflate whole; or
+/// nullopt where its chunks run past its end, its header is broken or decodes to more than `mostBytes`, or its
+/// image data inflates past what its header needs.
+std::optional<QByteArray> PngWithoutText(const QByteArray& bytes, qint64 mostBytes);
+
+/// The scans of the JPEG in `bytes` before its end marker. A progressive decoder passes over the whole picture for
+/// each, and nothing else bounds their number.
+int CountJpegScans(const QByteArray& bytes);
+
+/// The elements that the SVG in `bytes` draws, each `<use>` counted as all that it stands for; nullopt where they
+/// pass `mostElements`, or their bytes together `mostBytes`, or where it is no self-contained drawing.
+std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElements, qint64 mostBytes);
+
+} // namespace kestrova::PictureStructure

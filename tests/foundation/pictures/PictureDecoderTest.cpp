@@ -1,0 +1,190 @@
+#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/PictureStructure.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace kestrova {
+namespace {
+
+using namespace picture_limits;
+
+QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    quint32 crc = ~0u;
+    for (const char byte : chunk.mid(4)) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    chunk.resize(chunk.size() + 4);
+    qToBigEndian(~crc, chunk.data() + chunk.size() - 4);
+    return chunk;
+}
+
+/// A zlib stream of `size` bytes of `fill`.
+QByteArray Deflated(qsizetype size, char fill = '\0')
+{
+    return qCompress(QByteArray(size, fill), 9).mid(4);
+}
+
+/// A PNG whose image data inflates to `dataSize` bytes of nothing: a few kilobytes that decode to many.
+QByteArray MadePng(quint32 width, quint32 height, int depth, qsizetype dataSize, bool interlaced = false)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = char(depth);
+    header[9] = 6; // colour and alpha
+    header[12] = char(interlaced);
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", Deflated(dataSize)) + Chunk("IEND", {});
+}
+
+/// What rows of `width` pixels of 8-bit colour and alpha inflate to: a filter byte and four bytes a pixel.
+constexpr qsizetype RowsOf(qsizetype width, qsizetype rows)
+{
+    return rows * (1 + 4 * width);
+}
+
+QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
+QImage Photo(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, 128));
+    }
+    return image;
+}
+
+/// A PNG of Qt's with a text of its own, and compressed texts inflating to `textSize` bytes each before its image.
+QByteArray WithText(int texts, qsizetype textSize)
+{
+    QImage image = Photo(8);
+    image.setText("Software", "Kestrova");
+    const QByteArray png = Encoded(image, "PNG");
+    QByteArray chunks;
+    for (int text = 0; text < texts; ++text)
+        chunks += Chunk("zTXt", "Comment" + QByteArray::number(text) + '\0' + '\0' + Deflated(textSize, 'a'));
+    chunks += Chunk("iTXt", QByteArray("Title\0\1\0en\0\0", 13) + Deflated(textSize, 'b'));
+    const qsizetype afterHeader = 8 + 25;
+    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+}
+
+/// A progressive JPEG of Qt's, its last scan repeated until it has `scans`.
+QByteArray ManyScans(int scans)
+{
+    QImage grey(64, 64, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    const QByteArray jpeg = Encoded(grey, "JPEG", true);
+    const qsizetype last = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    QByteArray many = jpeg.left(end);
+    for (int scan = PictureStructure::CountJpegScans(jpeg); scan < scans; ++scan)
+        many += jpeg.mid(last, end - last);
+    return many + "\xFF\xD9";
+}
+
+QByteArray Svg(const QByteArray& body, int width = 90, int height = 90)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='" +
+           QByteArray::number(width) + "' height='" + QByteArray::number(height) + "'>" + body + "</svg>";
+}
+
+/// `count` times `element`.
+QByteArray Repeated(const QByteArray& element, int count)
+{
+    QByteArray repeated;
+    for (int index = 0; index < count; ++index)
+        repeated += element;
+    return repeated;
+}
+
+/// Each level uses the one below ten times: 30 uses that draw `bottom` elements a thousand times.
+QByteArray FanOut(int bottom)
+{
+    return Svg("<defs><g id='a'>" + Repeated("<rect width='1' height='1' fill='red'/>", bottom) + "</g><g id='b'>" +
+               Repeated("<use xlink:href='#a'/>", 10) + "</g><g id='c'>" + Repeated("<use href='#b'/>", 10) +
+               "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10));
+}
+
+TEST(PictureDecoderTest, FilesThatWouldCostMuchAreRefusedByTheirStructure)
+{
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"image data inflating past what its header needs", MadePng(64, 64, 8, 16 << 20)},
+        {"image data one byte past", MadePng(64, 64, 8, RowsOf(64, 64) + 1)},
+        {"16 bits a channel at the most pixels", MadePng(2048, 2048, 16, 2048 * (1 + 2048 * 8))},
+        {"more scans than an encoder writes", ManyScans(MostJpegScans + 1)},
+        {"uses that draw a few elements thirty thousand times", FanOut(30)},
+        {"a use of what holds it", Svg("<g id='a'><rect width='9' height='9'/><use xlink:href='#a'/></g>")},
+        {"a long path used over and over", Svg("<defs><path id='p' d='M0 0" + Repeated(" l1 0", 4000) + "'/></defs>" +
+                                               Repeated("<use xlink:href='#p'/>", 60))},
+    };
+    for (const auto& [what, bytes] : refused)
+        EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
+}
+
+TEST(PictureDecoderTest, APictureReadsNoTextAndADrawingOfManyElementsIsDrawnSmaller)
+{
+    const QImage withText = DecodePicture(WithText(8, 4 << 20));
+    EXPECT_EQ(withText.size(), QSize(8, 8));
+    EXPECT_TRUE(withText.textKeys().isEmpty());
+
+    // Each covers the whole drawing.
+    constexpr int Elements = 5'000;
+    const QByteArray covering = Svg(Repeated("<rect width='1920' height='1080' fill='red'/>", Elements), 1920, 1080);
+    const QImage drawn = DecodePicture(covering);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_LE(double(drawn.width()) * drawn.height() * Elements, MostDrawingWork);
+    EXPECT_NEAR(drawn.width() * 9.0 / 16, drawn.height(), 1);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), Qt::red);
+    EXPECT_EQ(DecodePicture(covering, 64).height(), 64) << "within the bound at the size it is shown at";
+}
+
+TEST(PictureDecoderTest, GoodPicturesStillDecode)
+{
+    const QByteArray progressive = Encoded(Photo(300), "JPEG", true);
+    ASSERT_GT(PictureStructure::CountJpegScans(progressive), 1);
+    QImage mono(37, 5, QImage::Format_Mono);
+    mono.fill(1);
+    // Passes of 2, 1, 3, 2 (twice), 5, 4 (three times) and 9 (twice) pixels, and a filter byte before each row.
+    constexpr qsizetype Interlaced =
+        RowsOf(2, 1) + RowsOf(1, 1) + RowsOf(3, 1) + RowsOf(2, 2) + RowsOf(5, 1) + RowsOf(4, 3) + RowsOf(9, 2);
+    const std::tuple<const char*, QByteArray, QSize> good[] = {
+        {"an 8-bit PNG", Encoded(Photo(300), "PNG"), {300, 300}},
+        {"a PNG of one bit a pixel", Encoded(mono, "PNG"), {37, 5}},
+        {"an interlaced PNG", MadePng(9, 5, 8, Interlaced, true), {9, 5}},
+        {"a 16-bit PNG within the bytes", MadePng(1024, 1024, 16, 1024 * (1 + 1024 * 8)), {1024, 1024}},
+        {"a baseline JPEG", Encoded(Photo(300), "JPEG"), {300, 300}},
+        {"a progressive JPEG", progressive, {300, 300}},
+        {"a drawing with a few uses",
+         Svg("<defs><rect id='r' width='30' height='90' fill='red'/></defs><use xlink:href='#r'/>"
+             "<use xlink:href='#r' x='60'/>"),
+         {256, 256}},
+    };
+    for (const auto& [what, bytes, size] : good) {
+        const QImage picture = DecodePicture(bytes);
+        EXPECT_EQ(picture.size(), size) << what;
+    }
+    const QImage used = DecodePicture(std::get<1>(good[6]));
+    EXPECT_EQ(used.pixelColor(230, 128), Qt::red);
+    EXPECT_EQ(used.pixelColor(128, 128).alpha(), 0);
+}
+
+} // namespace
+} // namespace kestrova
