@@ -8,8 +8,11 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "game/squad/JokerService.h"
 #include "protocol/records/AccountRecords.h"
+#include "protocol/records/LeagueRecords.h"
 #include "screens/customisation/Showcase.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
+#include "screens/leagues/join/PanelJoinLeague.h"
+#include "screens/leagues/join/ViewJoinLeague.h"
 #include "screens/missions/PanelMissions.h"
 #include "screens/missions/ViewMissionsBase.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
@@ -282,6 +285,30 @@ std::function<void(Refusals&)> AskToVerify(const char* button)
     };
 }
 
+const DataReceiveJoinLeague NotJoined{false, QString("Salı Akşamı")};
+
+// The first row of the search that a new player can join without a password.
+ViewJoinLeague* OpenRow(Refusals& rig)
+{
+    auto& list = *rig.Find<PanelJoinLeague>()->findChild<RecyclingList*>();
+    for (int index = 0; index < list.Count(); ++index)
+        if (auto* row = list.CellAt<ViewJoinLeague>(index); row && !row->Data().HasPassword)
+            return row;
+    return nullptr;
+}
+
+// A join refused is said once, and leaves the player outside with the way to another try.
+void StaysOutside(Refusals& rig)
+{
+    EXPECT_EQ(rig.FindAll<DialogOkay>().size(), 1);
+    if (auto* standings = rig.Find<PanelLeagueDetail>()) {
+        EXPECT_FALSE(standings->IsUserInThisLeague());
+        EXPECT_TRUE(qvariant_cast<QQuickItem*>(standings->property("joinLeagueInnerPanel"))->isVisible());
+    } else {
+        EXPECT_FALSE(OpenRow(rig)->Data().IsUserInLeague);
+    }
+}
+
 void OpenOwnLeagueSettings(Refusals& rig)
 {
     rig.Open(PanelTypes::CreateLeague,
@@ -305,6 +332,20 @@ const Refusal RefusalTable[] = {
      [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
      SayNoWhenAsked<Opcodes::LeaveLeague>(LeaveTheLeague), "TXT_KIT_REFUSED",
      "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER"},
+    {.message = "JoinLeague",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
+     .sayNo = SayNoWhenAsked<Opcodes::JoinLeague>([](Refusals& rig) { rig.TapField("joinLeagueInnerPanel"); },
+                                                  NotJoined),
+     .shown = "TXT_KIT_REFUSED",
+     .holds = StaysOutside,
+     .guest = true},
+    {.message = "JoinLeagueFromTheSearch",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::JoinLeague); },
+     .sayNo = SayNoWhenAsked<Opcodes::JoinLeague>(
+         [](Refusals& rig) { rig.Tap(rig.Field("btnJoinLeague", OpenRow(rig))); }, NotJoined),
+     .shown = "TXT_KIT_REFUSED",
+     .holds = StaysOutside,
+     .guest = true},
     {"KickFromLeague", OpenOwnLeague, SayNoWhenAsked<Opcodes::KickFromLeague>(RemoveTheRival), "TXT_KIT_REFUSED",
      "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER"},
     {"UpdateLeague", OpenOwnLeagueSettings,

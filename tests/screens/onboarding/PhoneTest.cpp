@@ -1,4 +1,8 @@
 #include "OnboardingJourney.h"
+#include "foundation/http/RegionHelper.h"
+#include "foundation/storage/LocalPrefs.h"
+#include "foundation/web/WebStub.h"
+#include "platform/BuildSettings.h"
 #include "screens/onboarding/phone/PanelGsmSignIn.h"
 #include "screens/onboarding/phone/PanelGsmSignUpOld.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
@@ -177,6 +181,29 @@ TEST_F(PhoneTest, ACodeCanBeSentUntilTwoSecondsRemainAndAskedForFromThen)
     EXPECT_FALSE(CanTap("btnSendAgain"));
     SendCode(server.LastCode());
     WaitUntilSignedIn();
+}
+
+// Asking again first looks up the city when it is still unknown, before the loading state covers the screen.
+TEST_F(PhoneTest, ASecondTapWhileTheCityIsLookedUpAsksForNoSecondCode)
+{
+    OpenSignIn();
+    Submit(DemoNumber);
+    WaitForCodeScreen();
+    WebStub geo;
+    geo.isHolding = true;
+    BuildSettings::Instance()->geoIpUrl = geo.Url("/json");
+    LocalPrefs::Set(PlayerPrefConstants::CITY_CACHE, RegionHelper::UNKNOWN_CITY);
+    Expect([this] { return CanTap("btnSendAgain"); }, "asking again to open", 130s);
+
+    TapField("btnSendAgain");
+    Expect([&geo] { return geo.requests == 1; }, "the city's lookup");
+    EXPECT_FALSE(CanTap("btnSendAgain"));
+    TapField("btnSendAgain");
+    Advance(6s);
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::LoginWithSms), 2) << "the sign-in's code and one new one";
+    EXPECT_EQ(geo.requests, 1);
+    EXPECT_FALSE(CanTap("btnSendAgain")) << "the new code's window";
 }
 
 TEST_F(PhoneTest, AWindowThatRunsOutInTheBackgroundUnlocksANewCode)

@@ -99,6 +99,11 @@ void LeagueMembership::OnJoined(const std::optional<DataReceiveJoinLeague>& answ
                 [] { return NotificationHelper::ForcePromptPermission(EventsConstants::NOTIFICATION_LEAGUE_ALLOW); });
         if (_passwordPrompt)
             _passwordPrompt->Destroy();
+    } else {
+        // A join that the server would not make is said, and leaves the way to another try.
+        if (!_passwordPrompt)
+            _standings.joinLeagueInnerPanel->setVisible(true);
+        Dialogs::ShowRefusal();
     }
     // The renewed subscription's answer makes this the member's view.
     if (!_isSubscribed)

@@ -149,8 +149,11 @@ Task<> PanelJoinLeague::OnJoinLeague(std::optional<DataReceiveJoinLeague> answer
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_ERROR_TITLE"), JoinErrorText(*error));
         co_return;
     }
-    if (answer && !answer->isJoined)
+    // The row that asked stays as it was, for another try.
+    if (answer && !answer->isJoined) {
+        Dialogs::ShowRefusal();
         co_return;
+    }
     co_await NextFrame();
     OnLockLeagueJoined.Raise();
 }

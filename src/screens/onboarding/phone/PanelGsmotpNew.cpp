@@ -51,7 +51,8 @@ void PanelGsmotpNew::Registration()
 {
     FormPanel::Registration();
     codeEntry->CodeSubmitted.Subscribe(this, &PanelGsmotpNew::SendCode);
-    codeEntry->NewCodeRequested.Subscribe(this, &PanelGsmotpNew::SendAgain);
+    // The city may be looked up first, with nothing yet covering the screen: a second tap then would ask for two codes.
+    codeEntry->NewCodeRequested.Subscribe(this, [this] { codeEntry->AskingUntil(SendAgain()); });
     // Also the answer to the sign-in screen's request for a new code, which opens this screen without waiting for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::ResendVerificationSms>(
         this, [this](std::optional<bool> sent, ErrorByte error) {

@@ -36,6 +36,12 @@ void CodeEntry::NewCodeSent()
         StartWindow(_window);
 }
 
+void CodeEntry::AskingUntil(Task<> request)
+{
+    _asking = std::move(request);
+    UpdateSendAgain();
+}
+
 void CodeEntry::Clear()
 {
     iFVerify->SetText({});
@@ -111,7 +117,8 @@ void CodeEntry::UpdateSend()
 
 void CodeEntry::UpdateSendAgain()
 {
-    btnSendAgain->SetInteractable(_judgedOnEdit ? IsOver() : !IsWindowOpen());
+    const bool asking = _asking && !_asking->IsDone();
+    btnSendAgain->SetInteractable(!asking && (_judgedOnEdit ? IsOver() : !IsWindowOpen()));
 }
 
 // A complete code goes only while the send button takes it; the keyboard's Enter is held to the same.

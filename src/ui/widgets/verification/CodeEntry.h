@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Task.h"
 #include "engine/controls/Controls.h"
 #include "ui/panels/base/MyUI.h"
 
@@ -30,12 +31,15 @@ public:
     void StartWindow(int seconds);
     /// Starts the window again for a new code that the server has sent; a refused one leaves asking again open.
     void NewCodeSent();
+    /// Keeps asking again shut while `request` is under way, for a screen with work to do before the loading state
+    /// covers it.
+    void AskingUntil(Task<> request);
     /// Empties the boxes for another try. After any dialog over them the keyboard comes back to them once it is gone.
     void Clear();
 
     /// With a code of the right length, within the window.
     Event<QString> CodeSubmitted;
-    /// The screen asks the server; the loading state keeps a second tap off until the answer comes.
+    /// The screen asks the server; the loading state, or AskingUntil(), keeps a second tap off until the answer comes.
     Event<> NewCodeRequested;
 
 protected:
@@ -58,6 +62,7 @@ private:
     std::optional<qint64> _endTime;
     std::optional<double> _remaining;
     bool _refocus = false;
+    std::optional<Task<>> _asking;
 };
 
 } // namespace kestrova
