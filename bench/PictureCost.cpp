@@ -134,11 +134,11 @@ QByteArray FanOut()
                    Repeated("<use xlink:href='#b'/>", 10) + "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10));
 }
 
-/// One path of 68,000 lines across a drawing of 100 x 100, filled and stroked: within every count, and still costly.
-QByteArray OnePath()
+/// One path of `lines` lines across a drawing of 100 x 100, filled and stroked.
+QByteArray OnePath(int lines)
 {
     QByteArray path = "M0 0";
-    for (quint32 line = 0, random = 1; line < 68'000; ++line) {
+    for (quint32 line = 0, random = 1; line < quint32(lines); ++line) {
         random = random * 1'103'515'245 + 12'345;
         path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
     }
@@ -163,7 +163,8 @@ void Make(const QString& folder)
     Save(folder + "/fan-out.svg", FanOut());
     Save(folder + "/rectangles.svg",
          Svg(1920, 1080, Repeated("<rect width='1920' height='1080' fill='#131F35'/>", 19'900)));
-    Save(folder + "/one-path.svg", OnePath());
+    Save(folder + "/one-path.svg", OnePath(68'000));
+    Save(folder + "/4000-lines.svg", OnePath(4'000));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));

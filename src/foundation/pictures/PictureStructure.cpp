@@ -14,6 +14,10 @@ namespace kestrova::PictureStructure {
 
 namespace {
 
+/// What each segment of an outline counts as, in elements: a line across the drawing, filled and stroked, costs more
+/// than a shape over it, and a path of many costs as much as so many elements.
+constexpr qint64 SegmentWeight = 2;
+
 constexpr qsizetype PngSignature = 8;
 // A chunk's length, type and check.
 constexpr qsizetype PngChunkFrame = 12;
@@ -120,12 +124,78 @@ QStringView NamedElement(const QXmlStreamAttributes& attributes)
     return {};
 }
 
-/// What an SVG is made of, for counting what it draws: each element's children, bytes, and the name of the element
-/// that it uses, if any.
+/// The numbers in a path's data or a shape's points, over-counted where they are written oddly and never under.
+qsizetype CountNumbers(QStringView text, qsizetype& at)
+{
+    qsizetype numbers = 0;
+    bool isInNumber = false, hasPoint = false, hasExponent = false;
+    for (; at < text.size() && !(text[at].isLetter() && text[at] != u'e' && text[at] != u'E'); ++at) {
+        const QChar c = text[at];
+        const bool isAfterExponent = at > 0 && (text[at - 1] == u'e' || text[at - 1] == u'E');
+        if (c.isDigit() && !isInNumber) {
+            ++numbers;
+            isInNumber = true;
+            hasPoint = hasExponent = false;
+        } else if (c == u'.' && (!isInNumber || hasPoint || hasExponent)) {
+            ++numbers;
+            isInNumber = hasPoint = true;
+            hasExponent = false;
+        } else if (c == u'.') {
+            hasPoint = true;
+        } else if ((c == u'-' || c == u'+') && !(isInNumber && isAfterExponent)) {
+            ++numbers;
+            isInNumber = true;
+            hasPoint = hasExponent = false;
+        } else if ((c == u'e' || c == u'E') && isInNumber) {
+            hasExponent = true;
+        } else if (!c.isDigit() && c != u'-' && c != u'+') {
+            isInNumber = false;
+        }
+    }
+    return numbers;
+}
+
+/// The lines and curves of a path's data: each may cross the whole drawing, as an element may cover it. A command's
+/// numbers are taken in groups of its arguments; an arc counts as two, for the curves that it is drawn as.
+qint64 CountPathSegments(QStringView data)
+{
+    qint64 segments = 0;
+    for (qsizetype at = 0; at < data.size();) {
+        const QChar command = data[at].toLower();
+        const bool isCommand = data[at].isLetter();
+        at += isCommand ? 1 : 0;
+        const qsizetype numbers = CountNumbers(data, at);
+        const int arguments = command == u'h' || command == u'v'   ? 1
+                              : command == u'c'                    ? 6
+                              : command == u's' || command == u'q' ? 4
+                              : command == u'a'                    ? 7
+                                                                   : 2;
+        segments += std::max<qint64>(isCommand, (numbers + arguments - 1) / arguments) * (command == u'a' ? 2 : 1);
+    }
+    return segments;
+}
+
+/// The segments of the outline that an element draws, beyond the element itself. Qt's renderer knows an element by
+/// its name without its prefix.
+qint64 CountOutlineSegments(QStringView qualifiedName, const QXmlStreamAttributes& attributes)
+{
+    const QStringView name = qualifiedName.sliced(qualifiedName.lastIndexOf(u':') + 1);
+    if (name == u"path")
+        return CountPathSegments(attributes.value(QLatin1String("d")));
+    if (name == u"polyline" || name == u"polygon") {
+        qsizetype at = 0;
+        return (CountNumbers(attributes.value(QLatin1String("points")), at) + 1) / 2;
+    }
+    return 0;
+}
+
+/// What an SVG is made of, for counting what it draws: each element's children, bytes, what it draws itself, and the
+/// name of the element that it uses, if any.
 struct SvgTree
 {
     std::vector<std::vector<int>> children;
     std::vector<qint64> bytes;
+    std::vector<qint64> own;
     std::vector<QString> references;
     /// Each holder of a name: where several hold one, each is counted.
     QHash<QString, QList<int>> named;
@@ -163,6 +233,7 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
                 tree.children[open.back()].push_back(element);
             tree.children.emplace_back();
             tree.bytes.push_back(0);
+            tree.own.push_back(1 + SegmentWeight * CountOutlineSegments(xml.name(), xml.attributes()));
             tree.references.push_back(NamedElement(xml.attributes()).toString());
             for (const QLatin1String name : {QLatin1String("id"), QLatin1String("xml:id")}) {
                 if (const auto id = xml.attributes().value(name); !id.isEmpty())
@@ -291,7 +362,7 @@ std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElemen
     std::vector<Step> path;
     const auto begin = [&](int element) {
         states[element] = State::Counting;
-        drawn[element] = {1, tree->bytes[element]};
+        drawn[element] = {tree->own[element], tree->bytes[element]};
         path.push_back({element});
     };
     begin(0);

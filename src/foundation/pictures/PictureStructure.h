@@ -17,8 +17,9 @@ std::optional<QByteArray> PngWithoutText(const QByteArray& bytes, qint64 mostByt
 /// each, and nothing else bounds their number.
 int CountJpegScans(const QByteArray& bytes);
 
-/// The elements that the SVG in `bytes` draws, each `<use>` counted as all that it stands for; nullopt where they
-/// pass `mostElements`, or their bytes together `mostBytes`, or where it is no self-contained drawing.
+/// The elements that the SVG in `bytes` draws, each `<use>` counted as all that it stands for and each line or curve
+/// of a path or a shape's points as two more; nullopt where they pass `mostElements`, or their bytes together
+/// `mostBytes`, or where it is no self-contained drawing.
 std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElements, qint64 mostBytes);
 
 } // namespace kestrova::PictureStructure

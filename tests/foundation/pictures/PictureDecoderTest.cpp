@@ -134,6 +134,8 @@ TEST(PictureDecoderTest, FilesThatWouldCostMuchAreRefusedByTheirStructure)
         {"a use of what holds it", Svg("<g id='a'><rect width='9' height='9'/><use xlink:href='#a'/></g>")},
         {"a long path used over and over", Svg("<defs><path id='p' d='M0 0" + Repeated(" l1 0", 4000) + "'/></defs>" +
                                                Repeated("<use xlink:href='#p'/>", 60))},
+        {"one path of more lines than the elements allow",
+         Svg("<path fill='none' d='M0 0" + Repeated(" l0 0", 10'000) + "'/>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
@@ -154,6 +156,32 @@ TEST(PictureDecoderTest, APictureReadsNoTextAndADrawingOfManyElementsIsDrawnSmal
     EXPECT_NEAR(drawn.width() * 9.0 / 16, drawn.height(), 1);
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), Qt::red);
     EXPECT_EQ(DecodePicture(covering, 64).height(), 64) << "within the bound at the size it is shown at";
+
+    // Each line may cross the whole drawing, as an element may cover it.
+    constexpr int Lines = 2'000;
+    const QImage lines = DecodePicture(
+        Svg("<polyline fill='none' stroke='red' points='0,0" + Repeated(" 90,90 0,90", Lines / 2) + "'/>"));
+    ASSERT_FALSE(lines.isNull());
+    EXPECT_LE(double(lines.width()) * lines.height() * 2 * Lines, MostDrawingWork);
+}
+
+TEST(PictureDecoderTest, AnOutlineCountsEachOfItsSegmentsHoweverItIsWritten)
+{
+    const std::pair<const char*, int> outlines[] = {
+        {"<path d='M0 0 L1 1 2 2 3 3'/>", 4},
+        {"<path d='M0,0h5v5z'/>", 4},
+        {"<path d='M0 0C1 1 2 2 3 3 4 4 5 5 6 6'/>", 3},
+        {"<path d='M0 0A5 5 0 1 1 9 9'/>", 3},
+        {"<path d='M.5.5-1-1e-2.3'/>", 3},
+        {"<polygon points='0,0 1,1 2,2'/>", 3},
+        {"<s:path xmlns:s='http://www.w3.org/2000/svg' d='M0 0 1 1'/>", 2},
+        {"<rect width='9' height='9'/>", 0},
+    };
+    for (const auto& [outline, segments] : outlines) {
+        EXPECT_EQ(PictureStructure::CountDrawnSvgElements(Svg(outline), MostDrawingElements, LargestDrawing),
+                  2 + 2 * segments)
+            << outline;
+    }
 }
 
 TEST(PictureDecoderTest, GoodPicturesStillDecode)
