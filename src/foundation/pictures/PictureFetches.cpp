@@ -2,30 +2,51 @@
 
 #include "core/FrameLoop.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 namespace kestrova {
 
 struct PictureFetches::State
 {
+    struct Waiter
+    {
+        QString host;
+        CompletionSource<std::shared_ptr<Turn>> turn;
+    };
+
     int running = 0;
+    QHash<QString, int> runningAt;
     qint64 held = 0;
-    std::list<CompletionSource<std::shared_ptr<Turn>>> waiting;
+    std::list<Waiter> waiting;
     bool isWakePosted = false;
 
-    bool HasRoom() const { return running < MostAtOnce && held < ByteBudget; }
+    bool HasRoom(const QString& host) const
+    {
+        return running < MostAtOnce && held < ByteBudget && runningAt.value(host) < MostFromOneHost;
+    }
+    /// Whether a download from `host` may start before those that wait: when none of them could.
+    bool MayStart(const QString& host) const
+    {
+        return HasRoom(host) &&
+               std::ranges::none_of(waiting, [this](const Waiter& next) { return HasRoom(next.host); });
+    }
 };
 
 PictureFetches::PictureFetches() : _state(std::make_shared<State>()) {}
 
-PictureFetches::Turn::Turn(std::shared_ptr<State> state) : _state(std::move(state))
+PictureFetches::Turn::Turn(std::shared_ptr<State> state, QString host)
+    : _state(std::move(state)), _host(std::move(host))
 {
     ++_state->running;
+    ++_state->runningAt[_host];
 }
 
 PictureFetches::Turn::~Turn()
 {
     --_state->running;
+    if (--_state->runningAt[_host] == 0)
+        _state->runningAt.remove(_host);
     _state->held -= _bytes;
     FrameLoop* const loop = FrameLoop::Instance();
     if (!loop || _state->waiting.empty() || std::exchange(_state->isWakePosted, true))
@@ -57,14 +78,15 @@ int PictureFetches::Waiting() const
     return int(_state->waiting.size());
 }
 
-Task<std::shared_ptr<PictureFetches::Turn>> PictureFetches::Wait(std::shared_ptr<State> state, CancellationToken token)
+Task<std::shared_ptr<PictureFetches::Turn>> PictureFetches::Wait(std::shared_ptr<State> state, QString host,
+                                                                 CancellationToken token)
 {
     token.ThrowIfCancelled();
-    if (state->HasRoom() && state->waiting.empty())
-        co_return std::make_shared<Turn>(state);
+    if (state->MayStart(host))
+        co_return std::make_shared<Turn>(state, host);
     // A waiter is in the queue for as long as its turn has not come; one that is cancelled or unwound leaves it.
     const CompletionSource<std::shared_ptr<Turn>> turn;
-    const auto place = state->waiting.insert(state->waiting.end(), turn);
+    const auto place = state->waiting.insert(state->waiting.end(), {host, turn});
     const auto leave = [state, place, turn] {
         if (!turn.IsDone())
             state->waiting.erase(place);
@@ -81,10 +103,14 @@ Task<std::shared_ptr<PictureFetches::Turn>> PictureFetches::Wait(std::shared_ptr
 void PictureFetches::WakeWaiters(const std::shared_ptr<State>& state)
 {
     state->isWakePosted = false;
-    while (state->HasRoom() && !state->waiting.empty()) {
-        const CompletionSource<std::shared_ptr<Turn>> next = state->waiting.front();
-        state->waiting.pop_front();
-        next.SetResult(std::make_shared<Turn>(state));
+    // In the order they came, past those whose host holds all that it may. Each wake may change the queue, so the
+    // search starts over.
+    const auto hasRoom = [&state](const State::Waiter& next) { return state->HasRoom(next.host); };
+    for (auto next = std::ranges::find_if(state->waiting, hasRoom); next != state->waiting.end();
+         next = std::ranges::find_if(state->waiting, hasRoom)) {
+        const State::Waiter waiter = *next;
+        state->waiting.erase(next);
+        waiter.turn.SetResult(std::make_shared<Turn>(state, waiter.host));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/http/CalvrethHttpClient.h"
 #include "foundation/pictures/PictureDecoder.h"
 
+#include <QUrl>
+
 namespace kestrova {
 
 struct SpriteCache::SharedLoad
@@ -86,7 +88,9 @@ Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
 Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
 {
     // The turn, and the bytes that it holds, last until the picture is decoded and stored.
-    const std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(token);
+    const QUrl address(request.url.trimmed());
+    const QString host = address.host() + ':' + QString::number(address.port());
+    const std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(host, token);
     QByteArray bytes;
     try {
         bytes = co_await CalvrethHttpClient::GetPictureBytes(request.url, token,

@@ -397,13 +397,13 @@ TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
         loads.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
     CancellationSource cancellation;
     const auto cancelled = CalvrethHttpClient::GetSpriteAsync(web.Url("/cancelled"), cancellation.Token());
-    ASSERT_TRUE(SpinUntil([&] { return web.requests == PictureFetches::MostAtOnce; }));
+    ASSERT_TRUE(SpinUntil([&] { return web.requests == PictureFetches::MostFromOneHost; }));
     Spin();
-    EXPECT_EQ(web.requests, PictureFetches::MostAtOnce);
-    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 11 - PictureFetches::MostAtOnce);
+    EXPECT_EQ(web.requests, PictureFetches::MostFromOneHost);
+    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 11 - PictureFetches::MostFromOneHost);
     cancellation.Cancel();
     EXPECT_TRUE(cancelled.IsCancelled());
-    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 10 - PictureFetches::MostAtOnce)
+    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 10 - PictureFetches::MostFromOneHost)
         << "a cancelled waiter leaves at once";
 
     web.isHolding = false;
@@ -411,6 +411,29 @@ TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
     for (const auto& load : loads)
         EXPECT_EQ(Await(load).width(), 4);
     EXPECT_EQ(web.requests, 10) << "the cancelled waiter never asked";
+}
+
+TEST_F(RemotePictureTest, ASlowHostLeavesATurnToTheOthersAndAGoneWaiterGivesUpItsTurn)
+{
+    web.isHolding = true;
+    CancellationSource cancellation;
+    const auto gone = CalvrethHttpClient::GetSpriteAsync(web.Url("/gone"), cancellation.Token());
+    std::vector<Task<QImage>> held;
+    for (int index = 0; index < PictureFetches::MostAtOnce; ++index)
+        held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+    WebStub other;
+    other.body = web.body;
+    const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
+    ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
+    EXPECT_EQ(elsewhere.Result().width(), 4);
+    EXPECT_EQ(web.requests, PictureFetches::MostFromOneHost);
+
+    cancellation.Cancel();
+    EXPECT_TRUE(SpinUntil([&] { return web.requests == PictureFetches::MostFromOneHost + 1; }));
+    web.Release();
+    for (const auto& load : held)
+        EXPECT_EQ(Await(load).width(), 4);
+    EXPECT_TRUE(gone.IsCancelled());
 }
 
 TEST_F(RemotePictureTest, TheAnswersUnderWayShareOneBudgetOfBytes)

@@ -1,5 +1,4 @@
 #include "screens/store/PanelStore.h"
-#include "foundation/pictures/SpriteCache.h"
 #include "foundation/sound/SoundManager.h"
 #include "game/store/PurchaseManager.h"
 #include "protocol/ErrorCodes.h"
@@ -19,13 +18,6 @@ namespace {
 struct PanelStoreTest : Journey
 {
     PanelStoreTest() { LaunchSignedIn(server.NewPlayer()); }
-
-    /// The cards that take their pictures' sizes move what lies below them as the pictures come in, a few at a time.
-    void LetThePicturesArrive()
-    {
-        Expect([] { return SpriteCache::Instance()->Fetches().IsIdle(); }, "the pictures");
-        Step();
-    }
 
     PanelStore& OpenStore(PanelTypes type = PanelTypes::Joker)
     {
@@ -204,9 +196,6 @@ TEST_F(PanelStoreTest, TheScrollingScreensOpenTheStoreAtTheirPack)
     Await(openAtTheAssistant());
     PanelStore& store = *WaitFor<PanelStore>();
     Settle();
-    LetThePicturesArrive();
-    Await(openAtTheAssistant());
-    Settle();
     EXPECT_GT(List(store).ScrollPosition(), 0);
     EXPECT_EQ(PanelStore::Instance(), &store);
     // The pack far down lands in sight with its items, though it had none before the scroll.
@@ -226,7 +215,6 @@ TEST_F(PanelStoreTest, PacksBelowTheFirstScreenMakeTheirItemsAsTheyComeNearWitho
 {
     PanelStore& store = OpenStore();
     Settle();
-    LetThePicturesArrive();
     StorePack* last = PackOf(store, PackType::KPass);
     StorePack* single = PackOf(store, PackType::Single);
     ASSERT_TRUE(last && single);

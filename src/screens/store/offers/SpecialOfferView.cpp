@@ -56,8 +56,11 @@ Task<> SpecialOfferView::SetVisual(DataBundle bundle, std::function<void()> onEn
         loads.push_back(ShowRemotePicture(titleImage, bundle.TitleImage, Days(30)));
     const auto& backgrounds = Items(bundle.PopupBackgroundImage);
     SetSlideCount(int(backgrounds.size()));
+    // Awaited with the others: the texts and items go in at once, so that the card has its size before its pictures
+    // come, and what lies below it in the store stays where it is.
+    std::optional<Task<>> slide;
     if (bundle.PopupBackgroundImage)
-        co_await ChangeView(CurrentIndex());
+        slide = ChangeView(CurrentIndex());
     if (!Text(bundle.ButtonText).isEmpty())
         buttonPurchase->SetText(*bundle.ButtonText);
     descriptionText->SetText(Text(bundle.Description));
@@ -76,6 +79,8 @@ Task<> SpecialOfferView::SetVisual(DataBundle bundle, std::function<void()> onEn
     // A picture that fails leaves its place empty; the offer still shows.
     for (Task<bool>& load : loads)
         co_await load;
+    if (slide)
+        co_await *slide;
     SetLoaded(true);
 }
 
