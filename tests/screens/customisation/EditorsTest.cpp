@@ -1,4 +1,5 @@
 #include "devserver/views/CustomisationViews.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/Picture.h"
 #include "foundation/pictures/SpriteCache.h"
 #include "game/tutorial/TutorialManager.h"
@@ -110,6 +111,32 @@ TEST_F(Editors, ACrestThatTheServerRefusesLeavesHomeAsItWas)
     server.Fail(Opcodes::SetArmaData, 9, devserver::Times::Once);
     Save();
     EXPECT_EQ(Outcome(), Tr("JerseyServerError"));
+}
+
+// The preview loads a part's picture as the part is chosen; a save in the meantime still puts the new crest up.
+TEST_F(Editors, ACrestSavedWhileItsPreviewIsLoadingIsWornOnceItsPicturesCome)
+{
+    LaunchSignedIn();
+    PanelArmaController& editor = Open<PanelArmaController>(PanelTypes::Jersey);
+    auto& icons = StripOf<SpriteScroller>("spriteScroller");
+    const Guid lastIcon = Offer::IconId(int(Offer::IconMotifs.size()) - 1);
+    // Short of memory, the pictures come from the disk again; the part is chosen and saved in one frame.
+    SpriteCache::Instance()->DropMemory();
+    icons.OnSelection.Raise(*icons.Cells().back());
+    ASSERT_TRUE(qobject_cast<Picture*>(Field("m_mainIcon", &editor))->Image().isNull());
+    qobject_cast<Button*>(Field("m_saveButton", &editor))->Clicked.Raise();
+    Settle();
+
+    ASSERT_EQ(server.Requests<Opcodes::SetArmaData>().size(), 1u);
+    EXPECT_EQ(server.Requests<Opcodes::SetArmaData>().back().IconId, lastIcon);
+    const auto& crest = UserProfile::Instance()->ArmaDataDetails();
+    ASSERT_TRUE(crest);
+    EXPECT_FALSE(crest->IconSprite.isNull());
+    EXPECT_EQ(crest->IconSprite.cacheKey(), qobject_cast<Picture*>(Field("m_mainIcon", &editor))->Image().cacheKey());
+    EXPECT_EQ(Outcome(), Tr("TXT_PANEL_UNIFORM_DIALOG_SUCCESSFUL"));
+    Tap(Field("btnBack"));
+    WaitFor<PanelHome>();
+    EXPECT_EQ(qobject_cast<Picture*>(Field("imgBaseIcon"))->Image().cacheKey(), crest->IconSprite.cacheKey());
 }
 
 TEST_F(Editors, TheStadiumStripLoopsAndSavesTheChosenStadium)

@@ -44,6 +44,23 @@ Guid StoredPart(const OptionalList<DataEmblemList>& parts)
     return stored;
 }
 
+/// The address of the part with `id`.
+QString UrlOf(const std::vector<SpriteData>& parts, const Guid& id)
+{
+    const auto found = std::ranges::find(parts, id, &SpriteData::Guid);
+    return found == parts.end() ? QString() : found->Url;
+}
+
+/// Puts the saved crest up once its pictures have come: at once where the preview shows them already, later where
+/// the preview is still loading them. It goes on after the editor closes, unless the server has refused the crest.
+Task<> WearCrest(Task<QImage> icon, Task<QImage> shape, QColor colourOne, QColor colourTwo, CancellationToken refused)
+{
+    ArmaData crest{
+        .IconSprite = co_await icon, .MaskSprite = co_await shape, .ColorOne = colourOne, .ColorTwo = colourTwo};
+    if (!refused.IsCancelled())
+        UserProfile::Instance()->SetArmaDataDetails(crest);
+}
+
 } // namespace
 
 bool PanelArmaController::NavbarEnabled() const
@@ -147,10 +164,13 @@ void PanelArmaController::SaveButtonClicked()
         _armaSelectionData.BackgroundColor = "1";
 
     _beforeSave = UserProfile::Instance()->ArmaDataDetails();
-    UserProfile::Instance()->SetArmaDataDetails(ArmaData{.IconSprite = m_mainIcon->Image(),
-                                                         .MaskSprite = m_mainArma->Image(),
-                                                         .ColorOne = m_mainArma->Tint(),
-                                                         .ColorTwo = m_mainArmaBackground->Tint()});
+    // The preview's own loads, which a picture that it already shows completes at once.
+    const auto picture = [](const Picture* preview, const std::vector<SpriteData>& parts, const Guid& id) {
+        return LoadRemotePictureFor(preview, UrlOf(parts, id), SpriteData::Lifetime);
+    };
+    WearCrest(picture(m_mainIcon, m_panelArmaFront, _armaSelectionData.IconId),
+              picture(m_mainArma, m_panelArmaBack, _armaSelectionData.BackgroundId), m_mainArma->Tint(),
+              m_mainArmaBackground->Tint(), _wearing.Renew());
     Save(_armaSelectionData);
     if (GameManager::IsInTutorial())
         TutorialArmaColorSelected.Raise(_armaSelectionData);
@@ -164,7 +184,8 @@ void PanelArmaController::OnSetArmaData(bool saved, ErrorByte error)
             return DeActivate();
         return ShowEditorOutcome(EditorOutcome::CrestSaved);
     }
-    // The crest went up at once; one that the server refused must not stay.
+    // The crest went up at once; one that the server refused must not stay, nor go up later.
+    _wearing.Cancel();
     if (_beforeSave)
         UserProfile::Instance()->SetArmaDataDetails(*std::exchange(_beforeSave, std::nullopt));
     const bool refused = ErrorAs<JerseyErrorCodes>(error) == JerseyErrorCodes::SetJersey;

@@ -62,6 +62,8 @@ private:
     std::vector<SpriteData> m_panelArmaBack;
     /// The crest before the save that is on its way, to be shown again if the server refuses it.
     std::optional<std::optional<ArmaData>> _beforeSave;
+    /// The saved crest waiting for its pictures before it goes up.
+    CancellationSource _wearing;
 };
 
 } // namespace kestrova
