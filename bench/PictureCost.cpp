@@ -2,136 +2,45 @@
 // "Costly files" into FOLDER; `bench_pictures decode FILE [SIDE]` decodes one at the side that it is shown at (0 for
 // none known) and prints the CPU seconds and the peak memory that the decode added. Run each in a process of its own.
 
+#include "bench/samples/CraftedPictures.h"
 #include "foundation/pictures/PictureDecoder.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QtEndian>
 
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <cstdio>
 
 namespace kestrova {
 namespace {
 
-QByteArray Chunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray chunk(4, '\0');
-    qToBigEndian(quint32(data.size()), chunk.data());
-    chunk += type + data;
-    const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4)));
-    chunk.resize(chunk.size() + 4);
-    qToBigEndian(crc, chunk.data() + chunk.size() - 4);
-    return chunk;
-}
-
-/// A zlib stream of `size` bytes of `fill`, made without holding them.
-QByteArray Deflated(qint64 size, char fill = '\0')
-{
-    z_stream stream{};
-    deflateInit(&stream, 9);
-    QByteArray input(1 << 20, fill), output, buffer(1 << 20, '\0');
-    for (qint64 left = size; left >= 0;) {
-        const qint64 taken = std::min<qint64>(left, input.size());
-        left -= taken;
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = reinterpret_cast<Bytef*>(input.data());
-        stream.avail_in = uInt(taken);
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            stream.avail_out = uInt(buffer.size());
-            deflate(&stream, flush);
-            output.append(buffer.constData(), buffer.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-        if (flush == Z_FINISH)
-            break;
-    }
-    deflateEnd(&stream);
-    return output;
-}
-
-/// A PNG of colour and alpha whose image data inflates to `dataSize` bytes of nothing.
-QByteArray MadePng(quint32 side, int depth, qint64 dataSize)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian(side, header.data());
-    qToBigEndian(side, header.data() + 4);
-    header[8] = char(depth);
-    header[9] = 6;
-    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", Deflated(dataSize)) + Chunk("IEND", {});
-}
-
-QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return buffer.data();
-}
-
-QImage Photo(int side)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x)
-            image.setPixel(x, y, qRgb((x * 7 + y) & 255, (x ^ y) & 255, (x * y) & 255));
-    }
-    return image;
-}
+using namespace CraftedPictures;
 
 /// Eight compressed texts of 7.9 MB each in a PNG of 64 x 64 pixels.
 QByteArray TextChunks()
 {
-    const QByteArray png = Encoded(Photo(64), "PNG");
-    QByteArray chunks;
+    QByteArray texts;
     for (int text = 0; text < 8; ++text)
-        chunks += Chunk("zTXt", "Comment" + QByteArray::number(text) + '\0' + '\0' + Deflated(7'900'000, 'a'));
-    const qsizetype afterHeader = 8 + 25;
-    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+        texts += CompressedText(text, 7'900'000);
+    return AfterHeader(Encoded(Photo(64), "PNG"), texts);
 }
 
-/// A progressive JPEG of 2048 x 2048 pixels whose last scan is repeated until it has `scans`.
+/// A progressive JPEG of 2048 x 2048 pixels of `scans` scans.
 QByteArray ManyScans(int scans)
 {
     QImage grey(2048, 2048, QImage::Format_RGB32);
     grey.fill(qRgb(128, 128, 128));
-    const QByteArray jpeg = Encoded(grey, "JPEG", true);
-    const qsizetype last = jpeg.lastIndexOf("\xFF\xDA");
-    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
-    const QByteArray scan = jpeg.mid(last, end - last);
-    QByteArray many = jpeg.left(end);
-    for (qsizetype written = jpeg.count("\xFF\xDA"); written < scans; ++written)
-        many += scan;
-    return many + "\xFF\xD9";
-}
-
-QByteArray Svg(int width, int height, const QByteArray& body)
-{
-    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='" +
-           QByteArray::number(width) + "' height='" + QByteArray::number(height) + "'>" + body + "</svg>";
-}
-
-QByteArray Repeated(const QByteArray& element, int count)
-{
-    QByteArray repeated;
-    for (int index = 0; index < count; ++index)
-        repeated += element;
-    return repeated;
+    return CraftedPictures::ManyScans(grey, scans);
 }
 
 /// 70 rectangles over the whole drawing, used ten times at each of three levels: 104 elements that draw 70,000.
 QByteArray FanOut()
 {
-    return Svg(1024, 1024,
-               "<defs><g id='a'>" + Repeated("<rect width='1024' height='1024' fill='#1C2B47'/>", 70) +
+    return Svg("<defs><g id='a'>" + Repeated("<rect width='1024' height='1024' fill='#1C2B47'/>", 70) +
                    "</g><g id='b'>" + Repeated("<use xlink:href='#a'/>", 10) + "</g><g id='c'>" +
-                   Repeated("<use xlink:href='#b'/>", 10) + "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10));
+                   Repeated("<use xlink:href='#b'/>", 10) + "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10),
+               1024, 1024);
 }
 
 /// One path of `lines` lines across a drawing of 100 x 100, filled and stroked.
@@ -142,7 +51,7 @@ QByteArray OnePath(int lines)
         random = random * 1'103'515'245 + 12'345;
         path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
     }
-    return Svg(100, 100, "<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>");
+    return Svg("<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>", 100, 100);
 }
 
 void Save(const QString& path, const QByteArray& bytes)
@@ -156,13 +65,13 @@ void Save(const QString& path, const QByteArray& bytes)
 void Make(const QString& folder)
 {
     Save(folder + "/text-chunks.png", TextChunks());
-    Save(folder + "/inflating.png", MadePng(2048, 8, 1'000'000'000));
-    Save(folder + "/16-bit.png", MadePng(2048, 16, 2048 * (1 + 2048 * 8LL)));
-    Save(folder + "/8-bit.png", MadePng(2048, 8, 2048 * (1 + 2048 * 4LL)));
+    Save(folder + "/inflating.png", MadePng(2048, 2048, 8, 1'000'000'000));
+    Save(folder + "/16-bit.png", MadePng(2048, 2048, 16, 2048 * (1 + 2048 * 8LL)));
+    Save(folder + "/8-bit.png", MadePng(2048, 2048, 8, 2048 * (1 + 2048 * 4LL)));
     Save(folder + "/many-scans.jpg", ManyScans(133'207));
     Save(folder + "/fan-out.svg", FanOut());
     Save(folder + "/rectangles.svg",
-         Svg(1920, 1080, Repeated("<rect width='1920' height='1080' fill='#131F35'/>", 19'900)));
+         Svg(Repeated("<rect width='1920' height='1080' fill='#131F35'/>", 19'900), 1920, 1080));
     Save(folder + "/one-path.svg", OnePath(68'000));
     Save(folder + "/4000-lines.svg", OnePath(4'000));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));

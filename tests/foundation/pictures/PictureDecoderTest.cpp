@@ -1,9 +1,6 @@
 #include "foundation/pictures/PictureDecoder.h"
+#include "bench/samples/CraftedPictures.h"
 #include "foundation/pictures/PictureStructure.h"
-
-#include <QBuffer>
-#include <QImageWriter>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -11,40 +8,7 @@ namespace kestrova {
 namespace {
 
 using namespace picture_limits;
-
-QByteArray Chunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray chunk(4, '\0');
-    qToBigEndian(quint32(data.size()), chunk.data());
-    chunk += type + data;
-    quint32 crc = ~0u;
-    for (const char byte : chunk.mid(4)) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    chunk.resize(chunk.size() + 4);
-    qToBigEndian(~crc, chunk.data() + chunk.size() - 4);
-    return chunk;
-}
-
-/// A zlib stream of `size` bytes of `fill`.
-QByteArray Deflated(qsizetype size, char fill = '\0')
-{
-    return qCompress(QByteArray(size, fill), 9).mid(4);
-}
-
-/// A PNG whose image data inflates to `dataSize` bytes of nothing: a few kilobytes that decode to many.
-QByteArray MadePng(quint32 width, quint32 height, int depth, qsizetype dataSize, bool interlaced = false)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian(width, header.data());
-    qToBigEndian(height, header.data() + 4);
-    header[8] = char(depth);
-    header[9] = 6; // colour and alpha
-    header[12] = char(interlaced);
-    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", Deflated(dataSize)) + Chunk("IEND", {});
-}
+using namespace CraftedPictures;
 
 /// What rows of `width` pixels of 8-bit colour and alpha inflate to: a filter byte and four bytes a pixel.
 constexpr qsizetype RowsOf(qsizetype width, qsizetype rows)
@@ -52,67 +16,24 @@ constexpr qsizetype RowsOf(qsizetype width, qsizetype rows)
     return rows * (1 + 4 * width);
 }
 
-QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return buffer.data();
-}
-
-QImage Photo(int side)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / side, y * 255 / side, 128));
-    }
-    return image;
-}
-
 /// A PNG of Qt's with a text of its own, and compressed texts inflating to `textSize` bytes each before its image.
 QByteArray WithText(int texts, qsizetype textSize)
 {
     QImage image = Photo(8);
     image.setText("Software", "Kestrova");
-    const QByteArray png = Encoded(image, "PNG");
     QByteArray chunks;
     for (int text = 0; text < texts; ++text)
-        chunks += Chunk("zTXt", "Comment" + QByteArray::number(text) + '\0' + '\0' + Deflated(textSize, 'a'));
+        chunks += CompressedText(text, textSize);
     chunks += Chunk("iTXt", QByteArray("Title\0\1\0en\0\0", 13) + Deflated(textSize, 'b'));
-    const qsizetype afterHeader = 8 + 25;
-    return png.left(afterHeader) + chunks + png.mid(afterHeader);
+    return AfterHeader(Encoded(image, "PNG"), chunks);
 }
 
-/// A progressive JPEG of Qt's, its last scan repeated until it has `scans`.
+/// A progressive JPEG of Qt's of `scans` scans.
 QByteArray ManyScans(int scans)
 {
     QImage grey(64, 64, QImage::Format_RGB32);
     grey.fill(qRgb(128, 128, 128));
-    const QByteArray jpeg = Encoded(grey, "JPEG", true);
-    const qsizetype last = jpeg.lastIndexOf("\xFF\xDA");
-    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
-    QByteArray many = jpeg.left(end);
-    for (int scan = PictureStructure::CountJpegScans(jpeg); scan < scans; ++scan)
-        many += jpeg.mid(last, end - last);
-    return many + "\xFF\xD9";
-}
-
-QByteArray Svg(const QByteArray& body, int width = 90, int height = 90)
-{
-    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='" +
-           QByteArray::number(width) + "' height='" + QByteArray::number(height) + "'>" + body + "</svg>";
-}
-
-/// `count` times `element`.
-QByteArray Repeated(const QByteArray& element, int count)
-{
-    QByteArray repeated;
-    for (int index = 0; index < count; ++index)
-        repeated += element;
-    return repeated;
+    return CraftedPictures::ManyScans(grey, scans);
 }
 
 /// Each level uses the one below ten times: 30 uses that draw `bottom` elements a thousand times.

@@ -1,4 +1,5 @@
 #include "foundation/pictures/RemotePicture.h"
+#include "bench/samples/CraftedPictures.h"
 #include "engine/controls/Picture.h"
 #include "engine/scene/Stage.h"
 #include "foundation/pictures/PictureDecoder.h"
@@ -7,9 +8,6 @@
 #include "platform/Files.h"
 #include "protocol/codec/Reader.h"
 #include "protocol/codec/Writer.h"
-
-#include <QBuffer>
-#include <QtEndian>
 
 namespace kestrova {
 
@@ -21,37 +19,13 @@ struct RemotePictureTest : WebRig
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QBuffer buffer;
-        image.save(&buffer, format);
-        return buffer.data();
+        return CraftedPictures::Encoded(image, format);
     }
 
     /// A grey PNG of `side` x `side` pixels, made without holding them: a few kilobytes that decode to many.
     static QByteArray HugePng(quint32 side)
     {
-        QByteArray header(13, '\0');
-        qToBigEndian(side, header.data());
-        qToBigEndian(side, header.data() + 4);
-        header[8] = 8;
-        QByteArray png = "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header);
-        return png + Chunk("IDAT", qCompress(QByteArray(qsizetype(side) * (side + 1), '\0')).mid(4)) +
-               Chunk("IEND", {});
-    }
-
-    static QByteArray Chunk(const QByteArray& type, const QByteArray& data)
-    {
-        QByteArray chunk(4, '\0');
-        qToBigEndian(quint32(data.size()), chunk.data());
-        chunk += type + data;
-        quint32 crc = ~0u;
-        for (const char byte : chunk.mid(4)) {
-            crc ^= quint8(byte);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-        }
-        chunk.resize(chunk.size() + 4);
-        qToBigEndian(~crc, chunk.data() + chunk.size() - 4);
-        return chunk;
+        return CraftedPictures::MadePng(side, side, 8, qint64(side) * (side + 1), false, true);
     }
 
     static QByteArray Drawing(int elements, int padding = 0)

@@ -1,0 +1,116 @@
+#include "bench/samples/CraftedPictures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace kestrova::CraftedPictures {
+
+QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    const auto crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4)));
+    chunk.resize(chunk.size() + 4);
+    qToBigEndian(crc, chunk.data() + chunk.size() - 4);
+    return chunk;
+}
+
+QByteArray Deflated(qint64 size, char fill)
+{
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    QByteArray input(1 << 20, fill), output, buffer(1 << 20, '\0');
+    for (qint64 left = size; left >= 0;) {
+        const qint64 taken = std::min<qint64>(left, input.size());
+        left -= taken;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(input.data());
+        stream.avail_in = uInt(taken);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, flush);
+            output.append(buffer.constData(), buffer.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&stream);
+    return output;
+}
+
+QByteArray MadePng(quint32 width, quint32 height, int depth, qint64 dataSize, bool interlaced, bool isGrey)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = char(depth);
+    header[9] = char(isGrey ? 0 : 6);
+    header[12] = char(interlaced);
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", Deflated(dataSize)) + Chunk("IEND", {});
+}
+
+QByteArray AfterHeader(const QByteArray& png, const QByteArray& chunks)
+{
+    // The signature and the header chunk of 13 bytes.
+    constexpr qsizetype HeaderEnd = 8 + 12 + 13;
+    return png.left(HeaderEnd) + chunks + png.mid(HeaderEnd);
+}
+
+QByteArray CompressedText(int number, qint64 size, char fill)
+{
+    return Chunk("zTXt", "Comment" + QByteArray::number(number) + '\0' + '\0' + Deflated(size, fill));
+}
+
+QByteArray Encoded(const QImage& image, const char* format, bool progressive)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
+QImage Photo(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 255, (x ^ y) & 255, (x * y) & 255));
+    }
+    return image;
+}
+
+QByteArray ManyScans(const QImage& picture, int scans)
+{
+    const QByteArray jpeg = Encoded(picture, "JPEG", true);
+    const qsizetype last = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    const QByteArray scan = jpeg.mid(last, end - last);
+    QByteArray many = jpeg.left(end);
+    for (qsizetype written = jpeg.count("\xFF\xDA"); written < scans; ++written)
+        many += scan;
+    return many + "\xFF\xD9";
+}
+
+QByteArray Svg(const QByteArray& body, int width, int height)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='" +
+           QByteArray::number(width) + "' height='" + QByteArray::number(height) + "'>" + body + "</svg>";
+}
+
+QByteArray Repeated(const QByteArray& element, int count)
+{
+    QByteArray repeated;
+    repeated.reserve(element.size() * count);
+    for (int index = 0; index < count; ++index)
+        repeated += element;
+    return repeated;
+}
+
+} // namespace kestrova::CraftedPictures

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+/// Picture files made to cost much, or to be just within a bound, which the picture tests and `bench_pictures` share.
+namespace kestrova::CraftedPictures {
+
+/// A PNG chunk of `type` holding `data`, with its length and check.
+QByteArray Chunk(const QByteArray& type, const QByteArray& data);
+
+/// A zlib stream of `size` bytes of `fill`, made without holding them.
+QByteArray Deflated(qint64 size, char fill = '\0');
+
+/// A PNG whose image data inflates to `dataSize` bytes of nothing: a few kilobytes that decode to many. Its pixels are
+/// colour and alpha, or grey where `isGrey`.
+QByteArray MadePng(quint32 width, quint32 height, int depth, qint64 dataSize, bool interlaced = false,
+                   bool isGrey = false);
+
+/// `png` with `chunks` put in right after its header.
+QByteArray AfterHeader(const QByteArray& png, const QByteArray& chunks);
+
+/// A compressed text chunk whose text inflates to `size` bytes of `fill`.
+QByteArray CompressedText(int number, qint64 size, char fill = 'a');
+
+QByteArray Encoded(const QImage& image, const char* format, bool progressive = false);
+
+/// A picture of `side` x `side` pixels with something in each.
+QImage Photo(int side);
+
+/// `picture` as a progressive JPEG whose last scan is repeated until it has `scans`.
+QByteArray ManyScans(const QImage& picture, int scans);
+
+QByteArray Svg(const QByteArray& body, int width = 90, int height = 90);
+
+/// `count` times `element`.
+QByteArray Repeated(const QByteArray& element, int count);
+
+} // namespace kestrova::CraftedPictures
