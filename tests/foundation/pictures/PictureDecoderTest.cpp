@@ -136,6 +136,12 @@ TEST(PictureDecoderTest, FilesThatWouldCostMuchAreRefusedByTheirStructure)
                                                Repeated("<use xlink:href='#p'/>", 60))},
         {"one path of more lines than the elements allow",
          Svg("<path fill='none' d='M0 0" + Repeated(" l0 0", 10'000) + "'/>")},
+        {"a text of more characters than the elements allow",
+         Svg("<text y='90' font-size='900'>" + Repeated("W", MostDrawingElements) + "</text>")},
+        {"a glyph of a long outline drawn for each character",
+         Svg("<defs><font horiz-adv-x='0'><font-face font-family='F' units-per-em='90'/><glyph unicode='a' d='M0 0" +
+             Repeated(" l90 90 l-90 0", 500) + "'/></font></defs><text y='90' font-family='F' font-size='90'>" +
+             Repeated("a", 20) + "</text>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
@@ -204,6 +210,7 @@ TEST(PictureDecoderTest, GoodPicturesStillDecode)
          Svg("<defs><rect id='r' width='30' height='90' fill='red'/></defs><use xlink:href='#r'/>"
              "<use xlink:href='#r' x='60'/>"),
          {256, 256}},
+        {"a drawing with a word", Svg("<text x='10' y='60' font-size='40'>Gol</text>"), {256, 256}},
     };
     for (const auto& [what, bytes, size] : good) {
         const QImage picture = DecodePicture(bytes);
