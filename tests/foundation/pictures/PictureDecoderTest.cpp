@@ -169,6 +169,20 @@ TEST(PictureDecoderTest, APictureReadsNoTextAndADrawingOfManyElementsIsDrawnSmal
         Svg("<polyline fill='none' stroke='red' points='0,0" + Repeated(" 90,90 0,90", Lines / 2) + "'/>"));
     ASSERT_FALSE(lines.isNull());
     EXPECT_LE(double(lines.width()) * lines.height() * 2 * Lines, MostDrawingWork);
+
+    // Each edge is walked along its whole length, inside the picture or not: a few hundred lines that run far beyond
+    // it, or a few stroked a hundred times wider than it, took seconds at 256 pixels.
+    const std::pair<const char*, QByteArray> beyond[] = {
+        {"lines far beyond the picture",
+         Svg("<path fill='red' d='M0 0" + Repeated(" L-9000 -9000 9000 9000", 200) + "'/>")},
+        {"a stroke wider than the picture", Svg("<polyline fill='none' stroke='red' stroke-width='9000' points='0,0" +
+                                                Repeated(" 90,90 0,90", 10) + "'/>")},
+    };
+    for (const auto& [what, bytes] : beyond) {
+        const QImage smaller = DecodePicture(bytes, 256);
+        EXPECT_FALSE(smaller.isNull()) << what;
+        EXPECT_LT(smaller.width(), 128) << what;
+    }
 }
 
 TEST(PictureDecoderTest, AnOutlineCountsEachOfItsSegmentsHoweverItIsWritten)
