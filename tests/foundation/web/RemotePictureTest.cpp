@@ -389,6 +389,16 @@ TEST_F(RemotePictureTest, APictureHostsCookiesAreNeitherKeptNorSent)
     EXPECT_TRUE(web.received.contains("Cookie: crumb="));
 }
 
+TEST_F(RemotePictureTest, ARedirectIsNotFollowed)
+{
+    web.status = 302;
+    web.headers = "Location: /elsewhere\r\n";
+    EXPECT_TRUE(Load("/moved").isNull());
+    EXPECT_EQ(web.received.count("GET "), 1) << web.received.data();
+    lifecycle.Quit();
+    EXPECT_TRUE(StoredNames().isEmpty());
+}
+
 TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
 {
     web.isHolding = true;
