@@ -54,6 +54,30 @@ QByteArray OnePath(int lines)
     return Svg("<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>", 100, 100);
 }
 
+/// `count` points of a drawing of 100 x 100, spread over `spread` times its size around it.
+QByteArray Points(int count, int spread, const char* command)
+{
+    QByteArray points;
+    for (quint32 point = 0, random = 7; point < quint32(count); ++point) {
+        random = random * 1'103'515'245 + 12'345;
+        const auto coordinate = [&](int shift) {
+            return QByteArray::number(spread > 1 ? (int(random >> shift & 255) - 128) * spread
+                                                 : int(random >> shift & 127));
+        };
+        points += command + coordinate(4) + ' ' + coordinate(12);
+    }
+    return points;
+}
+
+/// A text of `characters` in a font of the drawing's own, whose one glyph is a path of `lines` lines.
+QByteArray GlyphText(int lines, int characters)
+{
+    return Svg(100, 100,
+               "<defs><font horiz-adv-x='0'><font-face font-family='F' units-per-em='100'/><glyph unicode='a' d='M0 0" +
+                   Points(lines, 1, " L") + "'/></font></defs><text y='100' font-family='F' font-size='100'>" +
+                   QByteArray(characters, 'a') + "</text>");
+}
+
 void Save(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -74,6 +98,11 @@ void Make(const QString& folder)
          Svg(Repeated("<rect width='1920' height='1080' fill='#131F35'/>", 19'900), 1920, 1080));
     Save(folder + "/one-path.svg", OnePath(68'000));
     Save(folder + "/4000-lines.svg", OnePath(4'000));
+    Save(folder + "/glyph-text.svg", GlyphText(4'000, 2'000));
+    Save(folder + "/far-lines.svg", Svg(100, 100, "<path fill='#FFC247' d='M0 0" + Points(1'000, 100, " L") + "'/>"));
+    Save(folder + "/wide-strokes.svg",
+         Svg(100, 100,
+             "<path fill='none' stroke='#58B7FF' stroke-width='10000' d='M0 0" + Points(100, 1, " L") + "'/>"));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));

@@ -28,6 +28,8 @@ QNetworkReply* StartRequest(QNetworkAccessManager& network, const QUrl& url, con
         // Qt inflates what it asked to be compressed ahead of the limit on the answer's size; asked for itself, it
         // inflates nothing.
         request.setRawHeader("Accept-Encoding", "identity");
+        // Qt follows up to 50 redirects, to any host, within one turn of the pictures' fetches.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     }
     if (!json)
         return network.get(request);
@@ -165,7 +167,11 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, Ca
             Format("The answer is compressed ({0}), which was not asked for", reply->rawHeader("Content-Encoding")));
     if (!isInTime)
         throw HttpClientException(Format("The answer was cut off after {0} s", LongestAnswer.count()));
-    co_return ResponseOf(*reply);
+    HttpResponse response = ResponseOf(*reply);
+    // A redirect, among others, is not the picture.
+    if (options.isPicture && response.statusCode / 100 != 2)
+        throw HttpClientException(Format("The answer is no picture ({0})", response.statusCode), response.statusCode);
+    co_return response;
 }
 
 Task<> CalvrethHttpClient::PrepareFor(const QUrl& url)

@@ -4,7 +4,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <bit>
 
@@ -33,6 +35,101 @@ QSize Bounded(QSize natural, int shownSide, double mostPixels = MostPixels)
     return size.expandedTo({1, 1});
 }
 
+/// Measures what a drawing's outlines cost to fill and stroke at the size of the picture, without drawing: the
+/// rasterizer walks each edge along its whole length in pixels, inside the picture or not, so that a few lines far
+/// beyond it, or stroked thousands of pixels wide, take seconds where the picture has a few thousand pixels.
+class OutlineLength final : public QPaintDevice, QPaintEngine
+{
+public:
+    explicit OutlineLength(QSize size) : QPaintEngine(AllFeatures), _size(size) {}
+
+    /// The pixels of the edges drawn so far, and of the outlines of their strokes.
+    double Pixels() const { return _pixels; }
+
+    QPaintEngine* paintEngine() const override { return const_cast<OutlineLength*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return User; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    void drawPath(const QPainterPath& path) override
+    {
+        QPolygonF points;
+        for (int index = 0; index < path.elementCount(); ++index) {
+            const QPainterPath::Element element = path.elementAt(index);
+            if (element.isMoveTo())
+                Add(std::exchange(points, {}), false);
+            points.append(element);
+        }
+        Add(points, false);
+    }
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        Add(QPolygonF(QList<QPointF>(points, points + count)), mode != PolylineMode);
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return _size.width();
+        case PdmHeight:
+            return _size.height();
+        case PdmWidthMM:
+            return _size.width() * 254 / 960;
+        case PdmHeightMM:
+            return _size.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    /// An outline of lines and the control points of curves, which a curve's own length never passes.
+    void Add(const QPolygonF& outline, bool isClosed)
+    {
+        if (outline.size() < 2 && !isClosed)
+            return;
+        const QPainter* const drawing = painter();
+        const QTransform transform = drawing->combinedTransform();
+        const QPolygonF device = transform.map(outline);
+        double length = 0;
+        for (qsizetype index = 1; index < device.size(); ++index)
+            length += QLineF(device[index - 1], device[index]).length();
+        // A shape is filled closed, whatever its outline says.
+        length += QLineF(device.constLast(), device.constFirst()).length();
+        const QPen pen = drawing->pen();
+        if (drawing->brush().style() != Qt::NoBrush)
+            _pixels += length;
+        if (pen.style() != Qt::NoPen) {
+            // Both sides of each segment, and its joins or caps, which a miter takes out to four widths; a stroke
+            // wider than the picture costs the more, the wider it is.
+            const double width = std::max(
+                pen.isCosmetic() ? pen.widthF() : pen.widthF() * std::sqrt(std::abs(transform.determinant())), 1.0);
+            const double joins = 8 * width * std::max(width / std::max(_size.width(), _size.height()), 1.0);
+            _pixels += 2 * length + joins * double(device.size());
+        }
+    }
+
+    QSize _size;
+    double _pixels = 0;
+};
+
 QImage DrawSvg(const QByteArray& bytes, int shownSide)
 {
     const std::optional<int> drawn =
@@ -48,7 +145,15 @@ QImage DrawSvg(const QByteArray& bytes, int shownSide)
     const int side = std::max(std::max(natural.width(), natural.height()), SmallestDrawing);
     // Each element may cover the whole picture, so the more it draws, the smaller it is drawn.
     const double mostPixels = std::min(double(MostPixels), MostDrawingWork / std::max(*drawn, 1));
-    QImage image(Bounded(natural.scaled(side, side, Qt::KeepAspectRatio), shownSide, mostPixels), DrawableFormat);
+    QSize size = Bounded(natural.scaled(side, side, Qt::KeepAspectRatio), shownSide, mostPixels);
+    // The outlines' lengths grow with the size that they are drawn at.
+    OutlineLength outlines(size);
+    QPainter measuring(&outlines);
+    renderer.render(&measuring);
+    measuring.end();
+    if (outlines.Pixels() > MostOutlinePixels)
+        size = (QSizeF(size) * (MostOutlinePixels / outlines.Pixels())).toSize().expandedTo({1, 1});
+    QImage image(size, DrawableFormat);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);

@@ -28,6 +28,9 @@ inline constexpr int MostDrawingElements = 20'000;
 /// The elements drawn times the pixels they are drawn at, which a drawing is made smaller to keep within: each
 /// element may cover the whole picture, and a thousand stroked shapes over a million pixels take four seconds.
 inline constexpr double MostDrawingWork = 1 << 27;
+/// The pixels of the edges that a drawing fills and strokes, which it is made smaller to keep within: the rasterizer
+/// walks each along its whole length, inside the picture or not, at about ten million pixels a second.
+inline constexpr double MostOutlinePixels = 1 << 23;
 } // namespace picture_limits
 
 /// The side, in pixels, that a picture's shorter side need not exceed where it is shown: a power of two, or 0 where

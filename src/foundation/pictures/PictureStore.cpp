@@ -120,7 +120,10 @@ void DeleteStaleFiles(const QString& folder, DateTime now, Purge& purge)
             purge.keptBytes += file.size();
         }
     }
-    std::erase_if(purge.index, [now](const auto& entry) { return entry.second <= now; });
+    // An entry whose file is gone, or was never written, would be read for nothing, and kept for its lifetime.
+    std::erase_if(purge.index, [now, &purge](const auto& entry) {
+        return entry.second <= now || !purge.kept.contains(entry.first);
+    });
     for (auto& [path, expiry] : purge.index)
         expiry = std::min(expiry, now + PictureStore::LongestLifetime);
     for (const QString& path : TakeLeastRecentlyUsed(purge.kept, purge.keptBytes)) {
@@ -231,6 +234,8 @@ void PictureStore::Forget(const QString& path)
 {
     if (_kept.contains(path))
         _keptBytes -= _kept.take(path).bytes;
+    if (_index.erase(path) > 0)
+        _hasIndexChanged = true;
 }
 
 QStringList PictureStore::MakeRoom(const QString& kept)

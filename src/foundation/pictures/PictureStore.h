@@ -51,7 +51,7 @@ private:
     Task<> StartUp();
     void SaveIndexIfChanged();
     void Keep(const QString& path, qint64 bytes, DateTime now);
-    /// For a file that is gone.
+    /// For a file that is gone, or was never written: the index no longer names it.
     void Forget(const QString& path);
     /// Takes the files used longest ago, but not `kept`, from the index until the others fit, and answers their paths.
     QStringList MakeRoom(const QString& kept);

@@ -175,12 +175,29 @@ qint64 CountPathSegments(QStringView data)
     return segments;
 }
 
-/// The segments of the outline that an element draws, beyond the element itself. Qt's renderer knows an element by
-/// its name without its prefix.
+/// An element's name without its prefix, which is how Qt's renderer knows it.
+QStringView LocalName(QStringView qualifiedName)
+{
+    return qualifiedName.sliced(qualifiedName.lastIndexOf(u':') + 1);
+}
+
+/// An element whose characters are drawn, each a glyph that may cover the whole drawing.
+bool IsText(QStringView name)
+{
+    return name == u"text" || name == u"tspan" || name == u"textArea";
+}
+
+/// A glyph of a font that the drawing defines: it is drawn for each character of a text set in that font.
+bool IsGlyph(QStringView name)
+{
+    return name == u"glyph" || name == u"missing-glyph";
+}
+
+/// The segments of the outline that an element draws, beyond the element itself.
 qint64 CountOutlineSegments(QStringView qualifiedName, const QXmlStreamAttributes& attributes)
 {
-    const QStringView name = qualifiedName.sliced(qualifiedName.lastIndexOf(u':') + 1);
-    if (name == u"path")
+    const QStringView name = LocalName(qualifiedName);
+    if (name == u"path" || IsGlyph(name))
         return CountPathSegments(attributes.value(QLatin1String("d")));
     if (name == u"polyline" || name == u"polygon") {
         qsizetype at = 0;
@@ -189,8 +206,9 @@ qint64 CountOutlineSegments(QStringView qualifiedName, const QXmlStreamAttribute
     return 0;
 }
 
-/// What an SVG is made of, for counting what it draws: each element's children, bytes, what it draws itself, and the
-/// name of the element that it uses, if any.
+/// What an SVG is made of, for counting what it draws: each element's children, bytes, what it draws itself (its
+/// characters each as a glyph of the costliest that the drawing defines, or as an element where it defines none),
+/// and the name of the element that it uses, if any.
 struct SvgTree
 {
     std::vector<std::vector<int>> children;
@@ -220,6 +238,9 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
     xml.setNamespaceProcessing(false);
     SvgTree tree;
     std::vector<int> open;
+    std::vector<qint64> characters;
+    qint64 glyph = 1;
+    int openTexts = 0;
     for (qint64 read = 0; !xml.atEnd();) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::ProcessingInstruction && xml.processingInstructionTarget() == u"xml-stylesheet")
@@ -234,6 +255,10 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
             tree.children.emplace_back();
             tree.bytes.push_back(0);
             tree.own.push_back(1 + SegmentWeight * CountOutlineSegments(xml.name(), xml.attributes()));
+            characters.push_back(0);
+            if (IsGlyph(LocalName(xml.name())))
+                glyph = std::max(glyph, tree.own.back());
+            openTexts += IsText(LocalName(xml.name())) ? 1 : 0;
             tree.references.push_back(NamedElement(xml.attributes()).toString());
             for (const QLatin1String name : {QLatin1String("id"), QLatin1String("xml:id")}) {
                 if (const auto id = xml.attributes().value(name); !id.isEmpty())
@@ -244,11 +269,17 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
         // What was read since the last token belongs to the element that it opened, closed or lies in.
         if (!open.empty())
             tree.bytes[open.back()] += xml.characterOffset() - std::exchange(read, xml.characterOffset());
-        if (xml.isEndElement())
+        if (xml.isCharacters() && openTexts > 0)
+            characters[open.back()] += xml.text().size();
+        if (xml.isEndElement()) {
+            openTexts -= IsText(LocalName(xml.name())) ? 1 : 0;
             open.pop_back();
+        }
     }
     if (xml.hasError() || tree.children.empty())
         return std::nullopt;
+    for (size_t element = 0; element < characters.size(); ++element)
+        tree.own[element] += characters[element] * glyph;
     return tree;
 }
 

@@ -57,6 +57,12 @@ TEST(PictureDecoderTest, FilesThatWouldCostMuchAreRefusedByTheirStructure)
                                                Repeated("<use xlink:href='#p'/>", 60))},
         {"one path of more lines than the elements allow",
          Svg("<path fill='none' d='M0 0" + Repeated(" l0 0", 10'000) + "'/>")},
+        {"a text of more characters than the elements allow",
+         Svg("<text y='90' font-size='900'>" + Repeated("W", MostDrawingElements) + "</text>")},
+        {"a glyph of a long outline drawn for each character",
+         Svg("<defs><font horiz-adv-x='0'><font-face font-family='F' units-per-em='90'/><glyph unicode='a' d='M0 0" +
+             Repeated(" l90 90 l-90 0", 500) + "'/></font></defs><text y='90' font-family='F' font-size='90'>" +
+             Repeated("a", 20) + "</text>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
@@ -84,6 +90,20 @@ TEST(PictureDecoderTest, APictureReadsNoTextAndADrawingOfManyElementsIsDrawnSmal
         Svg("<polyline fill='none' stroke='red' points='0,0" + Repeated(" 90,90 0,90", Lines / 2) + "'/>"));
     ASSERT_FALSE(lines.isNull());
     EXPECT_LE(double(lines.width()) * lines.height() * 2 * Lines, MostDrawingWork);
+
+    // Each edge is walked along its whole length, inside the picture or not: a few hundred lines that run far beyond
+    // it, or a few stroked a hundred times wider than it, took seconds at 256 pixels.
+    const std::pair<const char*, QByteArray> beyond[] = {
+        {"lines far beyond the picture",
+         Svg("<path fill='red' d='M0 0" + Repeated(" L-9000 -9000 9000 9000", 200) + "'/>")},
+        {"a stroke wider than the picture", Svg("<polyline fill='none' stroke='red' stroke-width='9000' points='0,0" +
+                                                Repeated(" 90,90 0,90", 10) + "'/>")},
+    };
+    for (const auto& [what, bytes] : beyond) {
+        const QImage smaller = DecodePicture(bytes, 256);
+        EXPECT_FALSE(smaller.isNull()) << what;
+        EXPECT_LT(smaller.width(), 128) << what;
+    }
 }
 
 TEST(PictureDecoderTest, AnOutlineCountsEachOfItsSegmentsHoweverItIsWritten)
@@ -125,6 +145,7 @@ TEST(PictureDecoderTest, GoodPicturesStillDecode)
          Svg("<defs><rect id='r' width='30' height='90' fill='red'/></defs><use xlink:href='#r'/>"
              "<use xlink:href='#r' x='60'/>"),
          {256, 256}},
+        {"a drawing with a word", Svg("<text x='10' y='60' font-size='40'>Gol</text>"), {256, 256}},
     };
     for (const auto& [what, bytes, size] : good) {
         const QImage picture = DecodePicture(bytes);

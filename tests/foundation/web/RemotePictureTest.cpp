@@ -291,6 +291,18 @@ TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
     EXPECT_EQ(Logged("Failed to deserialize cache data: "), 1);
 }
 
+TEST_F(RemotePictureTest, TheIndexNamesOnlyWhatTheFolderHolds)
+{
+    // A query longer than a file's name may be: the picture shows, and is fetched again next time.
+    EXPECT_EQ(Load("/long?" + QString(300, 'v')).width(), 4);
+    Load("/kept");
+    lifecycle.Quit();
+    const QByteArray index = Files::Read(DataFolder::File("CacheData"));
+    wire::Reader reader(index);
+    ASSERT_EQ(reader.ReadMapHeader(), 1u);
+    EXPECT_EQ(reader.ReadText(), DataFolder::File("Images/" + NameOf("/kept")));
+}
+
 TEST_F(RemotePictureTest, ADownloadIsAbortedWhenTheLastWaiterGoes)
 {
     web.isHolding = true;
@@ -361,6 +373,16 @@ TEST_F(RemotePictureTest, APictureHostsCookiesAreNeitherKeptNorSent)
     Await(CalvrethHttpClient::Get(web.Url("/json")));
     Await(CalvrethHttpClient::Get(web.Url("/json")));
     EXPECT_TRUE(web.received.contains("Cookie: crumb="));
+}
+
+TEST_F(RemotePictureTest, ARedirectIsNotFollowed)
+{
+    web.status = 302;
+    web.headers = "Location: /elsewhere\r\n";
+    EXPECT_TRUE(Load("/moved").isNull());
+    EXPECT_EQ(web.received.count("GET "), 1) << web.received.data();
+    lifecycle.Quit();
+    EXPECT_TRUE(StoredNames().isEmpty());
 }
 
 TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
