@@ -72,10 +72,10 @@ QByteArray Points(int count, int spread, const char* command)
 /// A text of `characters` in a font of the drawing's own, whose one glyph is a path of `lines` lines.
 QByteArray GlyphText(int lines, int characters)
 {
-    return Svg(100, 100,
-               "<defs><font horiz-adv-x='0'><font-face font-family='F' units-per-em='100'/><glyph unicode='a' d='M0 0" +
+    return Svg("<defs><font horiz-adv-x='0'><font-face font-family='F' units-per-em='100'/><glyph unicode='a' d='M0 0" +
                    Points(lines, 1, " L") + "'/></font></defs><text y='100' font-family='F' font-size='100'>" +
-                   QByteArray(characters, 'a') + "</text>");
+                   QByteArray(characters, 'a') + "</text>",
+               100, 100);
 }
 
 void Save(const QString& path, const QByteArray& bytes)
@@ -99,10 +99,10 @@ void Make(const QString& folder)
     Save(folder + "/one-path.svg", OnePath(68'000));
     Save(folder + "/4000-lines.svg", OnePath(4'000));
     Save(folder + "/glyph-text.svg", GlyphText(4'000, 2'000));
-    Save(folder + "/far-lines.svg", Svg(100, 100, "<path fill='#FFC247' d='M0 0" + Points(1'000, 100, " L") + "'/>"));
+    Save(folder + "/far-lines.svg", Svg("<path fill='#FFC247' d='M0 0" + Points(1'000, 100, " L") + "'/>", 100, 100));
     Save(folder + "/wide-strokes.svg",
-         Svg(100, 100,
-             "<path fill='none' stroke='#58B7FF' stroke-width='10000' d='M0 0" + Points(100, 1, " L") + "'/>"));
+         Svg("<path fill='none' stroke='#58B7FF' stroke-width='10000' d='M0 0" + Points(100, 1, " L") + "'/>", 100,
+             100));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));

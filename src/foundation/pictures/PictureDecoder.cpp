@@ -51,7 +51,10 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     Type type() const override { return User; }
+    // A picture within the drawing costs what its pixels do, which the decoder bounds; it is not made a pixmap here,
+    // off the main thread.
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
 
     void drawPath(const QPainterPath& path) override
     {
