@@ -103,6 +103,7 @@ void Make(const QString& folder)
     Save(folder + "/wide-strokes.svg",
          Svg("<path fill='none' stroke='#58B7FF' stroke-width='10000' d='M0 0" + Points(100, 1, " L") + "'/>", 100,
              100));
+    Save(folder + "/tiny-curves.svg", TinyCurves(1'000));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));

@@ -113,4 +113,17 @@ QByteArray Repeated(const QByteArray& element, int count)
     return repeated;
 }
 
+QByteArray TinyCurves(int curves)
+{
+    QByteArray path = "M0 0";
+    for (quint32 point = 0, random = 3; point < quint32(curves) * 3; ++point) {
+        random = random * 1'103'515'245 + 12'345;
+        path += (point % 3 == 0 ? " C." : " .") + QByteArray::number((random >> 8) % 1000 + 1000).mid(1) + " ." +
+                QByteArray::number((random >> 18) % 1000 + 1000).mid(1);
+    }
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 1 1'>"
+           "<path fill='none' stroke='#58B7FF' stroke-width='.01' d='" +
+           path + "'/></svg>";
+}
+
 } // namespace kestrova::CraftedPictures

@@ -36,4 +36,8 @@ QByteArray Svg(const QByteArray& body, int width = 90, int height = 90);
 /// `count` times `element`.
 QByteArray Repeated(const QByteArray& element, int count);
 
+/// One path of `curves` cubic curves at random across a drawing of one unit shown at 100 x 100, stroked a hundredth
+/// of it wide: 2.6 pixels at 256.
+QByteArray TinyCurves(int curves);
+
 } // namespace kestrova::CraftedPictures

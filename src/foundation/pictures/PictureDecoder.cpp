@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <array>
 #include <bit>
 
 namespace kestrova {
@@ -59,13 +60,27 @@ public:
     void drawPath(const QPainterPath& path) override
     {
         QPolygonF points;
+        double pieces = 0;
+        // A quarter of a pixel, in the drawing's units.
+        const double flatness = 0.25 / std::max(Scale(), 1e-9);
         for (int index = 0; index < path.elementCount(); ++index) {
             const QPainterPath::Element element = path.elementAt(index);
             if (element.isMoveTo())
                 Add(std::exchange(points, {}), false);
+            if (element.isCurveTo() && index > 0 && index + 2 < path.elementCount()) {
+                // Past a few million, each curve counts as the most, so that the measuring stays cheap.
+                const double curve = _counted > MostCountedPieces
+                                         ? double(1 << CurvePiecesDepth)
+                                         : CurvePieces({path.elementAt(index - 1), element, path.elementAt(index + 1),
+                                                        path.elementAt(index + 2)},
+                                                       flatness, CurvePiecesDepth);
+                _counted += curve;
+                pieces += curve;
+            }
             points.append(element);
         }
         Add(points, false);
+        AddCurvePieces(pieces);
     }
 
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
@@ -103,6 +118,60 @@ protected:
     }
 
 private:
+    /// How often the rasterizer halves a curve at most: it draws each as up to 2^9 lines.
+    static constexpr int CurvePiecesDepth = 9;
+    /// The picture's longer side over the pixels of edge that a line of a curve costs as much as.
+    static constexpr double CurvePiecesPerPixel = 8;
+    /// The lines of curves counted one by one; a few milliseconds.
+    static constexpr double MostCountedPieces = 1 << 21;
+
+    /// How much the painter's transform enlarges the drawing.
+    double Scale() const { return std::sqrt(std::abs(painter()->combinedTransform().determinant())); }
+
+    /// The lines that the rasterizer draws a curve of `points` (its ends and controls, before the painter's
+    /// transform) as. It halves the curve until each piece is flat enough, and a piece less than one unit long is
+    /// flat only once its controls are within a quarter of a pixel of its start: a curve that the transform makes
+    /// large, as in a drawing of a few units shown at hundreds of pixels, becomes hundreds of lines, a few times more
+    /// for its stroke, however short its edges are.
+    static double CurvePieces(const std::array<QPointF, 4>& points, double flatness, int depth)
+    {
+        const QPointF chord = points[3] - points[0];
+        const QPointF first = points[0] - points[1];
+        const QPointF second = points[0] - points[2];
+        double length = std::abs(chord.x()) + std::abs(chord.y());
+        double distance = 0;
+        if (length > 1) {
+            distance = std::abs(chord.x() * first.y() - chord.y() * first.x()) +
+                       std::abs(chord.x() * second.y() - chord.y() * second.x());
+        } else {
+            distance = std::abs(first.x()) + std::abs(first.y()) + std::abs(second.x()) + std::abs(second.y());
+            length = 1;
+        }
+        if (depth == 0 || distance < flatness * length)
+            return 1;
+        const QPointF a = (points[0] + points[1]) / 2, b = (points[1] + points[2]) / 2, c = (points[2] + points[3]) / 2;
+        const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+        return CurvePieces({points[0], a, ab, middle}, flatness, depth - 1) +
+               CurvePieces({middle, bc, c, points[3]}, flatness, depth - 1);
+    }
+
+    /// Each line of a curve costs the more, the larger the picture, about as much as an edge of an eighth of its side:
+    /// a thousand curves of 2^9 lines each, stroked 2.6 pixels wide, took 0.9 s at 128 pixels, 1.8 s at 256 and 7 s
+    /// at 512, where their edges are a few hundred thousand pixels long. A stroke's outline runs along both sides.
+    void AddCurvePieces(double pieces)
+    {
+        if (pieces == 0)
+            return;
+        const QPainter* const drawing = painter();
+        const double scale = Scale();
+        double outlines = drawing->brush().style() != Qt::NoBrush ? 1 : 0;
+        // A stroke thinner than a pixel is drawn as lines of its own, its curves flattened at the picture's size.
+        if (const QPen pen = drawing->pen();
+            pen.style() != Qt::NoPen && (pen.isCosmetic() ? pen.widthF() : pen.widthF() * scale) >= 1)
+            outlines += 2;
+        _pixels += outlines * pieces * std::max(_size.width(), _size.height()) / CurvePiecesPerPixel;
+    }
+
     /// An outline of lines and the control points of curves, which a curve's own length never passes.
     void Add(const QPolygonF& outline, bool isClosed)
     {
@@ -131,6 +200,7 @@ private:
 
     QSize _size;
     double _pixels = 0;
+    double _counted = 0;
 };
 
 QImage DrawSvg(const QByteArray& bytes, int shownSide)

@@ -29,7 +29,8 @@ inline constexpr int MostDrawingElements = 20'000;
 /// element may cover the whole picture, and a thousand stroked shapes over a million pixels take four seconds.
 inline constexpr double MostDrawingWork = 1 << 27;
 /// The pixels of the edges that a drawing fills and strokes, which it is made smaller to keep within: the rasterizer
-/// walks each along its whole length, inside the picture or not, at about ten million pixels a second.
+/// walks each along its whole length, inside the picture or not, at about ten million pixels a second. The lines that
+/// it draws each curve as count too, each as an edge of an eighth of the picture's side.
 inline constexpr double MostOutlinePixels = 1 << 23;
 } // namespace picture_limits
 

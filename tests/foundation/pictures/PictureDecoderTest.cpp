@@ -92,12 +92,14 @@ TEST(PictureDecoderTest, APictureReadsNoTextAndADrawingOfManyElementsIsDrawnSmal
     EXPECT_LE(double(lines.width()) * lines.height() * 2 * Lines, MostDrawingWork);
 
     // Each edge is walked along its whole length, inside the picture or not: a few hundred lines that run far beyond
-    // it, or a few stroked a hundred times wider than it, took seconds at 256 pixels.
+    // it, or a few stroked a hundred times wider than it, took seconds at 256 pixels; so did a thousand curves that
+    // the drawing's transform enlarges, each drawn as hundreds of lines.
     const std::pair<const char*, QByteArray> beyond[] = {
         {"lines far beyond the picture",
          Svg("<path fill='red' d='M0 0" + Repeated(" L-9000 -9000 9000 9000", 200) + "'/>")},
         {"a stroke wider than the picture", Svg("<polyline fill='none' stroke='red' stroke-width='9000' points='0,0" +
                                                 Repeated(" 90,90 0,90", 10) + "'/>")},
+        {"curves of a drawing of one unit, stroked", TinyCurves(1'000)},
     };
     for (const auto& [what, bytes] : beyond) {
         const QImage smaller = DecodePicture(bytes, 256);
