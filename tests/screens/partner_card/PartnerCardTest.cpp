@@ -1,5 +1,6 @@
 #include "devserver/World.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/scene/Stage.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/lookup/PartnershipHelper.h"
@@ -389,6 +390,13 @@ TEST_F(PartnerCardTest, ALongListOfSlidesLoadsOnlyTheSlideShownAndTheNext)
     Settle();
     EXPECT_EQ(server.WebRequests("/pictures/billboards/").size(), 2u);
     EXPECT_TRUE(server.WebRequests("/pictures/many/").empty());
+    // A hundred bars above the slide leave the slide, its action and the close button on the screen.
+    QQuickItem* canvas = Stage::Instance()->Canvas();
+    for (const char* name : {"buttonClose", "actionButton", "imageComponent"}) {
+        const QQuickItem* item = Field(name);
+        EXPECT_TRUE(QRectF(QPointF(), canvas->size()).contains(item->mapRectToItem(canvas, item->boundingRect())))
+            << name;
+    }
 
     carousel->Change(50);
     Settle();

@@ -33,9 +33,11 @@ PanelPartnership {
                 Layout.fillWidth: true
                 spacing: Theme.gap
 
+                // A bar for each slide, sharing the room beside the close button however many there are.
                 RowLayout {
+                    id: barRow
                     Layout.fillWidth: true
-                    spacing: Theme.step
+                    spacing: Math.min(Theme.step, barRow.width / Math.max(1, 2 * root.bars.length))
 
                     Repeater {
                         model: root.bars.length
@@ -45,6 +47,7 @@ PanelPartnership {
                             value: root.bars[index] ?? 0
                             color: Theme.text
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                         }
                     }
                 }
