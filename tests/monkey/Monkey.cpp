@@ -242,6 +242,13 @@ QList<Monkey::Target> Monkey::Reachable()
         QQuickItem* taker = TakerAt(point, seen);
         return taker == item || (taker && item->isAncestorOf(taker));
     };
+    // A tap in a tutorial's hole goes through the overlay, unless something in front of the overlay takes it there.
+    const auto reachesThrough = [&](QQuickItem* mask, QPointF point) {
+        if (!screen.contains(point))
+            return false;
+        QQuickItem* taker = TakerAt(point, seen);
+        return !taker || taker == mask || mask->isAncestorOf(taker) || seen.indexOf(taker) > seen.indexOf(mask);
+    };
     QList<Target> reachable;
     for (QQuickItem* item : seen) {
         if (auto* control = qobject_cast<Control*>(item); control && control->Interactable() && control->isEnabled()) {
@@ -252,7 +259,7 @@ QList<Monkey::Target> Monkey::Reachable()
             // anywhere on the overlay when it has no hole that can be tapped.
             const auto hole = mask->FingerHole();
             if (hole && mask->boundingRect().intersects(*hole)) {
-                if (const QPointF centre = mask->mapToItem(canvas, hole->center()); screen.contains(centre))
+                if (const QPointF centre = mask->mapToItem(canvas, hole->center()); reachesThrough(mask, centre))
                     reachable.append({mask, centre});
             } else if (mask->HasStep()) {
                 if (const QPointF centre = CentreIn(mask, canvas); reaches(mask, centre))
