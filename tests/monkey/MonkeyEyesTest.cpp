@@ -46,6 +46,10 @@ TEST_F(MonkeyEyes, SeeNothingToTapUnderAnOverlayThatTakesEveryPress)
     Frames(2);
     EXPECT_TRUE(Reachable().isEmpty());
 
+    glass->setOpacity(0);
+    Frames(2);
+    EXPECT_TRUE(Reachable().isEmpty()) << "fully transparent, it takes every press all the same";
+
     glass->setVisible(false);
     Frames(2);
     EXPECT_FALSE(Reachable().isEmpty());
