@@ -221,10 +221,10 @@ bool Monkey::Draws(std::uint64_t seed)
     return (seed * 0x9E3779B97F4A7C15ULL) >> 62 == 0;
 }
 
-QQuickItem* Monkey::TakerAt(QPointF point, const QList<QQuickItem*>& seen)
+QQuickItem* Monkey::TakerAt(QPointF point, const QList<QQuickItem*>& takers)
 {
     QQuickItem* canvas = Stage::Instance()->Canvas();
-    for (QQuickItem* item : seen)
+    for (QQuickItem* item : takers)
         if (item->isEnabled() && (item->acceptedMouseButtons() & Qt::LeftButton) &&
             item->contains(item->mapFromItem(canvas, point)) && !ClippedAway(item, point))
             return item;
@@ -236,11 +236,20 @@ QList<Monkey::Target> Monkey::Reachable()
     QQuickItem* canvas = Stage::Instance()->Canvas();
     const QRectF screen(0, 0, canvas->width(), canvas->height());
     const QList<QQuickItem*> seen = SeenItems();
+    // An item that cannot be seen takes presses all the same, as a dialog faded out but left visible does.
+    const QList<QQuickItem*> takers = PressTakers();
     const auto reaches = [&](QQuickItem* item, QPointF point) {
         if (!screen.contains(point))
             return false;
-        QQuickItem* taker = TakerAt(point, seen);
+        QQuickItem* taker = TakerAt(point, takers);
         return taker == item || (taker && item->isAncestorOf(taker));
+    };
+    // A tap in a tutorial's hole goes through the overlay, unless something in front of the overlay takes it there.
+    const auto reachesThrough = [&](QQuickItem* mask, QPointF point) {
+        if (!screen.contains(point))
+            return false;
+        QQuickItem* taker = TakerAt(point, takers);
+        return !taker || taker == mask || mask->isAncestorOf(taker) || takers.indexOf(taker) > takers.indexOf(mask);
     };
     QList<Target> reachable;
     for (QQuickItem* item : seen) {
@@ -252,7 +261,7 @@ QList<Monkey::Target> Monkey::Reachable()
             // anywhere on the overlay when it has no hole that can be tapped.
             const auto hole = mask->FingerHole();
             if (hole && mask->boundingRect().intersects(*hole)) {
-                if (const QPointF centre = mask->mapToItem(canvas, hole->center()); screen.contains(centre))
+                if (const QPointF centre = mask->mapToItem(canvas, hole->center()); reachesThrough(mask, centre))
                     reachable.append({mask, centre});
             } else if (mask->HasStep()) {
                 if (const QPointF centre = CentreIn(mask, canvas); reaches(mask, centre))

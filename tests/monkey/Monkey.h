@@ -44,7 +44,7 @@ public:
     void ExpectToComeBack(const QString& when);
 
     /// The frontmost item that would take a press at this point of the canvas, or null.
-    static QQuickItem* TakerAt(QPointF point, const QList<QQuickItem*>& seen);
+    static QQuickItem* TakerAt(QPointF point, const QList<QQuickItem*>& takers);
     /// The controls that a tap would reach now, and the holes of a tutorial's overlay, frontmost first.
     static QList<Target> Reachable();
     /// Whether the screen itself, not only a dialog or an advert over it, has something to tap.

@@ -1,6 +1,8 @@
 #include "Monkey.h"
 
 #include "engine/controls/Button.h"
+#include "game/tutorial/overlay/TutorialMask.h"
+#include "ui/panels/navigation/PanelService.h"
 
 #include <QQuickWindow>
 
@@ -43,6 +45,10 @@ TEST_F(MonkeyEyes, SeeNothingToTapUnderAnOverlayThatTakesEveryPress)
     QQuickItem* glass = Cover("Item { anchors.fill: parent; opacity: 0.01; MouseArea { anchors.fill: parent } }");
     Frames(2);
     EXPECT_TRUE(Reachable().isEmpty());
+
+    glass->setOpacity(0);
+    Frames(2);
+    EXPECT_TRUE(Reachable().isEmpty()) << "fully transparent, it takes every press all the same";
 
     glass->setVisible(false);
     Frames(2);
@@ -88,6 +94,15 @@ TEST_F(MonkeyEyes, SeeNoButtonThatAClippingParentHides)
     EXPECT_TRUE(reachable("Item { width: 10; height: 10; Button { x: 100; y: 300; width: 300; height: 120 } }"))
         << "beyond a parent that does not clip";
     EXPECT_FALSE(reachable("Button { x: -400; y: 300; width: 300; height: 120 }")) << "beside the window";
+    EXPECT_FALSE(reachable("ListView { clip: true; y: 300; width: 400; height: 100; model: 3; delegate: Button { "
+                           "width: 300; height: 120; visible: index == 2 } }"))
+        << "a row of a clipping list below its end";
+    EXPECT_FALSE(reachable("Flickable { clip: true; y: 300; width: 400; height: 400; contentHeight: 2000; contentY: "
+                           "900; Button { y: 200; width: 300; height: 120 } }"))
+        << "scrolled off the top of a clipping view";
+    EXPECT_TRUE(reachable("Flickable { clip: true; y: 300; width: 400; height: 400; contentHeight: 2000; contentY: "
+                          "900; Button { y: 1000; width: 300; height: 120 } }"))
+        << "scrolled into a clipping view";
 }
 
 TEST_F(MonkeyEyes, SeeTheScreenShutWhenOnlyAToastHasAButton)
@@ -100,6 +115,22 @@ TEST_F(MonkeyEyes, SeeTheScreenShutWhenOnlyAToastHasAButton)
     Cover("Button { x: 100; y: 100; width: 300; height: 120; text: 'Show' }", Layer::Toasts);
     Frames(2);
     ASSERT_FALSE(Reachable().isEmpty()) << "the toast's button is there to tap";
+    EXPECT_FALSE(ScreenTakesTaps());
+}
+
+TEST_F(MonkeyEyes, SeeTheScreenShutWhenADialogCoversTheHoleOfATutorial)
+{
+    LaunchSignedIn();
+    QQuickItem* target = Cover("Button { x: 100; y: 600; width: 300; height: 120; text: 'Go' }", Layer::Screens);
+    Await(PanelService::OpenPanel(PanelTypes::Tutorial,
+                                  PanelTutorialProvider::Data{{.masks = QList<QPointer<QQuickItem>>{target}}}));
+    Advance(1s);
+    ASSERT_TRUE(ScreenTakesTaps()) << "the tutorial's hole";
+
+    // A dialog above the overlay, as the no-connection one is, takes the tap in the hole itself.
+    Cover("Item { anchors.fill: parent; MouseArea { anchors.fill: parent } "
+          "Button { anchors.centerIn: parent; width: 300; height: 120; text: 'OK' } }");
+    Frames(2);
     EXPECT_FALSE(ScreenTakesTaps());
 }
 

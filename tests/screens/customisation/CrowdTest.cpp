@@ -11,7 +11,12 @@ namespace {
 class Crowd : public Journey
 {
 public:
-    Crowd() { LaunchSignedIn(); }
+    // The stand is drawn as a phone draws it, so that its batches' nodes and textures are made and dropped too.
+    Crowd()
+    {
+        DrawEvery(50ms);
+        LaunchSignedIn();
+    }
 
     /// The stand, started; unbatched it keeps its pictures.
     PanelStadiumCrowd& Open(bool batched = true)

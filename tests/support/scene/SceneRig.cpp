@@ -33,6 +33,15 @@ void CollectSeen(QQuickItem* item, QList<QQuickItem*>& seen)
         CollectSeen(child, seen);
 }
 
+void CollectTakers(QQuickItem* item, QList<QQuickItem*>& takers)
+{
+    if (!item->isVisible() || QQuickItemPrivate::get(item)->culled)
+        return;
+    takers.append(item);
+    for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems())
+        CollectTakers(child, takers);
+}
+
 QString TextOf(const QQuickItem* item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ? item->property("text").toString()
@@ -137,6 +146,14 @@ QList<QQuickItem*> PlayerRig::SeenItems(QQuickItem* root)
     CollectSeen(root ? root : Stage::Instance()->Canvas(), seen);
     std::ranges::reverse(seen);
     return seen;
+}
+
+QList<QQuickItem*> PlayerRig::PressTakers(QQuickItem* root)
+{
+    QList<QQuickItem*> takers;
+    CollectTakers(root ? root : Stage::Instance()->Canvas(), takers);
+    std::ranges::reverse(takers);
+    return takers;
 }
 
 bool PlayerRig::Shows(const QString& text, QQuickItem* root) const

@@ -49,6 +49,9 @@ public:
     QStringList VisibleTexts(QQuickItem* root = nullptr) const;
     /// The items that can be seen, below `root` if one is given, the frontmost first.
     static QList<QQuickItem*> SeenItems(QQuickItem* root = nullptr);
+    /// The items that a press may reach, the frontmost first: the seen ones and those fully transparent, which Qt
+    /// delivers presses to all the same.
+    static QList<QQuickItem*> PressTakers(QQuickItem* root = nullptr);
     /// Runs frames until `condition` holds, or ends the test.
     void Expect(const std::function<bool()>& condition, const QString& what, Seconds limit = 10s);
 
