@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace kestrova {
 
@@ -224,8 +225,12 @@ QImage DrawSvg(const QByteArray& bytes, int shownSide)
     QPainter measuring(&outlines);
     renderer.render(&measuring);
     measuring.end();
-    if (outlines.Pixels() > MostOutlinePixels)
-        size = (QSizeF(size) * (MostOutlinePixels / outlines.Pixels())).toSize().expandedTo({1, 1});
+    // A scale past the largest number makes lengths that are none, which no bound holds: such a drawing is drawn at
+    // the least, as one of endless edges is.
+    if (const double pixels = outlines.Pixels(); !(pixels <= MostOutlinePixels)) {
+        const double shrink = std::isfinite(pixels) ? MostOutlinePixels / pixels : 0;
+        size = (QSizeF(size) * shrink).toSize().expandedTo({1, 1});
+    }
     QImage image(size, DrawableFormat);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -100,6 +100,10 @@ TEST(PictureDecoderTest, APictureReadsNoTextAndADrawingOfManyElementsIsDrawnSmal
         {"a stroke wider than the picture", Svg("<polyline fill='none' stroke='red' stroke-width='9000' points='0,0" +
                                                 Repeated(" 90,90 0,90", 10) + "'/>")},
         {"curves of a drawing of one unit, stroked", TinyCurves(1'000)},
+        // Its corners are no numbers once its scale passes the largest, and so would be every length summed after.
+        {"lines far beyond the picture beside a shape scaled past any number",
+         Svg(Repeated("<g transform='scale(1e30)'>", 11) + "<rect width='1' height='1'/>" + Repeated("</g>", 11) +
+             "<path fill='red' d='M0 0" + Repeated(" L-9000 -9000 9000 9000", 200) + "'/>")},
     };
     for (const auto& [what, bytes] : beyond) {
         const QImage smaller = DecodePicture(bytes, 256);
