@@ -47,6 +47,10 @@ public:
 
     /// The pixels of the edges drawn so far, and of the outlines of their strokes.
     double Pixels() const { return _pixels; }
+    /// The curves stroked so far more than a pixel wide: the stroker offsets each into up to a hundred lines on
+    /// either side, however small the picture, so that a text of a few thousand characters of a system font, each a
+    /// few dozen curves that its elements do not count, stroked wider than them, took 8 s at one pixel.
+    qint64 StrokedCurves() const { return _strokedCurves; }
 
     QPaintEngine* paintEngine() const override { return const_cast<OutlineLength*>(this); }
     bool begin(QPaintDevice*) override { return true; }
@@ -62,6 +66,9 @@ public:
     {
         QPolygonF points;
         double pieces = 0;
+        const QPen pen = painter()->pen();
+        const bool isStroked =
+            pen.style() != Qt::NoPen && (pen.isCosmetic() ? pen.widthF() : pen.widthF() * Scale()) > 1;
         // A quarter of a pixel, in the drawing's units.
         const double flatness = 0.25 / std::max(Scale(), 1e-9);
         for (int index = 0; index < path.elementCount(); ++index) {
@@ -77,6 +84,7 @@ public:
                                                        flatness, CurvePiecesDepth);
                 _counted += curve;
                 pieces += curve;
+                _strokedCurves += isStroked ? 1 : 0;
             }
             points.append(element);
         }
@@ -202,6 +210,7 @@ private:
     QSize _size;
     double _pixels = 0;
     double _counted = 0;
+    qint64 _strokedCurves = 0;
 };
 
 QImage DrawSvg(const QByteArray& bytes, int shownSide)
@@ -225,6 +234,9 @@ QImage DrawSvg(const QByteArray& bytes, int shownSide)
     QPainter measuring(&outlines);
     renderer.render(&measuring);
     measuring.end();
+    // The stroker offsets each curve whatever the picture's size, so that a drawing smaller costs as much.
+    if (outlines.StrokedCurves() > MostStrokedCurves)
+        return {};
     // A scale past the largest number makes lengths that are none, which no bound holds: such a drawing is drawn at
     // the least, as one of endless edges is.
     if (const double pixels = outlines.Pixels(); !(pixels <= MostOutlinePixels)) {

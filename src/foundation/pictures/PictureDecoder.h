@@ -32,6 +32,9 @@ inline constexpr double MostDrawingWork = 1 << 27;
 /// walks each along its whole length, inside the picture or not, at about ten million pixels a second. The lines that
 /// it draws each curve as count too, each as an edge of an eighth of the picture's side.
 inline constexpr double MostOutlinePixels = 1 << 23;
+/// The curves that a drawing strokes more than a pixel wide, past which it is refused: each costs up to 20 us
+/// whatever the picture's size. A path's are within half the elements.
+inline constexpr qint64 MostStrokedCurves = 1 << 15;
 } // namespace picture_limits
 
 /// The side, in pixels, that a picture's shorter side need not exceed where it is shown: a power of two, or 0 where

@@ -63,6 +63,9 @@ TEST(PictureDecoderTest, FilesThatWouldCostMuchAreRefusedByTheirStructure)
          Svg("<defs><font horiz-adv-x='0'><font-face font-family='F' units-per-em='90'/><glyph unicode='a' d='M0 0" +
              Repeated(" l90 90 l-90 0", 500) + "'/></font></defs><text y='90' font-family='F' font-size='90'>" +
              Repeated("a", 20) + "</text>")},
+        // Each character is a few dozen curves of a system font, each offset on either side however small the picture.
+        {"a text stroked wider than its characters' curves",
+         Svg("<text y='90' font-size='900' stroke='red' stroke-width='90'>" + Repeated("@", 2'000) + "</text>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
