@@ -70,6 +70,11 @@ QString Culture::Money(qint64 amount, bool euro, bool simplifyDecimals, const QL
     return (euro ? "€" : "") + text;
 }
 
+QString Culture::Percent(const QString& number)
+{
+    return QLocale().language() == QLocale::Turkish ? u'%' + number : number + u'%';
+}
+
 QString Culture::Date(const QDateTime& time, const QString& pattern)
 {
     const QLocale locale;
