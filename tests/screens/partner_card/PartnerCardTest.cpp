@@ -6,6 +6,7 @@
 #include "foundation/lookup/PartnershipHelper.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/time/TimerCheck.h"
+#include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
 #include "protocol/Codec.h"
 #include "protocol/MessageJson.h"
@@ -71,6 +72,27 @@ struct PartnerCardTest : Journey
         dialog->BtnOkClicked.Raise(dialog);
         Settle();
         return WaitFor<PanelPartnerCard>();
+    }
+
+    /// Links `plate` as typed, by real taps, as far as the dialog of what the card earned.
+    NewDialogViRivoEarnedBudgetasas* LinkAndTell(const QString& plate)
+    {
+        Open();
+        Plate()->SetText(plate);
+        Frames(1);
+        Tap(AddButton());
+        WaitFor<PanelPartnerCardOTP>();
+        Settle();
+        EnterCode(server.LastCode());
+        return WaitFor<NewDialogViRivoEarnedBudgetasas>();
+    }
+
+    NewDialogViRivoEarnedBudgetasas* CheckAgain(NewDialogViRivoEarnedBudgetasas* shown)
+    {
+        shown->BtnOkClicked.Raise(shown);
+        WaitUntilGone<NewDialogViRivoEarnedBudgetasas>();
+        TapField("btnCheckFuel");
+        return WaitFor<NewDialogViRivoEarnedBudgetasas>();
     }
 
     template <class T>
@@ -166,6 +188,47 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     // What is still open is the most less both: three million, for 3,000 TL of fuel.
     EXPECT_EQ(TextOf("title2Text"),
               Language::GetValue("FUEL_CARD_BUDGET_VIEW_DESC", FormatPrice(3'000, false), FormatPrice(3'000'000)));
+}
+
+// Each dialog says what that answer paid: the sign-up and the fill-ups once, and nothing new after.
+TEST_F(PartnerCardTest, TheFuelDialogSaysWhatWasPaid)
+{
+    NewDialogViRivoEarnedBudgetasas* linked = LinkAndTell("06ABC42");
+    Shot("fuel-card-sign-up");
+    EXPECT_EQ(linked->Title(), Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"));
+    EXPECT_TRUE(linked->Description().contains(FormatPrice(1'000'000))) << linked->Description().toStdString();
+    EXPECT_TRUE(linked->Explosion());
+
+    NewDialogViRivoEarnedBudgetasas* again = CheckAgain(linked);
+    Shot("fuel-card-nothing-new");
+    EXPECT_NE(again->Title(), Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"));
+    EXPECT_FALSE(again->Description().contains(u'€')) << again->Description().toStdString();
+    EXPECT_FALSE(again->Explosion());
+}
+
+TEST_F(PartnerCardTest, ASecondCheckPaysAndSaysNothingNew)
+{
+    NewDialogViRivoEarnedBudgetasas* linked = LinkAndTell(KnownPlate);
+    // The sign-up's million and two fill-ups of half a million.
+    EXPECT_TRUE(linked->Description().contains(FormatPrice(2'000'000))) << linked->Description().toStdString();
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    NewDialogViRivoEarnedBudgetasas* again = CheckAgain(linked);
+    Settle();
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget);
+    EXPECT_FALSE(again->Description().contains(u'€')) << again->Description().toStdString();
+    EXPECT_NE(again->Title(), Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"));
+}
+
+// A plate is matched as the partner reads it: an English keyboard's I finds the card registered with İ.
+TEST_F(PartnerCardTest, ALowerCasePlateTypedInEnglishFindsItsCard)
+{
+    Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
+    NewDialogViRivoEarnedBudgetasas* linked = LinkAndTell("35izm35");
+    Shot("fuel-card-english-plate");
+    EXPECT_FALSE(Find<DialogPanelViRivoWarning>());
+    // The sign-up's million and five fill-ups of half a million.
+    EXPECT_TRUE(linked->Description().contains(FormatPrice(3'500'000))) << linked->Description().toStdString();
+    EXPECT_FALSE(Text(Account().ViRivoIntegration()).isEmpty());
 }
 
 // The send button is judged when the code changes: a code finished in time outlives the countdown, one finished in its

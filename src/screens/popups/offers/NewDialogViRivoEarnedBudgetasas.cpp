@@ -9,6 +9,23 @@
 
 namespace kestrova {
 
+namespace {
+
+// What this answer paid: fill-ups, the card's sign-up, both, or nothing new since the last check.
+QString PaidText(const ViRivoEarnedBudget& data)
+{
+    const QString paid = FormatPrice(data.TotalPurchaseBudget);
+    if (data.TotalPurchaseBudget == 0)
+        return Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY");
+    if (data.TotalPurchase == 0)
+        return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP", paid);
+    if (data.IsIntegrationBudgetCreated)
+        return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP_AND_FUEL", data.TotalPurchase, paid);
+    return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION", data.TotalPurchase, paid);
+}
+
+} // namespace
+
 void NewDialogViRivoEarnedBudgetasas::Registration()
 {
     Dialog::Registration();
@@ -41,14 +58,13 @@ NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(const std::optional<ViRivoEarn
         dialog->SetDescription(
             Language::GetValue(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
     } else {
-        dialog->SetTitle(Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"));
-        dialog->SetDescription(data->TotalPurchase != 0
-                                   ? Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION",
-                                                        data->TotalPurchase, FormatPrice(data->TotalPurchaseBudget))
-                                   : Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY"));
+        dialog->SetTitle(Language::GetValue(data->TotalPurchaseBudget != 0 ? "TXT_DIALOG_CONGRATULATIONS_TITLE"
+                                                                           : "TXT_DIALOG_PANEL_FUEL_CHECK_TITLE"));
+        dialog->SetDescription(PaidText(*data));
         dialog->SetIntegration(data->IsIntegrationBudgetCreated);
     }
-    dialog->SetExplosion(!failed);
+    // Only a payment is celebrated.
+    dialog->SetExplosion(!failed && data->TotalPurchaseBudget != 0);
     dialog->BtnOkClicked.Subscribe(dialog, [](NewDialogViRivoEarnedBudgetasas* shown) { shown->DeActivate(); });
     return dialog;
 }
