@@ -82,9 +82,9 @@ QString Culture::Date(const QDateTime& time, const QString& pattern)
     return locale.toString(time, QString(pattern).replace(u'/', separator));
 }
 
-QString Culture::ToUpper(const QString& text)
+QString Culture::ToUpper(const QString& text, const QLocale& locale)
 {
-    return QLocale().toUpper(text);
+    return locale.toUpper(text);
 }
 
 QString Culture::ToLower(const QString& text)

@@ -30,7 +30,7 @@ QString Percent(const QString& number);
 /// `time` by a pattern such as "dd MMMM ddd". A "/" stands for the culture's date separator.
 QString Date(const QDateTime& time, const QString& pattern);
 
-QString ToUpper(const QString& text);
+QString ToUpper(const QString& text, const QLocale& locale = QLocale());
 QString ToLower(const QString& text);
 /// Alphabetical order: negative, zero or positive.
 int Compare(const QString& left, const QString& right);

@@ -128,12 +128,16 @@ TEST_F(PartnerCardTest, PlatesPassTrimmedInTurkishCapitalsOnceTheyHaveSevenChara
         {"35izm35", "35İZM35", true},  {"06ıı123", "06II123", true},
     };
     EXPECT_FALSE(Shows(Tr("TXT_PARTNER_CARD_PLATE_LOCKED")));
-    for (const auto& plate : cases) {
-        Plate()->SetText(QString::fromUtf8(plate.typed));
-        Frames(1);
-        EXPECT_EQ(Plate()->Text(), QString::fromUtf8(plate.shown)) << plate.typed;
-        EXPECT_EQ(AddButton()->Interactable(), plate.sendable) << plate.typed;
-        EXPECT_EQ(Shows(Tr("TXT_PARTNER_CARD_PLATE_HINT")), !plate.sendable) << "a plate that waits says why";
+    // The plate is Turkish in either language: an English keyboard's i stands for İ.
+    for (const AvailableLanguages language : {AvailableLanguages::Turkish, AvailableLanguages::English}) {
+        Language::Instance()->SetLangTextsWithFile(language);
+        for (const auto& plate : cases) {
+            Plate()->SetText(QString::fromUtf8(plate.typed));
+            Frames(1);
+            EXPECT_EQ(Plate()->Text(), QString::fromUtf8(plate.shown)) << plate.typed;
+            EXPECT_EQ(AddButton()->Interactable(), plate.sendable) << plate.typed;
+            EXPECT_EQ(Shows(Tr("TXT_PARTNER_CARD_PLATE_HINT")), !plate.sendable) << "a plate that waits says why";
+        }
     }
 }
 
