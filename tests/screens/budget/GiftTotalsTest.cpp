@@ -1,3 +1,4 @@
+#include "devserver/Ids.h"
 #include "devserver/World.h"
 #include "devserver/rules/FuelCard.h"
 #include "devserver/views/AccountViews.h"
@@ -73,6 +74,13 @@ TEST_F(GiftTotalsTest, EveryGiftLeavesTheServersTotal)
              HoldCard(devserver::KnownFuelCards[2]);
              server.PushSample(Opcodes::InitialGetEarnedPartnerCardBudget);
          }},
+        {"the first week's gift", [this] { server.PushSample(Opcodes::GetFirstWeekBudget); }},
+        {"a survey",
+         [] {
+             ServerManager::Instance()->Send<Opcodes::AnswerSurvey>(
+                 std::optional(devserver::IdOf(devserver::IdKind::Answer, 101)));
+         }},
+        {"the survey's advert", [this] { server.PushSample(Opcodes::AddSurveyAdBudget); }},
         {"the pass", [this] { server.Purchase(player.id, "kestrova.kpass"); }},
         {"a gift of the server", [this] { server.GrantBudget(player.id, 750'000); }},
     };
