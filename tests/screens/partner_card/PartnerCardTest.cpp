@@ -223,6 +223,37 @@ TEST_F(PartnerCardTest, ASecondCheckPaysAndSaysNothingNew)
     EXPECT_NE(again->Title(), Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"));
 }
 
+// Only an answer that names what a payment was for is celebrated; budget with neither fill-ups nor the sign-up behind
+// it says nothing of a payment.
+TEST_F(PartnerCardTest, TheFuelDialogCelebratesOnlyAPaymentThatItCanName)
+{
+    const struct
+    {
+        ViRivoEarnedBudget answer;
+        QString text;
+    } cases[] = {
+        {{false, 2, 1'000'000},
+         Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION", 2, FormatPrice(1'000'000))},
+        {{true, 0, 1'000'000},
+         Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP", FormatPrice(1'000'000))},
+        {{true, 5, 3'500'000},
+         Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP_AND_FUEL", 5, FormatPrice(3'500'000))},
+        {{false, 0, 0}, Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY")},
+        {{false, 3, 0}, Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY")},
+        {{false, 0, 1'000'000}, Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY")},
+    };
+    for (const auto& [answer, text] : cases) {
+        NewDialogViRivoEarnedBudgetasas* shown = NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(answer, {});
+        ASSERT_TRUE(shown);
+        const bool paid = text != Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY");
+        EXPECT_EQ(shown->Description(), text) << answer.TotalPurchase << " " << answer.TotalPurchaseBudget;
+        EXPECT_EQ(shown->Explosion(), paid) << answer.TotalPurchase << " " << answer.TotalPurchaseBudget;
+        EXPECT_EQ(shown->Title() == Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"), paid) << answer.TotalPurchaseBudget;
+        shown->DeActivate();
+        WaitUntilGone<NewDialogViRivoEarnedBudgetasas>();
+    }
+}
+
 // A plate is matched as the partner reads it: an English keyboard's I finds the card registered with İ.
 TEST_F(PartnerCardTest, ALowerCasePlateTypedInEnglishFindsItsCard)
 {

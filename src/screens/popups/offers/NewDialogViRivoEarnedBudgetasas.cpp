@@ -11,17 +11,23 @@ namespace kestrova {
 
 namespace {
 
+// Whether the answer tells of a payment: budget, with the fill-ups or the sign-up that it is for.
+bool TellsOfPayment(const ViRivoEarnedBudget& data)
+{
+    return data.TotalPurchaseBudget != 0 && (data.TotalPurchase != 0 || data.IsIntegrationBudgetCreated);
+}
+
 // What this answer paid: fill-ups, the card's sign-up, both, or nothing new since the last check.
 QString PaidText(const ViRivoEarnedBudget& data)
 {
-    const QString paid = FormatPrice(data.TotalPurchaseBudget);
-    if (data.TotalPurchaseBudget == 0)
+    if (!TellsOfPayment(data))
         return Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY");
+    const QString paid = FormatPrice(data.TotalPurchaseBudget);
+    if (!data.IsIntegrationBudgetCreated)
+        return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION", data.TotalPurchase, paid);
     if (data.TotalPurchase == 0)
         return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP", paid);
-    if (data.IsIntegrationBudgetCreated)
-        return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP_AND_FUEL", data.TotalPurchase, paid);
-    return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION", data.TotalPurchase, paid);
+    return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP_AND_FUEL", data.TotalPurchase, paid);
 }
 
 } // namespace
@@ -58,13 +64,13 @@ NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(const std::optional<ViRivoEarn
         dialog->SetDescription(
             Language::GetValue(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
     } else {
-        dialog->SetTitle(Language::GetValue(data->TotalPurchaseBudget != 0 ? "TXT_DIALOG_CONGRATULATIONS_TITLE"
-                                                                           : "TXT_DIALOG_PANEL_FUEL_CHECK_TITLE"));
+        dialog->SetTitle(Language::GetValue(TellsOfPayment(*data) ? "TXT_DIALOG_CONGRATULATIONS_TITLE"
+                                                                  : "TXT_DIALOG_PANEL_FUEL_CHECK_TITLE"));
         dialog->SetDescription(PaidText(*data));
         dialog->SetIntegration(data->IsIntegrationBudgetCreated);
     }
     // Only a payment is celebrated.
-    dialog->SetExplosion(!failed && data->TotalPurchaseBudget != 0);
+    dialog->SetExplosion(!failed && TellsOfPayment(*data));
     dialog->BtnOkClicked.Subscribe(dialog, [](NewDialogViRivoEarnedBudgetasas* shown) { shown->DeActivate(); });
     return dialog;
 }
