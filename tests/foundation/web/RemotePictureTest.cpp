@@ -72,6 +72,15 @@ struct RemotePictureTest : WebRig
             loop.RunFrame();
         }
     }
+    /// Beside the pictures that this stub holds back.
+    void ExpectAnotherHostsPictureComesIn()
+    {
+        WebStub other(0, AnotherHost);
+        other.body = web.body;
+        const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
+        ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
+        EXPECT_EQ(elsewhere.Result().width(), 4);
+    }
     static QStringList StoredNames()
     {
         return QDir(DataFolder::File("Images")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -419,11 +428,7 @@ TEST_F(RemotePictureTest, ASlowHostLeavesATurnToTheOthersAndAGoneWaiterGivesUpIt
     std::vector<Task<QImage>> held;
     for (int index = 0; index < PictureFetches::MostAtOnce; ++index)
         held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
-    WebStub other(0, AnotherHost);
-    other.body = web.body;
-    const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
-    ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
-    EXPECT_EQ(elsewhere.Result().width(), 4);
+    ExpectAnotherHostsPictureComesIn();
     EXPECT_EQ(web.requests, PictureFetches::MostFromOneHost);
 
     cancellation.Cancel();
@@ -458,11 +463,7 @@ TEST_F(RemotePictureTest, AHostIsItsNameWhateverItsPortOrSpelling)
         held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
         held.push_back(CalvrethHttpClient::GetSpriteAsync(otherPort.Url(Format("/{0}", index))));
     }
-    WebStub other(0, AnotherHost);
-    other.body = web.body;
-    const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
-    ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
-    EXPECT_EQ(elsewhere.Result().width(), 4);
+    ExpectAnotherHostsPictureComesIn();
     EXPECT_EQ(web.requests + otherPort.requests, PictureFetches::MostFromOneHost);
     web.Release();
     otherPort.Release();
