@@ -106,7 +106,7 @@ Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> SpriteCache::
     static_assert(CalvrethHttpClient::LargestAnswer <= PictureFetches::MostBytesFromOneHost,
                   "the largest answer fits once its host holds nothing else");
     // An answer that does not fit beside those under way waits for room for what it came to, and asks again; it was
-    // cut off from its head, where it announces its length.
+    // cut off as soon as it did not fit, from its head where it announces its length.
     const QString host = PictureFetches::HostOf(QUrl(url.trimmed()));
     qint64 room = 0;
     for (int attempt = 1;; ++attempt) {
@@ -114,8 +114,8 @@ Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> SpriteCache::
         try {
             QByteArray bytes =
                 co_await CalvrethHttpClient::GetPictureBytes(url, token, [held = std::weak_ptr(turn)](qint64 received) {
-                    const auto turn = held.lock();
-                    return turn && turn->Holds(received);
+                    const auto holder = held.lock();
+                    return holder && holder->Holds(received);
                 });
             co_return {std::move(turn), std::move(bytes)};
         } catch (const AnswerOverBudget& refusal) {
