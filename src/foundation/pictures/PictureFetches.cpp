@@ -24,10 +24,12 @@ struct PictureFetches::State
     std::list<Waiter> waiting;
     bool isWakePosted = false;
 
-    /// Whether `more` bytes fit beside those held, in all and by `host`.
+    /// Whether `more` bytes fit beside those held: `host` may hold at most half of the room that the other hosts
+    /// leave, so that however many greedy hosts there are, room is left for the pictures of the next one.
     bool Fits(const QString& host, qint64 more) const
     {
-        return held + more <= ByteBudget && heldAt.value(host) + more <= MostBytesFromOneHost;
+        const qint64 own = heldAt.value(host) + more;
+        return 2 * own <= ByteBudget - (held - heldAt.value(host));
     }
     /// A download that holds nothing yet needs a byte of room at least.
     bool HasRoom(const QString& host, qint64 bytes) const
@@ -80,7 +82,8 @@ bool PictureFetches::Turn::Holds(qint64 bytes)
 {
     _wanted = std::max(_wanted, bytes);
     const qint64 more = std::max<qint64>(bytes - _bytes, 0);
-    if (!_state->Fits(_host, more))
+    // What it holds already stays its own, though other hosts have taken room since.
+    if (more > 0 && !_state->Fits(_host, more))
         return false;
     _state->Count(_host, more);
     _bytes += more;

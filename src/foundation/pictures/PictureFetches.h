@@ -21,6 +21,7 @@ public:
     static constexpr int MostAtOnce = 4;
     static constexpr int MostFromOneHost = MostAtOnce - 1;
     static constexpr qint64 ByteBudget = 16 * 1024 * 1024;
+    /// What one host may hold when no other holds any: half of the room that the others leave it.
     static constexpr qint64 MostBytesFromOneHost = ByteBudget / 2;
 
     /// Held by a download from its start until its picture is decoded and stored; its end lets the next one start.
@@ -32,8 +33,8 @@ public:
         Turn(const Turn&) = delete;
         ~Turn();
 
-        /// Counts this answer's bytes so far: false, and nothing counted, where all answers under way would then
-        /// hold more than the budget.
+        /// Counts this answer's bytes so far: false, and nothing counted, where its host would then hold more than
+        /// its share of the budget.
         bool Holds(qint64 bytes);
         /// The most bytes that Holds was asked for, held or not.
         qint64 Wanted() const { return _wanted; }

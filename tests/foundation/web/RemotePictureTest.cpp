@@ -72,11 +72,11 @@ struct RemotePictureTest : WebRig
             loop.RunFrame();
         }
     }
-    /// Beside the pictures that this stub holds back.
-    void ExpectAnotherHostsPictureComesIn()
+    /// A small picture, beside those that this stub holds back.
+    void ExpectAnotherHostsPictureComesIn(const QHostAddress& host = AnotherHost)
     {
-        WebStub other(0, AnotherHost);
-        other.body = web.body;
+        WebStub other(0, host);
+        other.body = Encoded(4, "PNG");
         const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
         ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
         EXPECT_EQ(elsewhere.Result().width(), 4);
@@ -490,10 +490,10 @@ TEST_F(RemotePictureTest, AnAnswerThatStallsFreesItsTurn)
     EXPECT_TRUE(SpriteCache::Instance()->Fetches().IsIdle());
 }
 
-TEST_F(RemotePictureTest, AGreedyHostTakesHalfTheBudgetAndWhatDoesNotFitWaits)
+TEST_F(RemotePictureTest, GreedyHostsLeaveRoomForAnotherAndWhatDoesNotFitWaits)
 {
-    // What a host announces counts at once: each answer holds three eighths of the budget.
-    web.body = Encoded(4, "PNG").leftJustified(PictureFetches::ByteBudget * 3 / 8, '\0');
+    // What a host announces counts at once: each answer could fill half of the budget, which one host alone may hold.
+    web.body = Encoded(4, "PNG").leftJustified(PictureFetches::MostBytesFromOneHost, '\0');
     WebStub other(0, AnotherHost);
     other.body = web.body;
     web.isHolding = other.isHolding = true;
@@ -506,13 +506,14 @@ TEST_F(RemotePictureTest, AGreedyHostTakesHalfTheBudgetAndWhatDoesNotFitWaits)
     ASSERT_TRUE(SpinUntil([&] { return web.requests == 3 && other.requests == 2; }));
     Spin();
     EXPECT_TRUE(std::ranges::none_of(loads, [](const auto& load) { return load.IsDone(); }));
-    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 3) << "one answer of each host goes on";
+    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 4) << "the first host's first answer goes on";
+    ExpectAnotherHostsPictureComesIn(QHostAddress("127.0.0.3"));
 
     web.Release();
     other.Release();
     for (const auto& load : loads)
         EXPECT_EQ(Await(load).width(), 4);
-    EXPECT_EQ(web.requests + other.requests, 8) << "each that waited asked once more";
+    EXPECT_EQ(web.requests + other.requests, 9) << "each that waited asked once more";
     EXPECT_EQ(Logged("hold all that they may"), 0);
 }
 
