@@ -449,6 +449,11 @@ TEST_F(RemotePictureTest, AHostIsItsNameWhateverItsPortOrSpelling)
         {"http://2130706433/a", "http://[::ffff:127.0.0.1]/b"},
         {"http://0x7f.0.0.1/a", "http://[0:0:0:0:0:FFFF:7f00:1]:80/b"},
         {"http://[0:0::1]/a", "http://[::1]/b"},
+        {"http://0177.0.0.01/a", "http://127.0.0.1/b"},
+        {"http://ex%41mple.com/a", "http://example.com/b"},
+        {"http://example.com%2E/a", "http://example.com/b"},
+        {"http://ｅxample.com/a", "http://example.com/b"},
+        {"http://127.0.0.1:80@example.com/a", "http://example.com/b"},
     };
     for (const auto& [one, other] : same)
         EXPECT_EQ(PictureFetches::HostOf(QUrl(one)), PictureFetches::HostOf(QUrl(other))) << one;
