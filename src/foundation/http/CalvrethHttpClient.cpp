@@ -167,9 +167,15 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, Ca
     const auto arrived = std::make_shared<qint64>(0);
     connect(reply.get(), &QNetworkReply::downloadProgress, &listener,
             [&measure, arrived](qint64 received, qint64 announced) {
-                *arrived = received;
+                *arrived = std::max(*arrived, received);
                 measure(std::max(received, announced));
             });
+    // Qt reports progress at most every 50 ms, in which a fast answer without a stated length brings many megabytes;
+    // each piece that arrives is counted as it comes, since nothing reads the answer before its end.
+    connect(reply.get(), &QNetworkReply::readyRead, &listener, [&measure, &reply, arrived] {
+        *arrived = std::max(*arrived, reply->bytesAvailable());
+        measure(*arrived);
+    });
     CancellationSource timeLimit;
     const auto endTimeLimit = qScopeGuard([&timeLimit] { timeLimit.Cancel(); });
     std::vector<Task<>> ends{WithCancellation(finished.GetTask(), token), Delay(LongestAnswer, timeLimit.Token())};

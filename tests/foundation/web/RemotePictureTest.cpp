@@ -522,6 +522,45 @@ TEST_F(RemotePictureTest, GreedyHostsLeaveRoomForAnotherAndWhatDoesNotFitWaits)
     EXPECT_EQ(Logged("hold all that they may"), 0);
 }
 
+TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeTimes)
+{
+    // Three hosts hold 4, 2 and 2 MiB; each that ends leaves the endless answer room to try again, and to grow past it.
+    constexpr qint64 MiB = 1024 * 1024;
+    std::vector<std::unique_ptr<WebStub>> holders;
+    std::vector<Task<QImage>> held;
+    for (const auto& [address, size] :
+         {std::pair{"127.0.0.2", 4 * MiB}, {"127.0.0.3", 2 * MiB}, {"127.0.0.4", 2 * MiB}}) {
+        auto& holder = *holders.emplace_back(std::make_unique<WebStub>(0, QHostAddress(address)));
+        holder.body = Encoded(4, "PNG").leftJustified(size, '\0');
+        holder.isHolding = holder.isSendingHeadFirst = true;
+        held.push_back(CalvrethHttpClient::GetSpriteAsync(holder.Url("/held")));
+        ASSERT_TRUE(SpinUntil([&] { return holder.requests == 1; }));
+    }
+    Spin();
+    web.isEndless = true;
+    const auto endless = CalvrethHttpClient::GetSpriteAsync(web.Url("/endless"));
+    // Awaiting would move the clock on, and the held answers would stall.
+    const auto comesIn = [&](int holder) {
+        holders[holder]->Release();
+        return SpinUntil([&] { return held[holder].IsDone(); }) && held[holder].Result().width() == 4;
+    };
+    const auto isRefused = [&](int tries) {
+        return web.requests == tries && (endless.IsDone() || SpriteCache::Instance()->Fetches().Waiting() == 1);
+    };
+    ASSERT_TRUE(SpinUntil([&] { return isRefused(1); }));
+    for (const int ends : {2, 1}) {
+        EXPECT_TRUE(comesIn(ends));
+        ASSERT_TRUE(SpinUntil([&] { return isRefused(4 - ends); }));
+    }
+    ASSERT_TRUE(SpinUntil([&] { return endless.IsDone(); }));
+    EXPECT_TRUE(endless.Result().isNull());
+    EXPECT_EQ(web.requests, 3);
+    EXPECT_EQ(Logged("hold all that they may"), 1);
+
+    EXPECT_TRUE(comesIn(0));
+    EXPECT_TRUE(SpinUntil([] { return SpriteCache::Instance()->Fetches().IsIdle(); }));
+}
+
 TEST_F(RemotePictureTest, TheStoreKeepsThePicturesUsedLastWithinItsCap)
 {
     // A picture of a few bytes followed by many, so that few fill the store.
