@@ -78,10 +78,15 @@ void Season::EndWeek(const QDateTime& now)
     KeptWeek played{.week = week,
                     .opened = Deadline(week - 1).toMSecsSinceEpoch(),
                     .ended = std::min(now, Deadline(week)).toMSecsSinceEpoch()};
-    // Every match ends as its live feed would have it, also one still to finish.
-    for (const Match& match : Fixtures(week))
-        played.matches.push_back({KickOff(match).toMSecsSinceEpoch(), GoalsAfter(match.home, match.away, FullTime),
+    // Every match ends as its live feed would have it, also one still to finish. One that had not kicked off yet is
+    // played out by the week's end, so that no screen shows it to come while the table counts its result.
+    const QDateTime end = FromUnix(played.ended);
+    for (const Match& match : Fixtures(week)) {
+        const QDateTime kickOff = KickOff(match);
+        played.matches.push_back({(kickOff > end ? end.addSecs(-60LL * FullTime) : kickOff).toMSecsSinceEpoch(),
+                                  GoalsAfter(match.home, match.away, FullTime),
                                   GoalsAfter(match.away, match.home, FullTime)});
+    }
     _kept.push_back(std::move(played));
     ++_playedWeeks;
     _deadline = DeadlineAfter(now);

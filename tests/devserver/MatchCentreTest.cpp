@@ -2,6 +2,7 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/World.h"
+#include "devserver/season/LiveScore.h"
 
 namespace kestrova::devserver {
 
@@ -88,7 +89,11 @@ TEST_F(MatchCentreTest, APlayedWeekKeepsWhatItShowedAcrossItsEndAndARestart)
         const auto& was = shown[match];
         const auto& is = after.fixtures[match];
         EXPECT_EQ(is.matchId, was.matchId);
-        EXPECT_EQ(is.matchDate, was.matchDate) << "a match keeps its kick-off";
+        if (*was.matchDate <= DateTime::FromQDateTime(ended))
+            EXPECT_EQ(is.matchDate, was.matchDate) << "a match that kicked off keeps its kick-off";
+        else
+            EXPECT_LE(is.matchDate->ToUnixSeconds() + 60 * FullTime, ended.toSecsSinceEpoch())
+                << "a match still to come is played out by the week's end, as the table counts it";
         EXPECT_TRUE(is.isEnded);
         if (was.isEnded)
             EXPECT_EQ(std::pair(is.homeTeamScore, is.awayTeamScore), std::pair(was.homeTeamScore, was.awayTeamScore))

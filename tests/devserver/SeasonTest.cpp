@@ -73,7 +73,10 @@ TEST(SeasonTest, AWeekPlayedOnTheServerEndsAsItsMatchesWentAndIsKeptSo)
         EXPECT_EQ(kept->Deadline(18), ended);
         EXPECT_EQ(kept->Deadline(16), weekBefore.addDays(-7));
         for (const Match& match : kept->Fixtures(18)) {
-            EXPECT_EQ(kept->KickOff(match), kickOffs.at(std::size_t(match.order)));
+            // A match that had kicked off keeps its kick-off; one still to come is played out by the week's end, so
+            // that it shows its score as the table counts it.
+            const QDateTime shown = kickOffs.at(std::size_t(match.order));
+            EXPECT_EQ(kept->KickOff(match), shown <= ended ? shown : ended.addSecs(-60LL * FullTime));
             EXPECT_EQ(match.homeGoals, GoalsAfter(match.home, match.away, FullTime));
             EXPECT_EQ(match.awayGoals, GoalsAfter(match.away, match.home, FullTime));
         }
