@@ -374,8 +374,7 @@ void PanelQuiz::EndOfQuiz()
     _endDialog = PanelService::CreateDialog<DialogQuizEnd>(rtMiddleContent, 0);
     if (_endDialog) {
         if (_datas->TotalBudget != 0) {
-            // The coupon is the server's prize for passing all ten, forgiven answers or not.
-            const bool coupon = CorrectAnswers(*_datas) == 10 && _datas->IsWonExternalCode;
+            const bool coupon = correct == 10 && _datas->IsWonExternalCode;
             _endDialog->SetQuizEndPanel("TXT_DIALOG_QUIZ_TITLE", coupon ? Text(_datas->ResultMessage) : QString(),
                                         correct, _datas->TotalBudget);
         } else {

@@ -231,8 +231,8 @@ TEST_F(QuizTest, NineRightShowNoCoupon)
     EXPECT_TRUE(Shows(Language::GetValue("TXT_DIALOG_QUIZ_DONE_QUESTION_COUNT").replace("{0}", "9")));
 }
 
-// The count of right answers leaves out those that an advert forgave: two forgiven of ten are eight right. The coupon
-// that the server gives for passing all ten still shows.
+// The last question's number counts the answers that an advert forgave as right: two forgiven of ten are eight right,
+// and no perfect run's coupon.
 TEST_F(QuizTest, AForgivenWrongAnswerIsNotCountedRight)
 {
     server.Override<Opcodes::QuizGetQuizData>(
@@ -244,7 +244,7 @@ TEST_F(QuizTest, AForgivenWrongAnswerIsNotCountedRight)
     Settle();
     WaitFor<DialogQuizEnd>();
     EXPECT_TRUE(Shows(Language::GetValue("TXT_DIALOG_QUIZ_DONE_QUESTION_COUNT").replace("{0}", "8")));
-    EXPECT_TRUE(Shows("COUPON-10"));
+    EXPECT_FALSE(Shows("COUPON-10"));
 }
 
 // A refusal is told in words under a title, never as a bare number, and its OK closes the quiz.
