@@ -11,7 +11,8 @@ namespace kestrova::devserver {
 
 World::World(Options settings)
     : options(std::move(settings)), accounts(options.dataDir), leagues(options.dataDir, options.seed),
-      season(options.seed, accounts.PlayedWeeks(), Now()), firstOfferEnd(Now().addSecs(30 * 3600).toSecsSinceEpoch())
+      season(options.seed, accounts.PlayedWeeks(), Now(), accounts.KeptWeeks()),
+      firstOfferEnd(Now().addSecs(30 * 3600).toSecsSinceEpoch())
 {}
 
 QString World::Picture(const QString& path) const

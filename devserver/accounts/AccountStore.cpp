@@ -15,6 +15,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Looks, icon, background, iconCol
                                                 stadiumColorOne, stadiumColorTwo, wizard)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuizRun, week, question, wrongAnswer, adverts, advertStage, ended,
                                                 prizeAnnounced)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptWeek::Result, kickOff, homeGoals, awayGoals)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptWeek, week, opened, ended, matches)
 // With defaults, so that a file from before a member was added still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, renamed, registration, registeredAt,
                                                 email, passwordHash, emailVerified, phone, phoneCountry, phoneVerified,
@@ -47,6 +49,9 @@ AccountStore::AccountStore(const QString& dataDir)
     try {
         document->at("playedWeeks").get_to(_playedWeeks);
         document->at("accounts").get_to(_accounts);
+        // A file from before the played weeks were kept has none.
+        if (document->contains("keptWeeks"))
+            document->at("keptWeeks").get_to(_keptWeeks);
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot read accounts.json: " + std::string(error.what()));
     }
@@ -105,7 +110,7 @@ Account* AccountStore::WithEmail(const QString& email)
 void AccountStore::Save()
 {
     if (_file.IsKept())
-        _file.Write({{"playedWeeks", _playedWeeks}, {"accounts", _accounts}});
+        _file.Write({{"playedWeeks", _playedWeeks}, {"keptWeeks", _keptWeeks}, {"accounts", _accounts}});
 }
 
 } // namespace kestrova::devserver

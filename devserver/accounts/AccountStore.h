@@ -2,6 +2,7 @@
 
 #include "devserver/accounts/Account.h"
 #include "devserver/accounts/JsonFile.h"
+#include "devserver/season/Season.h"
 
 #include <functional>
 #include <list>
@@ -26,7 +27,12 @@ public:
     Account* WithEmail(const QString& email);
 
     int PlayedWeeks() const { return _playedWeeks; }
-    void SetPlayedWeeks(int weeks) { _playedWeeks = weeks; }
+    const std::vector<KeptWeek>& KeptWeeks() const { return _keptWeeks; }
+    void SetSeason(const Season& season)
+    {
+        _playedWeeks = season.PlayedWeeks();
+        _keptWeeks = season.KeptWeeks();
+    }
 
     // Writes the file when its content would change.
     void Save();
@@ -35,6 +41,7 @@ private:
     JsonFile _file;
     std::list<Account> _accounts;
     int _playedWeeks;
+    std::vector<KeptWeek> _keptWeeks;
 };
 
 } // namespace kestrova::devserver

@@ -43,7 +43,7 @@ void ServerCore::Receive(Connection& connection, const RequestFrame& request)
 void ServerCore::PlayOpenWeek()
 {
     world.season.EndWeek(Now());
-    world.accounts.SetPlayedWeeks(world.season.PlayedWeeks());
+    world.accounts.SetSeason(world.season);
     world.accounts.Save();
     for (const Caller& caller : Callers()) {
         if (caller.connection.account)

@@ -3,6 +3,7 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/season/Club.h"
+#include "devserver/season/LiveScore.h"
 #include "devserver/season/Random.h"
 #include "devserver/season/Table.h"
 #include "devserver/views/SeasonViews.h"
@@ -25,18 +26,35 @@ Guid PredictionMatchId(CompetitionType league, const Match& match)
     return IdOf(IdKind::Match, (IsWomen(league) ? WomenMatchNumbers : 0) + match.week * 100 + match.order);
 }
 
-// The women's sides of the same clubs score goals of their own.
-std::pair<int, int> GoalsOf(CompetitionType league, const Match& match)
+// The men's result of a match that is over: a played week's, or in the open week the score at the final whistle,
+// which the week keeps when it ends.
+std::optional<std::pair<int, int>> FinalScoreOf(const Season& season, const Match& match)
+{
+    if (season.IsPlayed(match.week))
+        return std::pair(match.homeGoals, match.awayGoals);
+    if (match.week != season.CurrentWeek() || season.KickOff(match).addSecs(60LL * FullTime) > Now())
+        return std::nullopt;
+    return std::pair(GoalsAfter(match.home, match.away, FullTime), GoalsAfter(match.away, match.home, FullTime));
+}
+
+// The women's sides of the same clubs score goals of their own, and finish with the men's match.
+std::pair<int, int> GoalsOf(CompetitionType league, const Match& match, std::pair<int, int> menGoals)
 {
     if (!IsWomen(league))
-        return {match.homeGoals, match.awayGoals};
+        return menGoals;
     Random random{std::uint64_t(match.week), std::uint64_t(match.order), 29};
     return {random.Between(0, 3), random.Between(0, 3)};
 }
 
-QString ResultOf(CompetitionType league, const Match& match)
+// Of a played week.
+std::pair<int, int> PlayedGoalsOf(CompetitionType league, const Match& match)
 {
-    const auto [home, away] = GoalsOf(league, match);
+    return GoalsOf(league, match, {match.homeGoals, match.awayGoals});
+}
+
+QString ResultOf(std::pair<int, int> goals)
+{
+    const auto [home, away] = goals;
     return home > away ? "home" : home < away ? "away" : "draw";
 }
 
@@ -47,7 +65,7 @@ std::vector<std::optional<MatchResults>> FormOf(const Season& season, Competitio
         const Match* match = season.MatchOf(club, earlier);
         if (!match)
             continue;
-        auto [home, away] = GoalsOf(league, *match);
+        auto [home, away] = PlayedGoalsOf(league, *match);
         if (club == match->away)
             std::swap(home, away);
         form.insert(form.begin(), home > away   ? MatchResults::Win
@@ -110,8 +128,9 @@ DataOracleEstimationResponse PredictionsOf(const World& world, const Account& ac
     const auto table = TableOf(season);
     DataOracleEstimationResponse answer{.WeekId = PredictionWeekId(league, week)};
     for (const Match& match : season.Fixtures(week)) {
-        const bool played = season.IsPlayed(week);
-        const auto [homeGoals, awayGoals] = GoalsOf(league, match);
+        const auto menGoals = FinalScoreOf(season, match);
+        const bool played = menGoals.has_value();
+        const auto goals = played ? GoalsOf(league, match, *menGoals) : std::pair(0, 0);
         const auto [home, away, draw] = SharesOf(match);
         const Prediction* prediction = FindPrediction(account, league, week, match.order);
         DataOracleMatchEstimationDetails details{
@@ -120,8 +139,8 @@ DataOracleEstimationResponse PredictionsOf(const World& world, const Account& ac
             .AwayTeamId = IdOf(IdKind::Club, match.away),
             .HomeTeamAbbreviation = QString::fromUtf8(Clubs()[match.home].abbreviation),
             .AwayTeamAbbreviation = QString::fromUtf8(Clubs()[match.away].abbreviation),
-            .HomeTeamScore = std::int16_t(played ? homeGoals : 0),
-            .AwayTeamScore = std::int16_t(played ? awayGoals : 0),
+            .HomeTeamScore = std::int16_t(goals.first),
+            .AwayTeamScore = std::int16_t(goals.second),
             .HomeEstimationRate = home,
             .AwayEstimationRate = away,
             .DrawEstimationRate = draw,
@@ -130,7 +149,7 @@ DataOracleEstimationResponse PredictionsOf(const World& world, const Account& ac
             .HomeTeamOptaId = OptaIdOfClub(match.home),
             .AwayTeamOptaId = OptaIdOfClub(match.away),
             .IsMatchEnded = played,
-            .Result = played ? OptionalText(ResultOf(league, match)) : std::nullopt,
+            .Result = played ? OptionalText(ResultOf(goals)) : std::nullopt,
             .HomeLastFiveMatches = FormOf(season, league, match.home, week),
             .AwayLastFiveMatches = FormOf(season, league, match.away, week),
             .HomeTeamImageUrl = CrestOf(world, match.home),
@@ -138,7 +157,7 @@ DataOracleEstimationResponse PredictionsOf(const World& world, const Account& ac
             .HomeTeamAveragePoint = AveragePoint(table, match.home),
             .AwayTeamAveragePoint = AveragePoint(table, match.away)};
         if (played && prediction)
-            details.isPredictionCorrect = prediction->pick == ResultOf(league, match);
+            details.isPredictionCorrect = prediction->pick == ResultOf(goals);
         answer.MatchDetails->push_back(std::move(details));
     }
     return answer;
@@ -184,7 +203,7 @@ int CorrectPredictions(const World& world, const Account& account, CompetitionTy
     int correct = 0;
     for (const Match& match : world.season.Fixtures(week))
         if (const Prediction* prediction = FindPrediction(account, league, week, match.order))
-            correct += prediction->pick == ResultOf(league, match) ? 1 : 0;
+            correct += prediction->pick == ResultOf(PlayedGoalsOf(league, match)) ? 1 : 0;
     return correct;
 }
 

@@ -168,11 +168,14 @@ std::vector<Match> DrawFixtures(int week)
 }
 
 void PlayMatch(Match& match, const std::vector<const Member*>& homeSquad, const std::vector<const Member*>& awaySquad,
-               std::span<Tally> tallies, Random random)
+               std::span<Tally> tallies, Random random, std::optional<std::pair<int, int>> result)
 {
     const int advantage = Clubs()[match.home].strength - Clubs()[match.away].strength;
+    // Drawn even when the result is given, so that the rest of the match rolls the same either way.
     match.homeGoals = DrawGoals(advantage + 3, random);
     match.awayGoals = DrawGoals(-advantage - 1, random);
+    if (result)
+        std::tie(match.homeGoals, match.awayGoals) = *result;
 
     Side home(homeSquad, tallies, random);
     Side away(awaySquad, tallies, random);

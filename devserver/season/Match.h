@@ -3,6 +3,7 @@
 #include "devserver/season/Random.h"
 #include "devserver/season/Tally.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct Match
 // The week's fixtures of a double round robin, in which one club rests each week.
 std::vector<Match> DrawFixtures(int week);
 
-// Plays the match with the members who are fit, and writes each one's tally at his index.
+// Plays the match with the members who are fit, and writes each one's tally at his index. A result given (home and
+// away goals) is the one that the match ends with; the footballers' deeds follow it.
 void PlayMatch(Match& match, const std::vector<const Member*>& homeSquad, const std::vector<const Member*>& awaySquad,
-               std::span<Tally> tallies, Random random);
+               std::span<Tally> tallies, Random random, std::optional<std::pair<int, int>> result = std::nullopt);
 
 } // namespace kestrova::devserver

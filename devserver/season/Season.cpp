@@ -1,5 +1,6 @@
 #include "devserver/season/Season.h"
 
+#include "devserver/season/LiveScore.h"
 #include "devserver/season/Table.h"
 
 #include <algorithm>
@@ -14,19 +15,51 @@ QDateTime DeadlineAfter(const QDateTime& now)
     return QDateTime(now.toUTC().date().addDays(3), QTime(10, 0), Qt::UTC);
 }
 
+QDateTime FromUnix(std::int64_t milliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
+}
+
+bool FollowsOn(const std::vector<KeptWeek>& kept, int playedWeeks)
+{
+    constexpr int MostGoals = 99;
+    const auto goalsAreReal = [](const KeptWeek::Result& result) {
+        return result.homeGoals >= 0 && result.homeGoals <= MostGoals && result.awayGoals >= 0 &&
+               result.awayGoals <= MostGoals;
+    };
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        const KeptWeek& week = kept[index];
+        if (week.week != playedWeeks - int(kept.size() - 1 - index) || week.week < 1 || week.opened > week.ended ||
+            week.matches.size() != DrawFixtures(week.week).size() || !std::ranges::all_of(week.matches, goalsAreReal))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-Season::Season(std::uint64_t seed, int playedWeeks, const QDateTime& now)
-    : _seed(seed), _playedWeeks(std::clamp(playedWeeks, 0, WeekCount)), _deadline(DeadlineAfter(now)), _opened(now)
-{}
+Season::Season(std::uint64_t seed, int playedWeeks, const QDateTime& now, std::vector<KeptWeek> kept)
+    : _seed(seed), _playedWeeks(std::clamp(playedWeeks, 0, WeekCount)), _kept(std::move(kept)),
+      _deadline(DeadlineAfter(now)), _opened(now)
+{
+    if (!FollowsOn(_kept, _playedWeeks))
+        throw std::runtime_error("the kept weeks are not the last ones played");
+}
 
 QDateTime Season::Deadline(int week) const
 {
+    if (const KeptWeek* kept = Kept(week))
+        return FromUnix(kept->ended);
+    // The weeks before the first kept one lie a week apart, back from its opening.
+    if (!_kept.empty() && week < _kept.front().week)
+        return FromUnix(_kept.front().opened).addDays(7 * (week - _kept.front().week + 1));
     return _deadline.addDays(7 * (week - _playedWeeks - 1));
 }
 
 QDateTime Season::KickOff(const Match& match) const
 {
+    if (const KeptWeek* kept = Kept(match.week))
+        return FromUnix(kept->matches[std::size_t(match.order)].kickOff);
     if (match.week == CurrentWeek() && !IsPlayed(match.week)) {
         // Minutes before the week opened, or after it when negative, in the order of kick-off.
         constexpr int MinutesBeforeOpening[] = {150, 125, 70, 25, -2, -90, -210, -330, -450};
@@ -39,7 +72,23 @@ QDateTime Season::KickOff(const Match& match) const
 
 void Season::EndWeek(const QDateTime& now)
 {
-    _playedWeeks = std::min(_playedWeeks + 1, WeekCount);
+    if (IsOver())
+        return;
+    const int week = CurrentWeek();
+    KeptWeek played{.week = week,
+                    .opened = Deadline(week - 1).toMSecsSinceEpoch(),
+                    .ended = std::min(now, Deadline(week)).toMSecsSinceEpoch()};
+    // Every match ends as its live feed would have it, also one still to finish. One that had not kicked off yet is
+    // played out by the week's end, so that no screen shows it to come while the table counts its result.
+    const QDateTime end = FromUnix(played.ended);
+    for (const Match& match : Fixtures(week)) {
+        const QDateTime kickOff = KickOff(match);
+        played.matches.push_back({(kickOff > end ? end.addSecs(-60LL * FullTime) : kickOff).toMSecsSinceEpoch(),
+                                  GoalsAfter(match.home, match.away, FullTime),
+                                  GoalsAfter(match.away, match.home, FullTime)});
+    }
+    _kept.push_back(std::move(played));
+    ++_playedWeeks;
     _deadline = DeadlineAfter(now);
     _opened = now;
 }
@@ -100,6 +149,13 @@ int Season::RecentPoints(const Member& member, int weeks) const
     return points;
 }
 
+const KeptWeek* Season::Kept(int week) const
+{
+    if (_kept.empty() || week < _kept.front().week || week > _kept.back().week)
+        return nullptr;
+    return &_kept[std::size_t(week - _kept.front().week)];
+}
+
 const Season::Round& Season::RoundOf(int week) const
 {
     Round& round = _rounds[week - 1];
@@ -113,9 +169,15 @@ const Season::Round& Season::RoundOf(int week) const
 void Season::Play(Round& round, int week) const
 {
     round.tallies.resize(Members().size());
+    const KeptWeek* kept = Kept(week);
     for (Match& match : round.matches) {
+        std::optional<std::pair<int, int>> result;
+        if (kept) {
+            const KeptWeek::Result& shown = kept->matches[std::size_t(match.order)];
+            result = {shown.homeGoals, shown.awayGoals};
+        }
         PlayMatch(match, Available(match.home, week), Available(match.away, week), round.tallies,
-                  Random{_seed, std::uint64_t(week), std::uint64_t(match.order)});
+                  Random{_seed, std::uint64_t(week), std::uint64_t(match.order)}, result);
     }
 }
 

@@ -16,15 +16,32 @@ enum class Fitness
     Doubtful
 };
 
-// The invented season. Everything in it follows from the seed; weeks are numbered from 1 and are
-// simulated only when someone first asks about them.
+// What a week showed while it was played, kept once it has ended so that its dates and scores stay as they were.
+struct KeptWeek
+{
+    struct Result
+    {
+        std::int64_t kickOff = 0; // Unix milliseconds, as are the moments below
+        int homeGoals = 0;
+        int awayGoals = 0;
+    };
+
+    int week = 0;
+    std::int64_t opened = 0; // the deadline of the week before
+    std::int64_t ended = 0;
+    std::vector<Result> matches; // in the order of kick-off
+};
+
+// The invented season. Everything in it follows from the seed, but for the weeks played while the server ran, which
+// keep what they showed; weeks are numbered from 1 and are simulated only when someone first asks about them.
 class Season
 {
 public:
     static constexpr int WeekCount = 38;
     static constexpr int OpeningPlayedWeeks = 17;
 
-    Season(std::uint64_t seed, int playedWeeks, const QDateTime& now);
+    // Throws when the kept weeks are not the last ones played, each with its fixtures.
+    Season(std::uint64_t seed, int playedWeeks, const QDateTime& now, std::vector<KeptWeek> kept = {});
 
     int PlayedWeeks() const { return _playedWeeks; }
     int CurrentWeek() const { return std::min(_playedWeeks + 1, WeekCount); }
@@ -37,8 +54,10 @@ public:
     QDateTime KickOff(const Match& match) const;
     // Moves the whole calendar so that the open week closes then.
     void SetDeadline(const QDateTime& deadline) { _deadline = deadline; }
-    // Plays the open week, and lays the calendar around the given moment again, the new open week's matches too.
+    // Plays the open week as its matches went, keeps it, and lays the calendar of the weeks to come around the given
+    // moment, the new open week's matches too.
     void EndWeek(const QDateTime& now);
+    const std::vector<KeptWeek>& KeptWeeks() const { return _kept; }
 
     const std::vector<Member>& Members() const;
     const std::vector<Match>& Fixtures(int week) const { return RoundOf(week).matches; }
@@ -59,6 +78,7 @@ private:
         std::vector<Tally> tallies; // empty until played
     };
 
+    const KeptWeek* Kept(int week) const;
     const Round& RoundOf(int week) const;
     void Play(Round& round, int week) const;
     std::vector<const Member*> Available(int club, int week) const;
@@ -66,6 +86,7 @@ private:
 
     std::uint64_t _seed;
     int _playedWeeks;
+    std::vector<KeptWeek> _kept; // ascending, up to the last week played
     QDateTime _deadline;
     QDateTime _opened; // when the open week opened, which its kick-offs are laid around
     mutable std::vector<Member> _members;

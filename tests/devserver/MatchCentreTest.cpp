@@ -2,6 +2,7 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/World.h"
+#include "devserver/season/LiveScore.h"
 
 namespace kestrova::devserver {
 
@@ -31,6 +32,107 @@ TEST_F(MatchCentreTest, LiveMatchesStandAroundNowAndTheirWidgetAsksForASignedInP
     const auto fixtures = Ask<Opcodes::GetWeeklyFixtures>(IdOf(IdKind::Week, server->State().season.CurrentWeek()));
     EXPECT_EQ(fixtures.value(), matches);
     EXPECT_EQ(Http("GET", "/client/LiveMatchWidget?lang=1").first, 200);
+}
+
+} // namespace kestrova::devserver
+
+namespace kestrova::devserver {
+
+namespace {
+
+// What the week's screens read of it: the fixtures, the week's end, the table and a squad's points.
+struct WeekAsRead
+{
+    std::vector<ReceiveDataWeeklyFixtures> fixtures;
+    DateTime end;
+    std::vector<DataTeamLeagueDetails> table;
+    int points = 0;
+};
+
+} // namespace
+
+TEST_F(MatchCentreTest, APlayedWeekKeepsWhatItShowedAcrossItsEndAndARestart)
+{
+    Start({.dataDir = folder.path()});
+    const Player player = server->NewPlayer();
+    server->SaveSquad(player.id);
+    SignIn(player);
+    const int week = server->State().season.CurrentWeek();
+    const Guid weekId = IdOf(IdKind::Week, week);
+    const auto read = [&] {
+        const auto weeks = Ask<Opcodes::GetWeekList>(0)->receiveDataWeeks.value();
+        const auto summaries =
+            Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(player.id)->UserTeamSummaryWeeklyPointDetails.value();
+        const auto summary =
+            std::ranges::find(summaries, std::optional(weekId), &ReceiveDataUserTeamSummaryWeeklyPointDetails::weekId);
+        return WeekAsRead{Ask<Opcodes::GetWeeklyFixtures>(weekId).value(), weeks.at(std::size_t(week - 1)).EndDate,
+                          Ask<Opcodes::GetTeamsLeagueDetails>().value(),
+                          summary == summaries.end() ? -1 : summary->weeklyTotalPoint};
+    };
+
+    // Halfway through the day most of the week's matches are over, two are being played.
+    Step(std::chrono::minutes(100));
+    const auto shown = Ask<Opcodes::LiveMatch>().value();
+    const WeekAsRead before = read();
+    EXPECT_EQ(before.fixtures, shown);
+    EXPECT_EQ(Http("POST", "/control/end-week").first, 200);
+    Step(6s);
+    ASSERT_EQ(Receive<Opcodes::WeekEnded>()->No, week + 1);
+    const QDateTime ended = clock.UtcNow();
+
+    const WeekAsRead after = read();
+    ASSERT_EQ(after.fixtures.size(), shown.size());
+    std::array<DataTeamLeagueDetails, ClubCount> expected;
+    for (int club = 0; club < ClubCount; ++club)
+        expected[std::size_t(club)] = before.table.at(std::size_t(club));
+    for (std::size_t match = 0; match < shown.size(); ++match) {
+        const auto& was = shown[match];
+        const auto& is = after.fixtures[match];
+        EXPECT_EQ(is.matchId, was.matchId);
+        if (*was.matchDate <= DateTime::FromQDateTime(ended))
+            EXPECT_EQ(is.matchDate, was.matchDate) << "a match that kicked off keeps its kick-off";
+        else
+            EXPECT_LE(is.matchDate->ToUnixSeconds() + 60 * FullTime, ended.toSecsSinceEpoch())
+                << "a match still to come is played out by the week's end, as the table counts it";
+        EXPECT_TRUE(is.isEnded);
+        if (was.isEnded)
+            EXPECT_EQ(std::pair(is.homeTeamScore, is.awayTeamScore), std::pair(was.homeTeamScore, was.awayTeamScore))
+                << "a finished match keeps its score";
+        else
+            EXPECT_TRUE(is.homeTeamScore >= was.homeTeamScore && is.awayTeamScore >= was.awayTeamScore)
+                << "a match being played goes on from its score";
+        const auto count = [&](const auto& abbreviation, int scored, int conceded) {
+            const auto club = std::ranges::find_if(
+                Clubs(), [&](const auto& club) { return QString::fromUtf8(club.abbreviation) == abbreviation; });
+            DataTeamLeagueDetails& line = expected[std::size_t(club - Clubs().begin())];
+            ++line.PlayedMatchCount;
+            line.Points += scored > conceded ? 3 : scored == conceded ? 1 : 0;
+            line.ForGoals += scored;
+            line.AgainstGoals += conceded;
+        };
+        count(is.homeTeamAbbreviation, is.homeTeamScore, is.awayTeamScore);
+        count(is.awayTeamAbbreviation, is.awayTeamScore, is.homeTeamScore);
+    }
+    EXPECT_EQ(after.table, std::vector(expected.begin(), expected.end())) << "the table follows the kept scores";
+    EXPECT_NEAR(after.end.ToUnixSeconds(), ended.toSecsSinceEpoch(), 2) << "the week ended when it was played";
+    EXPECT_GT(after.points, 0);
+
+    // The server's data folder keeps it all.
+    Start({.dataDir = folder.path()});
+    SignIn(player);
+    const WeekAsRead again = read();
+    // The crests' addresses name the new server's port.
+    const auto results = [](const WeekAsRead& read) {
+        std::vector<std::tuple<std::optional<Guid>, std::optional<DateTime>, int, int, bool>> results;
+        for (const auto& match : read.fixtures)
+            results.emplace_back(match.matchId, match.matchDate, match.homeTeamScore, match.awayTeamScore,
+                                 match.isEnded);
+        return results;
+    };
+    EXPECT_EQ(results(again), results(after));
+    EXPECT_EQ(again.end, after.end);
+    EXPECT_EQ(again.table, after.table);
+    EXPECT_EQ(again.points, after.points);
 }
 
 } // namespace kestrova::devserver

@@ -32,7 +32,9 @@ TEST_F(PredictionTest, TheCurrentWeekTakesPicksUntilKickOffAndKeepsThem)
         EXPECT_NEAR(match.HomeEstimationRate + match.AwayEstimationRate + match.DrawEstimationRate, 100.F, 0.05F);
         EXPECT_LE(match.HomeLastFiveMatches->size(), 5u);
         // The partner prices every men's match still to play, favourites lower.
-        ASSERT_TRUE(match.MatchRates.has_value());
+        ASSERT_EQ(match.MatchRates.has_value(), !match.IsMatchEnded);
+        if (match.IsMatchEnded)
+            continue;
         EXPECT_GT(match.MatchRates->HomeEstimationRate, 1.F);
         if (match.HomeEstimationRate > match.AwayEstimationRate)
             EXPECT_LE(match.MatchRates->HomeEstimationRate, match.MatchRates->AwayEstimationRate);
@@ -74,6 +76,38 @@ TEST_F(PredictionTest, TheCurrentWeekTakesPicksUntilKickOffAndKeepsThem)
     (*nonsense.MatchDetails)[0].Estimation = QString("maybe");
     for (const Case& row : {Case{past, NoActiveWeek}, Case{empty, CannotBeEmpty}, Case{nonsense, ServerError}})
         EXPECT_EQ(ErrorFor<Opcodes::OracleEstimate>(row.request), int(row.refusal));
+}
+
+TEST_F(PredictionTest, TheOpenWeeksMatchesEndAsTheLiveTabShowsThem)
+{
+    SignIn(server->NewPlayer());
+    const int current = server->State().season.CurrentWeek();
+    Step(std::chrono::minutes(30));
+    const auto live = Ask<Opcodes::LiveMatch>().value();
+    const auto men = Ask<Opcodes::OracleListEstimations>({Guid(), CompetitionType::SuperLeague})->MatchDetails.value();
+    const auto women = Ask<Opcodes::WomenLeagueOracleListEstimations>(Week(CompetitionType::WomenLeague, current))
+                           ->MatchDetails.value();
+    ASSERT_EQ(men.size(), live.size());
+    ASSERT_EQ(women.size(), live.size());
+    ASSERT_GE(std::ranges::count_if(live, &ReceiveDataWeeklyFixtures::isEnded), 2);
+    for (std::size_t index = 0; index < live.size(); ++index) {
+        const auto& shown = live[index];
+        const auto& match = men[index];
+        EXPECT_EQ(match.IsMatchEnded, shown.isEnded);
+        EXPECT_EQ(women[index].IsMatchEnded, shown.isEnded) << "the women play at the men's kick-off";
+        if (!shown.isEnded) {
+            EXPECT_EQ(match.HomeTeamScore + match.AwayTeamScore, 0);
+            EXPECT_FALSE(match.Result.has_value());
+            continue;
+        }
+        EXPECT_EQ(match.HomeTeamScore, shown.homeTeamScore);
+        EXPECT_EQ(match.AwayTeamScore, shown.awayTeamScore);
+        const auto result = shown.homeTeamScore > shown.awayTeamScore   ? "home"
+                            : shown.homeTeamScore < shown.awayTeamScore ? "away"
+                                                                        : "draw";
+        EXPECT_EQ(Text(match.Result), result);
+        EXPECT_TRUE(women[index].Result.has_value());
+    }
 }
 
 TEST_F(PredictionTest, APlayedWeekIsScoredAndEarnsBudgetPerCorrectPick)

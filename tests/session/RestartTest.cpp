@@ -126,7 +126,7 @@ TEST_F(Session, AMovedDeadlineReachesTheClientAndItsPassingStartsTheNewWeek)
 {
     LaunchSignedIn();
     const int week = SessionWeek::Instance()->GetCurrentWeek()->No;
-    EXPECT_EQ(TextOf("txtWeek"), QString::number(week - 1) + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
+    EXPECT_EQ(TextOf("txtWeek"), Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE", week - 1));
 
     // What the server's `deadline?seconds=40` does; its `end-week` is the same with 5 s.
     server.SetDeadline(loop.UtcNow().addSecs(40));
@@ -147,7 +147,7 @@ TEST_F(Session, AMovedDeadlineReachesTheClientAndItsPassingStartsTheNewWeek)
     EXPECT_EQ(SessionWeek::Instance()->GetCurrentWeek()->No, week + 1);
     EXPECT_EQ(SessionWeek::Instance()->EndPeriodOfSetSquad()->ToUnixSeconds(), server.Deadline().toSecsSinceEpoch());
     EXPECT_GT(server.Deadline().toSecsSinceEpoch(), deadline);
-    EXPECT_EQ(TextOf("txtWeek"), QString::number(week) + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
+    EXPECT_EQ(TextOf("txtWeek"), Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE", week));
     EXPECT_FALSE(Find<DialogOkay>());
 }
 

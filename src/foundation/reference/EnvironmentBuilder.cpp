@@ -31,6 +31,9 @@ EnvironmentVariable::Builder::Builder(EnvironmentVariable& holder) : _holder(hol
     server.RegisterHandler<Opcodes::DataEvent>(this, &Builder::OnGetDataEventResponse);
     server.RegisterHandler<Opcodes::TournamentList>(this, &Builder::OnGetTournamentListResponse);
     ListenForFixtures();
+    // The match centre's answers bring the current week's matches as they stand, which Home shows too.
+    server.RegisterHandler<Opcodes::GetWeeklyFixtures>(this, &Builder::OnLaterFixtures);
+    server.RegisterHandler<Opcodes::LiveMatch>(this, &Builder::OnLaterFixtures);
 }
 
 void EnvironmentVariable::Builder::SetWeeks()
@@ -189,6 +192,13 @@ void EnvironmentVariable::Builder::OnGetWeeklyFixturesResponse(const OptionalLis
     const std::optional<ReceiveDataWeek> week = links.currentWeek();
     _holder.StoreFixtures({.WeekId = week ? week->Id.value_or(Guid()) : Guid(),
                            .Fixtures = SortedBy(Items(fixtures), &ReceiveDataWeeklyFixtures::matchDate)});
+}
+
+void EnvironmentVariable::Builder::OnLaterFixtures(const OptionalList<ReceiveDataWeeklyFixtures>& fixtures,
+                                                   ErrorByte error)
+{
+    if (!error)
+        _holder.RefreshFixtures(Items(fixtures));
 }
 
 void EnvironmentVariable::Builder::ListenForFixtures()

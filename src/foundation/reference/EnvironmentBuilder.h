@@ -58,6 +58,7 @@ private:
     void OnGetDataEventResponse(const std::optional<DataEventResponse>& answer, ErrorByte error);
     void OnGetTournamentListResponse(const std::optional<DataTournamentList>& answer, ErrorByte error);
     void OnGetWeeklyFixturesResponse(const OptionalList<ReceiveDataWeeklyFixtures>& fixtures, ErrorByte error);
+    void OnLaterFixtures(const OptionalList<ReceiveDataWeeklyFixtures>& fixtures, ErrorByte error);
     void ListenForFixtures();
 
     EnvironmentVariable& _holder;

@@ -156,4 +156,24 @@ void EnvironmentVariable::StoreFixtures(DataWeeklyFixturesDetails fixtures)
     CurrentWeeklyFixturesChanged.Raise(*_fixtures);
 }
 
+void EnvironmentVariable::RefreshFixtures(const std::vector<ReceiveDataWeeklyFixtures>& latest)
+{
+    if (!_fixtures || !_fixtures->Fixtures)
+        return;
+    bool changed = false;
+    for (ReceiveDataWeeklyFixtures& match : *_fixtures->Fixtures) {
+        const auto newer = std::ranges::find_if(latest, [&](const ReceiveDataWeeklyFixtures& other) {
+            return match.matchId && other.matchId == match.matchId;
+        });
+        if (newer != latest.end() && *newer != match) {
+            match = *newer;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    std::ranges::stable_sort(*_fixtures->Fixtures, {}, &ReceiveDataWeeklyFixtures::matchDate);
+    CurrentWeeklyFixturesChanged.Raise(*_fixtures);
+}
+
 } // namespace kestrova

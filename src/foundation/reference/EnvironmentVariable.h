@@ -76,6 +76,8 @@ private:
     void StoreGeneralSeasons(std::vector<ReceiveDataGeneralSeason> seasons);
     void StoreArenas(std::vector<ReceiveDataArena> arenas);
     void StoreFixtures(DataWeeklyFixturesDetails fixtures);
+    /// Takes the newer state of the current week's matches that `latest` names; raises only on a change.
+    void RefreshFixtures(const std::vector<ReceiveDataWeeklyFixtures>& latest);
 
     std::vector<ReceiveDataWeek> _weeks;
     std::vector<ReceiveDataWeek> _womanLeagueWeeks;

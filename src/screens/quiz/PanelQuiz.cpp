@@ -87,11 +87,8 @@ void PanelQuiz::OnDestroy()
         _prizeWon->SetCancelled();
     if (_offer)
         _offer->DeActivate();
-    if (_datasQuiz && _datas) {
-        const int maxAdverts = _datasQuiz->AdDetails ? _datasQuiz->AdDetails->MaxAddCount : 0;
-        KinesisEventsObject::Instance()->SendQuizEvent(_datas->QuizName, _datas->QuestionIndex,
-                                                       maxAdverts - _userAdCount);
-    }
+    if (_datasQuiz && _datas)
+        KinesisEventsObject::Instance()->SendQuizEvent(_datas->QuizName, _datas->QuestionIndex, WatchedAdverts());
     StandalonePanel::OnDestroy();
 }
 
@@ -113,14 +110,21 @@ QString PanelQuiz::Letter(int index)
     return QString(QChar('A' + std::min(index, 3))) + ":";
 }
 
-int PanelQuiz::CorrectAnswers(const DataQuizQuestionWithAnswers& record)
+int PanelQuiz::CorrectAnswers(const DataQuizQuestionWithAnswers& record, int forgiven)
 {
-    const int index = record.QuestionIndex;
+    int reached = record.QuestionIndex;
     if (record.UserAnswerId.has_value() != record.CorrectAnswerId.has_value())
-        return index - 1;
-    if (record.UserAnswerId && record.UserAnswerId != record.CorrectAnswerId)
-        return index - 1;
-    return index;
+        --reached;
+    else if (record.UserAnswerId && record.UserAnswerId != record.CorrectAnswerId)
+        --reached;
+    // A forgiven question was passed, not answered right.
+    return std::clamp(reached - forgiven, 0, std::max(reached, 0));
+}
+
+int PanelQuiz::WatchedAdverts() const
+{
+    const int most = _datasQuiz && _datasQuiz->AdDetails ? _datasQuiz->AdDetails->MaxAddCount : 0;
+    return std::max(most - _userAdCount, 0);
 }
 
 QList<ViewEventQuizAnswer*> PanelQuiz::AnswerViews() const
@@ -366,7 +370,7 @@ void PanelQuiz::EndOfQuiz()
     if (!_datas || !_datas->IsQuizEnded || _endDialog)
         return;
     objForClosing->setVisible(false);
-    const int correct = CorrectAnswers(*_datas);
+    const int correct = CorrectAnswers(*_datas, WatchedAdverts());
     _endDialog = PanelService::CreateDialog<DialogQuizEnd>(rtMiddleContent, 0);
     if (_endDialog) {
         if (_datas->TotalBudget != 0) {

@@ -52,13 +52,15 @@ public:
     const std::optional<DataQuizQuestionWithAnswers>& Datas() const { return _datas; }
     const std::optional<DataQuiz>& DatasQuiz() const { return _datasQuiz; }
     int UserAdCount() const { return _userAdCount; }
+    /// The adverts watched in this week's run, each of which forgave a wrong answer.
+    int WatchedAdverts() const;
     QList<ViewEventQuizAnswer*> AnswerViews() const;
     ViewEventQuizAnswer* AnswerView(int refPoint) const;
     QQuickItem* GetMidContent() const { return rtMiddleContent; }
     /// The answers' letters: "A:" to "D:", and "D:" for any after the fourth.
     static QString Letter(int index);
-    /// The questions answered right by the end of the quiz.
-    static int CorrectAnswers(const DataQuizQuestionWithAnswers& record);
+    /// The questions answered right by the end of the quiz, leaving out the wrong answers that adverts forgave.
+    static int CorrectAnswers(const DataQuizQuestionWithAnswers& record, int forgiven = 0);
 
     bool NavbarEnabled() const override { return false; }
     TitleHeaderView::Data TitleHeaderData() override;

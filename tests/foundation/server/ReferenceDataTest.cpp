@@ -132,6 +132,36 @@ TEST_F(ReferenceData, EachWeekChangeTakesOneFixturesAnswer)
     EXPECT_THAT(server.Requests<Opcodes::GetWeeklyFixtures>(), ElementsAre(Week(3).Id, Week(4).Id));
 }
 
+TEST_F(ReferenceData, TheCurrentFixturesFollowTheMatchCentresNewerAnswers)
+{
+    server.Silence(Opcodes::GetWeeklyFixtures);
+    server.Silence(Opcodes::LiveMatch);
+    const auto match = [](const char* id, int hour, std::uint8_t home, bool ended) {
+        return ReceiveDataWeeklyFixtures{.matchId = Guid::FromName(id),
+                                         .homeTeamScore = home,
+                                         .matchDate = DateTime::FromUtc(2026, 12, 30, hour),
+                                         .isEnded = ended};
+    };
+    int changes = 0;
+    QObject owner;
+    data.CurrentWeeklyFixturesChanged.Subscribe(&owner, [&] { ++changes; });
+    builder.OnCurrentWeekChanged(currentWeek);
+    server.Push<Opcodes::GetWeeklyFixtures>(std::vector{match("a", 12, 0, false), match("b", 14, 0, false)});
+    Frames(2);
+    ASSERT_EQ(changes, 1);
+
+    // The live tab names the matches still on, a fixtures answer may be another week's: each updates only its own.
+    server.Push<Opcodes::LiveMatch>(std::vector{match("a", 12, 2, true), match("c", 13, 5, false)});
+    Frames(2);
+    server.Push<Opcodes::GetWeeklyFixtures>(std::vector{match("d", 9, 1, true)});
+    Frames(2);
+    server.PushError(Opcodes::LiveMatch, 8);
+    Frames(2);
+    EXPECT_EQ(data.CurrentWeeklyFixtures(),
+              (DataWeeklyFixturesDetails{*Week(3).Id, std::vector{match("a", 12, 2, true), match("b", 14, 0, false)}}));
+    EXPECT_EQ(changes, 2) << "only a change is told";
+}
+
 TEST_F(ReferenceData, ErrorsAndEventsReachThoseWhoWait)
 {
     QStringList raised;

@@ -31,7 +31,8 @@ TEST_F(HomeScreenTest, ShowsTheTeamAndFollowsItsChanges)
     Shot("home", 1s);
 
     EXPECT_EQ(TextOf("txtUsername"), "Boğaz Fırtınası");
-    EXPECT_EQ(TextOf("txtWeek"), "17" + Tr("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
+    // The ranks are last week's, and the week's number stands where each language puts it.
+    EXPECT_EQ(TextOf("txtWeek"), Language::IsTurkish() ? "17. Hafta" : "Week 17");
     EXPECT_EQ(TextOf("txtUserGeneralRanking"), ToText(UserProfile::Instance()->RankingDetails().GeneralRanking()));
     EXPECT_FALSE(TextOf("timeText").isEmpty());
     EXPECT_FALSE(qobject_cast<Picture*>(Field("imgBaseIcon"))->Image().isNull());
@@ -138,6 +139,21 @@ TEST_F(HomeScreenTest, TheCaptionAlternatesWithTheTimeLeftAndStartsAnewOnReturn)
     EXPECT_EQ(caption->opacity(), 1);
     PanelHome::Instance()->SetActive(true);
     EXPECT_EQ(caption->Text(), Tr("TXT_PANEL_HOME_HEADER_BTN_MYTEAM"));
+}
+
+// A deadline that moves near while the button shows the time left: the button follows it, as the card above does.
+TEST_F(HomeScreenTest, TheButtonsTimeLeftAgreesWithTheCardsToTheDeadline)
+{
+    LaunchSignedIn();
+    auto* caption = qobject_cast<Label*>(Field("textArea"));
+    const QString timeLeft = Tr("PANEL_HOME_TIME_LEFT") + ' ';
+    Expect([&] { return caption->Text().startsWith(timeLeft) && caption->opacity() == 1; }, "the time left", 15s);
+    server.SetDeadline(loop.UtcNow().addSecs(4));
+    for (int second = 0; second < 3; ++second) {
+        Advance(1s);
+        ASSERT_TRUE(caption->Text().startsWith(timeLeft)) << "still the countdown's turn";
+        EXPECT_EQ(caption->Text(), timeLeft + TextOf("timeText")) << second;
+    }
 }
 
 TEST_F(HomeScreenTest, TheCarouselTurnsTheTappedButtonToTheMiddleAlsoInMidTurn)

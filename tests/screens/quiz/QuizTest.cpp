@@ -231,6 +231,22 @@ TEST_F(QuizTest, NineRightShowNoCoupon)
     EXPECT_TRUE(Shows(Language::GetValue("TXT_DIALOG_QUIZ_DONE_QUESTION_COUNT").replace("{0}", "9")));
 }
 
+// The last question's number counts the answers that an advert forgave as right: two forgiven of ten are eight right,
+// and no perfect run's coupon.
+TEST_F(QuizTest, AForgivenWrongAnswerIsNotCountedRight)
+{
+    server.Override<Opcodes::QuizGetQuizData>(
+        DataQuiz{.QuizId = Guid::NewGuid(), .UserAdCount = 1, .AdDetails = DataQuizAdDetails{.MaxAddCount = 3}});
+    server.Override<Opcodes::NewQuizGetNextQuestion>(PerfectEnd());
+    OpenQuiz();
+    Advance(PanelQuiz::PrizeWait);
+    Advance(EventsQuizCongratulationsVfx::Lifetime);
+    Settle();
+    WaitFor<DialogQuizEnd>();
+    EXPECT_TRUE(Shows(Language::GetValue("TXT_DIALOG_QUIZ_DONE_QUESTION_COUNT").replace("{0}", "8")));
+    EXPECT_FALSE(Shows("COUPON-10"));
+}
+
 // A refusal is told in words under a title, never as a bare number, and its OK closes the quiz.
 TEST_F(QuizTest, AnErrorIsToldInWordsAndClosesTheQuiz)
 {

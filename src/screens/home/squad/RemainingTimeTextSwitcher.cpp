@@ -32,17 +32,21 @@ void RemainingTimeTextSwitcher::OnShown()
 void RemainingTimeTextSwitcher::OnUpdate(Seconds)
 {
     _timeManager.UpdateTime();
+    if (_showsCountdown && _shownTime != _remainingTime)
+        ShowCountdown();
 }
 
 void RemainingTimeTextSwitcher::OnHidden()
 {
     _timeManager.Cleanup();
     _loop.Cancel();
+    _showsCountdown = false;
     textArea->setOpacity(1);
 }
 
 void RemainingTimeTextSwitcher::SetData()
 {
+    _showsCountdown = false;
     textArea->SetText(TextOf(false));
     _timeManager.Initialize();
     Alternate(_loop.Renew());
@@ -52,7 +56,8 @@ Task<> RemainingTimeTextSwitcher::Alternate(CancellationToken token)
 {
     for (bool countdown = true;; countdown = !countdown) {
         co_await FadeTo(0, token);
-        textArea->SetText(TextOf(countdown));
+        _showsCountdown = countdown;
+        countdown ? ShowCountdown() : textArea->SetText(TextOf(false));
         co_await FadeTo(1, token);
         co_await Delay(Seconds(switchInterval - 2 * animationDuration), token);
     }
@@ -61,6 +66,12 @@ Task<> RemainingTimeTextSwitcher::Alternate(CancellationToken token)
 Task<> RemainingTimeTextSwitcher::FadeTo(double opacity, CancellationToken token)
 {
     return Tween::Fade(textArea, opacity, Seconds(animationDuration)).SetEase(Ease::InOutQuad).Finished(token);
+}
+
+void RemainingTimeTextSwitcher::ShowCountdown()
+{
+    _shownTime = _remainingTime;
+    textArea->SetText(TextOf(true));
 }
 
 QString RemainingTimeTextSwitcher::TextOf(bool countdown) const

@@ -31,10 +31,15 @@ protected:
 private:
     Task<> Alternate(CancellationToken token);
     Task<> FadeTo(double opacity, CancellationToken token);
+    void ShowCountdown();
     QString TextOf(bool countdown) const;
 
     TimeManager _timeManager;
     std::optional<std::chrono::seconds> _remainingTime;
+    /// The time left that the text shows, while that is its turn: it follows the countdown, so that a deadline moved
+    /// near shows at once.
+    bool _showsCountdown = false;
+    std::optional<std::chrono::seconds> _shownTime;
     CancellationSource _loop;
     bool _isInitialized = false;
 };

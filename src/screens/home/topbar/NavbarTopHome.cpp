@@ -116,7 +116,8 @@ void NavbarTopHome::ShowWeek()
         return;
     const int number = SessionWeek::Instance()->GetCurrentWeek()->No -
                        (SessionWeek::Instance()->IsSeasonFinished() || weekCount < 2 ? 0 : 1);
-    txtWeek->SetText(ToText(number) + Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE"));
+    // The languages put the number on different sides of the word.
+    txtWeek->SetText(Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE", number));
 }
 
 void NavbarTopHome::CheckArma(PanelTypes activated)
