@@ -6,10 +6,13 @@
 #include "engine/controls/RecyclingList.h"
 #include "foundation/language/Language.h"
 #include "foundation/storage/LocalPrefs.h"
+#include "foundation/storage/PlayerPrefConstants.h"
+#include "foundation/views/UIManager.h"
 #include "game/squad/JokerService.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/LeagueRecords.h"
 #include "screens/customisation/Showcase.h"
+#include "screens/leagues/create/PanelCreateLeague.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
 #include "screens/leagues/join/ViewJoinLeague.h"
@@ -19,6 +22,7 @@
 #include "screens/partner_card/PanelPartnerCard.h"
 #include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
+#include "screens/profile/account/InnerPanelMyProfile.h"
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
@@ -33,14 +37,18 @@
 #include "ui/panels/data/LeaguePanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/widgets/verification/CodeEntry.h"
+#include "user/details/ArmaData.h"
 #include "user/state/UserIdentity.h"
 #include "user/state/UserProfile.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace kestrova {
 namespace {
 
 constexpr auto RefusedPlate = "34KMN123";
 constexpr auto RefusalMessage = "Bu kodun süresi doldu.";
+constexpr auto NewName = "Ilgaz";
 
 class Refusals;
 
@@ -55,11 +63,19 @@ struct Refusal
     QString notShown;
     /// What else must still hold afterwards, such as state that a success would have changed.
     std::function<void(Refusals&)> holds = [](Refusals&) {};
+    /// Requests that a success sends on its own, and a refusal must not.
+    std::vector<Opcodes> notSent;
     /// What the server knows of the player before the sign-in.
     std::function<void(Refusals&)> prepare = [](Refusals&) {};
     /// Plays a new guest rather than the demo player.
     bool guest = false;
 };
+
+// A failed row is named by its message.
+void PrintTo(const Refusal& row, std::ostream* out)
+{
+    *out << row.message;
+}
 
 class Refusals : public Journey, public testing::WithParamInterface<Refusal>
 {
@@ -78,6 +94,18 @@ public:
     }
 
     static UserAccountDetails& Account() { return UserProfile::Instance()->AccountDetails(); }
+
+    /// The visible field of that name as the control that it is. Its absence fails the row, not the rows after it.
+    template <class Control>
+    Control& FieldAs(const char* name, QQuickItem* root = nullptr)
+    {
+        return Require(qobject_cast<Control*>(Field(name, root)), name);
+    }
+
+    /// Whether a league's settings screen said that the league was changed or deleted.
+    bool leagueChanged = false;
+    /// The crest worn before a save.
+    std::optional<ArmaData> crestBefore;
 
     /// Whether the analytics fan-out has reported an event of this name.
     static bool Reported(const std::string& name)
@@ -98,7 +126,7 @@ void OpenRefusingCampaign(Refusals& rig)
 // The card hears the answer to its own send only.
 void SendCampaignCode(Refusals& rig)
 {
-    qvariant_cast<Button*>(rig.Find<ViewMissionsCustomBase>()->property("btnSendCode"))->Click();
+    rig.FieldAs<Button>("btnSendCode", rig.WaitFor<ViewMissionsCustomBase>()).Click();
 }
 
 // The server's no, with no error byte beside it.
@@ -119,6 +147,14 @@ std::function<void(Refusals&)> SayNoWhenAsked(std::function<void(Refusals&)> ask
     };
 }
 
+// A refused code leaves the dialog open with what was typed, for another try.
+void KeepsTheCode(Refusals& rig)
+{
+    // An accepted code's dialog would be on its way out by now.
+    rig.Advance(1s);
+    EXPECT_EQ(rig.WaitFor<DialogEnterPromoCode>()->IfText(), "KESTROVA25");
+}
+
 // A code typed into the open promotion-code dialog and sent.
 void SendPromotionCode(Refusals& rig)
 {
@@ -131,8 +167,7 @@ void SendPromotionCode(Refusals& rig)
 // A code of the open code screen's length, typed and sent.
 void EnterCode(Refusals& rig)
 {
-    qobject_cast<InputField*>(rig.Field("iFVerify"))
-        ->SetText(QString("123456").left(rig.Find<CodeEntry>()->CodeLength()));
+    rig.FieldAs<InputField>("iFVerify").SetText(QString("123456").left(rig.WaitFor<CodeEntry>()->CodeLength()));
     rig.Frames(2);
     rig.TapField("btnSend");
 }
@@ -157,7 +192,7 @@ void AskForNewCode(Refusals& rig)
 // A refused new code starts no window: asking again stays open.
 void AskingAgainStaysOpen(Refusals& rig)
 {
-    EXPECT_TRUE(qobject_cast<Button*>(rig.Field("btnSendAgain"))->Interactable());
+    EXPECT_TRUE(rig.FieldAs<Button>("btnSendAgain").Interactable());
 }
 
 std::function<void(Refusals&)> OpenCodeScreen(OtpType type)
@@ -202,6 +237,15 @@ void SavePermissions(Refusals& rig)
     rig.TapField("btnSave");
 }
 
+// A saved choice is told again on the return from the phone's settings; a refused one is not.
+void NothingToAnnounceOnReturn(Refusals& rig)
+{
+    AppLifecycle::Instance()->SetPaused(true);
+    AppLifecycle::Instance()->SetPaused(false);
+    rig.Settle();
+    EXPECT_FALSE(rig.Shows(Refusals::Tr("TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL")));
+}
+
 // An editor of the crest or the stadium, once its strips have shown.
 std::function<void(Refusals&)> OpenEditor(PanelTypes type)
 {
@@ -221,9 +265,30 @@ void SaveLooks(Refusals& rig)
 // An editor's save of a second colour changed from the one stored.
 void SaveEditor(Refusals& rig)
 {
+    rig.crestBefore = UserProfile::Instance()->ArmaDataDetails();
     rig.Tap(rig.Field("nextButton", rig.Field("colorScroller2")));
     rig.Advance(600ms);
     rig.TapField("m_saveButton");
+}
+
+// An editor stays after an answer; a refused save leaves it ready for another try.
+void EditorStaysForAnotherTry(Refusals& rig)
+{
+    EXPECT_TRUE(rig.FieldAs<Button>("m_saveButton").Interactable());
+}
+
+// The crest goes up as it is saved; a refused one comes down again.
+void WearsTheCrestOfBefore(Refusals& rig)
+{
+    EditorStaysForAnotherTry(rig);
+    const std::optional<ArmaData> worn = UserProfile::Instance()->ArmaDataDetails();
+    ASSERT_EQ(worn.has_value(), rig.crestBefore.has_value());
+    if (worn) {
+        EXPECT_EQ(worn->ColorOne, rig.crestBefore->ColorOne);
+        EXPECT_EQ(worn->ColorTwo, rig.crestBefore->ColorTwo);
+        EXPECT_EQ(worn->IconSprite, rig.crestBefore->IconSprite);
+        EXPECT_EQ(worn->MaskSprite, rig.crestBefore->MaskSprite);
+    }
 }
 
 // The standings of a league that the player owns, beside one rival.
@@ -244,13 +309,22 @@ void RemoveTheRival(Refusals& rig)
     rig.Settle();
     rig.TapField("btnnSelectLeagueMembers");
     rig.Settle();
-    auto& list = *rig.Find<PanelLeagueDetail>()->findChild<RecyclingList*>();
+    auto& list = Require(rig.WaitFor<PanelLeagueDetail>()->findChild<RecyclingList*>(), "The standings");
     for (int index = 0; index < list.Count(); ++index)
         if (auto* row = list.CellAt<ViewLeagueDetail>(index); row && row->Data().Id != rig.server.DemoPlayer().id) {
             rig.Tap(rig.Field("toggleSelect", row));
             break;
         }
     rig.TapField("btnRemovePlayerFromLeague");
+}
+
+// Whether the standings list the member.
+bool Lists(Refusals& rig, const Guid& member)
+{
+    return std::ranges::any_of(rig.WaitFor<PanelLeagueDetail>()->Items(), [&](const LeagueDetailItem& item) {
+        const auto* row = std::get_if<ReceiveDataLeagueDetailView>(&item);
+        return row && row->Id == member;
+    });
 }
 
 // A member leaves through the league's facts.
@@ -288,13 +362,13 @@ std::function<void(Refusals&)> AskToVerify(const char* button)
 const DataReceiveJoinLeague NotJoined{false, QString("Salı Akşamı")};
 
 // The first row of the search that a new player can join without a password.
-ViewJoinLeague* OpenRow(Refusals& rig)
+ViewJoinLeague& OpenRow(Refusals& rig)
 {
-    auto& list = *rig.Find<PanelJoinLeague>()->findChild<RecyclingList*>();
+    auto& list = Require(rig.WaitFor<PanelJoinLeague>()->findChild<RecyclingList*>(), "The search's list");
     for (int index = 0; index < list.Count(); ++index)
         if (auto* row = list.CellAt<ViewJoinLeague>(index); row && !row->Data().HasPassword)
-            return row;
-    return nullptr;
+            return *row;
+    throw Error("The search lists no league without a password");
 }
 
 // A join refused is said once, and leaves the player outside with the way to another try.
@@ -303,9 +377,10 @@ void StaysOutside(Refusals& rig)
     EXPECT_EQ(rig.FindAll<DialogOkay>().size(), 1);
     if (auto* standings = rig.Find<PanelLeagueDetail>()) {
         EXPECT_FALSE(standings->IsUserInThisLeague());
-        EXPECT_TRUE(qvariant_cast<QQuickItem*>(standings->property("joinLeagueInnerPanel"))->isVisible());
+        EXPECT_TRUE(Require(qvariant_cast<QQuickItem*>(standings->property("joinLeagueInnerPanel")), "The join bar")
+                        .isVisible());
     } else {
-        EXPECT_FALSE(OpenRow(rig)->Data().IsUserInLeague);
+        EXPECT_FALSE(OpenRow(rig).Data().IsUserInLeague);
     }
 }
 
@@ -313,6 +388,15 @@ void OpenOwnLeagueSettings(Refusals& rig)
 {
     rig.Open(PanelTypes::CreateLeague,
              PanelCreateLeagueProvider::Data{.receiveDataCreateLeague = ReceiveDataCreateLeague{true, RefusedLeague}});
+    rig.WaitFor<PanelCreateLeague>()->IsLeagueUpdated.Subscribe(&rig.owner,
+                                                                [&rig](bool changed) { rig.leagueChanged |= changed; });
+}
+
+// The league is as it was: the settings stay open, and the standings that opened them would come back.
+void LeagueUnchanged(Refusals& rig)
+{
+    rig.WaitFor<PanelCreateLeague>();
+    EXPECT_FALSE(rig.leagueChanged);
 }
 
 const Refusal RefusalTable[] = {
@@ -330,32 +414,48 @@ const Refusal RefusalTable[] = {
      }},
     {"LeaveLeague",
      [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
-     SayNoWhenAsked<Opcodes::LeaveLeague>(LeaveTheLeague), "TXT_KIT_REFUSED",
-     "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER"},
+     SayNoWhenAsked<Opcodes::LeaveLeague>(LeaveTheLeague),
+     "TXT_KIT_REFUSED",
+     "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER",
+     [](Refusals& rig) { EXPECT_TRUE(rig.WaitFor<PanelLeagueDetail>()->IsUserInThisLeague()); },
+     {Opcodes::GetJoinedLeagueList}},
     {.message = "JoinLeague",
      .open = [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
-     .sayNo = SayNoWhenAsked<Opcodes::JoinLeague>([](Refusals& rig) { rig.TapField("joinLeagueInnerPanel"); },
-                                                  NotJoined),
+     .sayNo =
+         SayNoWhenAsked<Opcodes::JoinLeague>([](Refusals& rig) { rig.TapField("joinLeagueInnerPanel"); }, NotJoined),
      .shown = "TXT_KIT_REFUSED",
      .holds = StaysOutside,
      .guest = true},
     {.message = "JoinLeagueFromTheSearch",
      .open = [](Refusals& rig) { rig.Open(PanelTypes::JoinLeague); },
      .sayNo = SayNoWhenAsked<Opcodes::JoinLeague>(
-         [](Refusals& rig) { rig.Tap(rig.Field("btnJoinLeague", OpenRow(rig))); }, NotJoined),
+         [](Refusals& rig) { rig.Tap(rig.Field("btnJoinLeague", &OpenRow(rig))); }, NotJoined),
      .shown = "TXT_KIT_REFUSED",
      .holds = StaysOutside,
      .guest = true},
-    {"KickFromLeague", OpenOwnLeague, SayNoWhenAsked<Opcodes::KickFromLeague>(RemoveTheRival), "TXT_KIT_REFUSED",
-     "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER"},
+    {"KickFromLeague",
+     OpenOwnLeague,
+     SayNoWhenAsked<Opcodes::KickFromLeague>(RemoveTheRival),
+     "TXT_KIT_REFUSED",
+     "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER",
+     [](Refusals& rig) {
+         EXPECT_TRUE(rig.WaitFor<PanelLeagueDetail>()->IsSelecting());
+         EXPECT_TRUE(Lists(rig, devserver::IdOf(devserver::IdKind::Rival, 1)));
+     },
+     {Opcodes::GetLeagueParticipantList}},
     {"UpdateLeague", OpenOwnLeagueSettings,
      SayNoWhenAsked<Opcodes::UpdateLeague>([](Refusals& rig) { rig.TapField("btnUpdateLeague"); }),
-     "TXT_DIALOG_PANEL_LEAGUE_ERROR_7", "TXT_DIALOG_PANEL_LEAGUE_UPDATED_TITLE"},
-    {"DeleteLeague", OpenOwnLeagueSettings, SayNoWhenAsked<Opcodes::DeleteLeague>([](Refusals& rig) {
+     "TXT_DIALOG_PANEL_LEAGUE_ERROR_7", "TXT_DIALOG_PANEL_LEAGUE_UPDATED_TITLE", LeagueUnchanged},
+    {"DeleteLeague",
+     OpenOwnLeagueSettings,
+     SayNoWhenAsked<Opcodes::DeleteLeague>([](Refusals& rig) {
          rig.TapField("btnDeleteLeague");
          rig.TapField("btnYes");
      }),
-     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION"},
+     "TXT_KIT_REFUSED",
+     "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION",
+     LeagueUnchanged,
+     {Opcodes::GetJoinedLeagueList}},
     {"OracleEstimate", [](Refusals& rig) { rig.Open(PanelTypes::FootballSeerMan); },
      SayNoWhenAsked<Opcodes::OracleEstimate>([](Refusals& rig) {
          // The picks go once every open match has one.
@@ -370,16 +470,16 @@ const Refusal RefusalTable[] = {
     {"SendPromotionCodeInTheDialog", [](Refusals&) { DialogEnterPromoCode::Show(); },
      SayNoWhenAsked<Opcodes::SendPromotionCode>(SendPromotionCode,
                                                 DataPromotionCodeResponse{false, QString(RefusalMessage)}),
-     RefusalMessage, "TXT_DIALOG_SUCCESSFUL_TITLE"},
+     RefusalMessage, "TXT_DIALOG_SUCCESSFUL_TITLE", KeepsTheCode},
     {"SendPromotionCodeWithoutAMessage", [](Refusals&) { DialogEnterPromoCode::Show(); },
      SayNoWhenAsked<Opcodes::SendPromotionCode>(SendPromotionCode, DataPromotionCodeResponse{false, std::nullopt}),
-     "PROMOTION_ServerError", "TXT_DIALOG_SUCCESSFUL_TITLE"},
+     "PROMOTION_ServerError", "TXT_DIALOG_SUCCESSFUL_TITLE", KeepsTheCode},
     {"SendPromotionCodeOnItsCampaign", OpenRefusingCampaign,
      SayNoWhenAsked<Opcodes::SendPromotionCode>(SendCampaignCode,
                                                 DataPromotionCodeResponse{false, QString(RefusalMessage)}),
      RefusalMessage, "TXT_DIALOG_SUCCESSFUL_TITLE",
      [](Refusals& rig) {
-         const QString name = Text(rig.Find<ViewMissionsCustomBase>()->Data().Name);
+         const QString name = Text(rig.WaitFor<ViewMissionsCustomBase>()->Data().Name);
          EXPECT_FALSE(Refusals::Reported((name + "_code_success").toStdString()));
          EXPECT_TRUE(Refusals::Reported((name + "_code_fail").toStdString()));
      }},
@@ -388,7 +488,11 @@ const Refusal RefusalTable[] = {
          rig.Fill("iFeMail", "oyuncu@example.com");
          rig.TapField("btnContinueToSendingMail");
      }),
-     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_PASSWORD_RESET_EMAIL"},
+     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_PASSWORD_RESET_EMAIL",
+     [](Refusals& rig) {
+         EXPECT_EQ(rig.FieldAs<InputField>("iFeMail").Text(), "oyuncu@example.com");
+         EXPECT_TRUE(rig.FieldAs<Button>("btnContinueToSendingMail").Interactable());
+     }},
     {"LoginWithSms",
      [](Refusals& rig) { rig.Open(PanelTypes::GsmSignIn); },
      SayNoWhenAsked<Opcodes::LoginWithSms>(SubmitNumber("btnSubmit")),
@@ -447,7 +551,7 @@ const Refusal RefusalTable[] = {
          rig.Open(PanelTypes::ViRivo);
      },
      SayNoWhenAsked<Opcodes::GetViRivoOtp>([](Refusals& rig) {
-         qobject_cast<InputField*>(rig.Field("iFLicensePlate"))->SetText(RefusedPlate);
+         rig.FieldAs<InputField>("iFLicensePlate").SetText(RefusedPlate);
          rig.TapField("btnPartnerCardIntegrationAdd");
      }),
      "TXT_KIT_REFUSED",
@@ -494,18 +598,27 @@ const Refusal RefusalTable[] = {
          EXPECT_TRUE(rig.Find<PanelGSMVerifyOTP>());
          EXPECT_FALSE(Refusals::Reported("mail_verify"));
      }},
-    {"SetAccountInfo", OpenAccount,
-     SayNoWhenAsked<Opcodes::SetAccountInfo>([](Refusals& rig) { rig.TapField("btnAccountUpdate"); },
-                                             DataProfileUpdate{false, false}),
-     "TXT_KIT_REFUSED", "TXT_DIALOG_INFORMATION_UPDATED_SUCCESSFULLY"},
+    {"SetAccountInfo",
+     OpenAccount,
+     SayNoWhenAsked<Opcodes::SetAccountInfo>(
+         [](Refusals& rig) {
+             rig.Fill("iFName", NewName);
+             rig.TapField("btnAccountUpdate");
+         },
+         DataProfileUpdate{false, false}),
+     "TXT_KIT_REFUSED",
+     "TXT_DIALOG_INFORMATION_UPDATED_SUCCESSFULLY",
+     // A success fills the form again with what the server then holds.
+     [](Refusals& rig) { EXPECT_EQ(rig.FieldAs<InputField>("iFName").Text(), NewName); },
+     {Opcodes::GetAccountInfo}},
     {"SetPermissions", OpenPermissions, SayNoWhenAsked<Opcodes::SetPermissions>(SavePermissions), "TXT_KIT_REFUSED",
-     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL"},
+     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL", NothingToAnnounceOnReturn},
     {"SetAssistantConfig", OpenPermissions, SayNoWhenAsked<Opcodes::SetAssistantConfig>(SavePermissions),
-     "TXT_KIT_REFUSED", "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL"},
+     "TXT_KIT_REFUSED", "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL", NothingToAnnounceOnReturn},
     {"SetArmaData", OpenEditor(PanelTypes::Jersey), SayNoWhenAsked<Opcodes::SetArmaData>(SaveEditor),
-     "JerseyServerError", "TXT_PANEL_UNIFORM_DIALOG_SUCCESSFUL"},
+     "JerseyServerError", "TXT_PANEL_UNIFORM_DIALOG_SUCCESSFUL", WearsTheCrestOfBefore},
     {"SetStadiumData", OpenEditor(PanelTypes::Stadium), SayNoWhenAsked<Opcodes::SetStadiumData>(SaveEditor),
-     "StadiumServerError", "TXT_DIALOG_STADIUM_SUCCESSFULL"},
+     "StadiumServerError", "TXT_DIALOG_STADIUM_SUCCESSFULL", EditorStaysForAnotherTry},
     {"SetNewStadium",
      [](Refusals& rig) {
          CustomisationShowcase::OpenProfileCustomize();
@@ -530,7 +643,7 @@ const Refusal RefusalTable[] = {
      {},
      [](Refusals& rig) {
          // The jokers come with the follow-up's question.
-         EXPECT_TRUE(rig.Find<DialogRefCodeGiftJoker>()->isVisible());
+         EXPECT_TRUE(rig.Find<DialogRefCodeGiftJoker>());
          EXPECT_FALSE(rig.Find<DialogYesNo>());
      }},
     {"LinkGuestAccountToSms",
@@ -539,20 +652,18 @@ const Refusal RefusalTable[] = {
      "TXT_KIT_REFUSED",
      {},
      [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMLinkYourAccountOTP>()); }},
-    {"SendGsmOtp",
-     OpenAccount,
-     SayNoWhenAsked<Opcodes::SendGsmOtp>(AskToVerify("btnPhoneNumberVerify")),
-     "TXT_KIT_REFUSED",
-     {},
-     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
-     Unverified},
-    {"SendEmailOtp",
-     OpenAccount,
-     SayNoWhenAsked<Opcodes::SendEmailOtp>(AskToVerify("btnMailVerify")),
-     "TXT_KIT_REFUSED",
-     {},
-     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
-     Unverified},
+    {.message = "SendGsmOtp",
+     .open = OpenAccount,
+     .sayNo = SayNoWhenAsked<Opcodes::SendGsmOtp>(AskToVerify("btnPhoneNumberVerify")),
+     .shown = "TXT_KIT_REFUSED",
+     .holds = [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
+     .prepare = Unverified},
+    {.message = "SendEmailOtp",
+     .open = OpenAccount,
+     .sayNo = SayNoWhenAsked<Opcodes::SendEmailOtp>(AskToVerify("btnMailVerify")),
+     .shown = "TXT_KIT_REFUSED",
+     .holds = [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
+     .prepare = Unverified},
     {"DeleteAccount",
      [](Refusals& rig) {
          rig.Open(PanelTypes::Profile);
@@ -568,7 +679,16 @@ const Refusal RefusalTable[] = {
          rig.Settle();
          rig.Tap(rig.WaitFor<DialogYesNo>()->BtnYes());
      }),
-     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL"},
+     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL",
+     [](Refusals& rig) {
+         // A success signs out once its dialog is closed.
+         rig.Tap(rig.WaitFor<DialogOkay>()->BtnOk());
+         rig.Advance(1s);
+         rig.Settle();
+         EXPECT_TRUE(UIManager::IsGraphicRaycasterEnabled());
+         EXPECT_FALSE(LocalPrefs::GetString(PlayerPrefConstants::TOKEN).isEmpty());
+         rig.WaitFor<InnerPanelMyProfile>();
+     }},
 };
 
 TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
@@ -580,18 +700,58 @@ TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
     else
         LaunchSignedIn();
     row.open(*this);
+    std::vector<int> sentBefore;
+    for (const Opcodes opcode : row.notSent)
+        sentBefore.push_back(server.Count(opcode));
     row.sayNo(*this);
     Settle();
     // The server's own message is shown as it is.
     EXPECT_TRUE(Shows(Language::HasKey(row.shown) ? Tr(row.shown) : row.shown)) << row.message;
     if (!row.notShown.isEmpty())
         EXPECT_FALSE(Shows(Tr(row.notShown))) << row.message;
+    for (std::size_t index = 0; index < row.notSent.size(); ++index)
+        EXPECT_EQ(server.Count(row.notSent[index]), sentBefore[index]) << qPrintable(EnumName(row.notSent[index]));
     row.holds(*this);
     Shot(QString("refusal-") + row.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryYesOrNoAnswer, Refusals, testing::ValuesIn(RefusalTable),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.message); });
+
+/// The table's steps and checks, out of their rows.
+class RefusalSteps : public Refusals
+{
+public:
+    static const Refusal& Row(const std::string& message)
+    {
+        return *std::ranges::find(RefusalTable, message, &Refusal::message);
+    }
+
+    /// Whether `step` failed, by an expectation or an error, without failing this test.
+    static bool Fails(const std::function<void()>& step)
+    {
+        testing::TestPartResultArray failures;
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        try {
+            step();
+        } catch (const Error&) {
+            return true;
+        }
+        return failures.size() > 0;
+    }
+};
+
+TEST_F(RefusalSteps, AStepOrCheckWhoseScreenHasGoneFailsItsRowAlone)
+{
+    LaunchSignedIn();
+    // At Home, none of their screens is open.
+    for (const char* message : {"SendPromotionCodeOnItsCampaign", "JoinLeagueFromTheSearch", "GiftJokerSelected"}) {
+        const Refusal& row = Row(message);
+        EXPECT_TRUE(Fails([&] { row.sayNo(*this); })) << message;
+        EXPECT_TRUE(Fails([&] { row.holds(*this); })) << message;
+    }
+}
 
 } // namespace
 } // namespace kestrova

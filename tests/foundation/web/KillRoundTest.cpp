@@ -9,6 +9,36 @@ using namespace PlayerPrefConstants;
 
 constexpr auto KeptToken = "t0ken-kept-through-kills";
 
+/// The journal's whole lines: a kill may have cut its last one short.
+QList<QByteArray> JournalLines(const QString& path)
+{
+    QList<QByteArray> lines = QFile::exists(path) ? Files::Read(path).split('\n') : QList<QByteArray>();
+    if (!lines.isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+/// The generations whose pictures were fetched in a run that then wrote the picture index: exactly those must still
+/// show from the disk. A run that was killed before writing it leaves its pictures out of the index, so the next start
+/// deletes them as orphans, rightly.
+std::set<int> Indexed(const QList<QByteArray>& journal)
+{
+    std::set<int> indexed;
+    std::vector<int> fetched;
+    for (const QByteArray& line : journal) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.front() == "started") {
+            fetched.clear();
+        } else if (words.front() == "done") {
+            fetched.push_back(words.back().toInt());
+        } else if (words.front() == "indexed") {
+            indexed.insert(fetched.begin(), fetched.end());
+            fetched.clear();
+        }
+    }
+    return indexed;
+}
+
 /// One side of tools/kill-saves, on the folder that it gives: the writer saves a new generation of preferences, cache
 /// and pictures, again and again, until it is killed; the checker then starts on what was left.
 struct KillRound : SceneRig
@@ -43,18 +73,15 @@ struct KillRound : SceneRig
         Await(LocalPrefs::WhenUnlocked());
     }
 
-    QImage Load(int generation)
+    Task<QImage> Load(int generation)
     {
-        return Await(CalvrethHttpClient::GetSpriteAsync(web.Url(QStringLiteral("/p%1").arg(generation))));
+        return CalvrethHttpClient::GetSpriteAsync(web.Url(QStringLiteral("/p%1").arg(generation)));
     }
 
-    /// The last generation of which the journal says `step` ("begun" or "done"), by its last whole line.
+    /// The last generation of which the journal says `step` ("begun" or "done").
     int Last(const QByteArray& step) const
     {
-        QList<QByteArray> lines =
-            QFile::exists(JournalPath()) ? Files::Read(JournalPath()).split('\n') : QList<QByteArray>();
-        if (!lines.isEmpty())
-            lines.removeLast();
+        const QList<QByteArray> lines = JournalLines(JournalPath());
         for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
             if (line->startsWith(step + ' '))
                 return line->mid(step.size() + 1).toInt();
@@ -82,16 +109,21 @@ TEST_F(KillRound, DISABLED_Write)
         LocalPrefs::Set(PLAYER_PREFS_TOS, 1);
         LocalPrefs::Set(PLAYER_PREFS_PERMISSION, true);
     }
+    // What this run fetched before a kill is not indexed.
+    Note("started", Last("begun") + 1);
     for (int generation = Last("begun") + 1;; ++generation) {
         Note("begun", generation);
         LocalPrefs::Set("generation", generation);
         Await(CacheService::AddToCacheAsync("u", "generation", QString::number(generation)));
-        ASSERT_EQ(Load(generation).width(), 4);
+        ASSERT_EQ(Await(Load(generation)).width(), 4);
         Note("done", generation);
-        // The picture index is written as a run ends, and old pictures are purged as the next begins.
+        // The picture index is written as a run ends (at the first quit, or as its services go), and old pictures
+        // are purged as the next begins.
         if (generation % 4 == 0) {
             lifecycle.Quit();
             Start();
+            ASSERT_EQ(Logged("index could not be saved"), 0);
+            Note("indexed", generation);
         }
     }
 }
@@ -113,15 +145,29 @@ TEST_F(KillRound, DISABLED_Check)
     EXPECT_PRED1(oldOrNew, LocalPrefs::GetInt("generation"));
     const QString cached = Await(CacheService::GetFromCacheAsync<QString>("u", "generation"));
     EXPECT_PRED1(oldOrNew, cached.toInt());
-    // The pictures must come from the disk: the stub fails every download now. Those of a run whose end wrote the
-    // index are kept; a run cut short by the kill may have noted its own in memory only.
+    // The pictures must come from the disk: the stub fails every download now.
     web.status = 503;
-    const int indexed = done > 0 ? (done - 1) / 4 * 4 : 0;
-    for (int generation = std::max(1, indexed - 3); generation <= indexed; ++generation)
-        EXPECT_EQ(Load(generation).width(), 4) << generation;
+    const std::set<int> indexed = Indexed(JournalLines(JournalPath()));
+    std::printf("pictures %zu\n", indexed.size());
+    std::vector<std::pair<int, Task<QImage>>> loads;
+    for (const int generation : indexed)
+        loads.emplace_back(generation, Load(generation));
+    for (auto& [generation, load] : loads)
+        EXPECT_EQ(Await(std::move(load)).width(), 4) << generation;
     EXPECT_EQ(Logged("could not be read"), 0);
     EXPECT_EQ(Logged("Failed to load cache"), 0);
     EXPECT_EQ(Logged("Failed to deserialize cache data"), 0);
+}
+
+TEST(KillJournal, ExpectsThePicturesOfEachRunThatWroteTheIndex)
+{
+    const auto journal = [](const char* text) { return QByteArray(text).split(','); };
+    // A run killed mid-block, one killed before its first index and one killed after writing it.
+    EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,done 3,done 4,indexed 4,done 5,done 6,"
+                              "started 7,done 7,done 8,indexed 8,done 9")),
+              (std::set{1, 2, 3, 4, 7, 8}));
+    EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,started 3,done 3")), std::set<int>{});
+    EXPECT_EQ(Indexed(journal("started 1,done 1,indexed 1,started 2")), std::set{1});
 }
 
 } // namespace
