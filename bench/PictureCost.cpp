@@ -43,17 +43,6 @@ QByteArray FanOut()
                1024, 1024);
 }
 
-/// One path of `lines` lines across a drawing of 100 x 100, filled and stroked.
-QByteArray OnePath(int lines)
-{
-    QByteArray path = "M0 0";
-    for (quint32 line = 0, random = 1; line < quint32(lines); ++line) {
-        random = random * 1'103'515'245 + 12'345;
-        path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
-    }
-    return Svg("<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>", 100, 100);
-}
-
 /// `count` points of a drawing of 100 x 100, spread over `spread` times its size around it.
 QByteArray Points(int count, int spread, const char* command)
 {
@@ -104,6 +93,10 @@ void Make(const QString& folder)
          Svg("<path fill='none' stroke='#58B7FF' stroke-width='10000' d='M0 0" + Points(100, 1, " L") + "'/>", 100,
              100));
     Save(folder + "/tiny-curves.svg", TinyCurves(1'000));
+    Save(folder + "/many-attributes.svg", ManyAttributes(85'000));
+    Save(folder + "/universal-rules.svg", UniversalRules(20'000, 2'000));
+    Save(folder + "/descendant-rules.svg", DescendantRules(2'000, 34, 400));
+    Save(folder + "/font-families.svg", FontFamilies(9'000));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));
