@@ -300,7 +300,7 @@ TimedDecode DecodePictureTimed(const QByteArray& bytes, int shownSide)
     };
     const double start = cpuSeconds();
     QImage picture = DecodePicture(bytes, shownSide);
-    return {std::move(picture), cpuSeconds() - start > MostDecodeSeconds};
+    return {std::move(picture), cpuSeconds() - start};
 }
 
 } // namespace kestrova

@@ -61,11 +61,13 @@ int ShownSide(double pixels);
 /// drawn; a null one for anything else. Runs on any thread.
 QImage DecodePicture(const QByteArray& bytes, int shownSide = 0);
 
-/// A picture decoded, and whether its decode took more than MostDecodeSeconds of its thread's CPU.
+/// A picture decoded, and the CPU of its thread that its decode took.
 struct TimedDecode
 {
     QImage picture;
-    bool isCostly = false;
+    double cpuSeconds = 0;
+
+    bool IsCostly() const { return cpuSeconds > picture_limits::MostDecodeSeconds; }
 };
 
 /// DecodePicture, timed.

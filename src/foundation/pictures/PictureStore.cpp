@@ -157,7 +157,7 @@ TimedDecode ReadPictureFile(const QString& path, int shownSide, DateTime now)
     QFile file(path);
     const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
     const TimedDecode decoded = isReadable ? DecodePictureTimed(file.readAll(), shownSide) : TimedDecode();
-    if (decoded.picture.isNull() || decoded.isCostly)
+    if (decoded.picture.isNull() || decoded.IsCostly())
         file.remove();
     else
         MarkUsed(file, now);
@@ -193,7 +193,7 @@ Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
     const DateTime now = DeviceNow();
     const TimedDecode decoded =
         co_await RunCostlyOffThread([path, shownSide, now] { return ReadPictureFile(path, shownSide, now); });
-    if (decoded.picture.isNull() || decoded.isCostly)
+    if (decoded.picture.isNull() || decoded.IsCostly())
         Forget(path);
     else if (const auto kept = _kept.find(path); kept != _kept.end())
         kept->used = now;

@@ -103,11 +103,11 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
     const TimedDecode decoded = co_await RunCostlyOffThread(
         [bytes, shownSide = request.shownSide] { return DecodePictureTimed(bytes, shownSide); });
     // What was refused or cost much to decode is paid for once a run, and never kept for the next.
-    if (decoded.picture.isNull() || decoded.isCostly)
+    if (decoded.picture.isNull() || decoded.IsCostly())
         _refused.insert(PictureKey(request.url).Text());
     if (decoded.picture.isNull())
         Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
-    else if (decoded.isCostly)
+    else if (decoded.IsCostly())
         Log::Warning("[SpriteCache] A picture too costly to decode again: {0}", request.url);
     else if (request.useDisk)
         co_await _store.Write(PictureKey(request.url), bytes, request.ttl);

@@ -224,7 +224,7 @@ TEST_F(RemotePictureTest, ARefusedOrCostlyPictureIsPaidForOnceARun)
     web.body = path.left(path.indexOf("<path")) + "<style>" + CraftedPictures::Repeated("*{stroke:#58B7FF}", 1'800) +
                "</style>" + CraftedPictures::Repeated("<rect width='1' height='1'/>", 1'000) +
                path.sliced(path.indexOf("<path"));
-    if (!DecodePictureTimed(web.body).isCostly)
+    if (!DecodePictureTimed(web.body).IsCostly())
         GTEST_SKIP() << "this machine draws it within the time that a kept picture may take";
     EXPECT_FALSE(Load("/costly").isNull());
     EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "what cost much to decode is not kept";
