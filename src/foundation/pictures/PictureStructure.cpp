@@ -289,13 +289,17 @@ void ForEachDeclaration(QStringView style, Each each)
 /// What the style of a drawing costs to apply, from its elements and its style sheets, before anything is drawn. The
 /// renderer tries each selector of a style sheet on each element that its index leaves: those of the id that the
 /// selector's last part names, else those of its element's name, else all. A selector of several parts is tried on
-/// the element's ancestors too, each a part at a time; a class is found by splitting the element's class list.
+/// the element's ancestors too, each a part at a time, and one of a `~` on every sibling before each of them, each
+/// step back as costly as the siblings before it: one such rule over 1,000, 2,000 and 4,000 rectangles took 0.1, 0.6
+/// and 5.4 s. One of a `+` finds the sibling before, a step as costly, more cheaply: ten rules over 15,000 rectangles
+/// took 0.6 s. A class is found by splitting the element's class list.
 /// Each declaration of a selector is applied to each element that it matches.
 class StyleCost
 {
 public:
-    /// The element `name` at `depth`, with `id` and the classes of `classes`.
-    void AddElement(QStringView name, QStringView id, QStringView classes, int depth)
+    /// The element `name` at `depth`, with `id` and the classes of `classes`, `back` siblings before it and its
+    /// ancestors.
+    void AddElement(QStringView name, QStringView id, QStringView classes, int depth, qint64 back)
     {
         // A class list costs its splitting for each selector tried on it: 100,000 tries on lists of 12 kB took 0.9 s.
         const double tried = 1 + double(classes.size()) / 64;
@@ -306,6 +310,8 @@ public:
             ++elements->count;
             elements->tried += tried;
             elements->triedUp += tried * (1 + depth);
+            elements->triedBack += tried * (1 + depth + double(back) + double(back) * double(back) / 256);
+            elements->triedBeside += tried * (1 + depth + double(back) / 128);
         }
     }
 
@@ -345,6 +351,8 @@ private:
         qint64 count = 0;
         double tried = 0;
         double triedUp = 0;
+        double triedBack = 0;
+        double triedBeside = 0;
     };
 
     static QString WithoutComments(QStringView sheet)
@@ -411,20 +419,26 @@ private:
             // Its simple selectors, each a part or a class, id, attribute or pseudo-class within one; an ancestor is
             // tried a part at a time, at most the largest.
             double simple = 1, part = 1, largestPart = 1;
-            bool isOfParts = false;
+            bool isOfParts = false, isOfSiblings = false, isOfNeighbours = false;
             for (qsizetype at = 0; at < selector.size(); ++at) {
                 const QChar c = selector[at];
                 if (c == u'.' || c == u'#' || c == u'[' || c == u':') {
                     ++simple;
                     largestPart = std::max(largestPart, ++part);
-                } else if (IsCombinator(c) && at > 0 && !IsCombinator(selector[at - 1])) {
+                }
+                isOfSiblings = isOfSiblings || c == u'~';
+                isOfNeighbours = isOfNeighbours || c == u'+';
+                if (IsCombinator(c) && at > 0 && !IsCombinator(selector[at - 1])) {
                     isOfParts = true;
                     ++simple;
                     part = 1;
                 }
             }
-            work += simple * tried.tried + (isOfParts ? largestPart * tried.triedUp : 0) +
-                    AppliedWork * applied * double(tried.count);
+            const double steps = isOfSiblings     ? tried.triedBack
+                                 : isOfNeighbours ? tried.triedBeside
+                                 : isOfParts      ? tried.triedUp
+                                                  : 0;
+            work += simple * tried.tried + largestPart * steps + AppliedWork * applied * double(tried.count);
         }
         return work;
     }
@@ -489,10 +503,11 @@ struct SvgTree
 
 /// An element's part in what the drawing's style costs: as an element that style sheets are tried on, and by the
 /// declarations of its style attribute and its font family.
-void AddToStyle(StyleCost& style, QStringView qualifiedName, const QXmlStreamAttributes& attributes, int depth)
+void AddToStyle(StyleCost& style, QStringView qualifiedName, const QXmlStreamAttributes& attributes, int depth,
+                qint64 back)
 {
     style.AddElement(LocalName(qualifiedName), attributes.value(QLatin1String("id")),
-                     attributes.value(QLatin1String("class")), depth);
+                     attributes.value(QLatin1String("class")), depth, back);
     style.AddStyle(attributes.value(QLatin1String("style")));
     style.AddDeclaration(u"font-family", attributes.value(QLatin1String("font-family")));
 }
@@ -510,6 +525,7 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
     xml.setNamespaceProcessing(false);
     SvgTree tree;
     std::vector<int> open;
+    std::vector<qint64> behind;
     std::vector<qint64> characters;
     qint64 glyph = 1;
     int openTexts = 0;
@@ -522,6 +538,8 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
             const bool isInsideSvg = !open.empty() || xml.name() == u"svg";
             if (!isInsideSvg || xml.name().endsWith(u"image") || element >= most)
                 return std::nullopt;
+            // The siblings before it and before each of its ancestors, which a selector may step back through.
+            const qint64 back = open.empty() ? 0 : qint64(tree.children[open.back()].size()) + behind.back();
             if (!open.empty())
                 tree.children[open.back()].push_back(element);
             tree.children.emplace_back();
@@ -535,13 +553,14 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
                 ++openStyles;
                 style.AddSheet();
             }
-            AddToStyle(style, xml.name(), xml.attributes(), int(open.size()));
+            AddToStyle(style, xml.name(), xml.attributes(), int(open.size()), back);
             tree.references.push_back(NamedElement(xml.attributes()).toString());
             for (const QLatin1String name : {QLatin1String("id"), QLatin1String("xml:id")}) {
                 if (const auto id = xml.attributes().value(name); !id.isEmpty())
                     tree.named[id.toString()].append(element);
             }
             open.push_back(element);
+            behind.push_back(back);
         }
         // What was read since the last token belongs to the element that it opened, closed or lies in.
         if (!open.empty())
@@ -554,6 +573,7 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
             openTexts -= IsText(LocalName(xml.name())) ? 1 : 0;
             openStyles -= LocalName(xml.name()) == u"style" ? 1 : 0;
             open.pop_back();
+            behind.pop_back();
         }
     }
     if (xml.hasError() || tree.children.empty() || !style.IsWithinBounds())

@@ -71,6 +71,11 @@ TEST(PictureDecoderTest, DrawingsThatCostMuchToReadOrToStyleAreRefused)
         {"rules that each match every element", UniversalRules(1'900, 1'000)},
         {"rules tried up through every ancestor", DescendantRules(700, 10, 200)},
         {"rules tried on long lists of classes", ClassRules(3'000, 100, 400)},
+        {"rules tried back through every sibling", Svg("<style>" + Repeated("circle ~ rect{fill:#123}", 9) +
+                                                       "</style>" + Repeated("<rect width='9' height='9'/>", 2'000))},
+        {"rules tried on the sibling before each element",
+         Svg("<style>" + Repeated("circle + rect{fill:#123}", 30) + "</style>" +
+             Repeated("<rect width='9' height='9'/>", 12'000))},
         {"a style sheet for each element",
          Svg(Repeated("<style>#x{fill:red}</style><rect width='9' height='9'/>", 3'000))},
         {"a font family for each text", FontFamilies(MostFontFamilies + 1)},
