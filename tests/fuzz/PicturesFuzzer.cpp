@@ -5,6 +5,7 @@
 #include "FuzzRig.h"
 #include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/PictureStructure.h"
+#include "support/base/SanitizerOptions.h"
 
 #include <QImage>
 
