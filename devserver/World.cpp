@@ -17,11 +17,16 @@ World::World(Options settings)
 QString World::Picture(const QString& path) const
 {
     const std::uint64_t number = pictureAddresses.named++;
+    const auto loopback = [](std::uint64_t index) {
+        return QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + quint32(index)).toString();
+    };
     QUrl address(webAddress);
     if (pictureAddresses.hosts > 1)
-        address.setHost(QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() +
-                                     quint32(number % pictureAddresses.hosts))
-                            .toString());
+        address.setHost(loopback(number % pictureAddresses.hosts));
+    if (const auto& slow = pictureAddresses.slowPorts; !slow.empty() && number % 2 == 1) {
+        address.setHost(loopback(1));
+        address.setPort(slow[number / 2 % slow.size()]);
+    }
     const QString fresh = pictureAddresses.areFresh ? QString("fresh-%1/").arg(number) : QString();
     return address.toString() + "/pictures/" + fresh + path + ".svg";
 }

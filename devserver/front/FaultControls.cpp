@@ -36,6 +36,7 @@ void FaultControls::RestoreAll()
     Core().web->RestoreAll();
     Core().flood.reset();
     SpreadPictures(1, false);
+    SlowPictures(0);
 }
 
 void FaultControls::FailWeb(const QString& pathPrefix, int status)
@@ -44,9 +45,9 @@ void FaultControls::FailWeb(const QString& pathPrefix, int status)
 }
 
 void FaultControls::OverrideWeb(const QString& pathPrefix, const QByteArray& body, const QByteArray& encoding,
-                                bool setsCookies)
+                                bool setsCookies, const QString& onlyAt)
 {
-    Core().web->Replace(pathPrefix, {200, body, "application/octet-stream", false, encoding, setsCookies});
+    Core().web->Replace(pathPrefix, {200, body, "application/octet-stream", false, encoding, setsCookies, onlyAt});
 }
 
 void FaultControls::SpreadPictures(int hosts, bool areFresh)
@@ -56,6 +57,13 @@ void FaultControls::SpreadPictures(int hosts, bool areFresh)
     Core().web->OpenHosts(hosts);
     Core().world.pictureAddresses.hosts = hosts;
     Core().world.pictureAddresses.areFresh = areFresh;
+}
+
+void FaultControls::SlowPictures(int ports)
+{
+    if (ports < 0 || ports > 10)
+        throw std::runtime_error("the parameter 'ports' is not from 0 to 10");
+    Core().world.pictureAddresses.slowPorts = Core().web->OpenSlowPorts(ports);
 }
 
 void FaultControls::EndlessWeb(const QString& pathPrefix)

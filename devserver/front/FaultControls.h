@@ -31,10 +31,14 @@ public:
     // Every web request whose path starts so gets this status, or this body.
     void FailWeb(const QString& pathPrefix, int status = 503);
     // The body is sent as it is given, said to be compressed by `encoding` where there is one.
+    // With `onlyAt`, only the requests to that loopback address get it.
     void OverrideWeb(const QString& pathPrefix, const QByteArray& body, const QByteArray& encoding = {},
-                     bool setsCookies = false);
+                     bool setsCookies = false, const QString& onlyAt = {});
     // The pictures' addresses from now on lie on so many loopback hosts, and may each be new.
     void SpreadPictures(int hosts, bool areFresh);
+    // Every second picture address from now on lies on one of so many ports of 127.0.0.2, in turn, whose answers come
+    // a byte a second.
+    void SlowPictures(int ports);
     // An answer that never ends.
     void EndlessWeb(const QString& pathPrefix);
 

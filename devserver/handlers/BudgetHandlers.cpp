@@ -91,6 +91,7 @@ void BreakDownBudget(const Call<Opcodes::GetWeeklyBudgetDetails>& call)
                                          .GiftReward = earned(BudgetSource::Gift),
                                          .WomenLeague = earned(BudgetSource::WomenLeague),
                                          .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
+                                         .MiniCardGame = earned(BudgetSource::Quiz),
                                          .Survey = earned(BudgetSource::Survey) + earned(BudgetSource::SurveyAdvert),
                                          .DailyLoginAd = earned(BudgetSource::DailyLoginAdvert),
                                          .ViRivoIntegrationBudgetDetail = FuelCardTerms()});

@@ -265,6 +265,8 @@ bool PushReward(const Caller& caller, Opcodes opcode)
             Credit(caller, BudgetSource::Gift, FirstWeekGift);
         connection.Send<Opcodes::GetFirstWeekBudget>(
             DataBudgetFirstWeek{IdOf(IdKind::Week, caller.CurrentWeek()), std::uint32_t(FirstWeekGift)});
+        // The gift's message only names it, so the client learns the budget that holds it from the new total.
+        TellTotalBudget(caller);
         return true;
     case Opcodes::AddSurveyAdBudget:
         Credit(caller, BudgetSource::SurveyAdvert, QuestionAdvertReward);

@@ -17,7 +17,7 @@ constexpr int FuelCodeDigits = 6;
 // A code names what it confirms, so that one asked for a plate cannot link another.
 QString LinkRecipient(const Account& account, const QString& plate)
 {
-    return QString("fuel-card-link/%1/%2").arg(account.id.ToString(), plate);
+    return QString("fuel-card-link/%1/%2").arg(account.id.ToString(), PlateKey(plate));
 }
 
 QString RemovalRecipient(const Account& account)
@@ -29,7 +29,8 @@ bool PlateTakenByAnother(const World& world, const Account& account, const QStri
 {
     bool taken = false;
     world.accounts.ForEach([&](const Account& other) {
-        taken |= other.id != account.id && other.fuelCardPlate == plate && !other.fuelCardNumber.isEmpty();
+        taken |= other.id != account.id && PlateKey(other.fuelCardPlate) == PlateKey(plate) &&
+                 !other.fuelCardNumber.isEmpty();
     });
     return taken;
 }
@@ -81,7 +82,7 @@ void LinkCard(const Call<Opcodes::RegisterViRivoNew>& call)
     if (!account.fuelCardNumber.isEmpty())
         return call.Refuse(UserAlreadyHasACardRegistered);
     account.fuelCardNumber = QString::fromUtf8(card->number);
-    account.fuelCardPlate = plate;
+    account.fuelCardPlate = QString::fromUtf8(card->plate);
     // The sign-up pays once a season, however often the card comes and goes.
     if (std::ranges::none_of(account.ledger,
                              [](const LedgerEntry& entry) { return entry.source == BudgetSource::FuelCardSignUp; })) {

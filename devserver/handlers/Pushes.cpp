@@ -88,6 +88,8 @@ bool PushAccountSample(const Caller& caller, Opcodes opcode)
             return false;
         connection.Send<Opcodes::InitialGetEarnedPartnerCardBudget>(
             SettleFuelPurchases(caller.User(), caller.CurrentWeek(), Now().toSecsSinceEpoch()));
+        // The report pays what it tells of, which the client learns from the new total.
+        TellTotalBudget(caller);
         return true;
     default:
         return PushReward(caller, opcode);

@@ -1,5 +1,6 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
+#include "devserver/handlers/Pushes.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/views/AccountViews.h"
 #include "devserver/views/StoreViews.h"
@@ -119,12 +120,16 @@ void OpenJokerBox(const Call<Opcodes::HandlePurchase>& call)
         account.seen.erase(JokerBoxKey(week)) == 0)
         return call.connection.Send(ErrorFrame(Opcodes::RequestJokerReward, 1));
     const JokerRewardTypes reward = BoxRewards[(account.number.right(2).toInt() + week) % std::size(BoxRewards)];
-    if (const std::int64_t money = MoneyOf(reward))
+    const std::int64_t money = MoneyOf(reward);
+    if (money)
         account.ledger.push_back({week, BudgetSource::Gift, money, Now().toSecsSinceEpoch()});
     else
         account.jokers[week].insert(reward);
     call.connection.Send<Opcodes::RequestJokerReward>(reward);
     call.connection.Send<Opcodes::JokerUsages>(JokerUsages(account, week));
+    // The box only names its reward, so the client learns a budget one from the new total.
+    if (money)
+        TellTotalBudget(call);
 }
 
 // The joker of a referral: the product's jokers for the open week.

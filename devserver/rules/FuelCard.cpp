@@ -8,12 +8,28 @@ constexpr std::uint32_t MaxEarnable = 5'000'000;
 constexpr int SpendPerStep = 500; // lira
 constexpr int BudgetPerStep = 500'000;
 
+// The sign-up pays once a season, in whichever week the card was first linked.
+std::int64_t SignUpPaid(const Account& account)
+{
+    std::int64_t paid = 0;
+    for (const LedgerEntry& entry : account.ledger)
+        paid += entry.source == BudgetSource::FuelCardSignUp ? entry.amount : 0;
+    return paid;
+}
+
 } // namespace
+
+QString PlateKey(const QString& plate)
+{
+    // Upper-casing without a language turns i and ı into I and leaves İ, which then loses its dot too.
+    return plate.toUpper().replace(QChar(0x130), u'I');
+}
 
 const KnownFuelCard* FindFuelCard(const QString& plate)
 {
+    const QString key = PlateKey(plate);
     for (const KnownFuelCard& card : KnownFuelCards) {
-        if (plate == QString::fromUtf8(card.plate))
+        if (key == PlateKey(QString::fromUtf8(card.plate)))
             return &card;
     }
     return nullptr;
@@ -33,15 +49,20 @@ std::int64_t FuelPurchaseBudget(const KnownFuelCard& card, const Account& accoun
 
 ViRivoEarnedBudget SettleFuelPurchases(Account& account, int week, std::int64_t unixTime)
 {
-    const KnownFuelCard* card = FindFuelCard(account.fuelCardPlate);
     ViRivoEarnedBudget earned{.IsIntegrationBudgetCreated = !std::exchange(account.fuelCardSignUpReported, true)};
+    if (earned.IsIntegrationBudgetCreated)
+        earned.TotalPurchaseBudget = std::uint32_t(SignUpPaid(account));
+    const KnownFuelCard* card = FindFuelCard(account.fuelCardPlate);
     if (!card)
         return earned;
-    const std::int64_t total = FuelPurchaseBudget(*card, account, week);
-    if (const std::int64_t unpaid = total - account.Earned(week, BudgetSource::FuelPurchase); unpaid > 0)
-        account.ledger.push_back({week, BudgetSource::FuelPurchase, unpaid, unixTime});
-    earned.TotalPurchase = std::uint16_t(card->purchasesThisWeek);
-    earned.TotalPurchaseBudget = std::uint32_t(total);
+    const std::int64_t unpaid =
+        FuelPurchaseBudget(*card, account, week) - account.Earned(week, BudgetSource::FuelPurchase);
+    if (unpaid <= 0)
+        return earned;
+    account.ledger.push_back({week, BudgetSource::FuelPurchase, unpaid, unixTime});
+    // The fill-ups that this payment is for: the last of them may be paid in part, where the most was reached.
+    earned.TotalPurchase = std::uint16_t((unpaid + BudgetPerStep - 1) / BudgetPerStep);
+    earned.TotalPurchaseBudget += std::uint32_t(unpaid);
     return earned;
 }
 

@@ -23,12 +23,15 @@ inline constexpr KnownFuelCard KnownFuelCards[] = {
 
 inline constexpr std::int64_t FuelCardSignUpBudget = 1'000'000;
 
+// A plate as the partner reads it: neither case nor the dot of an I tells two plates apart.
+QString PlateKey(const QString& plate);
 const KnownFuelCard* FindFuelCard(const QString& plate);
 // The most that a card earns, and the fuel spend that earns each step of budget.
 ViRivoIntegrationBudgetDetail FuelCardTerms();
 // What this week's fill-ups have earned in all, within the most that the card earns.
 std::int64_t FuelPurchaseBudget(const KnownFuelCard& card, const Account& account, int week);
-// Pays the week's fill-ups that have not been paid yet, and reports what the card has earned this week.
+// Pays the week's fill-ups that have not been paid yet, and reports what this payment holds: those fill-ups and
+// their budget, with the sign-up's budget the first time that it is reported.
 ViRivoEarnedBudget SettleFuelPurchases(Account& account, int week, std::int64_t unixTime);
 
 } // namespace kestrova::devserver

@@ -150,6 +150,7 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"fail-web", [](DevServer& server, In in) { server.FailWeb(in.String("path")); }},
     {"endless-web", [](DevServer& server, In in) { server.EndlessWeb(in.String("path")); }},
     {"spread-pictures", [](DevServer& server, In in) { server.SpreadPictures(in.Number("hosts"), in.Has("fresh")); }},
+    {"slow-pictures", [](DevServer& server, In in) { server.SlowPictures(in.Number("ports")); }},
     {"restore", [](DevServer& server, In in) { in.Has("opcode") ? server.Restore(in.Opcode()) : server.RestoreAll(); }},
     {"drop", [](DevServer& server, In) { server.DropConnections(); }},
     {"refuse", [](DevServer& server, In) { server.RefuseConnections(); }},
@@ -205,7 +206,7 @@ WebAnswer ServeControl(DevServer& server, const WebRequest& request, const QUrlQ
     if (name == "override-web" && request.method == "POST") {
         const Parameters in(query);
         server.OverrideWeb(in.String("path"), request.body, in.Has("encoding") ? in.String("encoding").toUtf8() : "",
-                           in.Has("cookies"));
+                           in.Has("cookies"), in.Has("host") ? in.String("host") : QString());
         return {200, "OK\n"};
     }
 

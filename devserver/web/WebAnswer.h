@@ -9,6 +9,8 @@ struct WebRequest
     QString method;
     QString path;
     QByteArray body;
+    // The loopback address that it came to.
+    QString host{};
 };
 
 struct WebAnswer
@@ -22,6 +24,8 @@ struct WebAnswer
     QByteArray encoding{};
     // Each answer sets a new cookie.
     bool setsCookies = false;
+    // As a replacement, it answers only the requests that come to this loopback address, where there is one.
+    QString onlyAt{};
 
     static WebAnswer Json(QByteArray body) { return {200, std::move(body), "application/json"}; }
     static WebAnswer NotFound() { return {404, "There is nothing here.\n"}; }

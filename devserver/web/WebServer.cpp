@@ -11,6 +11,11 @@
 
 namespace kestrova::devserver {
 
+QHostAddress WebServer::SlowHost()
+{
+    return QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + 1);
+}
+
 bool WebServer::Open(std::uint16_t port)
 {
     auto socket = std::make_unique<QTcpServer>();
@@ -32,17 +37,33 @@ void WebServer::OpenHosts(int count)
     }
 }
 
+std::vector<std::uint16_t> WebServer::OpenSlowPorts(int count)
+{
+    while (std::ssize(_slowPorts) < count) {
+        auto socket = std::make_unique<QTcpServer>();
+        if (!socket->listen(SlowHost()))
+            throw std::runtime_error("cannot listen on another port");
+        _slowPorts.push_back(socket->serverPort());
+        bind(socket.release());
+    }
+    return {_slowPorts.begin(), _slowPorts.begin() + count};
+}
+
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     const bool isPost = request.method() == QHttpServerRequest::Method::Post;
     WebAnswer answer;
     try {
-        answer = Serve({isPost ? "POST" : "GET", request.url().path(), request.body()}, request.query());
+        answer =
+            Serve({isPost ? "POST" : "GET", request.url().path(), request.body(), socket->localAddress().toString()},
+                  request.query());
     } catch (const std::exception& error) {
         answer = {400, QByteArray(error.what()) + '\n'};
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    if (answer.isEndless)
+    if (std::ranges::find(_slowPorts, socket->localPort()) != _slowPorts.end())
+        SendSlowly(socket, answer);
+    else if (answer.isEndless)
         SendWithoutEnd(socket, answer);
     else if (!answer.encoding.isEmpty() || answer.setsCookies)
         SendWithHeaders(request, socket, answer);
@@ -62,6 +83,20 @@ void WebServer::SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer)
             socket->write(body);
     });
     more->start(1);
+}
+
+void WebServer::SendSlowly(QTcpSocket* socket, const WebAnswer& answer)
+{
+    const QByteArray whole = "HTTP/1.1 " + QByteArray::number(answer.status) + " OK\r\nContent-Type: " + answer.type +
+                             "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + answer.body;
+    socket->write(whole.left(1));
+    auto* next = new QTimer(socket);
+    connect(next, &QTimer::timeout, socket, [socket, whole, sent = qsizetype(1)]() mutable {
+        if (sent < whole.size())
+            socket->write(whole.mid(sent++, 1));
+    });
+    next->start(1000);
 }
 
 void WebServer::SendWithHeaders(const QHttpServerRequest& request, QTcpSocket* socket, const WebAnswer& answer)
@@ -87,7 +122,7 @@ WebAnswer WebServer::Serve(const WebRequest& request, const QUrlQuery& query)
         _requests.pop_front();
     _requests.push_back(request);
     for (const auto& [prefix, answer] : _replacements) {
-        if (request.path.startsWith(prefix))
+        if (request.path.startsWith(prefix) && (answer.onlyAt.isEmpty() || answer.onlyAt == request.host))
             return answer;
     }
     return ServeWebService(_server, request, query);

@@ -70,6 +70,11 @@ QString Culture::Money(qint64 amount, bool euro, bool simplifyDecimals, const QL
     return (euro ? "€" : "") + text;
 }
 
+QString Culture::Percent(const QString& number)
+{
+    return QLocale().language() == QLocale::Turkish ? u'%' + number : number + u'%';
+}
+
 QString Culture::Date(const QDateTime& time, const QString& pattern)
 {
     const QLocale locale;
@@ -77,9 +82,9 @@ QString Culture::Date(const QDateTime& time, const QString& pattern)
     return locale.toString(time, QString(pattern).replace(u'/', separator));
 }
 
-QString Culture::ToUpper(const QString& text)
+QString Culture::ToUpper(const QString& text, const QLocale& locale)
 {
-    return QLocale().toUpper(text);
+    return locale.toUpper(text);
 }
 
 QString Culture::ToLower(const QString& text)

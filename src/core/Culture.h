@@ -23,10 +23,14 @@ QString Number(double value, int maxDecimals = 6);
 /// other than the process's own.
 QString Money(qint64 amount, bool euro = true, bool simplifyDecimals = false, const QLocale& locale = QLocale());
 
+/// A number already written in the culture, with the percent sign where the language puts it: "%34" in Turkish,
+/// "34%" in English.
+QString Percent(const QString& number);
+
 /// `time` by a pattern such as "dd MMMM ddd". A "/" stands for the culture's date separator.
 QString Date(const QDateTime& time, const QString& pattern);
 
-QString ToUpper(const QString& text);
+QString ToUpper(const QString& text, const QLocale& locale = QLocale());
 QString ToLower(const QString& text);
 /// Alphabetical order: negative, zero or positive.
 int Compare(const QString& left, const QString& right);

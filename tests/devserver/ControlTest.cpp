@@ -196,6 +196,26 @@ TEST_F(ControlTest, PicturesCanLieOnManyHostsEachAtANewAddress)
     EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
 }
 
+TEST_F(ControlTest, PicturesCanComeSlowlyFromOneHostOrGreedilyFromAnother)
+{
+    EXPECT_EQ(Http("POST", "/control/slow-pictures?ports=2").first, 200);
+    QList<QUrl> addresses;
+    for (int time = 0; time < 4; ++time)
+        addresses.append(QUrl(server->State().Picture("crests/1")));
+    EXPECT_EQ(addresses[0].port(), server->HttpPort());
+    EXPECT_EQ(addresses[1].host(), "127.0.0.2");
+    EXPECT_NE(addresses[1].port(), addresses[3].port());
+    EXPECT_EQ(Http("GET", addresses[0].toString()).first, 200);
+    EXPECT_EQ(Http("GET", addresses[1].toString()).first, 0) << "only its first byte comes at once";
+
+    Http("POST", "/control/spread-pictures?hosts=2");
+    EXPECT_EQ(Http("POST", "/control/override-web?path=/pictures&host=127.0.0.2", "greedy").first, 200);
+    EXPECT_EQ(Http("GET", "http://127.0.0.2/pictures/crests/1.svg").second, "greedy");
+    EXPECT_TRUE(Http("GET", "/pictures/crests/1.svg").second.startsWith("<svg"));
+    Http("POST", "/control/restore");
+    EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
+}
+
 } // namespace
 
 } // namespace kestrova::devserver

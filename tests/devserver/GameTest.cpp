@@ -4,6 +4,7 @@
 #include "devserver/World.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/rules/Campaign.h"
+#include "devserver/rules/FuelCard.h"
 #include "devserver/rules/SquadRules.h"
 #include "devserver/views/MemberViews.h"
 #include "protocol/ErrorCodes.h"
@@ -264,6 +265,21 @@ TEST_F(GameTest, AnAdvertForBudgetPaysThreeTimesADay)
 
     Router router(server->State());
     EXPECT_THROW(router.Add(+[](const Call<Opcodes::AddQuestionAdBudget>&) {}), std::logic_error);
+}
+
+// The partner reads a plate by its letters: neither their case nor the dot of an I tells two plates apart, but any
+// other letter or digit does.
+TEST(FuelCards, APlateIsFoundWhateverItsCaseAndTheDotsOfItsI)
+{
+    const std::pair<const char*, const char*> plates[] = {
+        {"35İZM35", "35İZM35"},   {"35izm35", "35İZM35"}, {"35IZM35", "35İZM35"}, {"35ızm35", "35İZM35"},
+        {"34kmn123", "34KMN123"}, {"06abc42", "06ABC42"}, {"35İZM36", nullptr},   {"35JZM35", nullptr},
+        {"35ÍZM35", nullptr},     {"35İZM3", nullptr},    {"", nullptr},
+    };
+    for (const auto& [typed, found] : plates) {
+        const KnownFuelCard* card = FindFuelCard(QString::fromUtf8(typed));
+        EXPECT_EQ(card ? QString::fromUtf8(card->plate) : QString(), QString::fromUtf8(found)) << typed;
+    }
 }
 
 TEST_F(GameTest, EveryPictureThatAMessageNamesIsServed)

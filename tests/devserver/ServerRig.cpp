@@ -53,7 +53,8 @@ std::pair<int, QByteArray> ServerRig::Http(const QByteArray& method, const QStri
 {
     QTcpSocket web;
     const QString host = QUrl(address).host();
-    web.connectToHost(host.isEmpty() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(host), server->HttpPort());
+    web.connectToHost(host.isEmpty() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(host),
+                      QUrl(address).port(server->HttpPort()));
     web.waitForConnected();
     web.write(method + ' ' + QUrl(address).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
               " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);

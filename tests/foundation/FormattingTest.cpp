@@ -48,6 +48,7 @@ TEST_F(FormattingTest, NumbersDatesAndLettersFollowTheLanguage)
     EXPECT_EQ(Culture::Fixed(1234.5, 2), "1234,50");
     EXPECT_EQ(Culture::Fixed(-0.001, 1), "0,0");
     EXPECT_EQ(Culture::Number(12.5), "12,5");
+    EXPECT_EQ(Culture::Percent(Culture::Number(13.9)), "%13,9");
     EXPECT_EQ(DateSpecifyKind(day, "dd/MM/yyyy MMMM"), "07.02.2026 Şubat");
     EXPECT_EQ(Culture::ToUpper("iı"), "İI");
     EXPECT_TRUE(Culture::Less("cz", "ça") && Culture::Less("ça", "Da"));
@@ -56,6 +57,7 @@ TEST_F(FormattingTest, NumbersDatesAndLettersFollowTheLanguage)
     language.SetLangTextsWithFile(AvailableLanguages::English);
     EXPECT_EQ(DateSpecifyKind(day, "dd/MM/yyyy MMMM"), "07/02/2026 February");
     EXPECT_TRUE(Culture::Less("ça", "cz"));
+    EXPECT_EQ(Culture::Percent(Culture::Number(13.9)), "13.9%");
     QStringList ordinals;
     for (const int number : {0, 1, 4, 12, 22, 103, 111})
         ordinals.append(GetOrdinal(number));

@@ -21,13 +21,13 @@ QNetworkReply* StartRequest(QNetworkAccessManager& network, const QUrl& url, con
                             bool isPicture)
 {
     QNetworkRequest request(url);
+    // Qt inflates what it asked to be compressed ahead of the limit on the answer's size; asked for itself, it
+    // inflates nothing.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (isPicture) {
         // A host that names many pictures would otherwise have every cookie it ever set sent back to it.
         request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        // Qt inflates what it asked to be compressed ahead of the limit on the answer's size; asked for itself, it
-        // inflates nothing.
-        request.setRawHeader("Accept-Encoding", "identity");
         // Qt follows up to 50 redirects, to any host, within one turn of the pictures' fetches.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     }
@@ -49,6 +49,16 @@ bool IsEncoded(const QNetworkReply& reply)
 {
     const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
     return !encoding.isEmpty() && encoding != "identity";
+}
+
+/// Completes when fewer than LeastProgress bytes have `arrived` in one span.
+Task<> Stalls(std::shared_ptr<const qint64> arrived, CancellationToken token)
+{
+    for (qint64 before = 0;; before = *arrived) {
+        co_await Delay(CalvrethHttpClient::ProgressSpan, token);
+        if (*arrived - before < CalvrethHttpClient::LeastProgress)
+            co_return;
+    }
 }
 
 HttpResponse ResponseOf(QNetworkReply& reply)
@@ -87,6 +97,8 @@ Task<QByteArray> CalvrethHttpClient::BodyOf(Task<HttpResponse> request, QString 
 {
     try {
         co_return (co_await request).body;
+    } catch (const AnswerOverBudget&) {
+        throw; // it waits its turn: no failure
     } catch (const Error& error) {
         Log::Error("Error fetching data from {0}: {1}", path, error);
         throw;
@@ -145,28 +157,43 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, Ca
             cutOff = CutOff::TooLarge;
         else if (options.mayHold && !options.mayHold(bytes))
             cutOff = CutOff::OverBudget;
-        else if (options.isPicture && IsEncoded(*reply))
+        else if (IsEncoded(*reply))
             cutOff = CutOff::Encoded;
         if (cutOff != CutOff::None)
             reply->abort();
     };
     connect(reply.get(), &QNetworkReply::metaDataChanged, &listener,
             [&measure, &reply] { measure(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    const auto arrived = std::make_shared<qint64>(0);
     connect(reply.get(), &QNetworkReply::downloadProgress, &listener,
-            [&measure](qint64 received, qint64 announced) { measure(std::max(received, announced)); });
+            [&measure, arrived](qint64 received, qint64 announced) {
+                *arrived = std::max(*arrived, received);
+                measure(std::max(received, announced));
+            });
+    // Qt reports progress at most every 50 ms, in which a fast answer without a stated length brings many megabytes;
+    // each piece that arrives is counted as it comes, since nothing reads the answer before its end.
+    connect(reply.get(), &QNetworkReply::readyRead, &listener, [&measure, &reply, arrived] {
+        *arrived = std::max(*arrived, reply->bytesAvailable());
+        measure(*arrived);
+    });
     CancellationSource timeLimit;
     const auto endTimeLimit = qScopeGuard([&timeLimit] { timeLimit.Cancel(); });
-    const bool isInTime =
-        co_await WhenAny(WithCancellation(finished.GetTask(), token), Delay(LongestAnswer, timeLimit.Token())) == 0;
+    std::vector<Task<>> ends{WithCancellation(finished.GetTask(), token), Delay(LongestAnswer, timeLimit.Token())};
+    if (options.isPicture)
+        ends.push_back(Stalls(arrived, timeLimit.Token()));
+    const int end = co_await WhenAny(std::move(ends));
     if (cutOff == CutOff::TooLarge)
         throw HttpClientException(Format("The answer was cut off at {0} bytes", LargestAnswer));
     if (cutOff == CutOff::OverBudget)
-        throw HttpClientException("The answer was cut off: the answers under way hold all that they may");
+        throw AnswerOverBudget("The answer was cut off: the answers under way hold all that they may");
     if (cutOff == CutOff::Encoded)
         throw HttpClientException(
             Format("The answer is compressed ({0}), which was not asked for", reply->rawHeader("Content-Encoding")));
-    if (!isInTime)
+    if (end == 1)
         throw HttpClientException(Format("The answer was cut off after {0} s", LongestAnswer.count()));
+    if (end == 2)
+        throw HttpClientException(
+            Format("The answer was cut off: less than {0} bytes came in {1} s", LeastProgress, ProgressSpan.count()));
     HttpResponse response = ResponseOf(*reply);
     // A redirect, among others, is not the picture.
     if (options.isPicture && response.statusCode / 100 != 2)

@@ -28,22 +28,35 @@ public:
     int statusCode;
 };
 
+/// An answer cut off because the picture answers under way hold all the bytes that they may: it fits once they end.
+class AnswerOverBudget : public HttpClientException
+{
+public:
+    using HttpClientException::HttpClientException;
+};
+
 /// Requests to web services and picture servers, over HTTP(S) only. Each is made once, completes in a frame and fails
-/// with an HttpClientException. Cancelling its token aborts it, and so does an answer beyond the limits below.
+/// with an HttpClientException. Cancelling its token aborts it, and so does an answer beyond the limits below. Every
+/// answer is asked for uncompressed, since Qt would inflate a compressed one ahead of those limits; one that is
+/// compressed all the same is refused from its head.
 class CalvrethHttpClient : public Service<CalvrethHttpClient>
 {
 public:
     /// The servers are outside ones, so what they send is bounded in bytes and in frame time.
     static constexpr qint64 LargestAnswer = 8 * 1024 * 1024;
     static constexpr std::chrono::seconds LongestAnswer{30};
+    /// A picture's answer that brings fewer bytes than this in any span of ProgressSpan is given up, so that a host
+    /// that trickles, or sends its head and then nothing, frees its turn.
+    static constexpr qint64 LeastProgress = 2 * 1024;
+    static constexpr std::chrono::seconds ProgressSpan{5};
 
     static Task<HttpResponse> Get(QString url, CancellationToken token = {});
     static Task<HttpResponse> PostJson(QString url, QByteArray json, CancellationToken token = {});
 
     /// The body of the answer. A failure is also logged.
     static Task<QByteArray> GetByteArrayFromUrlAsync(QString path, CancellationToken token = {});
-    /// The same for a picture, which is asked for without cookies and without compression: an answer that is
-    /// compressed all the same is refused. It is cut off as soon as `mayHold` refuses the bytes received so far.
+    /// The same for a picture, which is asked for without cookies. It is cut off, with an AnswerOverBudget, as soon
+    /// as `mayHold` refuses the bytes received so far.
     static Task<QByteArray> GetPictureBytes(QString url, CancellationToken token,
                                             std::function<bool(qint64 received)> mayHold);
     /// These two log the answer and parse it; one that is no JSON is an Error.

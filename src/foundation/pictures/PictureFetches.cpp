@@ -3,6 +3,7 @@
 #include "core/FrameLoop.h"
 
 #include <QHash>
+#include <QHostAddress>
 #include <QScopeGuard>
 
 namespace kestrova {
@@ -12,34 +13,53 @@ struct PictureFetches::State
     struct Waiter
     {
         QString host;
+        qint64 bytes;
         CompletionSource<std::shared_ptr<Turn>> turn;
     };
 
     int running = 0;
     QHash<QString, int> runningAt;
     qint64 held = 0;
+    QHash<QString, qint64> heldAt;
     std::list<Waiter> waiting;
     bool isWakePosted = false;
 
-    bool HasRoom(const QString& host) const
+    /// Whether `more` bytes fit beside those held: `host` may hold at most half of the room that the other hosts
+    /// leave, so that however many greedy hosts there are, room is left for the pictures of the next one.
+    bool Fits(const QString& host, qint64 more) const
     {
-        return running < MostAtOnce && held < ByteBudget && runningAt.value(host) < MostFromOneHost;
+        const qint64 own = heldAt.value(host) + more;
+        return 2 * own <= ByteBudget - (held - heldAt.value(host));
     }
-    /// Whether a download from `host` may start before those that wait: when none of them could.
-    bool MayStart(const QString& host) const
+    /// A download that holds nothing yet needs a byte of room at least.
+    bool HasRoom(const QString& host, qint64 bytes) const
     {
-        return HasRoom(host) &&
-               std::ranges::none_of(waiting, [this](const Waiter& next) { return HasRoom(next.host); });
+        return running < MostAtOnce && runningAt.value(host) < MostFromOneHost &&
+               Fits(host, std::max<qint64>(bytes, 1));
+    }
+    bool HasRoom(const Waiter& next) const { return HasRoom(next.host, next.bytes); }
+    /// Whether a download from `host` may start before those that wait: when none of them could.
+    bool MayStart(const QString& host, qint64 bytes) const
+    {
+        return HasRoom(host, bytes) &&
+               std::ranges::none_of(waiting, [this](const Waiter& next) { return HasRoom(next); });
+    }
+    void Count(const QString& host, qint64 bytes)
+    {
+        held += bytes;
+        if ((heldAt[host] += bytes) == 0)
+            heldAt.remove(host);
     }
 };
 
 PictureFetches::PictureFetches() : _state(std::make_shared<State>()) {}
 
-PictureFetches::Turn::Turn(std::shared_ptr<State> state, QString host)
-    : _state(std::move(state)), _host(std::move(host))
+PictureFetches::Turn::Turn(std::shared_ptr<State> state, QString host, qint64 bytes)
+    : _state(std::move(state)), _host(std::move(host)), _bytes(bytes), _wanted(bytes)
 {
     ++_state->running;
     ++_state->runningAt[_host];
+    _state->Count(_host, _bytes);
 }
 
 PictureFetches::Turn::~Turn()
@@ -47,7 +67,7 @@ PictureFetches::Turn::~Turn()
     --_state->running;
     if (--_state->runningAt[_host] == 0)
         _state->runningAt.remove(_host);
-    _state->held -= _bytes;
+    _state->Count(_host, -_bytes);
     FrameLoop* const loop = FrameLoop::Instance();
     if (!loop || _state->waiting.empty() || std::exchange(_state->isWakePosted, true))
         return;
@@ -60,10 +80,12 @@ PictureFetches::Turn::~Turn()
 
 bool PictureFetches::Turn::Holds(qint64 bytes)
 {
+    _wanted = std::max(_wanted, bytes);
     const qint64 more = std::max<qint64>(bytes - _bytes, 0);
-    if (_state->held + more > ByteBudget)
+    // What it holds already stays its own, though other hosts have taken room since.
+    if (more > 0 && !_state->Fits(_host, more))
         return false;
-    _state->held += more;
+    _state->Count(_host, more);
     _bytes += more;
     return true;
 }
@@ -78,15 +100,29 @@ int PictureFetches::Waiting() const
     return int(_state->waiting.size());
 }
 
+QString PictureFetches::HostOf(const QUrl& address)
+{
+    QString name = address.host(QUrl::FullyEncoded).toLower();
+    if (name.endsWith('.'))
+        name.chop(1);
+    // QUrl writes the shorter and other forms of an IPv4 address one way, but not those of IPv6.
+    const QHostAddress numbers(name);
+    if (numbers.isNull())
+        return name;
+    bool isIpv4 = false;
+    const quint32 ipv4 = numbers.toIPv4Address(&isIpv4);
+    return isIpv4 ? QHostAddress(ipv4).toString() : numbers.toString();
+}
+
 Task<std::shared_ptr<PictureFetches::Turn>> PictureFetches::Wait(std::shared_ptr<State> state, QString host,
-                                                                 CancellationToken token)
+                                                                 qint64 bytes, CancellationToken token)
 {
     token.ThrowIfCancelled();
-    if (state->MayStart(host))
-        co_return std::make_shared<Turn>(state, host);
+    if (state->MayStart(host, bytes))
+        co_return std::make_shared<Turn>(state, host, bytes);
     // A waiter is in the queue for as long as its turn has not come; one that is cancelled or unwound leaves it.
     const CompletionSource<std::shared_ptr<Turn>> turn;
-    const auto place = state->waiting.insert(state->waiting.end(), {host, turn});
+    const auto place = state->waiting.insert(state->waiting.end(), {host, bytes, turn});
     const auto leave = [state, place, turn] {
         if (!turn.IsDone())
             state->waiting.erase(place);
@@ -103,14 +139,14 @@ Task<std::shared_ptr<PictureFetches::Turn>> PictureFetches::Wait(std::shared_ptr
 void PictureFetches::WakeWaiters(const std::shared_ptr<State>& state)
 {
     state->isWakePosted = false;
-    // In the order they came, past those whose host holds all that it may. Each wake may change the queue, so the
-    // search starts over.
-    const auto hasRoom = [&state](const State::Waiter& next) { return state->HasRoom(next.host); };
+    // In the order they came, past those whose host holds all that it may or whose bytes do not fit yet. Each wake
+    // may change the queue, so the search starts over.
+    const auto hasRoom = [&state](const State::Waiter& next) { return state->HasRoom(next); };
     for (auto next = std::ranges::find_if(state->waiting, hasRoom); next != state->waiting.end();
          next = std::ranges::find_if(state->waiting, hasRoom)) {
         const State::Waiter waiter = *next;
         state->waiting.erase(next);
-        waiter.turn.SetResult(std::make_shared<Turn>(state, waiter.host));
+        waiter.turn.SetResult(std::make_shared<Turn>(state, waiter.host, waiter.bytes));
     }
 }
 

@@ -3,13 +3,16 @@
 #include "core/Cancellation.h"
 #include "core/Task.h"
 
+#include <QUrl>
+
 #include <list>
 
 namespace kestrova {
 
 /// Picture downloads take turns: a few at a time, and the answers under way within one budget of bytes, so that a
 /// screen of pictures from many hosts costs what a few pictures do. The others wait in the order they came. One host
-/// never holds every turn, so that a slow one keeps a turn free for the pictures of the others.
+/// never holds every turn nor the whole budget, so that a slow or greedy one leaves room for the pictures of the
+/// others. A host is its name, whatever the port or spelling of its address.
 class PictureFetches
 {
     struct State;
@@ -18,39 +21,51 @@ public:
     static constexpr int MostAtOnce = 4;
     static constexpr int MostFromOneHost = MostAtOnce - 1;
     static constexpr qint64 ByteBudget = 16 * 1024 * 1024;
+    /// What one host may hold when no other holds any: half of the room that the others leave it.
+    static constexpr qint64 MostBytesFromOneHost = ByteBudget / 2;
 
     /// Held by a download from its start until its picture is decoded and stored; its end lets the next one start.
     class Turn
     {
     public:
-        Turn(std::shared_ptr<State> state, QString host);
+        /// Holds `bytes` of the budget from its start.
+        Turn(std::shared_ptr<State> state, QString host, qint64 bytes);
         Turn(const Turn&) = delete;
         ~Turn();
 
-        /// Counts this answer's bytes so far: false, and nothing counted, where all answers under way would then
-        /// hold more than the budget.
+        /// Counts this answer's bytes so far: false, and nothing counted, where its host would then hold more than
+        /// its share of the budget.
         bool Holds(qint64 bytes);
+        /// The most bytes that Holds was asked for, held or not.
+        qint64 Wanted() const { return _wanted; }
 
     private:
         std::shared_ptr<State> _state;
         QString _host;
         qint64 _bytes = 0;
+        qint64 _wanted = 0;
     };
 
     PictureFetches();
 
-    /// Completes when it is the turn of this download from `host`. A cancelled waiter leaves the queue at once.
-    Task<std::shared_ptr<Turn>> Take(QString host, CancellationToken token) const
+    /// Completes when it is the turn of this download from `host`, with room for `bytes` of its answer held from the
+    /// start. A cancelled waiter leaves the queue at once.
+    Task<std::shared_ptr<Turn>> Take(QString host, CancellationToken token, qint64 bytes = 0) const
     {
-        return Wait(_state, std::move(host), std::move(token));
+        return Wait(_state, std::move(host), bytes, std::move(token));
     }
+
+    /// What the turns count `address`'s host by: its name in lower case without a final dot, or its address in
+    /// numbers written one way, an IPv4 address mapped into IPv6 as the IPv4 one.
+    static QString HostOf(const QUrl& address);
 
     int Waiting() const;
     /// Whether no download holds a turn or waits for one.
     bool IsIdle() const;
 
 private:
-    static Task<std::shared_ptr<Turn>> Wait(std::shared_ptr<State> state, QString host, CancellationToken token);
+    static Task<std::shared_ptr<Turn>> Wait(std::shared_ptr<State> state, QString host, qint64 bytes,
+                                            CancellationToken token);
     static void WakeWaiters(const std::shared_ptr<State>& state);
 
     std::shared_ptr<State> _state;

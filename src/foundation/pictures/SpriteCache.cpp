@@ -90,16 +90,9 @@ Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
 Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
 {
     // The turn, and the bytes that it holds, last until the picture is decoded and stored.
-    const QUrl address(request.url.trimmed());
-    const QString host = address.host() + ':' + QString::number(address.port());
-    const std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(host, token);
-    QByteArray bytes;
-    try {
-        bytes = co_await CalvrethHttpClient::GetPictureBytes(request.url, token,
-                                                             [turn](qint64 received) { return turn->Holds(received); });
-    } catch (const HttpClientException&) {
+    const auto [turn, bytes] = co_await DownloadInTurn(request.url, token);
+    if (!turn)
         co_return QImage();
-    }
     const TimedDecode decoded = co_await RunCostlyOffThread(
         [bytes, shownSide = request.shownSide] { return DecodePictureTimed(bytes, shownSide); });
     // What was refused or cost much to decode is paid for once a run, and never kept for the next.
@@ -112,6 +105,36 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
     else if (request.useDisk)
         co_await _store.Write(PictureKey(request.url), bytes, request.ttl);
     co_return decoded.picture;
+}
+
+Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> SpriteCache::DownloadInTurn(QString url,
+                                                                                               CancellationToken token)
+{
+    static_assert(CalvrethHttpClient::LargestAnswer <= PictureFetches::MostBytesFromOneHost,
+                  "the largest answer fits once its host holds nothing else");
+    // An answer that does not fit beside those under way waits for room for what it came to, and asks again; it was
+    // cut off as soon as it did not fit, from its head where it announces its length.
+    const QString host = PictureFetches::HostOf(QUrl(url.trimmed()));
+    qint64 room = 0;
+    for (int attempt = 1;; ++attempt) {
+        std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(host, token, room);
+        try {
+            QByteArray bytes =
+                co_await CalvrethHttpClient::GetPictureBytes(url, token, [held = std::weak_ptr(turn)](qint64 received) {
+                    const auto holder = held.lock();
+                    return holder && holder->Holds(received);
+                });
+            co_return {std::move(turn), std::move(bytes)};
+        } catch (const AnswerOverBudget& refusal) {
+            if (attempt == MostAttempts) {
+                Log::Error("[SpriteCache] {0}: {1}", url, refusal);
+                co_return {};
+            }
+            room = turn->Wanted();
+        } catch (const HttpClientException&) {
+            co_return {};
+        }
+    }
 }
 
 } // namespace kestrova

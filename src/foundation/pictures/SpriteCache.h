@@ -53,6 +53,12 @@ private:
     std::shared_ptr<SharedLoad> JoinOrStart(const Request& request);
     Task<QImage> Fetch(Request request, CancellationToken token);
     Task<QImage> Download(Request request, CancellationToken token);
+    /// The answer and the turn that holds its bytes, or no turn where there is no answer.
+    Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> DownloadInTurn(QString url,
+                                                                                      CancellationToken token);
+
+    /// How often an answer that did not fit beside the others is asked for.
+    static constexpr int MostAttempts = 3;
 
     PictureStore _store;
     PictureFetches _fetches;

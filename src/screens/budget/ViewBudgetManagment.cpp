@@ -40,7 +40,7 @@ const BudgetEarnKind Kinds[] = {
      {"partner_card_open"}},
     {PanelTypes::WeeklyAds, &Budget::WatchAd, "budget_management/ads.png?v=1",
      "TXT_PANEL_BUDGET_MANAGEMENT_WATCH_EARN_TITLE", "TXT_PANEL_BUDGET_MANAGEMENT_WATCH_EARN_DESCRIPTION"},
-    {PanelTypes::Quiz, nullptr, "budget_management/quiz.png", "TXT_PANEL_BUDGET_MANAGEMENT_QUIZ_TITLE",
+    {PanelTypes::Quiz, &Budget::MiniCardGame, "budget_management/quiz.png", "TXT_PANEL_BUDGET_MANAGEMENT_QUIZ_TITLE",
      "TXT_PANEL_BUDGET_MANAGEMENT_QUIZ_DESCRIPTION"},
     {PanelTypes::FreeKick,
      nullptr,

@@ -195,7 +195,7 @@ Task<> PanelDailyLogin::ShowItems(OptionalList<DatDailyLoginPopupItem> items)
                                   cts.Token());
 }
 
-// The total is seven times today's prize, as the server means it, not the sum of the gifts.
+// The total is what the week's gifts add up to, so that a last day worth more than today counts in full.
 Task<> PanelDailyLogin::ShowStreak(DataFollowUp streak)
 {
     const std::vector<DataDailyLoginGift>& gifts = Items(streak.DataDailyLoginGiftList);
@@ -203,12 +203,12 @@ Task<> PanelDailyLogin::ShowStreak(DataFollowUp streak)
     for (int index = 0; index < Tiles && index < dailyLoginPrizes.size(); ++index) {
         DailyLoginPrizes* tile = dailyLoginPrizes[index];
         tile->Index = index;
-        _totalBudget += streak.TodayPrize;
         if (std::size_t(index) >= gifts.size()) {
             Log::Warning("[PanelDailyLogin] There is no gift for day {0}.", index + 1);
             continue;
         }
         const DataDailyLoginGift& gift = gifts[std::size_t(index)];
+        _totalBudget += gift.Prize;
         const bool claimed = gift.Status == DailyLoginStatusType::Claimed;
         if (claimed)
             _totalClaimedBudget += gift.Prize;

@@ -60,7 +60,7 @@ void NavbarTopPlayerDetails::SetSquadMember(const SquadPlayer& member)
     txtPosition->SetText(MemberTexts::Position(member.Position()));
     txtPlayerName->SetText(member.Name);
     txtFixtureDetail->SetText(FixtureDetail(member));
-    txtPreferenceRate->SetText('%' + Culture::Fixed(member.PreferenceRate, 2));
+    txtPreferenceRate->SetText(Culture::Percent(Culture::Fixed(member.PreferenceRate, 2)));
     txtForm->SetText(Culture::Fixed(member.KvIndex, 1));
     txtValue->SetText(FormatPrice(member.Price));
     txtWeek->SetText(WeekNumber(member));

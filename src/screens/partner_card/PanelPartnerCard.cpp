@@ -78,7 +78,8 @@ Task<> PanelPartnerCard::AskForBreakdown()
     OnBreakdown(answer.data, answer.error);
 }
 
-// A plate that passes is shown trimmed and in capitals by the Turkish rules; one that does not stays as typed.
+// A plate that passes is shown trimmed and in capitals by the Turkish rules, whatever the app's language: the plate is
+// Turkish, and an English keyboard has no İ to type. One that does not pass stays as typed.
 void PanelPartnerCard::OnPlateChanged(const QString& text)
 {
     static const QRegularExpression pattern(QString::fromUtf8(PATTERN));
@@ -89,7 +90,7 @@ void PanelPartnerCard::OnPlateChanged(const QString& text)
     txtPlateHint->SetText(fits || trimmed.isEmpty() ? QString() : Language::GetValue("TXT_PARTNER_CARD_PLATE_HINT"));
     if (!matches)
         return;
-    const QString plate = Culture::ToUpper(trimmed);
+    const QString plate = Culture::ToUpper(trimmed, QLocale(QLocale::Turkish, QLocale::Turkey));
     if (plate != iFLicensePlate->Text())
         iFLicensePlate->SetText(plate);
 }

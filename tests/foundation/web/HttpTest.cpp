@@ -26,6 +26,25 @@ TEST_F(HttpTest, JsonIsPostedAndParsedAndAnythingElseFails)
     EXPECT_THROW(Await(CalvrethHttpClient::Get("file:///etc/passwd")), HttpClientException);
 }
 
+TEST_F(HttpTest, AServicesAnswerIsAskedForUncompressedAndBoundedInBytes)
+{
+    // Compressed all the same, a small answer is refused as a bomb is, before Qt inflates either.
+    web.headers = "Content-Encoding: deflate\r\n";
+    for (const QByteArray& inflated : {web.body, QByteArray(CalvrethHttpClient::LargestAnswer * 30, ' ')}) {
+        web.body = qCompress(inflated).mid(4);
+        EXPECT_THROW(Await(CalvrethHttpClient::GetByteArrayFromUrlAsync(web.Url("/geo/json"))), HttpClientException);
+        EXPECT_THROW(Await(CalvrethHttpClient::PostAsync(web.Url("/push"), "{}")), HttpClientException);
+    }
+    EXPECT_EQ(Logged("which was not asked for"), 2);
+    EXPECT_EQ(web.received.count("Accept-Encoding: identity\r\n"), 4) << web.received.data();
+    EXPECT_EQ(Await(RegionHelper::GetRegion()), "UNKNOWN");
+
+    web.headers.clear();
+    web.isEndless = true;
+    EXPECT_THROW(Await(CalvrethHttpClient::GetByteArrayFromUrlAsync(web.Url("/remote-config"))), HttpClientException);
+    EXPECT_EQ(Logged("The answer was cut off at 8388608 bytes"), 1);
+}
+
 TEST_F(HttpTest, OneLookupAnswersEveryRegionQuestionUntilAnUpdateIsAskedFor)
 {
     EXPECT_EQ(Await(RegionHelper::GetRegion()), "TR");

@@ -13,6 +13,8 @@ namespace kestrova {
 
 struct RemotePictureTest : WebRig
 {
+    inline static const QHostAddress AnotherHost{"127.0.0.2"};
+
     RemotePictureTest() { web.body = Encoded(4, "PNG"); }
 
     static QByteArray Encoded(int width, const char* format, int height = 2)
@@ -69,6 +71,15 @@ struct RemotePictureTest : WebRig
             QCoreApplication::processEvents();
             loop.RunFrame();
         }
+    }
+    /// A small picture, beside those that this stub holds back.
+    void ExpectAnotherHostsPictureComesIn(const QHostAddress& host = AnotherHost)
+    {
+        WebStub other(0, host);
+        other.body = Encoded(4, "PNG");
+        const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
+        ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
+        EXPECT_EQ(elsewhere.Result().width(), 4);
     }
     static QStringList StoredNames()
     {
@@ -446,11 +457,7 @@ TEST_F(RemotePictureTest, ASlowHostLeavesATurnToTheOthersAndAGoneWaiterGivesUpIt
     std::vector<Task<QImage>> held;
     for (int index = 0; index < PictureFetches::MostAtOnce; ++index)
         held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
-    WebStub other;
-    other.body = web.body;
-    const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
-    ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
-    EXPECT_EQ(elsewhere.Result().width(), 4);
+    ExpectAnotherHostsPictureComesIn();
     EXPECT_EQ(web.requests, PictureFetches::MostFromOneHost);
 
     cancellation.Cancel();
@@ -461,23 +468,126 @@ TEST_F(RemotePictureTest, ASlowHostLeavesATurnToTheOthersAndAGoneWaiterGivesUpIt
     EXPECT_TRUE(gone.IsCancelled());
 }
 
-TEST_F(RemotePictureTest, TheAnswersUnderWayShareOneBudgetOfBytes)
+TEST_F(RemotePictureTest, AHostIsItsNameWhateverItsPortOrSpelling)
 {
-    // What a host announces counts at once.
-    web.body = Encoded(4, "PNG").leftJustified(PictureFetches::ByteBudget * 3 / 8, '\0');
+    const std::pair<const char*, const char*> same[] = {
+        {"http://Example.COM./a", "https://example.com:8443/b"},
+        {"http://user:secret@example.com/a", "http://example.com/b"},
+        {"http://bücher.example/a", "http://xn--bcher-kva.example/b"},
+        {"http://127.1/a", "http://127.0.0.1.:9/b"},
+        {"http://2130706433/a", "http://[::ffff:127.0.0.1]/b"},
+        {"http://0x7f.0.0.1/a", "http://[0:0:0:0:0:FFFF:7f00:1]:80/b"},
+        {"http://[0:0::1]/a", "http://[::1]/b"},
+        {"http://0177.0.0.01/a", "http://127.0.0.1/b"},
+        {"http://ex%41mple.com/a", "http://example.com/b"},
+        {"http://example.com%2E/a", "http://example.com/b"},
+        {"http://ｅxample.com/a", "http://example.com/b"},
+        {"http://127.0.0.1:80@example.com/a", "http://example.com/b"},
+    };
+    for (const auto& [one, other] : same)
+        EXPECT_EQ(PictureFetches::HostOf(QUrl(one)), PictureFetches::HostOf(QUrl(other))) << one;
+    EXPECT_NE(PictureFetches::HostOf(QUrl("http://127.0.0.2/")), PictureFetches::HostOf(QUrl("http://127.0.0.1/")));
+
+    // Two ports of one slow host hold no more turns than one would: another host's picture comes in beside them.
+    WebStub otherPort;
+    otherPort.body = web.body;
+    web.isHolding = otherPort.isHolding = true;
+    std::vector<Task<QImage>> held;
+    for (int index = 0; index < PictureFetches::MostAtOnce; ++index) {
+        held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+        held.push_back(CalvrethHttpClient::GetSpriteAsync(otherPort.Url(Format("/{0}", index))));
+    }
+    ExpectAnotherHostsPictureComesIn();
+    EXPECT_EQ(web.requests + otherPort.requests, PictureFetches::MostFromOneHost);
+    web.Release();
+    otherPort.Release();
+    for (const auto& load : held)
+        EXPECT_EQ(Await(load).width(), 4);
+}
+
+TEST_F(RemotePictureTest, AnAnswerThatStallsFreesItsTurn)
+{
+    // Its head and a kilobyte, then nothing.
+    web.body = Encoded(4, "PNG").leftJustified(64 * 1024, '\0');
     web.isHolding = true;
     web.isSendingHeadFirst = true;
+    const auto stalled = CalvrethHttpClient::GetSpriteAsync(web.Url("/stalled"));
+    ASSERT_TRUE(SpinUntil([&] { return web.requests == 1; }));
+    Spin();
+    clock.Advance(CalvrethHttpClient::ProgressSpan - 1s);
+    Spin();
+    EXPECT_FALSE(stalled.IsDone());
+    clock.Advance(1s);
+    ASSERT_TRUE(SpinUntil([&] { return stalled.IsDone(); }));
+    EXPECT_TRUE(stalled.Result().isNull());
+    EXPECT_EQ(Logged(Format("less than {0} bytes came in", CalvrethHttpClient::LeastProgress)), 1);
+    EXPECT_TRUE(SpriteCache::Instance()->Fetches().IsIdle());
+}
+
+TEST_F(RemotePictureTest, GreedyHostsLeaveRoomForAnotherAndWhatDoesNotFitWaits)
+{
+    // What a host announces counts at once: each answer could fill half of the budget, which one host alone may hold.
+    web.body = Encoded(4, "PNG").leftJustified(PictureFetches::MostBytesFromOneHost, '\0');
+    WebStub other(0, AnotherHost);
+    other.body = web.body;
+    web.isHolding = other.isHolding = true;
+    web.isSendingHeadFirst = other.isSendingHeadFirst = true;
     std::vector<Task<QImage>> loads;
     for (int index = 0; index < 3; ++index)
         loads.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
-    const auto done = [&] { return std::ranges::count_if(loads, [](const auto& load) { return load.IsDone(); }); };
-    ASSERT_TRUE(SpinUntil([&] { return done() == 1; }));
+    for (int index = 0; index < 2; ++index)
+        loads.push_back(CalvrethHttpClient::GetSpriteAsync(other.Url(Format("/{0}", index))));
+    ASSERT_TRUE(SpinUntil([&] { return web.requests == 3 && other.requests == 2; }));
     Spin();
-    EXPECT_EQ(done(), 1);
-    EXPECT_EQ(Logged("the answers under way hold all that they may"), 1);
+    EXPECT_TRUE(std::ranges::none_of(loads, [](const auto& load) { return load.IsDone(); }));
+    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 4) << "the first host's first answer goes on";
+    ExpectAnotherHostsPictureComesIn(QHostAddress("127.0.0.3"));
 
     web.Release();
-    EXPECT_EQ(std::ranges::count_if(loads, [&](const auto& load) { return Await(load).width() == 4; }), 2);
+    other.Release();
+    for (const auto& load : loads)
+        EXPECT_EQ(Await(load).width(), 4);
+    EXPECT_EQ(web.requests + other.requests, 9) << "each that waited asked once more";
+    EXPECT_EQ(Logged("hold all that they may"), 0);
+}
+
+TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeTimes)
+{
+    // Three hosts hold 4, 2 and 2 MiB; each that ends leaves the endless answer room to try again, and to grow past it.
+    constexpr qint64 MiB = 1024 * 1024;
+    std::vector<std::unique_ptr<WebStub>> holders;
+    std::vector<Task<QImage>> held;
+    for (const auto& [address, size] :
+         {std::pair{"127.0.0.2", 4 * MiB}, {"127.0.0.3", 2 * MiB}, {"127.0.0.4", 2 * MiB}}) {
+        auto& holder = *holders.emplace_back(std::make_unique<WebStub>(0, QHostAddress(address)));
+        holder.body = Encoded(4, "PNG").leftJustified(size, '\0');
+        holder.isHolding = holder.isSendingHeadFirst = true;
+        held.push_back(CalvrethHttpClient::GetSpriteAsync(holder.Url("/held")));
+        ASSERT_TRUE(SpinUntil([&] { return holder.requests == 1; }));
+    }
+    Spin();
+    web.isEndless = true;
+    const auto endless = CalvrethHttpClient::GetSpriteAsync(web.Url("/endless"));
+    // Awaiting would move the clock on, and the held answers would stall.
+    const auto comesIn = [&](int holder) {
+        holders[holder]->Release();
+        return SpinUntil([&] { return held[holder].IsDone(); }) && held[holder].Result().width() == 4;
+    };
+    const auto isRefused = [&](int tries) {
+        return web.requests == tries && (endless.IsDone() || SpriteCache::Instance()->Fetches().Waiting() == 1);
+    };
+    ASSERT_TRUE(SpinUntil([&] { return isRefused(1); }));
+    for (const int ends : {2, 1}) {
+        EXPECT_TRUE(comesIn(ends));
+        ASSERT_TRUE(SpinUntil([&] { return isRefused(4 - ends); }));
+    }
+    ASSERT_TRUE(SpinUntil([&] { return endless.IsDone(); }));
+    EXPECT_TRUE(endless.Result().isNull());
+    EXPECT_EQ(web.requests, 3);
+    EXPECT_EQ(Logged("hold all that they may"), 1);
+
+    EXPECT_TRUE(comesIn(0));
+    EXPECT_TRUE(SpinUntil([] { return SpriteCache::Instance()->Fetches().IsIdle(); }));
 }
 
 TEST_F(RemotePictureTest, TheStoreKeepsThePicturesUsedLastWithinItsCap)

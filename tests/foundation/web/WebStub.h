@@ -11,10 +11,10 @@ namespace kestrova {
 class WebStub : public QObject
 {
 public:
-    /// On a port of its own choosing unless one is given.
-    explicit WebStub(quint16 port = 0)
+    /// On a port of its own choosing unless one is given, and on another loopback address where one is given.
+    explicit WebStub(quint16 port = 0, const QHostAddress& address = QHostAddress::LocalHost)
     {
-        _server.listen(QHostAddress::LocalHost, port);
+        _server.listen(address, port);
         connect(&_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = _server.nextPendingConnection())
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnRead(socket); });
@@ -23,7 +23,7 @@ public:
 
     QString Url(const QString& path) const
     {
-        return "http://127.0.0.1:" + QString::number(_server.serverPort()) + path;
+        return "http://" + _server.serverAddress().toString() + ':' + QString::number(_server.serverPort()) + path;
     }
 
     void Release()

@@ -60,7 +60,7 @@ TEST_F(BudgetListenerTest, TheFuelBudgetShowsAtOnceOnlyAfterTheFuelCheck)
     auto* dialog = Find<NewDialogViRivoEarnedBudgetasas>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->Description(), Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY"));
-    EXPECT_TRUE(dialog->Explosion());
+    EXPECT_FALSE(dialog->Explosion()) << "nothing was paid to celebrate";
     EXPECT_TRUE(dialog->Integration());
     Dialog::DestroyAll();
     Settle();

@@ -1,3 +1,4 @@
+#include "devserver/World.h"
 #include "foundation/formatting/Formatting.h"
 #include "game/adverts/desktop/TestAdvert.h"
 #include "game/squad/BudgetService.h"
@@ -10,6 +11,7 @@
 #include "ui/panels/navigation/PanelService.h"
 #include "user/state/SessionWeek.h"
 #include "user/state/UserBudget.h"
+#include "user/state/UserIdentity.h"
 #include "user/state/UserProfile.h"
 
 namespace kestrova {
@@ -113,6 +115,22 @@ TEST_F(BudgetScreenTest, TheAdvertRowRaisesItsAmountAndTheTotal)
     EXPECT_TRUE(row->BudgetAdded());
     EXPECT_TRUE(row->TxtWonBudget()->Text().contains(FormatPrice(UserBudget::Instance()->AdWatchBudget())));
     EXPECT_TRUE(row->BtnWonBudget()->Interactable());
+}
+
+// The quiz's row and the profile's line say what this week's runs paid, as every other source does.
+TEST_F(BudgetScreenTest, TheQuizRowShowsWhatItsRunsPaid)
+{
+    devserver::World& world = server.State();
+    devserver::Account& account = *world.accounts.WithId(UserIdentity::Instance()->UserId());
+    account.ledger.push_back({world.season.CurrentWeek(), devserver::BudgetSource::Quiz, 3'000'000});
+    OpenBudget();
+    ViewBudgetManagment* quiz = nullptr;
+    for (ViewBudgetManagment* row : Rows())
+        if (row->Kind()->action == PanelTypes::Quiz)
+            quiz = row;
+    ASSERT_TRUE(quiz);
+    EXPECT_TRUE(quiz->BudgetAdded());
+    EXPECT_TRUE(quiz->TxtWonBudget()->Text().contains(FormatPrice(3'000'000)));
 }
 
 TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)

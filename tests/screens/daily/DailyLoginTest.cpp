@@ -162,6 +162,16 @@ TEST_F(DailyLoginTest, ARewardWithoutStreakAddsTheBudgetAndAnErrorOnlyWarns)
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
 }
 
+// What the week can bring is what its seven cards add up to, also when the seventh pays more than today.
+TEST_F(DailyLoginTest, TheWeeksTotalIsTheSumOfItsCards)
+{
+    DataDailyLoginPopup popup = Calendar(2, 1, false);
+    popup.DataFollowUp->DataDailyLoginGiftList->back().Prize = 5 * Prize;
+    PanelDailyLogin* screen = Open(popup);
+    EXPECT_EQ(screen->TotalBudget(), 11 * Prize);
+    EXPECT_TRUE(PartOf(screen, "sliderHeaderText")->property("text").toString().contains(FormatPrice(11 * Prize)));
+}
+
 TEST_F(DailyLoginTest, TheButtonOfAnAdvertUsedTodayOnlySaysTomorrowAndAFinishedSeasonCloses)
 {
     DataDailyLoginPopup used = Calendar(3, 3, true);

@@ -6,6 +6,7 @@
 #include "foundation/lookup/PartnershipHelper.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/time/TimerCheck.h"
+#include "game/squad/BudgetService.h"
 #include "net/ServerManager.h"
 #include "protocol/Codec.h"
 #include "protocol/MessageJson.h"
@@ -73,6 +74,27 @@ struct PartnerCardTest : Journey
         return WaitFor<PanelPartnerCard>();
     }
 
+    /// Links `plate` as typed, by real taps, as far as the dialog of what the card earned.
+    NewDialogViRivoEarnedBudgetasas* LinkAndTell(const QString& plate)
+    {
+        Open();
+        Plate()->SetText(plate);
+        Frames(1);
+        Tap(AddButton());
+        WaitFor<PanelPartnerCardOTP>();
+        Settle();
+        EnterCode(server.LastCode());
+        return WaitFor<NewDialogViRivoEarnedBudgetasas>();
+    }
+
+    NewDialogViRivoEarnedBudgetasas* CheckAgain(NewDialogViRivoEarnedBudgetasas* shown)
+    {
+        shown->BtnOkClicked.Raise(shown);
+        WaitUntilGone<NewDialogViRivoEarnedBudgetasas>();
+        TapField("btnCheckFuel");
+        return WaitFor<NewDialogViRivoEarnedBudgetasas>();
+    }
+
     template <class T>
     T* ViewOf(PanelPartnerCard& screen)
     {
@@ -106,12 +128,16 @@ TEST_F(PartnerCardTest, PlatesPassTrimmedInTurkishCapitalsOnceTheyHaveSevenChara
         {"35izm35", "35İZM35", true},  {"06ıı123", "06II123", true},
     };
     EXPECT_FALSE(Shows(Tr("TXT_PARTNER_CARD_PLATE_LOCKED")));
-    for (const auto& plate : cases) {
-        Plate()->SetText(QString::fromUtf8(plate.typed));
-        Frames(1);
-        EXPECT_EQ(Plate()->Text(), QString::fromUtf8(plate.shown)) << plate.typed;
-        EXPECT_EQ(AddButton()->Interactable(), plate.sendable) << plate.typed;
-        EXPECT_EQ(Shows(Tr("TXT_PARTNER_CARD_PLATE_HINT")), !plate.sendable) << "a plate that waits says why";
+    // The plate is Turkish in either language: an English keyboard's i stands for İ.
+    for (const AvailableLanguages language : {AvailableLanguages::Turkish, AvailableLanguages::English}) {
+        Language::Instance()->SetLangTextsWithFile(language);
+        for (const auto& plate : cases) {
+            Plate()->SetText(QString::fromUtf8(plate.typed));
+            Frames(1);
+            EXPECT_EQ(Plate()->Text(), QString::fromUtf8(plate.shown)) << plate.typed;
+            EXPECT_EQ(AddButton()->Interactable(), plate.sendable) << plate.typed;
+            EXPECT_EQ(Shows(Tr("TXT_PARTNER_CARD_PLATE_HINT")), !plate.sendable) << "a plate that waits says why";
+        }
     }
 }
 
@@ -166,6 +192,78 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     // What is still open is the most less both: three million, for 3,000 TL of fuel.
     EXPECT_EQ(TextOf("title2Text"),
               Language::GetValue("FUEL_CARD_BUDGET_VIEW_DESC", FormatPrice(3'000, false), FormatPrice(3'000'000)));
+}
+
+// Each dialog says what that answer paid: the sign-up and the fill-ups once, and nothing new after.
+TEST_F(PartnerCardTest, TheFuelDialogSaysWhatWasPaid)
+{
+    NewDialogViRivoEarnedBudgetasas* linked = LinkAndTell("06ABC42");
+    Shot("fuel-card-sign-up");
+    EXPECT_EQ(linked->Title(), Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"));
+    EXPECT_TRUE(linked->Description().contains(FormatPrice(1'000'000))) << linked->Description().toStdString();
+    EXPECT_TRUE(linked->Explosion());
+
+    NewDialogViRivoEarnedBudgetasas* again = CheckAgain(linked);
+    Shot("fuel-card-nothing-new");
+    EXPECT_NE(again->Title(), Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"));
+    EXPECT_FALSE(again->Description().contains(u'€')) << again->Description().toStdString();
+    EXPECT_FALSE(again->Explosion());
+}
+
+TEST_F(PartnerCardTest, ASecondCheckPaysAndSaysNothingNew)
+{
+    NewDialogViRivoEarnedBudgetasas* linked = LinkAndTell(KnownPlate);
+    // The sign-up's million and two fill-ups of half a million.
+    EXPECT_TRUE(linked->Description().contains(FormatPrice(2'000'000))) << linked->Description().toStdString();
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    NewDialogViRivoEarnedBudgetasas* again = CheckAgain(linked);
+    Settle();
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget);
+    EXPECT_FALSE(again->Description().contains(u'€')) << again->Description().toStdString();
+    EXPECT_NE(again->Title(), Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"));
+}
+
+// Only an answer that names what a payment was for is celebrated; budget with neither fill-ups nor the sign-up behind
+// it says nothing of a payment.
+TEST_F(PartnerCardTest, TheFuelDialogCelebratesOnlyAPaymentThatItCanName)
+{
+    const struct
+    {
+        ViRivoEarnedBudget answer;
+        QString text;
+    } cases[] = {
+        {{false, 2, 1'000'000},
+         Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION", 2, FormatPrice(1'000'000))},
+        {{true, 0, 1'000'000},
+         Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP", FormatPrice(1'000'000))},
+        {{true, 5, 3'500'000},
+         Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP_AND_FUEL", 5, FormatPrice(3'500'000))},
+        {{false, 0, 0}, Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY")},
+        {{false, 3, 0}, Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY")},
+        {{false, 0, 1'000'000}, Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY")},
+    };
+    for (const auto& [answer, text] : cases) {
+        NewDialogViRivoEarnedBudgetasas* shown = NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(answer, {});
+        ASSERT_TRUE(shown);
+        const bool paid = text != Tr("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY");
+        EXPECT_EQ(shown->Description(), text) << answer.TotalPurchase << " " << answer.TotalPurchaseBudget;
+        EXPECT_EQ(shown->Explosion(), paid) << answer.TotalPurchase << " " << answer.TotalPurchaseBudget;
+        EXPECT_EQ(shown->Title() == Tr("TXT_DIALOG_CONGRATULATIONS_TITLE"), paid) << answer.TotalPurchaseBudget;
+        shown->DeActivate();
+        WaitUntilGone<NewDialogViRivoEarnedBudgetasas>();
+    }
+}
+
+// A plate is matched as the partner reads it: an English keyboard's I finds the card registered with İ.
+TEST_F(PartnerCardTest, ALowerCasePlateTypedInEnglishFindsItsCard)
+{
+    Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
+    NewDialogViRivoEarnedBudgetasas* linked = LinkAndTell("35izm35");
+    Shot("fuel-card-english-plate");
+    EXPECT_FALSE(Find<DialogPanelViRivoWarning>());
+    // The sign-up's million and five fill-ups of half a million.
+    EXPECT_TRUE(linked->Description().contains(FormatPrice(3'500'000))) << linked->Description().toStdString();
+    EXPECT_FALSE(Text(Account().ViRivoIntegration()).isEmpty());
 }
 
 // The send button is judged when the code changes: a code finished in time outlives the countdown, one finished in its

@@ -83,12 +83,13 @@ TEST(WinRate, HasAtMostTwoDecimals)
         return InnerPanelUserTeamTournamentDetails::WinRate(
             {.TotalMatches = std::int16_t(matches), .TotalWinMatches = std::int16_t(wins)});
     };
+    // The sign follows the language: after the number in English, before it in Turkish.
     Culture::Set("en-GB");
-    EXPECT_EQ(rate(0, 0), "%0");
-    EXPECT_EQ(rate(1, 3), "%33.33");
-    EXPECT_EQ(rate(2, 3), "%66.67");
-    EXPECT_EQ(rate(1, 8), "%12.5");
-    EXPECT_EQ(rate(1, 1), "%100");
+    EXPECT_EQ(rate(0, 0), "0%");
+    EXPECT_EQ(rate(1, 3), "33.33%");
+    EXPECT_EQ(rate(2, 3), "66.67%");
+    EXPECT_EQ(rate(1, 8), "12.5%");
+    EXPECT_EQ(rate(1, 1), "100%");
     Culture::Set("tr-TR");
     EXPECT_EQ(rate(1, 3), "%33,33");
 }

@@ -30,7 +30,7 @@ void ViewFilteredPlayer::SetData(SquadPlayer member, bool showWeeklyPoints)
     txtPlayerName->SetText(_data.Name);
     txtTeamName->SetText(_data.TeamName);
     txtPrice->SetText(FormatPrice(_data.Price));
-    txtPreferenceRate->SetText('%' + Culture::Fixed(_data.PreferenceRate, 1));
+    txtPreferenceRate->SetText(Culture::Percent(Culture::Fixed(_data.PreferenceRate, 1)));
     txtKestrovaEndex->SetText(Culture::Fixed(_data.KvIndex, 1));
     txtTotalPoint->SetText(QString::number(showWeeklyPoints ? _data.WeeklyPoints : _data.TotalPoint));
     SetFixtureInfo();

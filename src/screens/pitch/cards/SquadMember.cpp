@@ -35,7 +35,7 @@ void SquadMember::DrawFilled(const SquadPlayer& member)
     SetAccessibleName(member.Name);
     // A name too long for the card goes by its last word, as on a shirt.
     scrollingTextController->UpdateData(member.Name, member.Name.section(' ', -1, -1, QString::SectionSkipEmpty));
-    txtPreferenceRate->SetText(u'%' + Culture::Fixed(member.PreferenceRate, 2));
+    txtPreferenceRate->SetText(Culture::Percent(Culture::Fixed(member.PreferenceRate, 2)));
     txtValue->SetText(FormatPrice(member.Price));
     ShowRemotePicture(imgPlayer, member.ImageUrl, Days(90));
     ShowRemotePicture(imgTeamIcon, member.TeamImageUrl, Days(90));

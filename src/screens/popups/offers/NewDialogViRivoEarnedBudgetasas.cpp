@@ -9,6 +9,29 @@
 
 namespace kestrova {
 
+namespace {
+
+// Whether the answer tells of a payment: budget, with the fill-ups or the sign-up that it is for.
+bool TellsOfPayment(const ViRivoEarnedBudget& data)
+{
+    return data.TotalPurchaseBudget != 0 && (data.TotalPurchase != 0 || data.IsIntegrationBudgetCreated);
+}
+
+// What this answer paid: fill-ups, the card's sign-up, both, or nothing new since the last check.
+QString PaidText(const ViRivoEarnedBudget& data)
+{
+    if (!TellsOfPayment(data))
+        return Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY");
+    const QString paid = FormatPrice(data.TotalPurchaseBudget);
+    if (!data.IsIntegrationBudgetCreated)
+        return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION", data.TotalPurchase, paid);
+    if (data.TotalPurchase == 0)
+        return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP", paid);
+    return Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_SIGN_UP_AND_FUEL", data.TotalPurchase, paid);
+}
+
+} // namespace
+
 void NewDialogViRivoEarnedBudgetasas::Registration()
 {
     Dialog::Registration();
@@ -41,14 +64,13 @@ NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(const std::optional<ViRivoEarn
         dialog->SetDescription(
             Language::GetValue(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
     } else {
-        dialog->SetTitle(Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"));
-        dialog->SetDescription(data->TotalPurchase != 0
-                                   ? Language::GetValue("TXT_DIALOG_PANEL_EARNED_PARTNER_CARD_BUDGET_DESCRIPTION",
-                                                        data->TotalPurchase, FormatPrice(data->TotalPurchaseBudget))
-                                   : Language::GetValue("TXT_PANEL_BUDGET_MANAGEMENT_FUEL_CARD_NOT_SHOPPING_WEEKLY"));
+        dialog->SetTitle(Language::GetValue(TellsOfPayment(*data) ? "TXT_DIALOG_CONGRATULATIONS_TITLE"
+                                                                  : "TXT_DIALOG_PANEL_FUEL_CHECK_TITLE"));
+        dialog->SetDescription(PaidText(*data));
         dialog->SetIntegration(data->IsIntegrationBudgetCreated);
     }
-    dialog->SetExplosion(!failed);
+    // Only a payment is celebrated.
+    dialog->SetExplosion(!failed && TellsOfPayment(*data));
     dialog->BtnOkClicked.Subscribe(dialog, [](NewDialogViRivoEarnedBudgetasas* shown) { shown->DeActivate(); });
     return dialog;
 }

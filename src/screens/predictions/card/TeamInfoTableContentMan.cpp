@@ -52,7 +52,7 @@ void TeamInfoTableContentMan::SetRate(int shown)
 
 QString RateText(int shown)
 {
-    return Format("{0} %{1}", Language::GetValue("PANEL_SEER_CHOOSE_RATE"), shown);
+    return Language::GetValue("PANEL_SEER_CHOOSE_RATE") + u' ' + Culture::Percent(Culture::Number(shown));
 }
 
 std::array<int, 3> RoundingEstimates(float home, float away, float draw)

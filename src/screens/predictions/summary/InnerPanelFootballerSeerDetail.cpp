@@ -1,6 +1,7 @@
 #include "screens/predictions/summary/InnerPanelFootballerSeerDetail.h"
 
 #include "analytics/EventPublisher.h"
+#include "core/Culture.h"
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
 #include "foundation/sound/SFXManager.h"
@@ -78,7 +79,7 @@ void InnerPanelFootballerSeerDetail::OnList(const std::optional<DataOracleEstima
     const int correct = int(std::ranges::count_if(
         matches, [](const DataOracleMatchEstimationDetails& match) { return match.isPredictionCorrect == true; }));
     txtSuccessfulPredictionCount->SetText(QString::number(correct));
-    txtOverallForecastSuccessCount->SetText(QString("%%1").arg(total > 0 ? correct * 100 / total : 0));
+    txtOverallForecastSuccessCount->SetText(Culture::Percent(Culture::Number(total > 0 ? correct * 100 / total : 0)));
     txtTotalNumber->SetText(QString::number(total));
 }
 

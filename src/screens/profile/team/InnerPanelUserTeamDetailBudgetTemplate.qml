@@ -52,7 +52,7 @@ InnerPanelUserTeamDetailBudget {
         BudgetRow { id: telegram; titleKey: "TXT_PANEL_PROFILE_BUDGET_TELEGRAM" }
         BudgetRow { id: joker; titleKey: "TXT_PANEL_PROFILE_BUDGET_JOKERS" }
         BudgetRow { id: social; titleKey: "TXT_PANEL_PROFILE_BUDGET_SOCIAL" }
-        BudgetRow { id: cards; titleKey: "TXT_PANEL_PROFILE_BUDGET_CARD_GAME" }
+        BudgetRow { id: cards; titleKey: "TXT_PANEL_PROFILE_BUDGET_QUIZ" }
         BudgetRow { id: survey; titleKey: "TXT_PANEL_PROFILE_BUDGET_SURVEY" }
         Divider {}
         BudgetRow { id: total; titleKey: "TXT_PANEL_PROFILE_BUDGET_TOTAL"; ink: Theme.action }

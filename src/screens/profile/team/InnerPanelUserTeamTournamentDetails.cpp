@@ -39,7 +39,7 @@ QString InnerPanelUserTeamTournamentDetails::WinRate(const DataTournamentMatches
     float rate = 0;
     if (data.TotalMatches != 0)
         rate = std::nearbyint(float(data.TotalWinMatches) / float(data.TotalMatches) * 100.0f * 100.0f) * 0.01f;
-    return "%" + Culture::Number(double(rate), 2);
+    return Culture::Percent(Culture::Number(double(rate), 2));
 }
 
 } // namespace kestrova

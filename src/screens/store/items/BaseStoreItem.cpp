@@ -2,6 +2,7 @@
 
 #include "analytics/EventPublisher.h"
 #include "core/Async.h"
+#include "core/Culture.h"
 #include "core/Log.h"
 #include "game/store/PurchaseManager.h"
 #include "game/store/StoreInfo.h"
@@ -17,7 +18,7 @@ namespace {
 QString DiscountTagOf(const DataDiscount& discount)
 {
     const auto percent = discount.DiscountRate ? std::optional(*discount.DiscountRate * 100) : std::nullopt;
-    return Format("%{0} \n{1}", percent, discount.TagContent);
+    return Format("{0} \n{1}", Culture::Percent(percent ? Culture::Number(*percent) : QString()), discount.TagContent);
 }
 
 QString ExtraInfoOf(const DataProduct& product)

@@ -1,6 +1,7 @@
 #include "screens/store/offers/SpecialOfferView.h"
 
 #include "analytics/EventPublisher.h"
+#include "core/Culture.h"
 #include "core/Log.h"
 #include "engine/scene/Templates.h"
 #include "foundation/pictures/RemotePicture.h"
@@ -19,7 +20,7 @@ QString BadgeOf(const DataBundle& bundle)
 {
     // A rate such as 0.15 is a hair above 15 percent in binary: that hair must not round up.
     const auto percent = int(std::ceil(bundle.DiscountRate * 100 - 1e-6));
-    return Format("%{0}\n{1}", percent, bundle.BadgeTitle);
+    return Format("{0}\n{1}", Culture::Percent(Culture::Number(percent)), bundle.BadgeTitle);
 }
 
 } // namespace
