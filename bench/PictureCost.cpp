@@ -1,5 +1,6 @@
 // What one decode of a costly picture takes. `bench_pictures make FOLDER` writes the files of the reliability notes'
-// "Costly files" into FOLDER; `bench_pictures decode FILE [SIDE]` decodes one at the side that it is shown at (0 for
+// "Costly files" into FOLDER, `bench_pictures seeds FOLDER` small ones of each kind for the pictures fuzzer;
+// `bench_pictures decode FILE [SIDE]` decodes one at the side that it is shown at (0 for
 // none known) and prints the CPU seconds and the peak memory that the decode added. Run each in a process of its own.
 
 #include "bench/samples/CraftedPictures.h"
@@ -41,17 +42,6 @@ QByteArray FanOut()
                    "</g><g id='b'>" + Repeated("<use xlink:href='#a'/>", 10) + "</g><g id='c'>" +
                    Repeated("<use xlink:href='#b'/>", 10) + "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10),
                1024, 1024);
-}
-
-/// One path of `lines` lines across a drawing of 100 x 100, filled and stroked.
-QByteArray OnePath(int lines)
-{
-    QByteArray path = "M0 0";
-    for (quint32 line = 0, random = 1; line < quint32(lines); ++line) {
-        random = random * 1'103'515'245 + 12'345;
-        path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
-    }
-    return Svg("<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>", 100, 100);
 }
 
 /// `count` points of a drawing of 100 x 100, spread over `spread` times its size around it.
@@ -104,9 +94,47 @@ void Make(const QString& folder)
          Svg("<path fill='none' stroke='#58B7FF' stroke-width='10000' d='M0 0" + Points(100, 1, " L") + "'/>", 100,
              100));
     Save(folder + "/tiny-curves.svg", TinyCurves(1'000));
+    Save(folder + "/many-attributes.svg", ManyAttributes(85'000));
+    Save(folder + "/universal-rules.svg", UniversalRules(20'000, 2'000));
+    Save(folder + "/descendant-rules.svg", DescendantRules(2'000, 34, 400));
+    Save(folder + "/font-families.svg", FontFamilies(9'000));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));
+}
+
+/// Each kind of file above, small enough to seed the pictures fuzzer (64 KiB at most), beside a few just past or
+/// within a bound.
+void MakeSeeds(const QString& folder)
+{
+    QImage grey(64, 64, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    const QList<std::pair<const char*, QByteArray>> seeds{
+        {"photo.png", Encoded(Photo(64), "PNG")},
+        {"text-chunks.png", AfterHeader(Encoded(Photo(8), "PNG"), CompressedText(0, 40'000'000))},
+        {"inflating.png", MadePng(64, 64, 8, 20'000'000)},
+        {"interlaced.png", MadePng(9, 5, 8, 200, true)},
+        {"16-bit.png", MadePng(1024, 1024, 16, 1024 * (1 + 1024 * 8LL))},
+        {"photo.jpg", Encoded(Photo(64), "JPEG")},
+        {"progressive.jpg", Encoded(Photo(64), "JPEG", true)},
+        {"many-scans.jpg", CraftedPictures::ManyScans(grey, 101)},
+        {"fan-out.svg", FanOut()},
+        {"2000-lines.svg", OnePath(2'000)},
+        {"glyph-text.svg", GlyphText(400, 200)},
+        {"far-lines.svg", Svg("<path fill='#FFC247' d='M0 0" + Points(1'000, 100, " L") + "'/>", 100, 100)},
+        {"tiny-curves.svg", TinyCurves(1'000)},
+        {"many-attributes.svg", ManyAttributes(100)},
+        {"universal-rules.svg", UniversalRules(2'000, 1'000)},
+        {"descendant-rules.svg", DescendantRules(300, 20, 100)},
+        {"font-families.svg", FontFamilies(100)},
+        {"namespaces.svg", Svg(Repeated("<g xmlns:k='urn:k' k:a='1'><rect width='9' height='9'/></g>", 100))},
+        {"entities.svg", "<!DOCTYPE svg [<!ENTITY w 'Gol'>]>" + Svg("<text y='50'>&w;&w;</text>")},
+        {"styled.svg", Svg("<style><![CDATA[@media print{rect{fill:#0F0}} .a{fill:#F00} g>rect#b{fill:#00F}]]></style>"
+                           "<!--<g a=''/>--><rect class='a' width='45' height='90' style='stroke:#FFF;stroke-width:2'/>"
+                           "<g><rect id='b' x='45' width='45' height='90'/></g><use xlink:href='#b' y='10'/>")},
+    };
+    for (const auto& [name, bytes] : seeds)
+        Save(folder + '/' + name, bytes);
 }
 
 qint64 StatusKilobytes(const char* key)
@@ -159,8 +187,12 @@ int main(int argc, char** argv)
         kestrova::Make(arguments[2]);
         return 0;
     }
+    if (arguments.size() == 3 && arguments[1] == "seeds") {
+        kestrova::MakeSeeds(arguments[2]);
+        return 0;
+    }
     if ((arguments.size() == 3 || arguments.size() == 4) && arguments[1] == "decode")
         return kestrova::Decode(arguments[2], arguments.value(3).toInt());
-    std::fprintf(stderr, "usage: bench_pictures make FOLDER | decode FILE [SIDE]\n");
+    std::fprintf(stderr, "usage: bench_pictures make FOLDER | seeds FOLDER | decode FILE [SIDE]\n");
     return 2;
 }

@@ -126,4 +126,42 @@ QByteArray TinyCurves(int curves)
            path + "'/></svg>";
 }
 
+QByteArray OnePath(int lines)
+{
+    QByteArray path = "M0 0";
+    for (quint32 line = 0, random = 1; line < quint32(lines); ++line) {
+        random = random * 1'103'515'245 + 12'345;
+        path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
+    }
+    return Svg("<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>", 100, 100);
+}
+
+QByteArray ManyAttributes(int count)
+{
+    QByteArray attributes;
+    for (int attribute = 0; attribute < count; ++attribute)
+        attributes += " a" + QByteArray::number(attribute) + "=''";
+    return Svg("<rect width='90' height='90' fill='#1C2B47'" + attributes + "/>");
+}
+
+QByteArray UniversalRules(int rules, int rectangles)
+{
+    return Svg("<style>" + Repeated("*{fill:#123}", rules) + "</style>" +
+               Repeated("<rect width='90' height='90'/>", rectangles));
+}
+
+QByteArray DescendantRules(int rules, int parts, int depth)
+{
+    return Svg("<style>" + Repeated(Repeated("g ", parts) + "rect{fill:#123}", rules) + "</style>" +
+               Repeated("<g><rect width='90' height='90'/>", depth) + Repeated("</g>", depth));
+}
+
+QByteArray FontFamilies(int texts)
+{
+    QByteArray body;
+    for (int text = 0; text < texts; ++text)
+        body += "<text x='10' y='60' font-size='40' font-family='Family " + QByteArray::number(text) + "'>a</text>";
+    return Svg(body);
+}
+
 } // namespace kestrova::CraftedPictures

@@ -40,4 +40,20 @@ QByteArray Repeated(const QByteArray& element, int count);
 /// of it wide: 2.6 pixels at 256.
 QByteArray TinyCurves(int curves);
 
+/// One path of `lines` lines at random across a drawing of 100 x 100, filled and stroked.
+QByteArray OnePath(int lines);
+
+/// One rectangle of `count` empty attributes, which the XML reader compares each with every earlier one.
+QByteArray ManyAttributes(int count);
+
+/// `rules` style rules that each match every element, over `rectangles` rectangles.
+QByteArray UniversalRules(int rules, int rectangles);
+
+/// `rules` style rules of a rectangle in `parts` groups, over `depth` nested groups that each hold a rectangle: each
+/// rule is tried on each rectangle up through its ancestors.
+QByteArray DescendantRules(int rules, int parts, int depth);
+
+/// `texts` texts of one character, each in a font family of its own.
+QByteArray FontFamilies(int texts);
+
 } // namespace kestrova::CraftedPictures

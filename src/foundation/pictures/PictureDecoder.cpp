@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <ctime>
 
 namespace kestrova {
 
@@ -288,6 +289,18 @@ QImage DecodePicture(const QByteArray& bytes, int shownSide)
         return PictureStructure::CountJpegScans(bytes) <= MostJpegScans ? ReadRaster(bytes, "JPEG", shownSide)
                                                                         : QImage();
     return DrawSvg(bytes, shownSide);
+}
+
+TimedDecode DecodePictureTimed(const QByteArray& bytes, int shownSide)
+{
+    const auto cpuSeconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+    };
+    const double start = cpuSeconds();
+    QImage picture = DecodePicture(bytes, shownSide);
+    return {std::move(picture), cpuSeconds() - start};
 }
 
 } // namespace kestrova

@@ -35,6 +35,22 @@ inline constexpr double MostOutlinePixels = 1 << 23;
 /// The curves that a drawing strokes more than a pixel wide, past which it is refused: each costs up to 20 us
 /// whatever the picture's size. A path's are within half the elements.
 inline constexpr qint64 MostStrokedCurves = 1 << 15;
+/// Past these, reading a drawing's markup costs more than its bytes: the XML reader compares each attribute of an
+/// element with every earlier one of it, so that one element of 85,000 attributes took 32 s to read, and resolves
+/// each prefix against every namespace declared around it. The game's drawings have at most eight attributes an
+/// element and two declarations in all.
+inline constexpr int MostAttributes = 64;
+inline constexpr int MostNamespaceDeclarations = 64;
+/// Past this, a drawing's style costs more to apply than about a second: each unit is a simple selector tried on an
+/// element, or on one of its ancestors, and a declaration applied to one is several. 2,000 rules tried on 400
+/// rectangles, each up through its 200 ancestors on average, took 2.5 s; 40 million declarations applied, 16 s.
+inline constexpr double MostStyleWork = 1 << 24;
+/// The fonts of the system that a drawing may name: the font engine loads and hints each that it is set in, so that
+/// 9,000 texts each in a family of its own took 5 s, whatever their size. The game's drawings name two.
+inline constexpr int MostFontFamilies = 16;
+/// The CPU that a decode may take for its file to be kept: one that took longer is not decoded again, as every start
+/// would otherwise pay for it once more.
+inline constexpr double MostDecodeSeconds = 1;
 } // namespace picture_limits
 
 /// The side, in pixels, that a picture's shorter side need not exceed where it is shown: a power of two, or 0 where
@@ -44,5 +60,17 @@ int ShownSide(double pixels);
 /// The picture in `bytes` of PNG, JPEG or SVG, at most as large as the limits above and `shownSide`, ready to be
 /// drawn; a null one for anything else. Runs on any thread.
 QImage DecodePicture(const QByteArray& bytes, int shownSide = 0);
+
+/// A picture decoded, and the CPU of its thread that its decode took.
+struct TimedDecode
+{
+    QImage picture;
+    double cpuSeconds = 0;
+
+    bool IsCostly() const { return cpuSeconds > picture_limits::MostDecodeSeconds; }
+};
+
+/// DecodePicture, timed.
+TimedDecode DecodePictureTimed(const QByteArray& bytes, int shownSide = 0);
 
 } // namespace kestrova

@@ -150,16 +150,18 @@ Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-QImage ReadPictureFile(const QString& path, int shownSide, DateTime now)
+/// The picture of the file at `path`. One that is refused, or that an earlier version kept though it costs much to
+/// decode, is deleted.
+TimedDecode ReadPictureFile(const QString& path, int shownSide, DateTime now)
 {
     QFile file(path);
     const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
-    const QImage picture = isReadable ? DecodePicture(file.readAll(), shownSide) : QImage();
-    if (picture.isNull())
+    const TimedDecode decoded = isReadable ? DecodePictureTimed(file.readAll(), shownSide) : TimedDecode();
+    if (decoded.picture.isNull() || decoded.IsCostly())
         file.remove();
     else
         MarkUsed(file, now);
-    return picture;
+    return decoded;
 }
 
 void WritePictureFile(const QString& path, const QByteArray& bytes, DateTime now)
@@ -189,13 +191,13 @@ Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
     if (!key.CanNameFile() || !_index.contains(path))
         co_return QImage();
     const DateTime now = DeviceNow();
-    const QImage picture =
+    const TimedDecode decoded =
         co_await RunCostlyOffThread([path, shownSide, now] { return ReadPictureFile(path, shownSide, now); });
-    if (picture.isNull())
+    if (decoded.picture.isNull() || decoded.IsCostly())
         Forget(path);
     else if (const auto kept = _kept.find(path); kept != _kept.end())
         kept->used = now;
-    co_return picture;
+    co_return decoded.picture;
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)

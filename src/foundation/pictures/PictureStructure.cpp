@@ -1,6 +1,9 @@
 #include "foundation/pictures/PictureStructure.h"
 
+#include "foundation/pictures/PictureDecoder.h"
+
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
@@ -13,6 +16,8 @@
 namespace kestrova::PictureStructure {
 
 namespace {
+
+using namespace picture_limits;
 
 /// What each segment of an outline counts as, in elements: a line across the drawing, filled and stroked, costs more
 /// than a shape over it, and a path of many costs as much as so many elements.
@@ -206,6 +211,272 @@ qint64 CountOutlineSegments(QStringView qualifiedName, const QXmlStreamAttribute
     return 0;
 }
 
+/// The end of what runs from `from` to `end`, or the end of `bytes` where it never ends.
+qsizetype After(QByteArrayView bytes, qsizetype from, QByteArrayView end)
+{
+    const qsizetype at = bytes.indexOf(end, from);
+    return at < 0 ? bytes.size() : at + end.size();
+}
+
+/// The name before the `=` at `at` of a tag, where white space may stand around the `=`.
+QByteArrayView AttributeName(QByteArrayView tag, qsizetype at)
+{
+    qsizetype end = at;
+    while (end > 0 && QChar::isSpace(uchar(tag[end - 1])))
+        --end;
+    qsizetype start = end;
+    // Each stop ends the walk back, so that a tag is walked at most twice, however its `=` stand.
+    while (start > 0 && !QChar::isSpace(uchar(tag[start - 1])) && !QByteArrayView("<\"'=").contains(tag[start - 1]))
+        --start;
+    return tag.sliced(start, end - start);
+}
+
+/// Whether reading the markup of `bytes` costs about what its bytes do: no tag holds more than the most attributes,
+/// no more namespaces are declared than the most, and no document type declares entities, which would expand where
+/// they are named. Tags are told from comments, character data and instructions as the XML reader tells them; a
+/// tag's attributes are the `=` outside its quoted values, over-counted where it is broken, which the reader refuses.
+bool IsCheapToRead(QByteArrayView bytes)
+{
+    int namespaces = 0;
+    for (qsizetype at = bytes.indexOf('<'); at >= 0; at = bytes.indexOf('<', at)) {
+        const QByteArrayView rest = bytes.sliced(at);
+        if (rest.startsWith("<!--")) {
+            at = After(bytes, at + 4, "-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            at = After(bytes, at + 9, "]]>");
+        } else if (rest.startsWith("<?")) {
+            at = After(bytes, at + 2, "?>");
+        } else if (rest.startsWith("<!")) {
+            // A document type's internal subset, in brackets, is where entities are declared.
+            const qsizetype end = After(bytes, at, ">");
+            if (bytes.sliced(at, end - at).contains('['))
+                return false;
+            at = end;
+        } else {
+            const qsizetype start = at;
+            int attributes = 0;
+            for (char quote = 0; ++at < bytes.size() && (quote != 0 || bytes[at] != '>');) {
+                const char c = bytes[at];
+                if (quote != 0) {
+                    quote = c == quote ? 0 : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    const QByteArrayView name = AttributeName(bytes.sliced(start, at - start), at - start);
+                    namespaces += name == "xmlns" || name.startsWith("xmlns:") ? 1 : 0;
+                    if (++attributes > MostAttributes || namespaces > MostNamespaceDeclarations)
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+/// What a declaration applied to an element costs, in the units of MostStyleWork, beside a selector tried on it.
+constexpr double AppliedWork = 8;
+
+/// The declarations of a style, `name: value` each, split at each `;`: one in quotes splits too, which over-counts.
+template <class Each>
+void ForEachDeclaration(QStringView style, Each each)
+{
+    for (const QStringView declaration : style.tokenize(u';')) {
+        const qsizetype colon = declaration.indexOf(u':');
+        each(declaration.left(colon).trimmed(), colon < 0 ? QStringView() : declaration.sliced(colon + 1).trimmed());
+    }
+}
+
+/// What the style of a drawing costs to apply, from its elements and its style sheets, before anything is drawn. The
+/// renderer tries each selector of a style sheet on each element that its index leaves: those of the id that the
+/// selector's last part names, else those of its element's name, else all. A selector of several parts is tried on
+/// the element's ancestors too, each a part at a time, and one of a `~` on every sibling before each of them, each
+/// step back as costly as the siblings before it: one such rule over 1,000, 2,000 and 4,000 rectangles took 0.1, 0.6
+/// and 5.4 s. One of a `+` finds the sibling before, a step as costly, more cheaply: ten rules over 15,000 rectangles
+/// took 0.6 s. A class is found by splitting the element's class list.
+/// Each declaration of a selector is applied to each element that it matches.
+class StyleCost
+{
+public:
+    /// The element `name` at `depth`, with `id` and the classes of `classes`, `back` siblings before it and its
+    /// ancestors.
+    void AddElement(QStringView name, QStringView id, QStringView classes, int depth, qint64 back)
+    {
+        // A class list costs its splitting for each selector tried on it: 100,000 tries on lists of 12 kB took 0.9 s.
+        const double tried = 1 + double(classes.size()) / 64;
+        for (Elements* elements :
+             {&_all, &_byName[name.toString().toLower()], id.isEmpty() ? nullptr : &_byId[id.toString()]}) {
+            if (elements == nullptr)
+                continue;
+            ++elements->count;
+            elements->tried += tried;
+            elements->triedUp += tried * (1 + depth);
+            elements->triedBack += tried * (1 + depth + double(back) + double(back) * double(back) / 256);
+            elements->triedBeside += tried * (1 + depth + double(back) / 128);
+        }
+    }
+
+    /// A style element, a style sheet of its own: each element is looked up in each.
+    void AddSheet() { _sheets.append(QString()); }
+    /// Text of the style element last added.
+    void AddSheetText(QStringView text) { _sheets.last() += text; }
+
+    /// The declarations of an element's style attribute.
+    void AddStyle(QStringView style)
+    {
+        ForEachDeclaration(style, [this](QStringView name, QStringView value) { AddDeclaration(name, value); });
+    }
+
+    void AddDeclaration(QStringView name, QStringView value)
+    {
+        if (!value.isEmpty() && name.compare(u"font-family", Qt::CaseInsensitive) == 0 &&
+            _families.size() <= MostFontFamilies)
+            _families.insert(value.trimmed().toString());
+    }
+
+    /// Whether the style sheets cost at most the most work, and the drawing names at most the most font families.
+    bool IsWithinBounds()
+    {
+        double work = 0;
+        for (const QString& sheet : std::as_const(_sheets)) {
+            work += double(_all.count) + SheetWork(WithoutComments(sheet));
+            if (!(work <= MostStyleWork))
+                return false;
+        }
+        return _families.size() <= MostFontFamilies;
+    }
+
+private:
+    struct Elements
+    {
+        qint64 count = 0;
+        double tried = 0;
+        double triedUp = 0;
+        double triedBack = 0;
+        double triedBeside = 0;
+    };
+
+    static QString WithoutComments(QStringView sheet)
+    {
+        QString without;
+        qsizetype from = 0;
+        for (qsizetype at = sheet.indexOf(u"/*"); at >= 0; at = sheet.indexOf(u"/*", from)) {
+            without += sheet.sliced(from, at - from);
+            const qsizetype end = sheet.indexOf(u"*/", at + 2);
+            from = end < 0 ? sheet.size() : end + 2;
+        }
+        return without += sheet.sliced(from);
+    }
+
+    /// The end of the block whose `{` is at `at`, past its `}`, counting the blocks within it.
+    static qsizetype BlockEnd(QStringView sheet, qsizetype at)
+    {
+        for (int open = 0; at < sheet.size(); ++at) {
+            open += sheet[at] == u'{' ? 1 : sheet[at] == u'}' ? -1 : 0;
+            if (open == 0)
+                return at + 1;
+        }
+        return sheet.size();
+    }
+
+    /// The work of the rules of `sheet`. Those of an at-rule, such as a media rule, are never applied: the renderer
+    /// names no medium.
+    double SheetWork(QStringView sheet)
+    {
+        double work = 0;
+        for (qsizetype at = 0; at < sheet.size() && work <= MostStyleWork;) {
+            while (at < sheet.size() && sheet[at].isSpace())
+                ++at;
+            if (at < sheet.size() && sheet[at] == u'@') {
+                // An at-rule ends at its `;`, such as an import, or with its block.
+                while (at < sheet.size() && sheet[at] != u';' && sheet[at] != u'{')
+                    ++at;
+                at = at < sheet.size() && sheet[at] == u'{' ? BlockEnd(sheet, at) : at + 1;
+                continue;
+            }
+            const qsizetype open = sheet.indexOf(u'{', at);
+            if (open < 0)
+                break;
+            const QStringView head = sheet.sliced(at, open - at).trimmed();
+            const qsizetype close = sheet.indexOf(u'}', open);
+            const qsizetype end = close < 0 ? sheet.size() : close;
+            work += RuleWork(head, sheet.sliced(open + 1, end - open - 1));
+            at = end + 1;
+        }
+        return work;
+    }
+
+    double RuleWork(QStringView selectors, QStringView declarations)
+    {
+        double applied = 0;
+        ForEachDeclaration(declarations, [&](QStringView name, QStringView value) {
+            ++applied;
+            AddDeclaration(name, value);
+        });
+        double work = 0;
+        for (QStringView selector : selectors.tokenize(u',')) {
+            selector = selector.trimmed();
+            const Elements& tried = TriedOn(LastPart(selector));
+            // Its simple selectors, each a part or a class, id, attribute or pseudo-class within one; an ancestor is
+            // tried a part at a time, at most the largest.
+            double simple = 1, part = 1, largestPart = 1;
+            bool isOfParts = false, isOfSiblings = false, isOfNeighbours = false;
+            for (qsizetype at = 0; at < selector.size(); ++at) {
+                const QChar c = selector[at];
+                if (c == u'.' || c == u'#' || c == u'[' || c == u':') {
+                    ++simple;
+                    largestPart = std::max(largestPart, ++part);
+                }
+                isOfSiblings = isOfSiblings || c == u'~';
+                isOfNeighbours = isOfNeighbours || c == u'+';
+                if (IsCombinator(c) && at > 0 && !IsCombinator(selector[at - 1])) {
+                    isOfParts = true;
+                    ++simple;
+                    part = 1;
+                }
+            }
+            const double steps = isOfSiblings     ? tried.triedBack
+                                 : isOfNeighbours ? tried.triedBeside
+                                 : isOfParts      ? tried.triedUp
+                                                  : 0;
+            work += simple * tried.tried + largestPart * steps + AppliedWork * applied * double(tried.count);
+        }
+        return work;
+    }
+
+    static bool IsCombinator(QChar c) { return c.isSpace() || c == u'>' || c == u'+' || c == u'~'; }
+
+    static QStringView LastPart(QStringView selector)
+    {
+        selector = selector.trimmed();
+        qsizetype at = selector.size();
+        while (at > 0 && !IsCombinator(selector[at - 1]))
+            --at;
+        return selector.sliced(at);
+    }
+
+    /// The elements that the index leaves a selector whose last part is `part` to be tried on.
+    const Elements& TriedOn(QStringView part)
+    {
+        const auto name = [&](qsizetype from) {
+            qsizetype end = from;
+            while (end < part.size() && !QStringView(u".#[:").contains(part[end]))
+                ++end;
+            return part.sliced(from, end - from).toString();
+        };
+        if (const qsizetype hash = part.indexOf(u'#'); hash >= 0)
+            return _byId[name(hash + 1)];
+        if (const QString element = name(0); !element.isEmpty() && element != u"*")
+            return _byName[element.toLower()];
+        return _all;
+    }
+
+    Elements _all;
+    QHash<QString, Elements> _byName;
+    QHash<QString, Elements> _byId;
+    QStringList _sheets;
+    QSet<QString> _families;
+};
+
 /// What an SVG is made of, for counting what it draws: each element's children, bytes, what it draws itself (its
 /// characters each as a glyph of the costliest that the drawing defines, or as an element where it defines none),
 /// and the name of the element that it uses, if any.
@@ -230,14 +501,31 @@ struct SvgTree
     }
 };
 
-/// The tree of the SVG in `bytes`, or nullopt where it names a file or passes `most` written elements: Qt's
-/// renderer opens any local file that an <image> or a style sheet instruction names.
+/// An element's part in what the drawing's style costs: as an element that style sheets are tried on, and by the
+/// declarations of its style attribute and its font family.
+void AddToStyle(StyleCost& style, QStringView qualifiedName, const QXmlStreamAttributes& attributes, int depth,
+                qint64 back)
+{
+    style.AddElement(LocalName(qualifiedName), attributes.value(QLatin1String("id")),
+                     attributes.value(QLatin1String("class")), depth, back);
+    style.AddStyle(attributes.value(QLatin1String("style")));
+    style.AddDeclaration(u"font-family", attributes.value(QLatin1String("font-family")));
+}
+
+/// The tree of the SVG in `bytes`, or nullopt where it names a file, passes `most` written elements, or costs more to
+/// read or to style than the bounds above: Qt's renderer opens any local file that an <image> or a style sheet
+/// instruction names.
 std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
 {
+    if (!IsCheapToRead(bytes))
+        return std::nullopt;
+    StyleCost style;
+    int openStyles = 0;
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
     SvgTree tree;
     std::vector<int> open;
+    std::vector<qint64> behind;
     std::vector<qint64> characters;
     qint64 glyph = 1;
     int openTexts = 0;
@@ -250,6 +538,8 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
             const bool isInsideSvg = !open.empty() || xml.name() == u"svg";
             if (!isInsideSvg || xml.name().endsWith(u"image") || element >= most)
                 return std::nullopt;
+            // The siblings before it and before each of its ancestors, which a selector may step back through.
+            const qint64 back = open.empty() ? 0 : qint64(tree.children[open.back()].size()) + behind.back();
             if (!open.empty())
                 tree.children[open.back()].push_back(element);
             tree.children.emplace_back();
@@ -259,24 +549,34 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
             if (IsGlyph(LocalName(xml.name())))
                 glyph = std::max(glyph, tree.own.back());
             openTexts += IsText(LocalName(xml.name())) ? 1 : 0;
+            if (LocalName(xml.name()) == u"style") {
+                ++openStyles;
+                style.AddSheet();
+            }
+            AddToStyle(style, xml.name(), xml.attributes(), int(open.size()), back);
             tree.references.push_back(NamedElement(xml.attributes()).toString());
             for (const QLatin1String name : {QLatin1String("id"), QLatin1String("xml:id")}) {
                 if (const auto id = xml.attributes().value(name); !id.isEmpty())
                     tree.named[id.toString()].append(element);
             }
             open.push_back(element);
+            behind.push_back(back);
         }
         // What was read since the last token belongs to the element that it opened, closed or lies in.
         if (!open.empty())
             tree.bytes[open.back()] += xml.characterOffset() - std::exchange(read, xml.characterOffset());
         if (xml.isCharacters() && openTexts > 0)
             characters[open.back()] += xml.text().size();
+        if (xml.isCharacters() && openStyles > 0)
+            style.AddSheetText(xml.text());
         if (xml.isEndElement()) {
             openTexts -= IsText(LocalName(xml.name())) ? 1 : 0;
+            openStyles -= LocalName(xml.name()) == u"style" ? 1 : 0;
             open.pop_back();
+            behind.pop_back();
         }
     }
-    if (xml.hasError() || tree.children.empty())
+    if (xml.hasError() || tree.children.empty() || !style.IsWithinBounds())
         return std::nullopt;
     for (size_t element = 0; element < characters.size(); ++element)
         tree.own[element] += characters[element] * glyph;

@@ -19,7 +19,8 @@ int CountJpegScans(const QByteArray& bytes);
 
 /// The elements that the SVG in `bytes` draws, each `<use>` counted as all that it stands for and each line or curve
 /// of a path or a shape's points as two more; nullopt where they pass `mostElements`, or their bytes together
-/// `mostBytes`, or where it is no self-contained drawing.
+/// `mostBytes`, where it is no self-contained drawing, or where reading or styling it would cost more than the limits
+/// of picture_limits allow (its attributes, namespaces, entities, style sheets and font families).
 std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElements, qint64 mostBytes);
 
 } // namespace kestrova::PictureStructure

@@ -74,6 +74,8 @@ std::shared_ptr<SpriteCache::SharedLoad> SpriteCache::JoinOrStart(const Request&
 Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
 {
     const PictureKey key(request.url);
+    if (_refused.contains(key.Text()))
+        co_return QImage();
     co_await _store.DeleteOlderVersions(key, request.url);
     QImage picture;
     if (request.useDisk)
@@ -91,13 +93,18 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
     const auto [turn, bytes] = co_await DownloadInTurn(request.url, token);
     if (!turn)
         co_return QImage();
-    const QImage picture =
-        co_await RunCostlyOffThread([bytes, shownSide = request.shownSide] { return DecodePicture(bytes, shownSide); });
-    if (picture.isNull())
+    const TimedDecode decoded = co_await RunCostlyOffThread(
+        [bytes, shownSide = request.shownSide] { return DecodePictureTimed(bytes, shownSide); });
+    // What was refused or cost much to decode is paid for once a run, and never kept for the next.
+    if (decoded.picture.isNull() || decoded.IsCostly())
+        _refused.insert(PictureKey(request.url).Text());
+    if (decoded.picture.isNull())
         Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
+    else if (decoded.IsCostly())
+        Log::Warning("[SpriteCache] A picture too costly to decode again: {0}", request.url);
     else if (request.useDisk)
         co_await _store.Write(PictureKey(request.url), bytes, request.ttl);
-    co_return picture;
+    co_return decoded.picture;
 }
 
 Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> SpriteCache::DownloadInTurn(QString url,

@@ -7,6 +7,7 @@
 
 #include <QCache>
 #include <QHash>
+#include <QSet>
 
 namespace kestrova {
 
@@ -63,6 +64,8 @@ private:
     PictureFetches _fetches;
     QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
+    /// The keys of the addresses whose answer was refused, or cost too much to decode, in this run.
+    QSet<QString> _refused;
 };
 
 } // namespace kestrova

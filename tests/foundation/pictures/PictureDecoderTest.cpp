@@ -44,6 +44,51 @@ QByteArray FanOut(int bottom)
                "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10));
 }
 
+/// `count` times `form`, each with its number for `%1`.
+QByteArray Numbered(const char* form, int count)
+{
+    QByteArray numbered;
+    for (int number = 0; number < count; ++number)
+        numbered += QByteArray(form).replace("%1", QByteArray::number(number));
+    return numbered;
+}
+
+/// `count` rules, each of a class of its own, over rectangles of `classes` classes each.
+QByteArray ClassRules(int count, int rectangles, int classes)
+{
+    return Svg("<style>" + Numbered(".c%1{fill:#123}", count) + "</style>" +
+               Repeated("<rect class='" + Numbered(" c%1", classes) + "' width='9' height='9'/>", rectangles));
+}
+
+TEST(PictureDecoderTest, DrawingsThatCostMuchToReadOrToStyleAreRefused)
+{
+    // Each row is just past its bound.
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"an element of more attributes than a drawing needs", ManyAttributes(MostAttributes - 2)},
+        {"namespaces declared over many elements",
+         Svg(Repeated("<g xmlns:k='urn:k'><rect width='9' height='9'/></g>", MostNamespaceDeclarations - 1))},
+        {"a document type that declares an entity", "<!DOCTYPE svg [<!ENTITY w 'Gol'>]>" + Svg("<text>&w;</text>")},
+        {"rules that each match every element", UniversalRules(1'900, 1'000)},
+        {"rules tried up through every ancestor", DescendantRules(700, 10, 200)},
+        {"rules tried on long lists of classes", ClassRules(3'000, 100, 400)},
+        {"rules tried back through every sibling", Svg("<style>" + Repeated("circle ~ rect{fill:#123}", 9) +
+                                                       "</style>" + Repeated("<rect width='9' height='9'/>", 2'000))},
+        {"rules tried on the sibling before each element",
+         Svg("<style>" + Repeated("circle + rect{fill:#123}", 30) + "</style>" +
+             Repeated("<rect width='9' height='9'/>", 12'000))},
+        {"a style sheet for each element",
+         Svg(Repeated("<style>#x{fill:red}</style><rect width='9' height='9'/>", 3'000))},
+        {"a font family for each text", FontFamilies(MostFontFamilies + 1)},
+        {"a font family for each text, in its style",
+         Svg(Numbered("<text y='60' style='font-size:40px;font-family:F%1'>Gol</text>", MostFontFamilies + 1))},
+        {"a font family for each text, by a style sheet",
+         Svg("<style>" + Numbered(".f%1{font-family:F%1}", MostFontFamilies + 1) + "</style>" +
+             Numbered("<text y='60' font-size='40' class='f%1'>Gol</text>", MostFontFamilies + 1))},
+    };
+    for (const auto& [what, bytes] : refused)
+        EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
+}
+
 TEST(PictureDecoderTest, FilesThatWouldCostMuchAreRefusedByTheirStructure)
 {
     const std::pair<const char*, QByteArray> refused[] = {
@@ -155,6 +200,17 @@ TEST(PictureDecoderTest, GoodPicturesStillDecode)
              "<use xlink:href='#r' x='60'/>"),
          {256, 256}},
         {"a drawing with a word", Svg("<text x='10' y='60' font-size='40'>Gol</text>"), {256, 256}},
+        {"as many attributes an element as a drawing may have", ManyAttributes(MostAttributes - 3), {256, 256}},
+        {"as many font families as a drawing may name", FontFamilies(MostFontFamilies), {256, 256}},
+        {"a document type without entities",
+         "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' 'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>" +
+             Svg("<rect width='9' height='9'/>"),
+         {256, 256}},
+        // What looks like many attributes but is none: a comment, an instruction, character data, values.
+        {"markup that holds no tags",
+         Svg("<!--<g" + Repeated(" a=''", 100) + "/>--><?k" + Repeated(" a=''", 100) + "?><text y='50'><![CDATA[<g" +
+             Repeated(" a=''", 100) + "/>]]></text><rect width='9' height='9' id='" + Repeated("a=>", 100) + "'/>"),
+         {256, 256}},
     };
     for (const auto& [what, bytes, size] : good) {
         const QImage picture = DecodePicture(bytes);
@@ -163,6 +219,15 @@ TEST(PictureDecoderTest, GoodPicturesStillDecode)
     const QImage used = DecodePicture(std::get<1>(good[6]));
     EXPECT_EQ(used.pixelColor(230, 128), Qt::red);
     EXPECT_EQ(used.pixelColor(128, 128).alpha(), 0);
+
+    // A style sheet of the size that drawing programs write still styles.
+    const QImage styled = DecodePicture(Svg("<style><![CDATA[@media print{rect{fill:#0F0}} .a{fill:#F00} "
+                                            "g>rect#b{fill:#00F}]]></style><rect class='a' width='45' height='90'/>"
+                                            "<g><rect id='b' x='45' width='45' height='90'/></g>" +
+                                            Repeated("<rect class='c' width='1' height='1' opacity='0'/>", 5'000)));
+    ASSERT_FALSE(styled.isNull());
+    EXPECT_EQ(styled.pixelColor(styled.width() / 4, styled.height() / 2), Qt::red);
+    EXPECT_EQ(styled.pixelColor(styled.width() * 3 / 4, styled.height() / 2), Qt::blue);
 }
 
 } // namespace

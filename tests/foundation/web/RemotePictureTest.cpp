@@ -149,9 +149,10 @@ TEST_F(RemotePictureTest, WhatIsNoPictureGivesNoneAndLeavesNoFile)
     const QByteArrayList bodies{"", "<html><body>Sorry</body></html>", svg,
                                 svg + "<image width='9' height='9' xlink:href='" + local.toUtf8() + "'/></svg>",
                                 "<?xml-stylesheet type=\"text/css\" href=\"/etc/passwd\"?>" + svg + "</svg>"};
-    for (const QByteArray& body : bodies) {
-        web.body = body;
-        EXPECT_TRUE(Load("/a").isNull()) << body.data();
+    // Each at an address of its own, as a refused address is not asked for again.
+    for (qsizetype index = 0; index < bodies.size(); ++index) {
+        web.body = bodies[index];
+        EXPECT_TRUE(Load("/" + QString::number(index)).isNull()) << web.body.data();
     }
     EXPECT_THAT(StoredNames(), testing::IsEmpty());
 }
@@ -214,11 +215,39 @@ TEST_F(RemotePictureTest, APictureBeyondTheLimitsShowsNothingAndLeavesNoFile)
     EXPECT_FALSE(DecodePicture(Drawing(picture_limits::MostDrawingElements - 1)).isNull());
     for (const auto& [what, body] : refused) {
         web.body = body;
-        EXPECT_TRUE(Load("/a").isNull()) << what;
+        EXPECT_TRUE(Load(QString("/") + what).isNull()) << what;
     }
     lifecycle.Quit();
     Restart();
     EXPECT_THAT(StoredNames(), testing::IsEmpty());
+}
+
+TEST_F(RemotePictureTest, ARefusedOrCostlyPictureIsPaidForOnceARun)
+{
+    web.body = CraftedPictures::ManyScans(CraftedPictures::Photo(64), picture_limits::MostJpegScans + 1);
+    EXPECT_TRUE(Load("/refused").isNull());
+    EXPECT_TRUE(Load("/refused").isNull());
+    EXPECT_EQ(web.requests, 1) << "a refused address is not asked for again";
+
+    // Within every bound, but near two of them: a path of thousands of lines across it, and a style sheet of rules
+    // that each match every element.
+    const QByteArray path = CraftedPictures::OnePath(4'000);
+    web.body = path.left(path.indexOf("<path")) + "<style>" + CraftedPictures::Repeated("*{stroke:#58B7FF}", 1'800) +
+               "</style>" + CraftedPictures::Repeated("<rect width='1' height='1'/>", 1'000) +
+               path.sliced(path.indexOf("<path"));
+    if (!DecodePictureTimed(web.body).IsCostly())
+        GTEST_SKIP() << "this machine draws it within the time that a kept picture may take";
+    EXPECT_FALSE(Load("/costly").isNull());
+    EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "what cost much to decode is not kept";
+    lifecycle.LowMemory.Raise();
+    EXPECT_TRUE(Load("/costly").isNull()) << "nor decoded again";
+    EXPECT_EQ(web.requests, 2);
+
+    lifecycle.Quit();
+    Restart();
+    web.body = Encoded(4, "PNG");
+    EXPECT_EQ(Load("/refused").width(), 4) << "the next run asks again";
+    EXPECT_EQ(Load("/costly").width(), 4);
 }
 
 TEST_F(RemotePictureTest, AnAnswerWithoutEndOrInTooLongIsCutOff)
