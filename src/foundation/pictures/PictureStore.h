@@ -8,15 +8,18 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 
 #include <map>
 
 namespace kestrova {
 
-/// The pictures on disk, as they were downloaded, and the index of when each expires. It begins by deleting what has
-/// expired or is not in the index, and writes the index again when the run ends. Files are handled off the main thread.
-/// The files take at most LargestStore bytes: those used longest ago leave first. When each was used last is its
-/// file's time, so that it outlasts the run, and the index keeps the format of earlier versions.
+/// The pictures on disk, as they were downloaded, and the index of when each expires. It begins by deleting what the
+/// index names that has expired, then serves pictures while it deletes, in batches, what else the folder holds; it
+/// writes the index again when the run ends. Files are handled off the main thread.
+/// The files take at most LargestStore bytes, each counted as whole disk blocks, and are at most MostFiles: those used
+/// longest ago leave first. When each was used last is its file's time, so that it outlasts the run, and the index
+/// keeps the format of earlier versions.
 class PictureStore : public QObject
 {
 public:
@@ -24,10 +27,11 @@ public:
     using Index = std::map<QString, DateTime>;
 
     static constexpr qint64 LargestStore = 64 * 1024 * 1024;
+    static constexpr int MostFiles = 4096;
     /// How long a picture stays at most, one stored without a lifetime too.
     static constexpr std::chrono::seconds LongestLifetime = Days(180);
 
-    /// A file's size and when it was used last.
+    /// What a file takes on disk and when it was used last.
     struct Kept
     {
         qint64 bytes = 0;
@@ -44,11 +48,13 @@ public:
     Task<> Write(PictureKey key, QByteArray bytes, PictureLifetime ttl);
     Task<> DeleteOlderVersions(PictureKey key, QString url);
 
-    /// What the files take.
+    /// What the files take on disk.
     qint64 Bytes() const { return _keptBytes; }
 
 private:
     Task<> StartUp();
+    /// Deletes the files that the index does not name, a batch at a time, while pictures are served.
+    Task<> DeleteStrays();
     void SaveIndexIfChanged();
     void Keep(const QString& path, qint64 bytes, DateTime now);
     /// For a file that is gone, or was never written: the index no longer names it.
@@ -61,8 +67,11 @@ private:
     Index _index;
     KeptFiles _kept;
     qint64 _keptBytes = 0;
+    /// The files being written, whose temporaries are not strays.
+    QSet<QString> _writing;
     bool _hasIndexChanged = false;
     Task<> _started = Completed();
+    Task<> _straysDeleted = Completed();
 };
 
 } // namespace kestrova

@@ -9,7 +9,44 @@
 #include "protocol/codec/Reader.h"
 #include "protocol/codec/Writer.h"
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kestrova {
+
+namespace {
+
+/// Counts the times that a folder is opened to be listed, from the kernel's notices of it.
+class FolderListings
+{
+public:
+    explicit FolderListings(const QString& folder) : _notices(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(_notices, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~FolderListings() { close(_notices); }
+
+    int Count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t read = 0; (read = ::read(_notices, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < read;) {
+                const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
+                // A notice without a name is of the folder itself; those of its files carry theirs.
+                _count += (notice->mask & IN_ISDIR) && notice->len == 0;
+                at += ssize_t(sizeof(inotify_event) + notice->len);
+            }
+        }
+        return _count;
+    }
+
+private:
+    int _notices;
+    int _count = 0;
+};
+
+} // namespace
 
 struct RemotePictureTest : WebRig
 {
@@ -72,7 +109,35 @@ struct RemotePictureTest : WebRig
     }
     static QStringList StoredNames()
     {
-        return QDir(DataFolder::File("Images")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        return QDir(DataFolder::File("Images")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    }
+
+    /// Fills the store with `count` pictures of `bytes` each, the first used longest ago, as an earlier run left them.
+    void FillStore(int count, qint64 bytes)
+    {
+        QDir().mkpath(DataFolder::File("Images"));
+        const QDateTime used = clock.UtcNow().addDays(-1);
+        wire::Writer index;
+        index.WriteMapHeader(count);
+        for (int number = 0; number < count; ++number) {
+            const QString path = DataFolder::File("Images/" + NameOf(Format("/filled/{0}", number)));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.resize(bytes);
+            file.setFileTime(used.addSecs(number), QFileDevice::FileModificationTime);
+            index.WriteText(path);
+            index.WriteDateTime(DateTime::Max());
+        }
+        Files::Replace(DataFolder::File("CacheData"), index.Bytes());
+    }
+
+    /// What the store's files take on a disk of blocks of 4 KiB.
+    static qint64 BlocksOfStore()
+    {
+        qint64 bytes = 0;
+        for (const QFileInfo& file : QDir(DataFolder::File("Images")).entryInfoList(QDir::Files))
+            bytes += std::max<qint64>(1, (file.size() + 4095) / 4096) * 4096;
+        return bytes;
     }
 };
 
@@ -267,6 +332,7 @@ TEST_F(RemotePictureTest, StartUpDeletesWhatHasExpiredOrIsUnknown)
     clock.Advance(Days(31));
     Restart();
     Load("/always");
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() == 2; })) << "the orphan leaves while pictures are served";
     EXPECT_THAT(StoredNames(), testing::UnorderedElementsAre(NameOf("/season"), NameOf("/always")));
     clock.Advance(PictureStore::LongestLifetime - Days(31));
     Restart();
@@ -483,6 +549,82 @@ TEST_F(RemotePictureTest, TheStoreKeepsThePicturesUsedLastWithinItsCap)
     EXPECT_LE(bytes, PictureStore::LargestStore);
 }
 
+TEST_F(RemotePictureTest, TheStoreCountsEachFileAsAtLeastABlockAndKeepsAtMostItsNumberOfFiles)
+{
+    web.body = Encoded(1, "PNG", 1);
+    // Many files of a few bytes, and files a byte past a whole number of blocks that fit the cap only as bytes.
+    const std::pair<int, qint64> stores[] = {{PictureStore::MostFiles + 20, 70}, {3400, 5 * 4096 + 1}};
+    for (const auto& [count, bytes] : stores) {
+        FillStore(count, bytes);
+        Restart();
+        clock.Advance(1s);
+        ASSERT_EQ(Load("/new").width(), 1) << count;
+        const QStringList names = StoredNames();
+        EXPECT_LE(names.size(), PictureStore::MostFiles) << count;
+        EXPECT_LE(BlocksOfStore(), PictureStore::LargestStore) << count;
+        EXPECT_TRUE(names.contains(NameOf("/new")) && names.contains(NameOf(Format("/filled/{0}", count - 1))))
+            << "those used last stay";
+        EXPECT_FALSE(names.contains(NameOf("/filled/0"))) << "the one used longest ago leaves first";
+        lifecycle.Quit();
+        QDir(DataFolder::File("Images")).removeRecursively();
+    }
+}
+
+TEST_F(RemotePictureTest, AFolderOfManyOtherEntriesHoldsUpNoPictureAndLeavesInTheBackground)
+{
+    Load("/kept");
+    lifecycle.Quit();
+    const QString folder = DataFolder::File("Images/");
+    const QString outside = DataFolder::File("outside");
+    Files::Replace(outside, "not a picture of the store");
+    Files::Replace(folder + "subfolder/file", "x");
+    QFile::link(outside, folder + "link");
+    QFile::link(folder + "nowhere", folder + "dangling");
+    mkfifo(QFile::encodeName(folder + "pipe").constData(), 0600);
+    const int orphans = 10'000;
+    for (int number = 0; number < orphans; ++number)
+        QFile(folder + QString::number(number).leftJustified(number % 2 ? 250 : 1, 'o')).open(QIODevice::WriteOnly);
+
+    Restart();
+    web.requests = 0;
+    EXPECT_EQ(Load("/kept").width(), 4);
+    EXPECT_EQ(web.requests, 0);
+    EXPECT_GT(StoredNames().size(), orphans / 2) << "the first picture waits for no pass over the folder";
+    for (const QDeadlineTimer deadline(60s); StoredNames().size() > 2 && !deadline.hasExpired();)
+        Spin(20);
+    EXPECT_THAT(StoredNames(), testing::UnorderedElementsAre(NameOf("/kept"), "subfolder"));
+    EXPECT_EQ(Files::Read(outside), "not a picture of the store");
+    EXPECT_LT(Logged("Orphaned File Deleted: "), 200) << "the log holds a few of them, and how many there were";
+
+    // An index that names what is not a picture's file of the folder deletes nothing there when it expires.
+    wire::Writer index;
+    const QString named[] = {outside, folder + NameOf("/kept") + "/../../outside", folder + "subfolder"};
+    index.WriteMapHeader(std::size(named));
+    for (const QString& path : named) {
+        index.WriteText(path);
+        index.WriteDateTime(DateTime::FromQDateTime(clock.UtcNow().addDays(-1)));
+    }
+    Files::Replace(DataFolder::File("CacheData"), index.Bytes());
+    Restart();
+    EXPECT_EQ(Load("/kept").width(), 4);
+    EXPECT_EQ(Files::Read(outside), "not a picture of the store");
+    EXPECT_EQ(Files::Read(folder + "subfolder/file"), "x");
+}
+
+TEST_F(RemotePictureTest, FindingOlderVersionsListsNoFolder)
+{
+    Load("/a?v=1");
+    Load("/b");
+    Spin();
+    FolderListings listings(DataFolder::File("Images"));
+    Load("/a?v=2");
+    for (int number = 0; number < 20; ++number)
+        Load(Format("/q{0}?v=1", number));
+    EXPECT_EQ(listings.Count(), 0);
+    EXPECT_THAT(StoredNames(), testing::AllOf(testing::SizeIs(22), testing::Contains(NameOf("/a?v=2")),
+                                              testing::Not(testing::Contains(NameOf("/a?v=1")))));
+}
+
 TEST_F(RemotePictureTest, AStoreOfAnEarlierVersionKeepsOnlyWhatItStillNames)
 {
     Files::Replace(DataFolder::File("Images/1099313834v=2"), web.body);
@@ -497,6 +639,7 @@ TEST_F(RemotePictureTest, AStoreOfAnEarlierVersionKeepsOnlyWhatItStillNames)
     Restart();
     Load("/a");
     EXPECT_EQ(web.requests, 0);
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() == 1; }));
     EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/a")));
 
     // What never expired there expires at the longest.
