@@ -16,6 +16,21 @@
 
 namespace kestrova {
 
+/// Files deleted off the main thread, and the failures, for the log.
+struct PictureDeletions
+{
+    QStringList lines;
+    QStringList errors;
+
+    void Delete(const QString& path, const QString& why)
+    {
+        if (QFile file(path); file.remove())
+            lines.append(why + path);
+        else
+            errors.append(Format("{0}: {1}", path, file.errorString()));
+    }
+};
+
 namespace {
 
 /// What a file takes on disk at least, so that a store of many tiny files is counted as the disk counts it.
@@ -33,26 +48,11 @@ qint64 OnDisk(qint64 bytes)
     return std::max<qint64>(1, (bytes + DiskBlock - 1) / DiskBlock) * DiskBlock;
 }
 
-/// Files deleted off the main thread, and the failures, for the log.
-struct Deletions
-{
-    QStringList lines;
-    QStringList errors;
-
-    void Delete(const QString& path, const QString& why)
-    {
-        if (QFile file(path); file.remove())
-            lines.append(why + path);
-        else
-            errors.append(Format("{0}: {1}", path, file.errorString()));
-    }
-};
-
 /// Logs a pass's first deletions by name and then, once, how many more there were.
 class DeletionLog
 {
 public:
-    void Add(const Deletions& deletions)
+    void Add(const PictureDeletions& deletions)
     {
         for (const QString& line : deletions.lines)
             NamedOrCounted([&] { Log::Info(line); });
@@ -87,7 +87,9 @@ struct Purge
     PictureStore::Index index;
     PictureStore::KeptFiles kept;
     qint64 keptBytes = 0;
-    Deletions deletions;
+    /// Files that the index no longer names, deleted later so that they hold up no picture.
+    QStringList expired;
+    QStringList evicted;
     QStringList errors;
 };
 
@@ -192,7 +194,7 @@ void KeepIndexedFiles(const QString& folder, DateTime now, Purge& purge)
         const QFileInfo file(path);
         if (expiry <= now) {
             if (file.isFile() || file.isSymLink())
-                purge.deletions.Delete(path, "File Deleted: ");
+                purge.expired.append(path);
             return true;
         }
         // An entry whose file is gone, was never written or is no file of ours would be read for nothing.
@@ -204,10 +206,9 @@ void KeepIndexedFiles(const QString& folder, DateTime now, Purge& purge)
     });
     for (auto& [path, expiry] : purge.index)
         expiry = std::min(expiry, now + PictureStore::LongestLifetime);
-    for (const QString& path : TakeLeastRecentlyUsed(purge.kept, purge.keptBytes)) {
+    purge.evicted = TakeLeastRecentlyUsed(purge.kept, purge.keptBytes);
+    for (const QString& path : purge.evicted)
         purge.index.erase(path);
-        purge.deletions.Delete(path, "Least Recently Used File Deleted: ");
-    }
 }
 
 Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
@@ -252,7 +253,6 @@ void WritePictureFile(const QString& path, const QByteArray& bytes, DateTime now
 PictureStore::PictureStore() : _folder(DataFolder::File("Images/")), _indexFile(DataFolder::File("CacheData"))
 {
     _started = StartUp();
-    _straysDeleted = DeleteStrays();
     AppLifecycle::Instance()->Quitting.Subscribe(this, &PictureStore::SaveIndexIfChanged);
 }
 
@@ -358,33 +358,40 @@ Task<> PictureStore::StartUp()
     _index = std::move(purge.index);
     _kept = std::move(purge.kept);
     _keptBytes = purge.keptBytes;
-    DeletionLog().Add(purge.deletions);
     for (const QString& line : purge.errors)
         Log::Error(line);
+    _straysDeleted = DeleteStrays(std::move(purge.expired), std::move(purge.evicted));
 }
 
-Task<> PictureStore::DeleteStrays()
+Task<> PictureStore::DeleteStrays(QStringList expired, QStringList evicted)
 {
-    co_await _started;
-    const auto listing = std::make_shared<Listing>(_folder);
     DeletionLog log;
+    for (qsizetype at = 0; at < expired.size(); at += StrayBatch)
+        log.Add(co_await DeleteUnnamed(expired.mid(at, StrayBatch), "File Deleted: "));
+    for (qsizetype at = 0; at < evicted.size(); at += StrayBatch)
+        log.Add(co_await DeleteUnnamed(evicted.mid(at, StrayBatch), "Least Recently Used File Deleted: "));
+    const auto listing = std::make_shared<Listing>(_folder);
     for (QStringList names;
          !(names = co_await RunOffThread([listing] { return listing->Next(StrayBatch); })).isEmpty();) {
-        QStringList strays;
-        for (const QString& name : names) {
-            const QString path = _folder + name;
-            const bool isWritten =
-                std::ranges::any_of(_writing, [&](const QString& file) { return path.startsWith(file); });
-            if (!_index.contains(path) && !isWritten)
-                strays.append(path);
-        }
-        log.Add(co_await RunOffThread([strays] {
-            Deletions deletions;
-            for (const QString& path : strays)
-                deletions.Delete(path, "Orphaned File Deleted: ");
-            return deletions;
-        }));
+        for (QString& name : names)
+            name.prepend(_folder);
+        log.Add(co_await DeleteUnnamed(names, "Orphaned File Deleted: "));
     }
+}
+
+Task<PictureDeletions> PictureStore::DeleteUnnamed(QStringList paths, QString why)
+{
+    // A picture asked for again since, and written or being written, is named once more.
+    paths.removeIf([this](const QString& path) {
+        return _index.contains(path) ||
+               std::ranges::any_of(_writing, [&](const QString& written) { return path.startsWith(written); });
+    });
+    co_return co_await RunOffThread([paths, why] {
+        PictureDeletions deletions;
+        for (const QString& path : paths)
+            deletions.Delete(path, why);
+        return deletions;
+    });
 }
 
 void PictureStore::SaveIndexIfChanged()

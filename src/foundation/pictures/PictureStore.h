@@ -14,6 +14,8 @@
 
 namespace kestrova {
 
+struct PictureDeletions;
+
 /// The pictures on disk, as they were downloaded, and the index of when each expires. It begins by deleting what the
 /// index names that has expired, then serves pictures while it deletes, in batches, what else the folder holds; it
 /// writes the index again when the run ends. Files are handled off the main thread.
@@ -53,8 +55,11 @@ public:
 
 private:
     Task<> StartUp();
-    /// Deletes the files that the index does not name, a batch at a time, while pictures are served.
-    Task<> DeleteStrays();
+    /// Deletes the files that the index does not name, a batch at a time, while pictures are served: those that it
+    /// named before the start, then whatever else the folder holds.
+    Task<> DeleteStrays(QStringList expired, QStringList evicted);
+    /// Those of `paths` that the index does not name, with why they went, for the log.
+    Task<PictureDeletions> DeleteUnnamed(QStringList paths, QString why);
     void SaveIndexIfChanged();
     void Keep(const QString& path, qint64 bytes, DateTime now);
     /// For a file that is gone, or was never written: the index no longer names it.

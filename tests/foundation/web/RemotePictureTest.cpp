@@ -343,10 +343,13 @@ TEST_F(RemotePictureTest, StartUpDeletesWhatHasExpiredOrIsUnknown)
 TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
 {
     Load("/a");
+    lifecycle.Quit();
     const std::pair<QString, QByteArray> damages[] = {
         {"Images/" + NameOf("/a"), "\x81\xd9"},
         {"Images/" + NameOf("/a"), Drawing(picture_limits::MostDrawingElements + 1)},
-        {"CacheData", "\x81\xd9"}};
+        {"CacheData", "\x81\xd9"},
+        // What no index of the store's files takes: it is not read.
+        {"CacheData", Files::Read(DataFolder::File("CacheData")) + QByteArray(4 * 1024 * 1024, '\0')}};
     for (const auto& [file, damage] : damages) {
         Restart();
         Files::Replace(DataFolder::File(file), damage);
@@ -354,7 +357,7 @@ TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
         EXPECT_EQ(Load("/a").width(), 4);
         EXPECT_EQ(web.requests, 1);
     }
-    EXPECT_EQ(Logged("Failed to deserialize cache data: "), 1);
+    EXPECT_EQ(Logged("Failed to deserialize cache data: "), 2);
 }
 
 TEST_F(RemotePictureTest, TheIndexNamesOnlyWhatTheFolderHolds)
@@ -559,6 +562,8 @@ TEST_F(RemotePictureTest, TheStoreCountsEachFileAsAtLeastABlockAndKeepsAtMostIts
         Restart();
         clock.Advance(1s);
         ASSERT_EQ(Load("/new").width(), 1) << count;
+        EXPECT_TRUE(SpinUntil([] { return StoredNames().size() <= PictureStore::MostFiles; }))
+            << "what does not fit leaves while pictures are served";
         const QStringList names = StoredNames();
         EXPECT_LE(names.size(), PictureStore::MostFiles) << count;
         EXPECT_LE(BlocksOfStore(), PictureStore::LargestStore) << count;
