@@ -23,7 +23,8 @@ QString World::Picture(const QString& path) const
                                      quint32(number % pictureAddresses.hosts))
                             .toString());
     const QString fresh = pictureAddresses.areFresh ? QString("fresh-%1/").arg(number) : QString();
-    return address.toString() + "/pictures/" + fresh + path + ".svg";
+    const QString version = pictureAddresses.areVersioned ? QString("?v=%1").arg(number) : QString();
+    return address.toString() + "/pictures/" + fresh + path + ".svg" + version;
 }
 
 void World::Print(const QString& line) const

@@ -40,6 +40,7 @@ struct World
     {
         int hosts = 1;
         bool areFresh = false;
+        bool areVersioned = false;
         mutable std::uint64_t named = 0;
     } pictureAddresses;
     std::uint64_t autoFills = 0; // so that each one turns out differently

@@ -33,8 +33,8 @@ public:
     // The body is sent as it is given, said to be compressed by `encoding` where there is one.
     void OverrideWeb(const QString& pathPrefix, const QByteArray& body, const QByteArray& encoding = {},
                      bool setsCookies = false);
-    // The pictures' addresses from now on lie on so many loopback hosts, and may each be new.
-    void SpreadPictures(int hosts, bool areFresh);
+    // The pictures' addresses from now on lie on so many loopback hosts, and may each be new, or a new version.
+    void SpreadPictures(int hosts, bool areFresh, bool areVersioned = false);
     // An answer that never ends.
     void EndlessWeb(const QString& pathPrefix);
 
