@@ -562,8 +562,9 @@ TEST_F(RemotePictureTest, TheStoreCountsEachFileAsAtLeastABlockAndKeepsAtMostIts
         Restart();
         clock.Advance(1s);
         ASSERT_EQ(Load("/new").width(), 1) << count;
-        EXPECT_TRUE(SpinUntil([] { return StoredNames().size() <= PictureStore::MostFiles; }))
-            << "what does not fit leaves while pictures are served";
+        EXPECT_TRUE(SpinUntil([] {
+            return StoredNames().size() <= PictureStore::MostFiles && BlocksOfStore() <= PictureStore::LargestStore;
+        })) << "what does not fit leaves while pictures are served";
         const QStringList names = StoredNames();
         EXPECT_LE(names.size(), PictureStore::MostFiles) << count;
         EXPECT_LE(BlocksOfStore(), PictureStore::LargestStore) << count;
