@@ -283,6 +283,10 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
         co_return;
     co_await _started;
     const QString path = _folder + key.Text();
+    // A stray file of the same name may be in the batch being deleted: this one is written after it, or it goes too.
+    // That batch deletes the stray, so no later batch holds it.
+    if (_deleting.contains(path))
+        co_await _deletion;
     const DateTime now = DeviceNow();
     DateTime& expiry = _index.try_emplace(path, now + LongestLifetime).first->second;
     if (ttl)
@@ -386,12 +390,15 @@ Task<PictureDeletions> PictureStore::DeleteUnnamed(QStringList paths, QString wh
         return _index.contains(path) ||
                std::ranges::any_of(_writing, [&](const QString& written) { return path.startsWith(written); });
     });
-    co_return co_await RunOffThread([paths, why] {
-        PictureDeletions deletions;
+    _deleting = QSet<QString>(paths.cbegin(), paths.cend());
+    const auto deletions = std::make_shared<PictureDeletions>();
+    _deletion = RunOffThread([paths, why, deletions] {
         for (const QString& path : paths)
-            deletions.Delete(path, why);
-        return deletions;
+            deletions->Delete(path, why);
     });
+    co_await _deletion;
+    _deleting.clear();
+    co_return std::move(*deletions);
 }
 
 void PictureStore::SaveIndexIfChanged()

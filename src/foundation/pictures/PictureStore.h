@@ -74,6 +74,9 @@ private:
     qint64 _keptBytes = 0;
     /// The files being written, whose temporaries are not strays.
     QSet<QString> _writing;
+    /// The strays being deleted off the main thread, which a picture written meanwhile waits for.
+    QSet<QString> _deleting;
+    Task<> _deletion = Completed();
     bool _hasIndexChanged = false;
     Task<> _started = Completed();
     Task<> _straysDeleted = Completed();

@@ -9,6 +9,8 @@
 #include "protocol/codec/Reader.h"
 #include "protocol/codec/Writer.h"
 
+#include <QDirIterator>
+
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -615,6 +617,37 @@ TEST_F(RemotePictureTest, AFolderOfManyOtherEntriesHoldsUpNoPictureAndLeavesInTh
     EXPECT_EQ(Load("/kept").width(), 4);
     EXPECT_EQ(Files::Read(outside), "not a picture of the store");
     EXPECT_EQ(Files::Read(folder + "subfolder/file"), "x");
+}
+
+TEST_F(RemotePictureTest, APictureWrittenWhileStraysOfItsNameAreDeletedStays)
+{
+    // A run that was killed leaves its pictures unnamed by the index; the next asks for them again at once.
+    const QString folder = DataFolder::File("Images/");
+    QDir().mkpath(folder);
+    // More than one batch of deletions, so that the picture is asked for before the last batch begins.
+    const int strays = 2000;
+    for (int number = 0; number < strays; ++number)
+        QFile(folder + NameOf(Format("/stray/{0}", number))).open(QIODevice::WriteOnly);
+    // The one listed last is deleted last, well after its new file is written; the store deletes a batch of 1,024 at a
+    // time, so the one listed after them begins the last batch.
+    QStringList listed;
+    for (QDirIterator entries(folder, QDir::Files); entries.hasNext();)
+        listed.append(entries.nextFileInfo().fileName());
+    const QString last = listed.last();
+    int target = 0;
+    while (NameOf(Format("/stray/{0}", target)) != last)
+        ++target;
+
+    Restart();
+    web.isHolding = true;
+    Task<QImage> load = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/stray/{0}", target)), {});
+    ASSERT_TRUE(SpinUntil([&] { return web.IsAnyoneWaiting(); }));
+    ASSERT_TRUE(SpinUntil([&] { return !QFile::exists(folder + listed[1024]); }));
+    web.Release();
+    ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+    EXPECT_EQ(load.Result().width(), 4);
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() <= 1; }));
+    EXPECT_THAT(StoredNames(), testing::ElementsAre(last));
 }
 
 TEST_F(RemotePictureTest, FindingOlderVersionsListsNoFolder)
