@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <sys/stat.h>
+
 namespace kestrova {
 
 /// Files deleted off the main thread, and the failures, for the log.
@@ -46,6 +48,16 @@ constexpr int MostNamedDeletions = 50;
 qint64 OnDisk(qint64 bytes)
 {
     return std::max<qint64>(1, (bytes + DiskBlock - 1) / DiskBlock) * DiskBlock;
+}
+
+/// The same for a file on disk: at least what the disk gave it, which is more on a disk of larger blocks or one that
+/// sets room aside.
+qint64 OnDisk(const QString& path, qint64 bytes)
+{
+    struct stat status
+    {};
+    const bool isKnown = stat(QFile::encodeName(path).constData(), &status) == 0;
+    return std::max(isKnown ? OnDisk(qint64(status.st_blocks) * 512) : 0, OnDisk(bytes));
 }
 
 /// Logs a pass's first deletions by name and then, once, how many more there were.
@@ -200,8 +212,9 @@ void KeepIndexedFiles(const QString& folder, DateTime now, Purge& purge)
         // An entry whose file is gone, was never written or is no file of ours would be read for nothing.
         if (!file.isFile() || file.isSymLink())
             return true;
-        purge.kept.insert(path, {OnDisk(file.size()), DateTime::FromQDateTime(file.lastModified().toUTC())});
-        purge.keptBytes += OnDisk(file.size());
+        const qint64 taken = OnDisk(path, file.size());
+        purge.kept.insert(path, {taken, DateTime::FromQDateTime(file.lastModified().toUTC())});
+        purge.keptBytes += taken;
         return false;
     });
     for (auto& [path, expiry] : purge.index)

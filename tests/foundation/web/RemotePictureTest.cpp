@@ -11,6 +11,7 @@
 
 #include <QDirIterator>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,8 +115,9 @@ struct RemotePictureTest : WebRig
         return QDir(DataFolder::File("Images")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     }
 
-    /// Fills the store with `count` pictures of `bytes` each, the first used longest ago, as an earlier run left them.
-    void FillStore(int count, qint64 bytes)
+    /// Fills the store with `count` pictures of `bytes` each, the first used longest ago, as an earlier run left them;
+    /// each takes `allocated` bytes on disk where that is more than its blocks, as on a disk of larger blocks.
+    void FillStore(int count, qint64 bytes, qint64 allocated = 0)
     {
         QDir().mkpath(DataFolder::File("Images"));
         const QDateTime used = clock.UtcNow().addDays(-1);
@@ -126,6 +128,8 @@ struct RemotePictureTest : WebRig
             QFile file(path);
             file.open(QIODevice::WriteOnly);
             file.resize(bytes);
+            if (allocated > 0)
+                ASSERT_EQ(fallocate(file.handle(), FALLOC_FL_KEEP_SIZE, 0, allocated), 0) << "no room set aside";
             file.setFileTime(used.addSecs(number), QFileDevice::FileModificationTime);
             index.WriteText(path);
             index.WriteDateTime(DateTime::Max());
@@ -133,12 +137,18 @@ struct RemotePictureTest : WebRig
         Files::Replace(DataFolder::File("CacheData"), index.Bytes());
     }
 
-    /// What the store's files take on a disk of blocks of 4 KiB.
+    /// What the store's files take on disk, each at least its blocks of 4 KiB.
     static qint64 BlocksOfStore()
     {
         qint64 bytes = 0;
-        for (const QFileInfo& file : QDir(DataFolder::File("Images")).entryInfoList(QDir::Files))
-            bytes += std::max<qint64>(1, (file.size() + 4095) / 4096) * 4096;
+        for (const QFileInfo& file : QDir(DataFolder::File("Images")).entryInfoList(QDir::Files)) {
+            struct stat status
+            {};
+            stat(QFile::encodeName(file.filePath()).constData(), &status);
+            bytes +=
+                std::max<qint64>({1, (file.size() + 4095) / 4096, (qint64(status.st_blocks) * 512 + 4095) / 4096}) *
+                4096;
+        }
         return bytes;
     }
 };
@@ -557,10 +567,12 @@ TEST_F(RemotePictureTest, TheStoreKeepsThePicturesUsedLastWithinItsCap)
 TEST_F(RemotePictureTest, TheStoreCountsEachFileAsAtLeastABlockAndKeepsAtMostItsNumberOfFiles)
 {
     web.body = Encoded(1, "PNG", 1);
-    // Many files of a few bytes, and files a byte past a whole number of blocks that fit the cap only as bytes.
-    const std::pair<int, qint64> stores[] = {{PictureStore::MostFiles + 20, 70}, {3400, 5 * 4096 + 1}};
-    for (const auto& [count, bytes] : stores) {
-        FillStore(count, bytes);
+    // Many files of a few bytes, files a byte past a whole number of blocks that fit the cap only as bytes, and files
+    // of a few bytes that take a megabyte each, as a disk of larger blocks or one that sets room aside gives them.
+    const std::tuple<int, qint64, qint64> stores[] = {
+        {100, 70, 1024 * 1024}, {PictureStore::MostFiles + 20, 70, 0}, {3400, 5 * 4096 + 1, 0}};
+    for (const auto& [count, bytes, allocated] : stores) {
+        FillStore(count, bytes, allocated);
         Restart();
         clock.Advance(1s);
         ASSERT_EQ(Load("/new").width(), 1) << count;
