@@ -52,12 +52,9 @@ qint64 OnDisk(qint64 bytes)
 
 /// The same for a file on disk: at least what the disk gave it, which is more on a disk of larger blocks or one that
 /// sets room aside.
-qint64 OnDisk(const QString& path, qint64 bytes)
+qint64 OnDisk(const struct stat& file)
 {
-    struct stat status
-    {};
-    const bool isKnown = stat(QFile::encodeName(path).constData(), &status) == 0;
-    return std::max(isKnown ? OnDisk(qint64(status.st_blocks) * 512) : 0, OnDisk(bytes));
+    return std::max(OnDisk(file.st_size), OnDisk(qint64(file.st_blocks) * 512));
 }
 
 /// Logs a pass's first deletions by name and then, once, how many more there were.
@@ -203,18 +200,21 @@ void KeepIndexedFiles(const QString& folder, DateTime now, Purge& purge)
         const auto& [path, expiry] = entry;
         if (!path.startsWith(folder) || !PictureKey::IsFileName(path.mid(folder.size())))
             return true;
-        const QFileInfo file(path);
+        // The entry itself, not what a link leads to.
+        struct stat file;
+        const bool isThere = lstat(QFile::encodeName(path).constData(), &file) == 0;
+        const bool isPicture = isThere && S_ISREG(file.st_mode);
         if (expiry <= now) {
-            if (file.isFile() || file.isSymLink())
+            if (isPicture || (isThere && S_ISLNK(file.st_mode)))
                 purge.expired.append(path);
             return true;
         }
         // An entry whose file is gone, was never written or is no file of ours would be read for nothing.
-        if (!file.isFile() || file.isSymLink())
+        if (!isPicture)
             return true;
-        const qint64 taken = OnDisk(path, file.size());
-        purge.kept.insert(path, {taken, DateTime::FromQDateTime(file.lastModified().toUTC())});
-        purge.keptBytes += taken;
+        const qint64 used = qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1'000'000;
+        purge.kept.insert(path, {OnDisk(file), DateTime::FromUnixMilliseconds(used)});
+        purge.keptBytes += OnDisk(file);
         return false;
     });
     for (auto& [path, expiry] : purge.index)
