@@ -256,6 +256,9 @@ QImage ReadPictureFile(const QString& path, int shownSide, DateTime now)
 
 void WritePictureFile(const QString& path, const QByteArray& bytes, DateTime now)
 {
+    // A link of this name that the start has not deleted yet would have the picture written where it leads.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
     Files::Replace(path, bytes);
     if (QFile file(path); file.open(QIODevice::ReadOnly))
         MarkUsed(file, now);

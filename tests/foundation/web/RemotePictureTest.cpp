@@ -142,12 +142,10 @@ struct RemotePictureTest : WebRig
     {
         qint64 bytes = 0;
         for (const QFileInfo& file : QDir(DataFolder::File("Images")).entryInfoList(QDir::Files)) {
-            struct stat status
-            {};
+            struct stat status = {};
             stat(QFile::encodeName(file.filePath()).constData(), &status);
-            bytes +=
-                std::max<qint64>({1, (file.size() + 4095) / 4096, (qint64(status.st_blocks) * 512 + 4095) / 4096}) *
-                4096;
+            const qint64 taken = std::max(file.size(), qint64(status.st_blocks) * 512);
+            bytes += std::max<qint64>(1, (taken + 4095) / 4096) * 4096;
         }
         return bytes;
     }
@@ -599,6 +597,10 @@ TEST_F(RemotePictureTest, AFolderOfManyOtherEntriesHoldsUpNoPictureAndLeavesInTh
     Files::Replace(outside, "not a picture of the store");
     Files::Replace(folder + "subfolder/file", "x");
     QFile::link(outside, folder + "link");
+    // Links named as pictures, some of which the pass reaches only after they are written.
+    const int links = 20;
+    for (int number = 0; number < links; ++number)
+        QFile::link(outside, folder + NameOf(Format("/linked/{0}", number)));
     QFile::link(folder + "nowhere", folder + "dangling");
     mkfifo(QFile::encodeName(folder + "pipe").constData(), 0600);
     const int orphans = 10'000;
@@ -610,10 +612,15 @@ TEST_F(RemotePictureTest, AFolderOfManyOtherEntriesHoldsUpNoPictureAndLeavesInTh
     EXPECT_EQ(Load("/kept").width(), 4);
     EXPECT_EQ(web.requests, 0);
     EXPECT_GT(StoredNames().size(), orphans / 2) << "the first picture waits for no pass over the folder";
-    for (const QDeadlineTimer deadline(60s); StoredNames().size() > 2 && !deadline.hasExpired();)
+    for (int number = 0; number < links; ++number)
+        EXPECT_EQ(Load(Format("/linked/{0}", number)).width(), 4);
+    QStringList stay = {NameOf("/kept"), "subfolder"};
+    for (int number = 0; number < links; ++number)
+        stay.append(NameOf(Format("/linked/{0}", number)));
+    for (const QDeadlineTimer deadline(60s); StoredNames().size() > stay.size() && !deadline.hasExpired();)
         Spin(20);
-    EXPECT_THAT(StoredNames(), testing::UnorderedElementsAre(NameOf("/kept"), "subfolder"));
-    EXPECT_EQ(Files::Read(outside), "not a picture of the store");
+    EXPECT_THAT(StoredNames(), testing::UnorderedElementsAreArray(stay));
+    EXPECT_EQ(Files::Read(outside), "not a picture of the store") << "nothing is written through a link";
     EXPECT_LT(Logged("Orphaned File Deleted: "), 200) << "the log holds a few of them, and how many there were";
 
     // An index that names what is not a picture's file of the folder deletes nothing there when it expires.
