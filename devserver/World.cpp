@@ -29,7 +29,8 @@ QString World::Picture(const QString& path) const
         address.setPort(slow[number / 2 % slow.size()]);
     }
     const QString fresh = pictureAddresses.areFresh ? QString("fresh-%1/").arg(number) : QString();
-    return address.toString() + "/pictures/" + fresh + path + ".svg";
+    const QString version = pictureAddresses.areVersioned ? QString("?v=%1").arg(number) : QString();
+    return address.toString() + "/pictures/" + fresh + path + ".svg" + version;
 }
 
 void World::Print(const QString& line) const

@@ -42,6 +42,7 @@ struct World
         bool areFresh = false;
         // Every second address lies on one of these ports of the second loopback host instead, in turn.
         std::vector<std::uint16_t> slowPorts;
+        bool areVersioned = false;
         mutable std::uint64_t named = 0;
     } pictureAddresses;
     std::uint64_t autoFills = 0; // so that each one turns out differently

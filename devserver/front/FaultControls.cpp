@@ -50,13 +50,14 @@ void FaultControls::OverrideWeb(const QString& pathPrefix, const QByteArray& bod
     Core().web->Replace(pathPrefix, {200, body, "application/octet-stream", false, encoding, setsCookies, onlyAt});
 }
 
-void FaultControls::SpreadPictures(int hosts, bool areFresh)
+void FaultControls::SpreadPictures(int hosts, bool areFresh, bool areVersioned)
 {
     if (hosts < 1 || hosts > 1000)
         throw std::runtime_error("the parameter 'hosts' is not from 1 to 1000");
     Core().web->OpenHosts(hosts);
     Core().world.pictureAddresses.hosts = hosts;
     Core().world.pictureAddresses.areFresh = areFresh;
+    Core().world.pictureAddresses.areVersioned = areVersioned;
 }
 
 void FaultControls::SlowPictures(int ports)

@@ -34,8 +34,8 @@ public:
     // With `onlyAt`, only the requests to that loopback address get it.
     void OverrideWeb(const QString& pathPrefix, const QByteArray& body, const QByteArray& encoding = {},
                      bool setsCookies = false, const QString& onlyAt = {});
-    // The pictures' addresses from now on lie on so many loopback hosts, and may each be new.
-    void SpreadPictures(int hosts, bool areFresh);
+    // The pictures' addresses from now on lie on so many loopback hosts, and may each be new, or a new version.
+    void SpreadPictures(int hosts, bool areFresh, bool areVersioned = false);
     // Every second picture address from now on lies on one of so many ports of 127.0.0.2, in turn, whose answers come
     // a byte a second.
     void SlowPictures(int ports);

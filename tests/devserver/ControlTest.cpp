@@ -192,6 +192,13 @@ TEST_F(ControlTest, PicturesCanLieOnManyHostsEachAtANewAddress)
     EXPECT_EQ(status, 200);
     EXPECT_TRUE(body.startsWith("<svg")) << body.data();
 
+    // Or each a new version of one address, served all the same.
+    EXPECT_EQ(Http("POST", "/control/spread-pictures?hosts=1&versioned").first, 200);
+    const QString versioned = server->State().Picture("crests/1");
+    EXPECT_TRUE(versioned.startsWith(server->WebAddress() + "/pictures/crests/1.svg?v=")) << versioned.toStdString();
+    EXPECT_NE(server->State().Picture("crests/1"), versioned);
+    EXPECT_TRUE(Http("GET", versioned).second.startsWith("<svg"));
+
     Http("POST", "/control/restore");
     EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
 }

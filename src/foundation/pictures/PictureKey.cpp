@@ -18,11 +18,6 @@ constexpr qsizetype HashLength = 64;
 
 PictureKey::PictureKey(const QString& url) : _hash(AddressHash(url.section('?', 0, 0))), _query(url.section('?', 1)) {}
 
-bool PictureKey::CanNameFile() const
-{
-    return !_query.contains('/') && !_query.contains('\\') && !_query.contains(QChar());
-}
-
 bool PictureKey::Supersedes(const QString& fileName) const
 {
     // Every hash has the same length, so a name that begins with this one is of the same address.
@@ -31,9 +26,10 @@ bool PictureKey::Supersedes(const QString& fileName) const
 
 bool PictureKey::IsFileName(const QString& fileName)
 {
-    return fileName.size() >= HashLength && std::ranges::all_of(fileName.first(HashLength), [](QChar letter) {
-               return letter.isDigit() || (letter >= 'a' && letter <= 'f');
-           });
+    const bool leadsNowhere = !fileName.contains('/') && !fileName.contains('\\') && !fileName.contains(QChar());
+    return leadsNowhere && fileName.size() >= HashLength &&
+           std::ranges::all_of(fileName.first(HashLength),
+                               [](QChar letter) { return letter.isDigit() || (letter >= 'a' && letter <= 'f'); });
 }
 
 } // namespace kestrova

@@ -13,11 +13,14 @@ public:
 
     QString Text() const { return _hash + _query; }
     bool HasVersion() const { return !_query.isEmpty(); }
+    /// What the names of all versions' files begin with.
+    const QString& Unversioned() const { return _hash; }
     /// False where the query would lead out of the picture folder.
-    bool CanNameFile() const;
+    bool CanNameFile() const { return IsFileName(Text()); }
     /// Whether `fileName` holds another version of this picture.
     bool Supersedes(const QString& fileName) const;
-    /// Whether `fileName` is named as a picture's file is, rather than as earlier versions of the game named them.
+    /// Whether `fileName` is named as a picture's file is, rather than as earlier versions of the game named them, and
+    /// names a file of the folder itself.
     static bool IsFileName(const QString& fileName);
 
 private:

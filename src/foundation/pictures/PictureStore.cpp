@@ -12,10 +12,83 @@
 #include "protocol/codec/Writer.h"
 
 #include <QDir>
+#include <QDirIterator>
+
+#include <sys/stat.h>
 
 namespace kestrova {
 
+/// Files deleted off the main thread, and the failures, for the log.
+struct PictureDeletions
+{
+    QStringList lines;
+    QStringList errors;
+
+    void Delete(const QString& path, const QString& why)
+    {
+        if (QFile file(path); file.remove())
+            lines.append(why + path);
+        else
+            errors.append(Format("{0}: {1}", path, file.errorString()));
+    }
+};
+
 namespace {
+
+/// What a file takes on disk at least, so that a store of many tiny files is counted as the disk counts it.
+constexpr qint64 DiskBlock = 4096;
+/// An index of the most files takes far less; a larger one is taken for damaged rather than read.
+constexpr qint64 LargestIndex = 4 * 1024 * 1024;
+/// The folder's entries examined at a time for strays, so that a folder of any size holds little in memory.
+constexpr int StrayBatch = 1024;
+/// The deletions of a pass logged by name; the others only by their number, so that a full folder does not flood the
+/// log.
+constexpr int MostNamedDeletions = 50;
+
+qint64 OnDisk(qint64 bytes)
+{
+    return std::max<qint64>(1, (bytes + DiskBlock - 1) / DiskBlock) * DiskBlock;
+}
+
+/// The same for a file on disk: at least what the disk gave it, which is more on a disk of larger blocks or one that
+/// sets room aside.
+qint64 OnDisk(const struct stat& file)
+{
+    return std::max(OnDisk(file.st_size), OnDisk(qint64(file.st_blocks) * 512));
+}
+
+/// Logs a pass's first deletions by name and then, once, how many more there were.
+class DeletionLog
+{
+public:
+    void Add(const PictureDeletions& deletions)
+    {
+        for (const QString& line : deletions.lines)
+            NamedOrCounted([&] { Log::Info(line); });
+        for (const QString& line : deletions.errors)
+            NamedOrCounted([&] { Log::Error(line); });
+    }
+
+    ~DeletionLog()
+    {
+        if (_counted > 0)
+            Log::Info("{0} more files deleted from the pictures' folder", _counted);
+    }
+
+private:
+    void NamedOrCounted(const std::function<void()>& named)
+    {
+        if (_named < MostNamedDeletions) {
+            ++_named;
+            named();
+        } else {
+            ++_counted;
+        }
+    }
+
+    int _named = 0;
+    int _counted = 0;
+};
 
 /// What the start-up pass leaves. It runs on another thread, so it hands its log lines back.
 struct Purge
@@ -23,8 +96,33 @@ struct Purge
     PictureStore::Index index;
     PictureStore::KeptFiles kept;
     qint64 keptBytes = 0;
-    QStringList deletions;
+    /// Files that the index no longer names, deleted later so that they hold up no picture.
+    QStringList expired;
+    QStringList evicted;
     QStringList errors;
+};
+
+/// A folder's files, a batch at a time. It opens the folder on first use, so that this happens off the main thread.
+class Listing
+{
+public:
+    explicit Listing(QString folder) : _folder(std::move(folder)) {}
+
+    QStringList Next(int most)
+    {
+        if (!_entries)
+            _entries.emplace(_folder, QDir::Files | QDir::Hidden | QDir::System);
+        QStringList names;
+        while (names.size() < most && _entries->hasNext()) {
+            _entries->next();
+            names.append(_entries->fileName());
+        }
+        return names;
+    }
+
+private:
+    const QString _folder;
+    std::optional<QDirIterator> _entries;
 };
 
 DateTime DeviceNow()
@@ -32,15 +130,13 @@ DateTime DeviceNow()
     return DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow());
 }
 
-QStringList FilesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-}
-
 /// The index is one MessagePack map of path to timestamp.
 PictureStore::Index ReadIndex(const QString& path)
 {
-    const QByteArray bytes = QFile::exists(path) ? Files::Read(path) : QByteArray();
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > LargestIndex)
+        throw Error("the index takes more than {0} bytes", LargestIndex);
+    const QByteArray bytes = info.exists() ? Files::Read(path) : QByteArray();
     PictureStore::Index index;
     try {
         wire::Reader reader(bytes);
@@ -72,7 +168,8 @@ void WriteIndex(const QString& path, const PictureStore::Index& index)
 /// Takes the files used longest ago, other than `spare`, out of `kept` until the rest fit, and answers their paths.
 QStringList TakeLeastRecentlyUsed(PictureStore::KeptFiles& kept, qint64& keptBytes, const QString& spare = {})
 {
-    if (keptBytes <= PictureStore::LargestStore)
+    const auto isOver = [&] { return keptBytes > PictureStore::LargestStore || kept.size() > PictureStore::MostFiles; };
+    if (!isOver())
         return {};
     std::vector<std::pair<DateTime, QString>> byUse;
     for (auto file = kept.cbegin(); file != kept.cend(); ++file) {
@@ -81,7 +178,7 @@ QStringList TakeLeastRecentlyUsed(PictureStore::KeptFiles& kept, qint64& keptByt
     }
     std::ranges::sort(byUse);
     QStringList taken;
-    for (auto next = byUse.begin(); keptBytes > PictureStore::LargestStore && next != byUse.end(); ++next) {
+    for (auto next = byUse.begin(); isOver() && next != byUse.end(); ++next) {
         keptBytes -= kept.take(next->second).bytes;
         taken.append(next->second);
     }
@@ -94,45 +191,40 @@ void MarkUsed(QFile& file, DateTime now)
     file.setFileTime(now.ToQDateTime(), QFileDevice::FileModificationTime);
 }
 
-void Delete(const QString& path, const QString& why, Purge& purge)
+/// Goes by the index alone, so that its cost does not grow with what else the folder holds; and only by its entries
+/// that name a picture's file in the folder, so that nothing outside the folder is ever deleted. Files named as
+/// earlier versions named them are never asked for again, so they are left to the strays.
+void KeepIndexedFiles(const QString& folder, DateTime now, Purge& purge)
 {
-    if (QFile file(path); file.remove())
-        purge.deletions.append(why + path);
-    else
-        purge.errors.append(Format("{0}: {1}", path, file.errorString()));
-}
-
-/// Goes by the folder's files rather than by the index's paths, so that nothing outside the folder is ever deleted.
-/// Files named as earlier versions named them are never asked for again, so they count as orphans.
-void DeleteStaleFiles(const QString& folder, DateTime now, Purge& purge)
-{
-    const auto isKnown = [&folder](const QString& path) { return PictureKey::IsFileName(path.mid(folder.size())); };
-    std::erase_if(purge.index, [&](const auto& entry) { return !isKnown(entry.first); });
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        const QString path = folder + file.fileName();
-        const auto entry = purge.index.find(path);
-        if (entry == purge.index.end()) {
-            Delete(path, "Orphaned File Deleted: ", purge);
-        } else if (entry->second <= now) {
-            Delete(path, "File Deleted: ", purge);
-        } else {
-            purge.kept.insert(path, {file.size(), DateTime::FromQDateTime(file.lastModified().toUTC())});
-            purge.keptBytes += file.size();
+    std::erase_if(purge.index, [&](const auto& entry) {
+        const auto& [path, expiry] = entry;
+        if (!path.startsWith(folder) || !PictureKey::IsFileName(path.mid(folder.size())))
+            return true;
+        // The entry itself, not what a link leads to.
+        struct stat file;
+        const bool isThere = lstat(QFile::encodeName(path).constData(), &file) == 0;
+        const bool isPicture = isThere && S_ISREG(file.st_mode);
+        if (expiry <= now) {
+            if (isPicture || (isThere && S_ISLNK(file.st_mode)))
+                purge.expired.append(path);
+            return true;
         }
-    }
-    // An entry whose file is gone, or was never written, would be read for nothing, and kept for its lifetime.
-    std::erase_if(purge.index, [now, &purge](const auto& entry) {
-        return entry.second <= now || !purge.kept.contains(entry.first);
+        // An entry whose file is gone, was never written or is no file of ours would be read for nothing.
+        if (!isPicture)
+            return true;
+        const qint64 used = qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1'000'000;
+        purge.kept.insert(path, {OnDisk(file), DateTime::FromUnixMilliseconds(used)});
+        purge.keptBytes += OnDisk(file);
+        return false;
     });
     for (auto& [path, expiry] : purge.index)
         expiry = std::min(expiry, now + PictureStore::LongestLifetime);
-    for (const QString& path : TakeLeastRecentlyUsed(purge.kept, purge.keptBytes)) {
+    purge.evicted = TakeLeastRecentlyUsed(purge.kept, purge.keptBytes);
+    for (const QString& path : purge.evicted)
         purge.index.erase(path);
-        Delete(path, "Least Recently Used File Deleted: ", purge);
-    }
 }
 
-Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
+Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
 {
     Purge purge;
     try {
@@ -141,7 +233,7 @@ Purge PurgeFolder(const QString& folder, const QString& indexFile, DateTime now)
         purge.errors.append(Format("Failed to deserialize cache data: {0}. Initializing new cache.", error));
     }
     QDir().mkdir(folder);
-    DeleteStaleFiles(folder, now, purge);
+    KeepIndexedFiles(folder, now, purge);
     try {
         WriteIndex(indexFile, purge.index);
     } catch (const Error& error) {
@@ -166,6 +258,9 @@ TimedDecode ReadPictureFile(const QString& path, int shownSide, DateTime now)
 
 void WritePictureFile(const QString& path, const QByteArray& bytes, DateTime now)
 {
+    // A link of this name that the start has not deleted yet would have the picture written where it leads.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
     Files::Replace(path, bytes);
     if (QFile file(path); file.open(QIODevice::ReadOnly))
         MarkUsed(file, now);
@@ -206,13 +301,18 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
         co_return;
     co_await _started;
     const QString path = _folder + key.Text();
+    // A stray file of the same name may be in the batch being deleted: this one is written after it, or it goes too.
+    // That batch deletes the stray, so no later batch holds it.
+    if (_deleting.contains(path))
+        co_await _deletion;
     const DateTime now = DeviceNow();
     DateTime& expiry = _index.try_emplace(path, now + LongestLifetime).first->second;
     if (ttl)
         expiry = now + *ttl;
     _hasIndexChanged = true;
-    Keep(path, bytes.size(), now);
+    Keep(path, OnDisk(bytes.size()), now);
     const QStringList evicted = MakeRoom(path);
+    _writing.insert(path);
     try {
         co_await RunOffThread([path, bytes, evicted, now] {
             for (const QString& file : evicted)
@@ -224,6 +324,7 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
         Log::Warning("The picture {0} could not be kept on disk: {1}", path, error);
         Forget(path);
     }
+    _writing.remove(path);
 }
 
 void PictureStore::Keep(const QString& path, qint64 bytes, DateTime now)
@@ -253,32 +354,69 @@ Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
     if (!key.HasVersion())
         co_return;
     co_await _started;
-    const QStringList deleted = co_await RunOffThread([folder = _folder, key] {
-        QStringList paths;
-        for (const QString& name : FilesIn(folder)) {
-            if (key.Supersedes(name) && QFile::remove(folder + name))
-                paths.append(folder + name);
-        }
-        return paths;
-    });
-    for (const QString& path : deleted) {
-        Log::Warning("Deleting Old Cache Version Of : {0}", url);
-        Forget(path);
+    // Every version's path begins with the address's hash, so the index holds them side by side.
+    const QString versions = _folder + key.Unversioned();
+    QStringList older;
+    for (auto entry = _index.lower_bound(versions); entry != _index.end() && entry->first.startsWith(versions);
+         ++entry) {
+        if (key.Supersedes(entry->first.mid(_folder.size())))
+            older.append(entry->first);
     }
+    if (older.isEmpty())
+        co_return;
+    for (const QString& path : older)
+        Forget(path);
+    const auto deleted = co_await RunOffThread(
+        [older] { return std::ranges::count_if(older, [](const QString& path) { return QFile::remove(path); }); });
+    for (auto line = deleted; line > 0; --line)
+        Log::Warning("Deleting Old Cache Version Of : {0}", url);
 }
 
 Task<> PictureStore::StartUp()
 {
     co_await NextFrame();
     Purge purge = co_await RunOffThread(
-        [folder = _folder, indexFile = _indexFile, now = DeviceNow()] { return PurgeFolder(folder, indexFile, now); });
+        [folder = _folder, indexFile = _indexFile, now = DeviceNow()] { return PurgeIndex(folder, indexFile, now); });
     _index = std::move(purge.index);
     _kept = std::move(purge.kept);
     _keptBytes = purge.keptBytes;
-    for (const QString& line : purge.deletions)
-        Log::Info(line);
     for (const QString& line : purge.errors)
         Log::Error(line);
+    _straysDeleted = DeleteStrays(std::move(purge.expired), std::move(purge.evicted));
+}
+
+Task<> PictureStore::DeleteStrays(QStringList expired, QStringList evicted)
+{
+    DeletionLog log;
+    for (qsizetype at = 0; at < expired.size(); at += StrayBatch)
+        log.Add(co_await DeleteUnnamed(expired.mid(at, StrayBatch), "File Deleted: "));
+    for (qsizetype at = 0; at < evicted.size(); at += StrayBatch)
+        log.Add(co_await DeleteUnnamed(evicted.mid(at, StrayBatch), "Least Recently Used File Deleted: "));
+    const auto listing = std::make_shared<Listing>(_folder);
+    for (QStringList names;
+         !(names = co_await RunOffThread([listing] { return listing->Next(StrayBatch); })).isEmpty();) {
+        for (QString& name : names)
+            name.prepend(_folder);
+        log.Add(co_await DeleteUnnamed(names, "Orphaned File Deleted: "));
+    }
+}
+
+Task<PictureDeletions> PictureStore::DeleteUnnamed(QStringList paths, QString why)
+{
+    // A picture asked for again since, and written or being written, is named once more.
+    paths.removeIf([this](const QString& path) {
+        return _index.contains(path) ||
+               std::ranges::any_of(_writing, [&](const QString& written) { return path.startsWith(written); });
+    });
+    _deleting = QSet<QString>(paths.cbegin(), paths.cend());
+    const auto deletions = std::make_shared<PictureDeletions>();
+    _deletion = RunOffThread([paths, why, deletions] {
+        for (const QString& path : paths)
+            deletions->Delete(path, why);
+    });
+    co_await _deletion;
+    _deleting.clear();
+    co_return std::move(*deletions);
 }
 
 void PictureStore::SaveIndexIfChanged()

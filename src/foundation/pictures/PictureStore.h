@@ -8,15 +8,20 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 
 #include <map>
 
 namespace kestrova {
 
-/// The pictures on disk, as they were downloaded, and the index of when each expires. It begins by deleting what has
-/// expired or is not in the index, and writes the index again when the run ends. Files are handled off the main thread.
-/// The files take at most LargestStore bytes: those used longest ago leave first. When each was used last is its
-/// file's time, so that it outlasts the run, and the index keeps the format of earlier versions.
+struct PictureDeletions;
+
+/// The pictures on disk, as they were downloaded, and the index of when each expires. It begins by deleting what the
+/// index names that has expired, then serves pictures while it deletes, in batches, what else the folder holds; it
+/// writes the index again when the run ends. Files are handled off the main thread.
+/// The files take at most LargestStore bytes, each counted as whole disk blocks, and are at most MostFiles: those used
+/// longest ago leave first. When each was used last is its file's time, so that it outlasts the run, and the index
+/// keeps the format of earlier versions.
 class PictureStore : public QObject
 {
 public:
@@ -24,10 +29,11 @@ public:
     using Index = std::map<QString, DateTime>;
 
     static constexpr qint64 LargestStore = 64 * 1024 * 1024;
+    static constexpr int MostFiles = 4096;
     /// How long a picture stays at most, one stored without a lifetime too.
     static constexpr std::chrono::seconds LongestLifetime = Days(180);
 
-    /// A file's size and when it was used last.
+    /// What a file takes on disk and when it was used last.
     struct Kept
     {
         qint64 bytes = 0;
@@ -44,11 +50,16 @@ public:
     Task<> Write(PictureKey key, QByteArray bytes, PictureLifetime ttl);
     Task<> DeleteOlderVersions(PictureKey key, QString url);
 
-    /// What the files take.
+    /// What the files take on disk.
     qint64 Bytes() const { return _keptBytes; }
 
 private:
     Task<> StartUp();
+    /// Deletes the files that the index does not name, a batch at a time, while pictures are served: those that it
+    /// named before the start, then whatever else the folder holds.
+    Task<> DeleteStrays(QStringList expired, QStringList evicted);
+    /// Those of `paths` that the index does not name, with why they went, for the log.
+    Task<PictureDeletions> DeleteUnnamed(QStringList paths, QString why);
     void SaveIndexIfChanged();
     void Keep(const QString& path, qint64 bytes, DateTime now);
     /// For a file that is gone, or was never written: the index no longer names it.
@@ -61,8 +72,14 @@ private:
     Index _index;
     KeptFiles _kept;
     qint64 _keptBytes = 0;
+    /// The files being written, whose temporaries are not strays.
+    QSet<QString> _writing;
+    /// The strays being deleted off the main thread, which a picture written meanwhile waits for.
+    QSet<QString> _deleting;
+    Task<> _deletion = Completed();
     bool _hasIndexChanged = false;
     Task<> _started = Completed();
+    Task<> _straysDeleted = Completed();
 };
 
 } // namespace kestrova

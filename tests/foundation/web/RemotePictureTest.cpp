@@ -9,7 +9,47 @@
 #include "protocol/codec/Reader.h"
 #include "protocol/codec/Writer.h"
 
+#include <QDirIterator>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kestrova {
+
+namespace {
+
+/// Counts the times that a folder is opened to be listed, from the kernel's notices of it.
+class FolderListings
+{
+public:
+    explicit FolderListings(const QString& folder) : _notices(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(_notices, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~FolderListings() { close(_notices); }
+
+    int Count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t read = 0; (read = ::read(_notices, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < read;) {
+                const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
+                // A notice without a name is of the folder itself; those of its files carry theirs.
+                _count += (notice->mask & IN_ISDIR) && notice->len == 0;
+                at += ssize_t(sizeof(inotify_event) + notice->len);
+            }
+        }
+        return _count;
+    }
+
+private:
+    int _notices;
+    int _count = 0;
+};
+
+} // namespace
 
 struct RemotePictureTest : WebRig
 {
@@ -83,7 +123,42 @@ struct RemotePictureTest : WebRig
     }
     static QStringList StoredNames()
     {
-        return QDir(DataFolder::File("Images")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        return QDir(DataFolder::File("Images")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    }
+
+    /// Fills the store with `count` pictures of `bytes` each, the first used longest ago, as an earlier run left them;
+    /// each takes `allocated` bytes on disk where that is more than its blocks, as on a disk of larger blocks.
+    void FillStore(int count, qint64 bytes, qint64 allocated = 0)
+    {
+        QDir().mkpath(DataFolder::File("Images"));
+        const QDateTime used = clock.UtcNow().addDays(-1);
+        wire::Writer index;
+        index.WriteMapHeader(count);
+        for (int number = 0; number < count; ++number) {
+            const QString path = DataFolder::File("Images/" + NameOf(Format("/filled/{0}", number)));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.resize(bytes);
+            if (allocated > 0)
+                ASSERT_EQ(fallocate(file.handle(), FALLOC_FL_KEEP_SIZE, 0, allocated), 0) << "no room set aside";
+            file.setFileTime(used.addSecs(number), QFileDevice::FileModificationTime);
+            index.WriteText(path);
+            index.WriteDateTime(DateTime::Max());
+        }
+        Files::Replace(DataFolder::File("CacheData"), index.Bytes());
+    }
+
+    /// What the store's files take on disk, each at least its blocks of 4 KiB.
+    static qint64 BlocksOfStore()
+    {
+        qint64 bytes = 0;
+        for (const QFileInfo& file : QDir(DataFolder::File("Images")).entryInfoList(QDir::Files)) {
+            struct stat status = {};
+            stat(QFile::encodeName(file.filePath()).constData(), &status);
+            const qint64 taken = std::max(file.size(), qint64(status.st_blocks) * 512);
+            bytes += std::max<qint64>(1, (taken + 4095) / 4096) * 4096;
+        }
+        return bytes;
     }
 };
 
@@ -307,6 +382,7 @@ TEST_F(RemotePictureTest, StartUpDeletesWhatHasExpiredOrIsUnknown)
     clock.Advance(Days(31));
     Restart();
     Load("/always");
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() == 2; })) << "the orphan leaves while pictures are served";
     EXPECT_THAT(StoredNames(), testing::UnorderedElementsAre(NameOf("/season"), NameOf("/always")));
     clock.Advance(PictureStore::LongestLifetime - Days(31));
     Restart();
@@ -317,10 +393,13 @@ TEST_F(RemotePictureTest, StartUpDeletesWhatHasExpiredOrIsUnknown)
 TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
 {
     Load("/a");
+    lifecycle.Quit();
     const std::pair<QString, QByteArray> damages[] = {
         {"Images/" + NameOf("/a"), "\x81\xd9"},
         {"Images/" + NameOf("/a"), Drawing(picture_limits::MostDrawingElements + 1)},
-        {"CacheData", "\x81\xd9"}};
+        {"CacheData", "\x81\xd9"},
+        // What no index of the store's files takes: it is not read.
+        {"CacheData", Files::Read(DataFolder::File("CacheData")) + QByteArray(4 * 1024 * 1024, '\0')}};
     for (const auto& [file, damage] : damages) {
         Restart();
         Files::Replace(DataFolder::File(file), damage);
@@ -328,7 +407,7 @@ TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
         EXPECT_EQ(Load("/a").width(), 4);
         EXPECT_EQ(web.requests, 1);
     }
-    EXPECT_EQ(Logged("Failed to deserialize cache data: "), 1);
+    EXPECT_EQ(Logged("Failed to deserialize cache data: "), 2);
 }
 
 TEST_F(RemotePictureTest, TheIndexNamesOnlyWhatTheFolderHolds)
@@ -622,6 +701,127 @@ TEST_F(RemotePictureTest, TheStoreKeepsThePicturesUsedLastWithinItsCap)
     EXPECT_LE(bytes, PictureStore::LargestStore);
 }
 
+TEST_F(RemotePictureTest, TheStoreCountsEachFileAsAtLeastABlockAndKeepsAtMostItsNumberOfFiles)
+{
+    web.body = Encoded(1, "PNG", 1);
+    // Many files of a few bytes, files a byte past a whole number of blocks that fit the cap only as bytes, and files
+    // of a few bytes that take a megabyte each, as a disk of larger blocks or one that sets room aside gives them.
+    const std::tuple<int, qint64, qint64> stores[] = {
+        {100, 70, 1024 * 1024}, {PictureStore::MostFiles + 20, 70, 0}, {3400, 5 * 4096 + 1, 0}};
+    for (const auto& [count, bytes, allocated] : stores) {
+        FillStore(count, bytes, allocated);
+        Restart();
+        clock.Advance(1s);
+        ASSERT_EQ(Load("/new").width(), 1) << count;
+        EXPECT_TRUE(SpinUntil([] {
+            return StoredNames().size() <= PictureStore::MostFiles && BlocksOfStore() <= PictureStore::LargestStore;
+        })) << "what does not fit leaves while pictures are served";
+        const QStringList names = StoredNames();
+        EXPECT_LE(names.size(), PictureStore::MostFiles) << count;
+        EXPECT_LE(BlocksOfStore(), PictureStore::LargestStore) << count;
+        EXPECT_TRUE(names.contains(NameOf("/new")) && names.contains(NameOf(Format("/filled/{0}", count - 1))))
+            << "those used last stay";
+        EXPECT_FALSE(names.contains(NameOf("/filled/0"))) << "the one used longest ago leaves first";
+        lifecycle.Quit();
+        QDir(DataFolder::File("Images")).removeRecursively();
+    }
+}
+
+TEST_F(RemotePictureTest, AFolderOfManyOtherEntriesHoldsUpNoPictureAndLeavesInTheBackground)
+{
+    Load("/kept");
+    lifecycle.Quit();
+    const QString folder = DataFolder::File("Images/");
+    const QString outside = DataFolder::File("outside");
+    Files::Replace(outside, "not a picture of the store");
+    Files::Replace(folder + "subfolder/file", "x");
+    QFile::link(outside, folder + "link");
+    // Links named as pictures, some of which the pass reaches only after they are written.
+    const int links = 20;
+    for (int number = 0; number < links; ++number)
+        QFile::link(outside, folder + NameOf(Format("/linked/{0}", number)));
+    QFile::link(folder + "nowhere", folder + "dangling");
+    mkfifo(QFile::encodeName(folder + "pipe").constData(), 0600);
+    const int orphans = 10'000;
+    for (int number = 0; number < orphans; ++number)
+        QFile(folder + QString::number(number).leftJustified(number % 2 ? 250 : 1, 'o')).open(QIODevice::WriteOnly);
+
+    Restart();
+    web.requests = 0;
+    EXPECT_EQ(Load("/kept").width(), 4);
+    EXPECT_EQ(web.requests, 0);
+    EXPECT_GT(StoredNames().size(), orphans / 2) << "the first picture waits for no pass over the folder";
+    for (int number = 0; number < links; ++number)
+        EXPECT_EQ(Load(Format("/linked/{0}", number)).width(), 4);
+    QStringList stay = {NameOf("/kept"), "subfolder"};
+    for (int number = 0; number < links; ++number)
+        stay.append(NameOf(Format("/linked/{0}", number)));
+    for (const QDeadlineTimer deadline(60s); StoredNames().size() > stay.size() && !deadline.hasExpired();)
+        Spin(20);
+    EXPECT_THAT(StoredNames(), testing::UnorderedElementsAreArray(stay));
+    EXPECT_EQ(Files::Read(outside), "not a picture of the store") << "nothing is written through a link";
+    EXPECT_LT(Logged("Orphaned File Deleted: "), 200) << "the log holds a few of them, and how many there were";
+
+    // An index that names what is not a picture's file of the folder deletes nothing there when it expires.
+    wire::Writer index;
+    const QString named[] = {outside, folder + NameOf("/kept") + "/../../outside", folder + "subfolder"};
+    index.WriteMapHeader(std::size(named));
+    for (const QString& path : named) {
+        index.WriteText(path);
+        index.WriteDateTime(DateTime::FromQDateTime(clock.UtcNow().addDays(-1)));
+    }
+    Files::Replace(DataFolder::File("CacheData"), index.Bytes());
+    Restart();
+    EXPECT_EQ(Load("/kept").width(), 4);
+    EXPECT_EQ(Files::Read(outside), "not a picture of the store");
+    EXPECT_EQ(Files::Read(folder + "subfolder/file"), "x");
+}
+
+TEST_F(RemotePictureTest, APictureWrittenWhileStraysOfItsNameAreDeletedStays)
+{
+    // A run that was killed leaves its pictures unnamed by the index; the next asks for them again at once.
+    const QString folder = DataFolder::File("Images/");
+    QDir().mkpath(folder);
+    // More than one batch of deletions, so that the picture is asked for before the last batch begins.
+    const int strays = 2000;
+    for (int number = 0; number < strays; ++number)
+        QFile(folder + NameOf(Format("/stray/{0}", number))).open(QIODevice::WriteOnly);
+    // The one listed last is deleted last, well after its new file is written; the store deletes a batch of 1,024 at a
+    // time, so the one listed after them begins the last batch.
+    QStringList listed;
+    for (QDirIterator entries(folder, QDir::Files); entries.hasNext();)
+        listed.append(entries.nextFileInfo().fileName());
+    const QString last = listed.last();
+    int target = 0;
+    while (NameOf(Format("/stray/{0}", target)) != last)
+        ++target;
+
+    Restart();
+    web.isHolding = true;
+    Task<QImage> load = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/stray/{0}", target)), {});
+    ASSERT_TRUE(SpinUntil([&] { return web.IsAnyoneWaiting(); }));
+    ASSERT_TRUE(SpinUntil([&] { return !QFile::exists(folder + listed[1024]); }));
+    web.Release();
+    ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+    EXPECT_EQ(load.Result().width(), 4);
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() <= 1; }));
+    EXPECT_THAT(StoredNames(), testing::ElementsAre(last));
+}
+
+TEST_F(RemotePictureTest, FindingOlderVersionsListsNoFolder)
+{
+    Load("/a?v=1");
+    Load("/b");
+    Spin();
+    FolderListings listings(DataFolder::File("Images"));
+    Load("/a?v=2");
+    for (int number = 0; number < 20; ++number)
+        Load(Format("/q{0}?v=1", number));
+    EXPECT_EQ(listings.Count(), 0);
+    EXPECT_THAT(StoredNames(), testing::AllOf(testing::SizeIs(22), testing::Contains(NameOf("/a?v=2")),
+                                              testing::Not(testing::Contains(NameOf("/a?v=1")))));
+}
+
 TEST_F(RemotePictureTest, AStoreOfAnEarlierVersionKeepsOnlyWhatItStillNames)
 {
     Files::Replace(DataFolder::File("Images/1099313834v=2"), web.body);
@@ -636,6 +836,7 @@ TEST_F(RemotePictureTest, AStoreOfAnEarlierVersionKeepsOnlyWhatItStillNames)
     Restart();
     Load("/a");
     EXPECT_EQ(web.requests, 0);
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() == 1; }));
     EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/a")));
 
     // What never expired there expires at the longest.
