@@ -8,7 +8,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 namespace kestrova::Secrets {
@@ -19,16 +18,17 @@ namespace {
 constexpr qsizetype MinLength = 3;
 // Below this a value is masked only as a whole word: a four-digit code, not the same digits inside a time.
 constexpr qsizetype WordLength = 8;
-// A peer that sends ever new secrets makes the longest unseen give way, so the masking costs the same however long
-// the play.
+// The masking of a line costs as many searches as there are forms kept, so their number is bounded. A peer that sends
+// more new secrets than that must not push out one still in use, to be logged in clear: past the bound the logs are
+// withheld instead.
 constexpr std::size_t MaxValues = 512;
 constexpr qsizetype MaxLength = 16 << 10;
+constexpr QStringView Withheld = u"*** withheld: more secrets than the log can mask";
 
 QMutex guard;
-// The forms of the kept values in the order they came, and longest first, so that a value that holds another is
-// masked whole.
-std::deque<QString> arrived;
+// The forms of the kept values, longest first, so that a value that holds another is masked whole.
 std::vector<QString> kept;
+bool overflowed = false;
 
 bool IsWordCharacter(const QString& text, qsizetype at)
 {
@@ -46,19 +46,14 @@ QStringList FormsOf(const QString& value)
     return forms;
 }
 
-// A value seen again counts as new, so that one in use outlasts a flood of others.
 void Insert(const QString& form)
 {
-    if (const auto seen = std::ranges::find(arrived, form); seen != arrived.end()) {
-        arrived.erase(seen);
-        arrived.push_back(form);
+    if (std::ranges::find(kept, form) != kept.end())
+        return;
+    if (kept.size() == MaxValues) {
+        overflowed = true;
         return;
     }
-    if (arrived.size() == MaxValues) {
-        std::erase(kept, arrived.front());
-        arrived.pop_front();
-    }
-    arrived.push_back(form);
     const auto at = std::ranges::find_if(kept, [&](const QString& other) { return other.size() <= form.size(); });
     kept.insert(at, form);
 }
@@ -89,6 +84,8 @@ void Keep(const QString& value)
 QString Masked(QString text)
 {
     const QMutexLocker lock(&guard);
+    if (overflowed)
+        return Withheld.toString();
     for (const QString& value : kept) {
         if (value.size() >= WordLength)
             text.replace(value, Mask.toString());

@@ -13,6 +13,7 @@ inline constexpr QStringView Mask = u"***";
 
 void Keep(const QString& value);
 /// `text` with every kept value as the mask; a short one only where it stands as a whole word, not amid others.
+/// Once more values came than can be kept, a note that the line is withheld.
 QString Masked(QString text);
 
 } // namespace kestrova::Secrets

@@ -33,17 +33,23 @@ TEST(SecretMask, AKeptValueIsMaskedInEachFormThatALineMayShowIt)
         EXPECT_EQ(Secrets::Masked(QString::fromUtf8(line)), QString::fromUtf8(logged)) << line;
 }
 
-// A peer that sends ever new secrets cannot make the masking of each line costlier, nor push out one still in use.
-TEST(SecretMask, AFloodOfValuesLetsTheLongestUnseenGo)
+// A peer that sends ever new secrets cannot make the masking of each line costlier, nor push out one kept before the
+// flood, such as the card's number that is logged again once the card is given up.
+TEST(SecretMask, AFloodOfValuesWithholdsTheLogRatherThanLetAKeptOneGo)
 {
-    Secrets::Keep("session-token-in-use");
-    Secrets::Keep("first-of-the-flood");
-    for (int value = 0; value < 5'000; ++value) {
+    Secrets::Keep("7001204000341230");
+    for (int value = 0; value < 100; ++value)
+        Secrets::Keep(QStringLiteral("value-%1").arg(value));
+    // Values seen again take no more room.
+    for (int round = 0; round < 10; ++round)
+        Secrets::Keep(QStringLiteral("value-%1").arg(round));
+    EXPECT_EQ(Secrets::Masked("card 7001204000341230, value-99"), "card ***, ***");
+
+    for (int value = 0; value < 5'000; ++value)
         Secrets::Keep(QStringLiteral("flooded-%1").arg(value));
-        if (value % 100 == 0)
-            Secrets::Keep("session-token-in-use");
-    }
-    EXPECT_EQ(Secrets::Masked("session-token-in-use flooded-4999 first-of-the-flood"), "*** *** first-of-the-flood");
+    const QString logged = Secrets::Masked(R"({"Integration": "7001204000341230"} flooded-4999)");
+    EXPECT_FALSE(logged.contains("7001204000341230")) << logged.toStdString();
+    EXPECT_FALSE(logged.contains("flooded-4999")) << logged.toStdString();
 }
 
 } // namespace
