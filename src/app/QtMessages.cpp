@@ -1,5 +1,7 @@
 #include "app/QtMessages.h"
 
+#include "core/Secrets.h"
+
 namespace kestrova {
 
 namespace {
@@ -9,7 +11,7 @@ QtMessageHandler passOn = nullptr;
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (!IsQtNoise(type, message) && passOn)
-        passOn(type, context, message);
+        passOn(type, context, Secrets::Masked(message));
 }
 
 } // namespace

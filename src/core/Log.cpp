@@ -1,5 +1,7 @@
 #include "core/Log.h"
 
+#include "core/Secrets.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -26,7 +28,7 @@ Sink SetSink(Sink sink)
 void Write(Level level, const QString& line)
 {
     if (const Sink& sink = CurrentSink())
-        sink(level, line);
+        sink(level, Secrets::Masked(line));
 }
 
 std::optional<int> Throttle::Pass()

@@ -7,7 +7,8 @@
 #include <functional>
 #include <optional>
 
-/// The log. Only development builds write it. Patterns are those of Format().
+/// The log. Only development builds write it. Patterns are those of Format(). Every line is masked of the secrets
+/// known so far (Secrets.h).
 namespace kestrova::Log {
 
 enum class Level

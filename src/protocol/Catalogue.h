@@ -64,30 +64,30 @@ KESTROVA_MESSAGE(GenericNotification, NotSent, std::optional<GenericNotification
 KESTROVA_MESSAGE(DataEvent, NotSent, std::optional<DataEventResponse>);
 
 // Sign-in, registration and account linking
-KESTROVA_MESSAGE(LoginWithEmailPassword, ReceiveDataLogin, OptionalText);
+KESTROVA_MESSAGE(LoginWithEmailPassword, ReceiveDataLogin, SecretText);
 KESTROVA_MESSAGE(Authentication, SendDataAuthentication, std::optional<bool>);
-KESTROVA_MESSAGE(LoginWithGoogle, LoginWithGoogleData, OptionalText);
-KESTROVA_MESSAGE(RegisterWithGoogle, RegisterWithGoogleData, OptionalText);
-KESTROVA_MESSAGE(LoginWithApple, NotSent, OptionalText);
-KESTROVA_MESSAGE(RegisterWithApple, NotSent, OptionalText);
+KESTROVA_MESSAGE(LoginWithGoogle, LoginWithGoogleData, SecretText);
+KESTROVA_MESSAGE(RegisterWithGoogle, RegisterWithGoogleData, SecretText);
+KESTROVA_MESSAGE(LoginWithApple, NotSent, SecretText);
+KESTROVA_MESSAGE(RegisterWithApple, NotSent, SecretText);
 KESTROVA_MESSAGE(ResendVerificationEmail, ReceiveDataLogin, NoData);
-KESTROVA_MESSAGE(ForgotPassword, OptionalText, std::optional<bool>);
+KESTROVA_MESSAGE(ForgotPassword, SecretText, std::optional<bool>);
 KESTROVA_MESSAGE(LoginWithSms, DataLoginWithSms, std::optional<bool>);
 KESTROVA_MESSAGE(RegisterWithSms, DataRegisterWithSms, std::optional<bool>);
-KESTROVA_MESSAGE(VerifyPhoneNumber, DataVerifyPhoneNumber, OptionalText);
+KESTROVA_MESSAGE(VerifyPhoneNumber, DataVerifyPhoneNumber, SecretText);
 KESTROVA_MESSAGE(ResendVerificationSms, DataLoginWithSms, std::optional<bool>);
-KESTROVA_MESSAGE(LoginWithSmsotp, DataVerifyPhoneNumber, OptionalText);
+KESTROVA_MESSAGE(LoginWithSmsotp, DataVerifyPhoneNumber, SecretText);
 KESTROVA_MESSAGE(CheckIfPhoneNumberExists, DataLoginWithSms, bool);
-KESTROVA_MESSAGE(LoginAsGuest, DataLoginAsGuest, OptionalText);
+KESTROVA_MESSAGE(LoginAsGuest, DataLoginAsGuest, SecretText);
 KESTROVA_MESSAGE(LinkGuestAccountToSms, DataLinkGuestAccountToSms, std::optional<bool>);
-KESTROVA_MESSAGE(LinkGuestAccountToSmsVerifyPhoneNumber, OptionalText, std::optional<DataLinkGuest>);
+KESTROVA_MESSAGE(LinkGuestAccountToSmsVerifyPhoneNumber, SecretText, std::optional<DataLinkGuest>);
 KESTROVA_MESSAGE(LinkGuestAccountToSmsResendVerificationSms, DataLinkGuestAccountToSms, std::optional<bool>);
 KESTROVA_MESSAGE(LinkGuestAccountToGoogle, DataLinkGuestAccountToGoogle, std::optional<DataLinkGuest>);
 KESTROVA_MESSAGE(LinkGuestAccountToApple, NotSent, std::optional<DataLinkGuest>);
 KESTROVA_MESSAGE(SendGsmOtp, NoData, bool);
-KESTROVA_MESSAGE(VerifyGsmOtp, OptionalText, std::optional<DataProfileUpdate>);
+KESTROVA_MESSAGE(VerifyGsmOtp, SecretText, std::optional<DataProfileUpdate>);
 KESTROVA_MESSAGE(SendEmailOtp, NoData, bool);
-KESTROVA_MESSAGE(VerifyEmailOtp, OptionalText, std::optional<DataProfileUpdate>);
+KESTROVA_MESSAGE(VerifyEmailOtp, SecretText, std::optional<DataProfileUpdate>);
 KESTROVA_MESSAGE(DeleteAccount, NoData, bool);
 
 // Account, profile and settings
@@ -225,7 +225,7 @@ KESTROVA_MESSAGE(NewQuizGetNextQuestion, NoData, std::optional<DataQuizQuestionW
 // Budget, missions, adverts and partner card
 KESTROVA_MESSAGE(GetEarnedPartnerCardBudget, NoData, std::optional<ViRivoEarnedBudget>);
 KESTROVA_MESSAGE(GetViRivoOtp, GetViRivoOtpData, std::optional<bool>);
-KESTROVA_MESSAGE(RemoveViRivo, OptionalText, std::optional<bool>);
+KESTROVA_MESSAGE(RemoveViRivo, SecretText, std::optional<bool>);
 KESTROVA_MESSAGE(RegisterViRivoNew, ViRivoRegisterData, std::optional<ViRivoRegisterReturnData>);
 KESTROVA_MESSAGE(InitialGetEarnedPartnerCardBudget, NotSent, std::optional<ViRivoEarnedBudget>);
 KESTROVA_MESSAGE(GetPartnerships, NoData, std::optional<DataPartnershipResult>);

@@ -81,8 +81,8 @@ T Decode(QByteArrayView bytes)
     return wire::Payload<T>::Decode(bytes);
 }
 
-// The value as JSON, records by member name and secret members as "***". A bare text is not masked: log whole
-// messages through MessageJson.h.
+// The value as JSON, records by member name and secret members as "***"; so is a `SecretText`, but not a bare
+// QString: log whole messages through MessageJson.h.
 template <typename T>
 QString ToJson(const T& value, JsonStyle style = JsonStyle::Compact)
 {

@@ -7,15 +7,6 @@
 namespace kestrova {
 namespace {
 
-// These requests are a bare secret: a one-time code, or the address that a password reset goes to.
-constexpr std::array SecretRequests{Opcodes::RemoveViRivo, Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber,
-                                    Opcodes::VerifyGsmOtp, Opcodes::VerifyEmailOtp, Opcodes::ForgotPassword};
-
-// These answers are a bare session token.
-constexpr std::array TokenAnswers{
-    Opcodes::LoginWithEmailPassword, Opcodes::LoginWithGoogle,   Opcodes::RegisterWithGoogle, Opcodes::LoginWithApple,
-    Opcodes::RegisterWithApple,      Opcodes::VerifyPhoneNumber, Opcodes::LoginWithSmsotp,    Opcodes::LoginAsGuest};
-
 using Renderer = QString (*)(QByteArrayView payload, JsonStyle style);
 using Check = std::optional<QString> (*)(QByteArrayView payload);
 
@@ -24,11 +15,6 @@ constexpr QStringView UndecodableMark = u" bytes: ";
 QString Undecodable(QByteArrayView payload, const char* reason)
 {
     return ToJson(QStringLiteral("<%1%2%3>").arg(payload.size()).arg(UndecodableMark).arg(QString::fromUtf8(reason)));
-}
-
-QString RenderSecret(QByteArrayView, JsonStyle)
-{
-    return ToJson(wire::SecretMask.toString());
 }
 
 QString RenderUnknown(QByteArrayView payload, JsonStyle)
@@ -81,8 +67,8 @@ struct Renderers
 template <Opcodes Opcode>
 constexpr Renderers RenderersOf{
     .opcode = Opcode,
-    .request = std::ranges::count(SecretRequests, Opcode) ? RenderSecret : Render<RequestOf<Opcode>>,
-    .answer = std::ranges::count(TokenAnswers, Opcode) ? RenderSecret : Render<AnswerOf<Opcode>>,
+    .request = Render<RequestOf<Opcode>>,
+    .answer = Render<AnswerOf<Opcode>>,
     .error = Render<ErrorOf<Opcode>>,
     .answerCheck = Undecoded<AnswerOf<Opcode>>,
     .errorCheck = Undecoded<ErrorOf<Opcode>>,

@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/EnumNames.h"
 #include "core/Guid.h"
+#include "core/Secrets.h"
 #include "protocol/OrderedMap.h"
 
 #include <QString>
@@ -13,8 +14,9 @@
 
 // Ends a record with the list of its members in the order of their keys, inherited ones included. Encoding, decoding
 // and the JSON of the logs all follow from this list. `Gap<N>` stands for N keys without a member, and
-// `Secret(member)` keeps a member out of the JSON. A new record also needs its line in RecordList.h.
-// `isNilElement` marks the default record that holds the place of a nil in a list; it is written as nil again.
+// `Secret(member)` keeps a member out of the JSON and out of every log. A new record also needs its line in
+// RecordList.h. `isNilElement` marks the default record that holds the place of a nil in a list; it is written as nil
+// again.
 #define WIRE_RECORD(Name, ...)                                                                                         \
     bool isNilElement = false;                                                                                         \
     static constexpr const char* KeyNames = #__VA_ARGS__;                                                              \
@@ -40,6 +42,14 @@ template <typename T>
 using OptionalList = std::optional<std::vector<T>>;
 template <typename K, typename V>
 using OptionalMap = std::optional<OrderedMap<K, V>>;
+
+// A message whose whole payload is a secret (a one-time code, a session token, the address of a password reset),
+// which the logs show masked as they do a record's `Secret(member)`.
+struct SecretText : OptionalText
+{
+    using OptionalText::optional;
+    SecretText(OptionalText text) : OptionalText(std::move(text)) {}
+};
 
 // The text, or an empty one for nil.
 inline QString Text(const OptionalText& text)
@@ -87,6 +97,29 @@ template <typename T>
 SecretKey<T> Secret(T& member)
 {
     return {member};
+}
+
+// Tells the logs a secret as it is read or written, in the forms in which they may show it.
+inline void KeepSecret(const QString& value)
+{
+    Secrets::Keep(value);
+}
+
+inline void KeepSecret(const Guid& value)
+{
+    Secrets::Keep(value.ToString());
+}
+
+inline void KeepSecret(const DateTime& value)
+{
+    Secrets::Keep(value.ToIsoString().left(10));
+}
+
+template <typename T>
+void KeepSecret(const std::optional<T>& value)
+{
+    if (value)
+        KeepSecret(*value);
 }
 
 } // namespace wire

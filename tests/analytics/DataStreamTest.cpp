@@ -140,6 +140,9 @@ TEST_F(DataStreamTest, TheSessionEventWaitsForTheInstallationIdAndNamesThePush)
 TEST_F(DataStreamTest, ARecordIsLoggedWithItsPersonalDataMasked)
 {
     OpenSession();
+    // The session's record asks where the player connects from, which the logs know from then on.
+    Context().InstallationId.Provide(&owner, [] { return "install-1"; });
+    Advance(2s);
     KinesisEvents events({.logLevel = DebugAdapter::LogLevel::Info});
     events.SendEvent(
         "sign_up",

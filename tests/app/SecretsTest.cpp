@@ -18,8 +18,12 @@
 #include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "screens/profile/PanelProfile.h"
 #include "screens/profile/account/PanelAccountInfo.h"
-#include "support/journey/Journey.h"
+#include "screens/settings/SettingsJourney.h"
+#include "screens/settings/linking/PanelGSMLinkYourAccount.h"
+#include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
+#include "screens/settings/verification/PanelGSMVerifyOTP.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
 
 #include <QDirIterator>
@@ -43,8 +47,11 @@ const DateTime BirthDate = DateTime::FromUtc(1987, 11, 23);
 // Where the player connects from: kept in the preferences, for the sign-ins to send, but never logged.
 constexpr auto PublicAddress = "198.51.100.23";
 constexpr auto City = "Kestelköy";
+// The numbers of the phone's sign-up and of the guest's link.
+constexpr auto NewNumber = "5324419076";
+constexpr auto LinkedNumber = "5416602387";
 
-class Secrets : public Journey
+class Secrets : public SettingsJourney
 {
 public:
     template <class T>
@@ -65,6 +72,56 @@ public:
     }
 
     QString Token() const { return LocalPrefs::GetString("Token"); }
+
+    /// Types the code that the server sends next into the code screen's boxes, and sends it.
+    void SendCode()
+    {
+        TapField("btnBoxes");
+        Type(Code());
+        TapField("btnSend");
+    }
+
+    void SignOut()
+    {
+        Reach<PanelProfile>("buttonProfile");
+        TapField("btnProfile");
+        Settle();
+        TapField("btnSignOut");
+        WaitFor<PanelOnset>(30s);
+        Settle();
+    }
+
+    /// Verifies the account form's number or address with the code that comes for it.
+    void VerifyOnTheForm(const char* button)
+    {
+        TapField(button);
+        Tap(WaitFor<DialogYesNo>()->BtnYes());
+        WaitFor<PanelGSMVerifyOTP>();
+        Settle();
+        SendCode();
+        WaitUntilGone<PanelGSMVerifyOTP>();
+        Settle();
+        // A verified number is celebrated by a dialog.
+        if (const QPointer<Dialog> done = Find<Dialog>()) {
+            Tap(Field("btnOk", done));
+            Expect([&] { return !done; }, "the dialog to close");
+        }
+    }
+
+    /// Places the player by the geolocation service, lets the data stream show each record in the log as it leaves,
+    /// and starts on the entry screen.
+    void LaunchToEntry()
+    {
+        server.OverrideWeb(
+            "/geo/json",
+            QJsonDocument(QJsonObject{{"ip", PublicAddress}, {"country", "TR"}, {"city", QString::fromUtf8(City)}})
+                .toJson());
+        server.OverrideWeb("/ip", QJsonDocument(QJsonObject{{"ip", PublicAddress}}).toJson());
+        options.settings.dataStream.logLevel = int(DebugAdapter::LogLevel::Info);
+        LaunchReturning();
+        WaitFor<PanelOnset>(30s);
+        Settle();
+    }
 
     /// Each place, file or log, in which a secret stands as a text: bare, in JSON, or as a packed or stored string.
     /// Those `inTheLog` are looked for in the log only.
@@ -105,19 +162,11 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
                                                            .lastName = QString::fromUtf8(LastName),
                                                            .birthDate = BirthDate,
                                                            .addressDetails = QString::fromUtf8(Street)});
-    server.OverrideWeb(
-        "/geo/json",
-        QJsonDocument(QJsonObject{{"ip", PublicAddress}, {"country", "TR"}, {"city", QString::fromUtf8(City)}})
-            .toJson());
-    server.OverrideWeb("/ip", QJsonDocument(QJsonObject{{"ip", PublicAddress}}).toJson());
     devserver::Player demo = server.DemoPlayer();
     server.State().leagues.Create(QString::fromUtf8("Cuma Halısaha"), "Sadece davetliler", LeaguePassword, false,
                                   demo.id);
     // The data stream's records, which carry the address and the card's number, go to the log as well.
-    options.settings.dataStream.logLevel = int(DebugAdapter::LogLevel::Info);
-    LaunchReturning();
-    WaitFor<PanelOnset>(30s);
-    Settle();
+    LaunchToEntry();
 
     // Signs in by phone with a code, and out again.
     Reach<PanelGsmSignIn>("btnGsm");
@@ -125,18 +174,11 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     TapField("btnSubmit");
     WaitFor<PanelGsmotpNew>();
     Settle();
-    TapField("btnBoxes");
-    Type(Code());
-    TapField("btnSend");
+    SendCode();
     WaitUntilSignedIn();
     const QString phoneToken = Token();
     ASSERT_FALSE(phoneToken.isEmpty());
-    Reach<PanelProfile>("buttonProfile");
-    TapField("btnProfile");
-    Settle();
-    TapField("btnSignOut");
-    WaitFor<PanelOnset>(30s);
-    Settle();
+    SignOut();
 
     // Asks for a password reset, and signs in with an address and a password.
     Reach<PanelEmailSignIn>("btnEMail");
@@ -154,13 +196,19 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     WaitUntilSignedIn();
     const QString mailToken = Token();
     ASSERT_FALSE(mailToken.isEmpty());
+    server.State().accounts.WithEmail(Address)->emailVerified = false;
+    server.State().accounts.WithEmail(Address)->phoneVerified = false;
 
-    // Opens the account form, which the server fills in.
+    // Opens the account form, which the server fills in, with the address and the number still to verify.
     PanelService::OpenPanel(PanelTypes::AccountInfo);
     WaitFor<PanelAccountInfo>();
     Settle();
     ASSERT_EQ(TextOf("iFName"), FirstName);
     ASSERT_EQ(TextOf("iFAddress"), QString::fromUtf8(Street));
+    // Verifies the form's number and address with their codes.
+    VerifyOnTheForm("btnPhoneNumberVerify");
+    VerifyOnTheForm("btnMailVerify");
+    ASSERT_EQ(server.Count(Opcodes::VerifyEmailOtp) + server.Count(Opcodes::VerifyGsmOtp), 2);
     PanelService::OpenPanel(PanelTypes::Home);
     Settle();
 
@@ -201,8 +249,20 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     ASSERT_FALSE(server.Requests<Opcodes::RegisterViRivoNew>().empty());
     const QString cardNumber = server.State().accounts.WithEmail(Address)->fuelCardNumber;
     ASSERT_FALSE(cardNumber.isEmpty());
-    // The next session's initial data carries the linked plate.
+    // The next session's initial data carries the linked plate and card, which are then given up with a code.
     Restart();
+    PanelService::OpenPanel(PanelTypes::ViRivo);
+    WaitFor<PanelPartnerCard>();
+    Settle();
+    TapField("btnPartnerCardIntegrationCancel");
+    Tap(WaitFor<DialogYesNo>()->BtnYes());
+    WaitFor<PanelPartnerCardOTP>();
+    Settle();
+    qobject_cast<InputField*>(Field("iFVerify"))->SetText(Code());
+    Frames(2);
+    TapField("btnSend");
+    Answer("TXT_DIALOG_PARTNER_CARD_CANCEL");
+    ASSERT_EQ(server.Count(Opcodes::RemoveViRivo), 1);
 
     Quit();
     const QStringList secrets = QStringList{phoneToken,
@@ -224,6 +284,56 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     Relaunch();
     WaitUntilSignedIn();
     EXPECT_EQ(Token(), mailToken);
+}
+
+TEST_F(Secrets, NoneIsLeftBySigningUpByPhoneOrLinkingAGuestToANumber)
+{
+    LaunchToEntry();
+
+    // Signs a new number up, leaves before its code, and signs in with it still unverified: a new code comes for it.
+    Reach<PanelGsmSignIn>("btnGsm");
+    Fill("iFgsmNo", NewNumber);
+    TapField("btnSubmit");
+    Answer("TXT_DIALOG_NEW_ACCOUNT_PHONE_TEXT", "btnYes");
+    WaitFor<PanelGsmotpNew>();
+    Settle();
+    codes << server.LastCode();
+    Reach<PanelGsmSignIn>("btnBack");
+    Fill("iFgsmNo", NewNumber);
+    TapField("btnSubmit");
+    WaitFor<PanelGsmotpNew>();
+    Settle();
+    SendCode();
+    WaitUntilSignedIn();
+    ASSERT_EQ(server.Count(Opcodes::ResendVerificationSms), 1);
+    const QString phoneToken = Token();
+    ASSERT_FALSE(phoneToken.isEmpty());
+    SignOut();
+
+    // Goes on as a guest, and links the account to a number with the second of two codes.
+    TapField("btnGuest");
+    WaitUntilSignedIn();
+    const QString guestToken = Token();
+    ASSERT_FALSE(guestToken.isEmpty());
+    OpenFromMenu("btnSettings", PanelTypes::Settings);
+    Reach<PanelGSMLinkYourAccount>("btnGSMLinkYourAccount");
+    Fill("iFgsmNo", LinkedNumber);
+    TapField("btnLinkYourAccount");
+    WaitFor<PanelGSMLinkYourAccountOTP>();
+    Settle();
+    codes << server.LastCode();
+    Expect([this] { return CanTap("btnSendAgain"); }, "asking again to open", 130s);
+    TapField("btnSendAgain");
+    Settle();
+    ASSERT_EQ(server.Count(Opcodes::LinkGuestAccountToSmsResendVerificationSms), 1);
+    SendCode();
+    Answer("TXT_OTP_ACOOUNT_SETTINGS_VERIFY");
+    ASSERT_EQ(server.Count(Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber), 1);
+
+    Quit();
+    EXPECT_EQ(Leaks(QStringList{phoneToken, guestToken, NewNumber, LinkedNumber} + codes,
+                    {PublicAddress, QString::fromUtf8(City)}),
+              QStringList());
 }
 
 } // namespace

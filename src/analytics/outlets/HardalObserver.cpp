@@ -9,7 +9,6 @@
 #include "foundation/time/TimerCheck.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
-#include "protocol/Masking.h"
 
 namespace kestrova {
 
@@ -58,7 +57,7 @@ Task<> HardalObserver::SendEventAsync(QString eventName, TextTable table, bool i
         const Json document = CollectorDocument(eventName, table, isIdentification);
         const std::string json = document.dump(2);
         const QString url = BuildSettings::Instance()->collectorUrl;
-        Log::Info("Sending JSON to {0}:\n{1}", url, Masking::Masked(document).dump(2));
+        Log::Info("Sending JSON to {0}:\n{1}", url, document.dump(2));
         Log::Info("Sending request to {0} with {1} bytes", url, json.size());
         co_await CalvrethHttpClient::PostJson(url, QByteArray::fromStdString(json));
         Log::Warning("!!!_{0}{1}", eventName, Tag);

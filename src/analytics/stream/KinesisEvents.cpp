@@ -2,7 +2,6 @@
 
 #include "analytics/JsonObject.h"
 #include "core/Guid.h"
-#include "protocol/Masking.h"
 
 namespace kestrova {
 
@@ -20,12 +19,6 @@ void Merge(Json& record, const Json& part)
         else if (!held || !value.is_null())
             record[key] = value;
     }
-}
-
-// A record as the log shows it: with its personal data masked, as everywhere else.
-QString Logged(const QByteArray& record)
-{
-    return QString::fromStdString(Masking::Masked(Json::parse(record.toStdString())).dump(2));
 }
 
 } // namespace
@@ -47,8 +40,7 @@ void KinesisEvents::SendEvent(const QString& eventName, const Json& eventData)
     if (_validator.ValidateEvent(eventName, record))
         _records.append(QByteArray::fromStdString(record.dump(2)));
     else
-        Log::Error("[KinesisEvents] validation failed for {0}\nEvent Data: {1}", eventName,
-                   Masking::Masked(record).dump());
+        Log::Error("[KinesisEvents] validation failed for {0}\nEvent Data: {1}", eventName, record.dump());
 }
 
 void KinesisEvents::Tick()
@@ -61,7 +53,7 @@ Task<> KinesisEvents::Put(QByteArrayList records)
 {
     if (_debugAdapter.Writes(DebugAdapter::LogLevel::Info))
         for (const QByteArray& record : std::as_const(records))
-            _debugAdapter.Log(ClientTag, "Record To be Sent:" + Logged(record));
+            _debugAdapter.Log(ClientTag, "Record To be Sent:" + QString::fromUtf8(record));
 
     const bool single = records.size() == 1;
     const QString partitionKey = Guid::NewGuid().ToString();

@@ -6,6 +6,7 @@
 #include "analytics/stream/KinesisEventsObject.h"
 #include "core/Async.h"
 #include "core/FrameLoop.h"
+#include "core/Secrets.h"
 #include "foundation/http/CalvrethHttpClient.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
@@ -31,6 +32,8 @@ Task<QString> FetchPublicIp()
         const QJsonValue ip = ParseJson(answer.body).object().value("ip");
         if (!ip.isString())
             throw Error("the answer holds no address");
+        // It tells where the player is, so the logs mask it from now on.
+        Secrets::Keep(ip.toString());
         co_return ip.toString();
     } catch (const Error& error) {
         throw Error("Error fetching IP address: {0}", error);

@@ -2,10 +2,10 @@
 
 #include "core/Async.h"
 #include "core/Log.h"
+#include "core/Secrets.h"
 #include "foundation/http/Util.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "platform/BuildSettings.h"
-#include "protocol/Masking.h"
 
 namespace kestrova::RegionHelper {
 
@@ -23,13 +23,16 @@ struct Fact
     const char* nameWhenCached;
     const char* nameWhenFound;
     const char* question;
-    // The address and the city tell where the player is, so the log masks them once they are known.
+    // The address and the city tell where the player is, so the logs mask them once they are known.
     bool isPersonal;
 
-    QString Stored() const { return LocalPrefs::GetString(key, placeholder); }
-    QString Logged(const QString& stored) const
+    /// Every reader of the value comes here, so the logs know it before any of them can show it.
+    QString Stored() const
     {
-        return isPersonal && stored != placeholder ? Masking::Mask.toString() : stored;
+        const QString stored = LocalPrefs::GetString(key, placeholder);
+        if (isPersonal && stored != placeholder)
+            Secrets::Keep(stored);
+        return stored;
     }
 };
 
@@ -65,7 +68,7 @@ Task<QString> Ask(Fact fact, CancellationToken token)
 {
     try {
         co_await WithCancellation(WithTimeout(LookUp(), RequestTimeout), token);
-        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.Logged(fact.Stored()));
+        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.Stored());
     } catch (const TimeoutError&) {
         Log::Error("[RegionHelper]  {0} request timeout!", fact.question);
     }
@@ -77,7 +80,7 @@ Task<QString> StoredOrAsk(const Fact& fact, CancellationToken token)
     const QString stored = fact.Stored();
     if (stored == fact.placeholder)
         return Ask(fact, std::move(token));
-    Log::Info("[RegionHelper] {0} from cache: {1}", fact.nameWhenCached, fact.Logged(stored));
+    Log::Info("[RegionHelper] {0} from cache: {1}", fact.nameWhenCached, stored);
     return Completed(stored);
 }
 

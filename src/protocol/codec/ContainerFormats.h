@@ -155,4 +155,23 @@ struct Format<std::tuple<T...>>
     }
 };
 
+template <>
+struct Format<SecretText>
+{
+    static void Read(Reader& in, SecretText& value)
+    {
+        Format<OptionalText>::Read(in, value);
+        KeepSecret(value);
+    }
+    static void Write(Writer& out, const SecretText& value)
+    {
+        KeepSecret(value);
+        Format<OptionalText>::Write(out, value);
+    }
+    static void Show(JsonWriter& json, const SecretText& value)
+    {
+        value ? json.WriteText(SecretMask) : json.WriteNull();
+    }
+};
+
 } // namespace kestrova::wire

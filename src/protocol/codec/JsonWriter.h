@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Secrets.h"
 #include "protocol/Codec.h"
-#include "protocol/Masking.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -12,7 +12,7 @@
 namespace kestrova::wire {
 
 // What stands in the JSON for a secret.
-inline constexpr QStringView SecretMask = Masking::Mask;
+inline constexpr QStringView SecretMask = Secrets::Mask;
 
 // Builds one JSON document value by value, keeping the order of an object's members.
 class JsonWriter

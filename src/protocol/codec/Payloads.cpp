@@ -56,6 +56,7 @@ template struct Payload<std::int64_t>;
 template struct Payload<float>;
 template struct Payload<double>;
 template struct Payload<QString>;
+template struct Payload<SecretText>;
 template struct Payload<Guid>;
 template struct Payload<DateTime>;
 template struct Payload<Decimal>;

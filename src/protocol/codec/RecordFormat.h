@@ -50,6 +50,7 @@ private:
     void Read(SecretKey<T>& secret)
     {
         Read(secret.member);
+        KeepSecret(secret.member);
     }
     template <int Count>
     void Read(const GapKeys<Count>&)
@@ -95,6 +96,7 @@ private:
     template <typename T>
     void Write(const SecretKey<T>& secret)
     {
+        KeepSecret(secret.member);
         Write(secret.member);
     }
     template <int Count>

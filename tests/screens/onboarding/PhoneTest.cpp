@@ -141,6 +141,35 @@ TEST_F(PhoneTest, AnUnknownNumberIsOfferedAnAccountAndAnUnverifiedOneItsCode)
     WaitUntilSignedIn();
 }
 
+// The code screen opens only once the server says that the first code went, so that its countdown is that code's.
+TEST_F(PhoneTest, ARefusedFirstCodeForAnUnverifiedNumberOpensNoCodeScreen)
+{
+    OpenSignIn();
+    Submit("5551234567");
+    Answer("TXT_DIALOG_NEW_ACCOUNT_PHONE_TEXT", "btnYes");
+    WaitForCodeScreen();
+    Open<PanelGsmSignIn>("btnBack");
+
+    for (const auto& [refusal, key] :
+         {std::pair{std::optional<bool>(), "TooMuchRequest"}, {std::optional<bool>(false), "TXT_KIT_REFUSED"}}) {
+        if (refusal)
+            server.Override<Opcodes::ResendVerificationSms>(*refusal, devserver::Times::Once);
+        else
+            server.Fail(Opcodes::ResendVerificationSms, int(RegisterErrorCodes::TooMuchRequest),
+                        devserver::Times::Once);
+        Submit("5551234567");
+        Answer(key);
+        Settle();
+        EXPECT_EQ(Find<PanelGsmotpNew>(), nullptr) << key;
+        EXPECT_TRUE(CanTap("btnSubmit")) << key;
+    }
+    TapField("btnSubmit");
+    WaitForCodeScreen();
+    EXPECT_EQ(server.Count(Opcodes::ResendVerificationSms), 3);
+    SendCode(server.LastCode());
+    WaitUntilSignedIn();
+}
+
 TEST_F(PhoneTest, ATakenNumberLeadsFromSigningUpToSigningIn)
 {
     LaunchToEntry();

@@ -4,8 +4,8 @@
 #include "core/FrameLoop.h"
 #include "core/Guid.h"
 #include "core/Log.h"
+#include "core/Secrets.h"
 #include "platform/DataFolder.h"
-#include "protocol/Masking.h"
 
 #include <QFile>
 
@@ -61,10 +61,10 @@ bool Append(const char* service, const char* call, const Entry& details)
     Entry entry{{"time", FrameLoop::Instance()->UtcNow().toString(Qt::ISODateWithMs).toStdString()},
                 {"service", service},
                 {"call", call}};
-    // The journal is a log of what the services were given, so it masks as every log does.
     if (details.is_object())
-        entry.update(Masking::Masked(details));
-    const QByteArray line = QByteArray::fromStdString(entry.dump() + '\n');
+        entry.update(details);
+    // The journal is a log of what the services were given, so it masks as every log does.
+    const QByteArray line = Secrets::Masked(QString::fromStdString(entry.dump())).toUtf8() + '\n';
 
     QFile journal(DataFolder::File("analytics.jsonl"));
     SetAsideIfFull(journal.fileName());

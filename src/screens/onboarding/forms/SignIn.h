@@ -5,6 +5,7 @@
 #include "foundation/http/RegionHelper.h"
 #include "foundation/language/Language.h"
 #include "platform/BuildSettings.h"
+#include "protocol/Refusals.h"
 #include "protocol/records/SignInRecords.h"
 #include "ui/dialogs/Dialogs.h"
 
@@ -52,6 +53,19 @@ template <class Codes>
 DialogOkay& ShowRefusal(std::uint8_t error)
 {
     return Dialogs::ShowWarning(Language::GetValue(static_cast<Codes>(error)));
+}
+
+/// Whether the server could not send a new code, or would not; if so, the player has been told.
+template <class Codes>
+bool NewCodeRefused(std::optional<bool> sent, std::optional<std::uint8_t> error)
+{
+    if (error)
+        ShowRefusal<Codes>(*error);
+    else if (SaysNo(sent, error))
+        Dialogs::ShowRefusal();
+    else
+        return false;
+    return true;
 }
 
 } // namespace kestrova::SignIn

@@ -43,11 +43,17 @@ Task<> PanelGsmSignIn::OfferRegistration()
     co_await Register(co_await SignIn::WithOrigin(RegistrationForm()));
 }
 
+// The code screen opens once the code has gone, so that its countdown is that code's; a refused one leaves the
+// number here to try again.
 Task<> PanelGsmSignIn::VerifyNumber()
 {
+    btnSubmit->SetInteractable(false);
     const auto form = co_await SignIn::WithCity(NumberForm());
-    ServerManager::Instance()->Send<Opcodes::ResendVerificationSms>(form);
-    OpenCodeScreen(GsmState::GsmSignUp);
+    const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::ResendVerificationSms>(form);
+    if (SignIn::NewCodeRefused<RegisterErrorCodes>(answer.data, answer.error))
+        btnSubmit->SetInteractable(phone->IsValid());
+    else
+        OpenCodeScreen(GsmState::GsmSignUp);
 }
 
 } // namespace kestrova

@@ -2,7 +2,6 @@
 
 #include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
-#include "protocol/Refusals.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "session/GameManager.h"
 #include "session/curtain/TransitionPanelHandler.h"
@@ -32,19 +31,6 @@ void OnNumberVerified(ErrorByte error)
     SignIn::ReportRegistration("GSM");
 }
 
-// A new code that the server could not send, or would not.
-template <class Codes>
-bool NewCodeRefused(std::optional<bool> sent, ErrorByte error)
-{
-    if (error)
-        SignIn::ShowRefusal<Codes>(*error);
-    else if (SaysNo(sent, error))
-        Dialogs::ShowRefusal();
-    else
-        return false;
-    return true;
-}
-
 } // namespace
 
 void PanelGsmotpNew::Registration()
@@ -53,10 +39,9 @@ void PanelGsmotpNew::Registration()
     codeEntry->CodeSubmitted.Subscribe(this, &PanelGsmotpNew::SendCode);
     // The city may be looked up first, with nothing yet covering the screen: a second tap then would ask for two codes.
     codeEntry->NewCodeRequested.Subscribe(this, [this] { codeEntry->AskingUntil(SendAgain()); });
-    // Also the answer to the sign-in screen's request for a new code, which opens this screen without waiting for it.
     ServerManager::Instance()->RegisterHandler<Opcodes::ResendVerificationSms>(
         this, [this](std::optional<bool> sent, ErrorByte error) {
-            if (NewCodeRefused<RegisterErrorCodes>(sent, error))
+            if (SignIn::NewCodeRefused<RegisterErrorCodes>(sent, error))
                 return;
             codeEntry->NewCodeSent();
             codeEntry->Clear();
@@ -94,7 +79,7 @@ Task<> PanelGsmotpNew::SendAgain()
     form.qualityTypes = {};
     if (_data.state == GsmState::GsmSignIn) {
         const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::LoginWithSms>(form);
-        if (!NewCodeRefused<LoginErrorCodes>(answer.data, answer.error))
+        if (!SignIn::NewCodeRefused<LoginErrorCodes>(answer.data, answer.error))
             codeEntry->NewCodeSent();
         co_return;
     }
