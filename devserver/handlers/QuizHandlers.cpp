@@ -153,7 +153,8 @@ DataQuizQuestionWithAnswers QuestionRecord(const Caller& caller, const QuizRun& 
     if (run.ended) {
         const int passed = passedLast ? QuestionCount : number - 1;
         record.TotalBudget = PrizeFor(passed);
-        record.IsWonExternalCode = passed == QuestionCount;
+        // The coupon is for ten right answers: an advert is watched only to forgive a wrong one.
+        record.IsWonExternalCode = passed == QuestionCount && run.adverts == 0;
         if (record.IsWonExternalCode)
             record.ResultMessage = PerfectRunCoupon;
     }

@@ -31,10 +31,12 @@ struct PictureFetches::State
         const qint64 own = heldAt.value(host) + more;
         return 2 * own <= ByteBudget - (held - heldAt.value(host));
     }
-    /// A download that holds nothing yet needs a byte of room at least.
+    /// A download that holds nothing yet needs a byte of room at least. The last free turn is kept for a host that
+    /// holds none, so that slow hosts which hold turns already never hold all of them between them.
     bool HasRoom(const QString& host, qint64 bytes) const
     {
-        return running < MostAtOnce && runningAt.value(host) < MostFromOneHost &&
+        const int turns = runningAt.value(host);
+        return running < MostAtOnce - (turns > 0 ? 1 : 0) && turns < MostFromOneHost &&
                Fits(host, std::max<qint64>(bytes, 1));
     }
     bool HasRoom(const Waiter& next) const { return HasRoom(next.host, next.bytes); }

@@ -11,8 +11,9 @@ namespace kestrova {
 
 /// Picture downloads take turns: a few at a time, and the answers under way within one budget of bytes, so that a
 /// screen of pictures from many hosts costs what a few pictures do. The others wait in the order they came. One host
-/// never holds every turn nor the whole budget, so that a slow or greedy one leaves room for the pictures of the
-/// others. A host is its name, whatever the port or spelling of its address.
+/// never holds every turn nor the whole budget, and the last free turn goes only to a host that holds none, so that
+/// slow or greedy ones leave room for the pictures of the others. A host is its name, whatever the port or spelling
+/// of its address.
 class PictureFetches
 {
     struct State;

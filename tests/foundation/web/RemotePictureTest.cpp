@@ -584,6 +584,28 @@ TEST_F(RemotePictureTest, AHostIsItsNameWhateverItsPortOrSpelling)
         EXPECT_EQ(Await(load).width(), 4);
 }
 
+TEST_F(RemotePictureTest, TwoSlowHostsLeaveATurnToAThird)
+{
+    // Both answer slowly, above the least progress, so that neither frees a turn: asked for by turns, they could
+    // share all four between them.
+    WebStub other(0, AnotherHost);
+    other.body = web.body;
+    web.isHolding = other.isHolding = true;
+    std::vector<Task<QImage>> held;
+    for (int index = 0; index < PictureFetches::MostAtOnce; ++index) {
+        held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+        held.push_back(CalvrethHttpClient::GetSpriteAsync(other.Url(Format("/{0}", index))));
+    }
+    ASSERT_TRUE(SpinUntil([&] { return web.requests + other.requests >= PictureFetches::MostAtOnce - 1; }));
+    Spin();
+    ExpectAnotherHostsPictureComesIn(QHostAddress("127.0.0.3"));
+    EXPECT_EQ(web.requests + other.requests, PictureFetches::MostAtOnce - 1) << "the last turn is a third host's";
+    web.Release();
+    other.Release();
+    for (const auto& load : held)
+        EXPECT_EQ(Await(load).width(), 4);
+}
+
 TEST_F(RemotePictureTest, AnAnswerThatStallsFreesItsTurn)
 {
     // Its head and a kilobyte, then nothing.
