@@ -1,6 +1,10 @@
+#include "foundation/pictures/PictureKey.h"
 #include "foundation/storage/CacheService.h"
 #include "foundation/web/WebRig.h"
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
+
+#include <QFileInfo>
 
 namespace kestrova {
 namespace {
@@ -18,12 +22,12 @@ QList<QByteArray> JournalLines(const QString& path)
     return lines;
 }
 
-/// The generations whose pictures were fetched in a run that then wrote the picture index: exactly those must still
-/// show from the disk. A run that was killed before writing it leaves its pictures out of the index, so the next start
-/// deletes them as orphans, rightly.
-std::set<int> Indexed(const QList<QByteArray>& journal)
+/// The generations whose pictures were fetched in a run that then wrote the picture index, by each index written:
+/// exactly those must still be on the disk. A run that was killed before writing it leaves its pictures out of the
+/// index, so the next start deletes them as orphans, rightly.
+std::vector<std::vector<int>> Indexed(const QList<QByteArray>& journal)
 {
-    std::set<int> indexed;
+    std::vector<std::vector<int>> indexed;
     std::vector<int> fetched;
     for (const QByteArray& line : journal) {
         const QList<QByteArray> words = line.split(' ');
@@ -32,8 +36,7 @@ std::set<int> Indexed(const QList<QByteArray>& journal)
         } else if (words.front() == "done") {
             fetched.push_back(words.back().toInt());
         } else if (words.front() == "indexed") {
-            indexed.insert(fetched.begin(), fetched.end());
-            fetched.clear();
+            indexed.push_back(std::exchange(fetched, {}));
         }
     }
     return indexed;
@@ -76,6 +79,12 @@ struct KillRound : SceneRig
     Task<QImage> Load(int generation)
     {
         return CalvrethHttpClient::GetSpriteAsync(web.Url(QStringLiteral("/p%1").arg(generation)));
+    }
+
+    /// Where the picture of `generation` is kept.
+    QString FileOf(int generation)
+    {
+        return DataFolder::File("Images/") + PictureKey(web.Url(QStringLiteral("/p%1").arg(generation))).Text();
     }
 
     /// The last generation of which the journal says `step` ("begun" or "done").
@@ -147,13 +156,22 @@ TEST_F(KillRound, DISABLED_Check)
     EXPECT_PRED1(oldOrNew, cached.toInt());
     // The pictures must come from the disk: the stub fails every download now.
     web.status = 503;
-    const std::set<int> indexed = Indexed(JournalLines(JournalPath()));
-    std::printf("pictures %zu\n", indexed.size());
+    // Every indexed picture must be on the disk as it was downloaded; reading back all of them would make each check
+    // slower than the last, so only those of the newest index are read. Reading waits for the start's purge of
+    // orphans, so the files are looked at after it.
+    const std::vector<std::vector<int>> indexed = Indexed(JournalLines(JournalPath()));
     std::vector<std::pair<int, Task<QImage>>> loads;
-    for (const int generation : indexed)
+    for (const int generation : indexed.empty() ? std::vector<int>() : indexed.back())
         loads.emplace_back(generation, Load(generation));
     for (auto& [generation, load] : loads)
         EXPECT_EQ(Await(std::move(load)).width(), 4) << generation;
+    std::size_t pictures = 0;
+    for (const std::vector<int>& written : indexed) {
+        for (const int generation : written)
+            EXPECT_EQ(QFileInfo(FileOf(generation)).size(), web.body.size()) << generation;
+        pictures += written.size();
+    }
+    std::printf("pictures %zu\n", pictures);
     EXPECT_EQ(Logged("could not be read"), 0);
     EXPECT_EQ(Logged("Failed to load cache"), 0);
     EXPECT_EQ(Logged("Failed to deserialize cache data"), 0);
@@ -162,12 +180,13 @@ TEST_F(KillRound, DISABLED_Check)
 TEST(KillJournal, ExpectsThePicturesOfEachRunThatWroteTheIndex)
 {
     const auto journal = [](const char* text) { return QByteArray(text).split(','); };
+    using Written = std::vector<std::vector<int>>;
     // A run killed mid-block, one killed before its first index and one killed after writing it.
     EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,done 3,done 4,indexed 4,done 5,done 6,"
                               "started 7,done 7,done 8,indexed 8,done 9")),
-              (std::set{1, 2, 3, 4, 7, 8}));
-    EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,started 3,done 3")), std::set<int>{});
-    EXPECT_EQ(Indexed(journal("started 1,done 1,indexed 1,started 2")), std::set{1});
+              (Written{{1, 2, 3, 4}, {7, 8}}));
+    EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,started 3,done 3")), Written{});
+    EXPECT_EQ(Indexed(journal("started 1,done 1,indexed 1,started 2")), Written{{1}});
 }
 
 } // namespace
