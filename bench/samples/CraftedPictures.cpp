@@ -164,4 +164,16 @@ QByteArray FontFamilies(int texts)
     return Svg(body);
 }
 
+QByteArray QuotedEntities(int references)
+{
+    return "<!DOCTYPE svg SYSTEM 'a>b' [<!ENTITY w '" + QByteArray(4'000, 'W') + "'>]>" +
+           Svg("<text y='50'>" + Repeated("&w;", references) + "</text>");
+}
+
+QByteArray EscapedRules(int rules, int rectangles)
+{
+    return Svg("<style>" + Repeated("\\2a{fill:#123}", rules) + "</style>" +
+               Repeated("<rect width='90' height='90'/>", rectangles));
+}
+
 } // namespace kestrova::CraftedPictures

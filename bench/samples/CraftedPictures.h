@@ -56,4 +56,11 @@ QByteArray DescendantRules(int rules, int parts, int depth);
 /// `texts` texts of one character, each in a font family of its own.
 QByteArray FontFamilies(int texts);
 
+/// A document type whose system name quotes a `>` before an entity of 4,000 characters, named `references` times in
+/// a text: the XML reader expands each.
+QByteArray QuotedEntities(int references);
+
+/// `rules` style rules that each match every element through an escaped `*`, over `rectangles` rectangles.
+QByteArray EscapedRules(int rules, int rectangles);
+
 } // namespace kestrova::CraftedPictures

@@ -66,7 +66,7 @@ void TryFile(const char* name, const QByteArray& content)
     Insist(LocalPrefs::GetString("written") == "after");
     Insist(rig.Await(CacheService::GetFromCacheAsync<qint64>("u", "k")) == 7);
     PictureStore store;
-    Insist(!rig.Await(store.Read(key, 0)).isNull());
+    Insist(!rig.Await(store.Read(key, 0)).picture.isNull());
 }
 
 void TryPicture(const QByteArray& content)
@@ -81,7 +81,7 @@ void TryPicture(const QByteArray& content)
 
     Start(rig);
     PictureStore store;
-    const QImage picture = rig.Await(store.Read(key, 0));
+    const QImage picture = rig.Await(store.Read(key, 0)).picture;
     const int longer = std::max(picture.width(), picture.height());
     Insist(picture.isNull() || (longer <= picture_limits::LongestSide && picture.textKeys().isEmpty()));
 }

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <ctime>
@@ -289,6 +290,31 @@ QImage DecodePicture(const QByteArray& bytes, int shownSide)
         return PictureStructure::CountJpegScans(bytes) <= MostJpegScans ? ReadRaster(bytes, "JPEG", shownSide)
                                                                         : QImage();
     return DrawSvg(bytes, shownSide);
+}
+
+namespace {
+/// Read on the decoding threads, set on the main one.
+std::atomic<double> costlyDecodeSeconds = picture_limits::MostDecodeSeconds;
+} // namespace
+
+bool TimedDecode::IsCostly() const
+{
+    return cpuSeconds > CostlyDecodeBound::Seconds();
+}
+
+CostlyDecodeBound::CostlyDecodeBound(double seconds)
+{
+    costlyDecodeSeconds = seconds;
+}
+
+CostlyDecodeBound::~CostlyDecodeBound()
+{
+    costlyDecodeSeconds = picture_limits::MostDecodeSeconds;
+}
+
+double CostlyDecodeBound::Seconds()
+{
+    return costlyDecodeSeconds;
 }
 
 TimedDecode DecodePictureTimed(const QByteArray& bytes, int shownSide)

@@ -67,7 +67,20 @@ struct TimedDecode
     QImage picture;
     double cpuSeconds = 0;
 
-    bool IsCostly() const { return cpuSeconds > picture_limits::MostDecodeSeconds; }
+    bool IsCostly() const;
+};
+
+/// The CPU past which a decode counts as costly: MostDecodeSeconds, unless a test sets a bound of its own that no
+/// machine's speed decides for it. Resets on destruction.
+class CostlyDecodeBound
+{
+public:
+    explicit CostlyDecodeBound(double seconds);
+    ~CostlyDecodeBound();
+    CostlyDecodeBound(const CostlyDecodeBound&) = delete;
+    CostlyDecodeBound& operator=(const CostlyDecodeBound&) = delete;
+
+    static double Seconds();
 };
 
 /// DecodePicture, timed.

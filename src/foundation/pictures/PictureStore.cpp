@@ -279,12 +279,12 @@ PictureStore::~PictureStore()
     SaveIndexIfChanged();
 }
 
-Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
+Task<TimedDecode> PictureStore::Read(PictureKey key, int shownSide)
 {
     co_await _started;
     const QString path = _folder + key.Text();
     if (!key.CanNameFile() || !_index.contains(path))
-        co_return QImage();
+        co_return TimedDecode();
     const DateTime now = DeviceNow();
     const TimedDecode decoded =
         co_await RunCostlyOffThread([path, shownSide, now] { return ReadPictureFile(path, shownSide, now); });
@@ -292,7 +292,7 @@ Task<QImage> PictureStore::Read(PictureKey key, int shownSide)
         Forget(path);
     else if (const auto kept = _kept.find(path); kept != _kept.end())
         kept->used = now;
-    co_return decoded.picture;
+    co_return decoded;
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)

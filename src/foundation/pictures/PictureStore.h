@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/Task.h"
+#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/PictureKey.h"
 #include "foundation/pictures/PictureLifetime.h"
 
@@ -44,8 +45,9 @@ public:
     PictureStore();
     ~PictureStore() override;
 
-    /// Null if there is none. A file that cannot be read or decoded is deleted.
-    Task<QImage> Read(PictureKey key, int shownSide = 0);
+    /// Null if there is none, with the CPU of its decode. A file that cannot be read or decoded, or that was costly
+    /// to decode, is deleted.
+    Task<TimedDecode> Read(PictureKey key, int shownSide = 0);
     /// A failure is only logged.
     Task<> Write(PictureKey key, QByteArray bytes, PictureLifetime ttl);
     Task<> DeleteOlderVersions(PictureKey key, QString url);

@@ -218,6 +218,21 @@ qsizetype After(QByteArrayView bytes, qsizetype from, QByteArrayView end)
     return at < 0 ? bytes.size() : at + end.size();
 }
 
+/// The end of the tag or declaration at `at`, past its `>` outside quoted values, or the end of `bytes`.
+qsizetype EndOfTag(QByteArrayView bytes, qsizetype at)
+{
+    for (char quote = 0; ++at < bytes.size();) {
+        const char c = bytes[at];
+        if (quote != 0)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            return at + 1;
+    }
+    return bytes.size();
+}
+
 /// The name before the `=` at `at` of a tag, where white space may stand around the `=`.
 QByteArrayView AttributeName(QByteArrayView tag, qsizetype at)
 {
@@ -247,8 +262,9 @@ bool IsCheapToRead(QByteArrayView bytes)
         } else if (rest.startsWith("<?")) {
             at = After(bytes, at + 2, "?>");
         } else if (rest.startsWith("<!")) {
-            // A document type's internal subset, in brackets, is where entities are declared.
-            const qsizetype end = After(bytes, at, ">");
+            // A document type's internal subset, in brackets, is where entities are declared; its quoted names may
+            // hold a `>`, as may a declaration's anywhere else, which the reader refuses.
+            const qsizetype end = EndOfTag(bytes, at);
             if (bytes.sliced(at, end - at).contains('['))
                 return false;
             at = end;
@@ -318,11 +334,16 @@ public:
     /// A style element, a style sheet of its own: each element is looked up in each.
     void AddSheet() { _sheets.append(QString()); }
     /// Text of the style element last added.
-    void AddSheetText(QStringView text) { _sheets.last() += text; }
+    void AddSheetText(QStringView text)
+    {
+        _isEscaped = _isEscaped || text.contains(u'\\');
+        _sheets.last() += text;
+    }
 
     /// The declarations of an element's style attribute.
     void AddStyle(QStringView style)
     {
+        _isEscaped = _isEscaped || style.contains(u'\\');
         ForEachDeclaration(style, [this](QStringView name, QStringView value) { AddDeclaration(name, value); });
     }
 
@@ -333,9 +354,13 @@ public:
             _families.insert(value.trimmed().toString());
     }
 
-    /// Whether the style sheets cost at most the most work, and the drawing names at most the most font families.
+    /// Whether the style sheets cost at most the most work, and the drawing names at most the most font families. A
+    /// style of escapes is refused, as they would hide a selector or a property from the count, and the game's
+    /// drawings use none.
     bool IsWithinBounds()
     {
+        if (_isEscaped)
+            return false;
         double work = 0;
         for (const QString& sheet : std::as_const(_sheets)) {
             work += double(_all.count) + SheetWork(WithoutComments(sheet));
@@ -475,6 +500,7 @@ private:
     QHash<QString, Elements> _byId;
     QStringList _sheets;
     QSet<QString> _families;
+    bool _isEscaped = false;
 };
 
 /// What an SVG is made of, for counting what it draws: each element's children, bytes, what it draws itself (its

@@ -77,9 +77,14 @@ Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
     if (_refused.contains(key.Text()))
         co_return QImage();
     co_await _store.DeleteOlderVersions(key, request.url);
-    QImage picture;
+    TimedDecode stored;
     if (request.useDisk)
-        picture = co_await _store.Read(key, request.shownSide);
+        stored = co_await _store.Read(key, request.shownSide);
+    // A file that an earlier version kept though it costs much to decode is shown this once, and neither fetched nor
+    // decoded again in the run.
+    if (stored.IsCostly())
+        _refused.insert(key.Text(), new bool(true));
+    QImage picture = std::move(stored.picture);
     if (picture.isNull())
         picture = co_await Download(request, token);
     if (!picture.isNull())
@@ -97,7 +102,7 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
         [bytes, shownSide = request.shownSide] { return DecodePictureTimed(bytes, shownSide); });
     // What was refused or cost much to decode is paid for once a run, and never kept for the next.
     if (decoded.picture.isNull() || decoded.IsCostly())
-        _refused.insert(PictureKey(request.url).Text());
+        _refused.insert(PictureKey(request.url).Text(), new bool(true));
     if (decoded.picture.isNull())
         Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
     else if (decoded.IsCostly())

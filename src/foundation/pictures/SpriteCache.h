@@ -7,7 +7,6 @@
 
 #include <QCache>
 #include <QHash>
-#include <QSet>
 
 namespace kestrova {
 
@@ -34,6 +33,8 @@ public:
 
     /// What the decoded pictures in memory may take; those used longest ago leave first.
     static constexpr qint64 MemoryBudget = 64 * 1024 * 1024;
+    /// The addresses refused in a run that are not asked for again.
+    static constexpr int MostRefused = 1024;
 
 private:
     /// A load under way. It is cancelled when nobody waits for it any more.
@@ -64,8 +65,9 @@ private:
     PictureFetches _fetches;
     QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
-    /// The keys of the addresses whose answer was refused, or cost too much to decode, in this run.
-    QSet<QString> _refused;
+    /// The keys of the addresses whose answer was refused, or cost too much to decode, in this run: those refused
+    /// longest ago leave first, as a server may name any number of them.
+    QCache<QString, bool> _refused{MostRefused};
 };
 
 } // namespace kestrova

@@ -304,25 +304,43 @@ TEST_F(RemotePictureTest, ARefusedOrCostlyPictureIsPaidForOnceARun)
     EXPECT_TRUE(Load("/refused").isNull());
     EXPECT_EQ(web.requests, 1) << "a refused address is not asked for again";
 
-    // Within every bound, but near two of them: a path of thousands of lines across it, and a style sheet of rules
-    // that each match every element.
-    const QByteArray path = CraftedPictures::OnePath(4'000);
-    web.body = path.left(path.indexOf("<path")) + "<style>" + CraftedPictures::Repeated("*{stroke:#58B7FF}", 1'800) +
-               "</style>" + CraftedPictures::Repeated("<rect width='1' height='1'/>", 1'000) +
-               path.sliced(path.indexOf("<path"));
-    if (!DecodePictureTimed(web.body).IsCostly())
-        GTEST_SKIP() << "this machine draws it within the time that a kept picture may take";
-    EXPECT_FALSE(Load("/costly").isNull());
-    EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "what cost much to decode is not kept";
-    lifecycle.LowMemory.Raise();
-    EXPECT_TRUE(Load("/costly").isNull()) << "nor decoded again";
-    EXPECT_EQ(web.requests, 2);
+    {
+        // However fast the machine, so that the test does not depend on it.
+        const CostlyDecodeBound everyDecodeIsCostly(-1);
+        web.body = Drawing(1);
+        EXPECT_FALSE(Load("/costly").isNull());
+        EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "what cost much to decode is not kept";
+        lifecycle.LowMemory.Raise();
+        EXPECT_TRUE(Load("/costly").isNull()) << "nor decoded again";
+        EXPECT_EQ(web.requests, 2);
+    }
 
     lifecycle.Quit();
     Restart();
     web.body = Encoded(4, "PNG");
     EXPECT_EQ(Load("/refused").width(), 4) << "the next run asks again";
     EXPECT_EQ(Load("/costly").width(), 4);
+
+    // A file kept by an earlier version though it costs much to decode.
+    lifecycle.Quit();
+    Restart();
+    const CostlyDecodeBound everyDecodeIsCostly(-1);
+    EXPECT_EQ(Load("/costly").width(), 4) << "is shown from the store";
+    EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/refused")));
+    lifecycle.LowMemory.Raise();
+    EXPECT_TRUE(Load("/costly").isNull()) << "and neither fetched nor decoded again";
+    EXPECT_EQ(web.requests, 4);
+}
+
+TEST_F(RemotePictureTest, TheRefusedAddressesRememberedAreBounded)
+{
+    web.body = "not a picture";
+    for (int index = 0; index <= SpriteCache::MostRefused; ++index)
+        ASSERT_TRUE(Load(Format("/{0}", index)).isNull());
+    EXPECT_TRUE(Load(Format("/{0}", SpriteCache::MostRefused)).isNull());
+    EXPECT_EQ(web.requests, SpriteCache::MostRefused + 1) << "the one refused last is remembered";
+    EXPECT_TRUE(Load("/0").isNull());
+    EXPECT_EQ(web.requests, SpriteCache::MostRefused + 2) << "the one refused first was let go";
 }
 
 TEST_F(RemotePictureTest, AnAnswerWithoutEndOrInTooLongIsCutOff)
