@@ -102,6 +102,11 @@ int PictureFetches::Waiting() const
     return int(_state->waiting.size());
 }
 
+qint64 PictureFetches::Held() const
+{
+    return _state->held;
+}
+
 QString PictureFetches::HostOf(const QUrl& address)
 {
     QString name = address.host(QUrl::FullyEncoded).toLower();

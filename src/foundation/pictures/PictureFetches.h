@@ -61,6 +61,8 @@ public:
     static QString HostOf(const QUrl& address);
 
     int Waiting() const;
+    /// The bytes of the budget that the answers under way hold.
+    qint64 Held() const;
     /// Whether no download holds a turn or waits for one.
     bool IsIdle() const;
 

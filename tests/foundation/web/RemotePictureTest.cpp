@@ -656,16 +656,23 @@ TEST_F(RemotePictureTest, GreedyHostsLeaveRoomForAnotherAndWhatDoesNotFitWaits)
         loads.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
     for (int index = 0; index < 2; ++index)
         loads.push_back(CalvrethHttpClient::GetSpriteAsync(other.Url(Format("/{0}", index))));
-    ASSERT_TRUE(SpinUntil([&] { return web.requests == 3 && other.requests == 2; }));
+    // The heads come in on Qt's own thread, each in its own time: what is refused is counted once all have.
+    const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
+    ASSERT_TRUE(SpinUntil([&] { return web.requests == 3 && other.requests == 2 && fetches.Waiting() == 4; }))
+        << "the first host's first answer goes on";
     Spin();
     EXPECT_TRUE(std::ranges::none_of(loads, [](const auto& load) { return load.IsDone(); }));
-    EXPECT_EQ(SpriteCache::Instance()->Fetches().Waiting(), 4) << "the first host's first answer goes on";
+    EXPECT_EQ(fetches.Waiting(), 4);
+    EXPECT_EQ(fetches.Held(), PictureFetches::MostBytesFromOneHost);
     ExpectAnotherHostsPictureComesIn(QHostAddress("127.0.0.3"));
 
     web.Release();
     other.Release();
-    for (const auto& load : loads)
-        EXPECT_EQ(Await(load).width(), 4);
+    // Awaiting would move the clock on while the held answers still come in, past their least progress.
+    for (const auto& load : loads) {
+        ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+        EXPECT_EQ(load.Result().width(), 4);
+    }
     EXPECT_EQ(web.requests + other.requests, 9) << "each that waited asked once more";
     EXPECT_EQ(Logged("hold all that they may"), 0);
 }
@@ -682,10 +689,14 @@ TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeT
         holder.body = Encoded(4, "PNG").leftJustified(size, '\0');
         holder.isHolding = holder.isSendingHeadFirst = true;
         held.push_back(CalvrethHttpClient::GetSpriteAsync(holder.Url("/held")));
-        ASSERT_TRUE(SpinUntil([&] { return holder.requests == 1; }));
     }
-    Spin();
+    const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
+    ASSERT_TRUE(SpinUntil([&] { return fetches.Held() == 8 * MiB; })) << "each announced its length";
+    // Each try stops a little past its share, whatever the pieces that it came in: a try's room then fits once the
+    // next holder has ended, as long as each piece is counted as it comes.
+    const auto pastShareBeside = [](qint64 others) { return (PictureFetches::ByteBudget - others) / 2 + MiB / 4; };
     web.isEndless = true;
+    web.endlessUpTo = pastShareBeside(8 * MiB);
     const auto endless = CalvrethHttpClient::GetSpriteAsync(web.Url("/endless"));
     // Awaiting would move the clock on, and the held answers would stall.
     const auto comesIn = [&](int holder) {
@@ -693,10 +704,11 @@ TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeT
         return SpinUntil([&] { return held[holder].IsDone(); }) && held[holder].Result().width() == 4;
     };
     const auto isRefused = [&](int tries) {
-        return web.requests == tries && (endless.IsDone() || SpriteCache::Instance()->Fetches().Waiting() == 1);
+        return web.requests == tries && (endless.IsDone() || fetches.Waiting() == 1);
     };
     ASSERT_TRUE(SpinUntil([&] { return isRefused(1); }));
     for (const int ends : {2, 1}) {
+        web.endlessUpTo = pastShareBeside(fetches.Held() - holders[ends]->body.size());
         EXPECT_TRUE(comesIn(ends));
         ASSERT_TRUE(SpinUntil([&] { return isRefused(4 - ends); }));
     }
@@ -706,7 +718,7 @@ TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeT
     EXPECT_EQ(Logged("hold all that they may"), 1);
 
     EXPECT_TRUE(comesIn(0));
-    EXPECT_TRUE(SpinUntil([] { return SpriteCache::Instance()->Fetches().IsIdle(); }));
+    EXPECT_TRUE(SpinUntil([&] { return fetches.IsIdle(); }));
 }
 
 TEST_F(RemotePictureTest, TheStoreKeepsThePicturesUsedLastWithinItsCap)

@@ -49,8 +49,11 @@ public:
     /// More header lines, each ending in CRLF.
     QByteArray headers;
     bool isHolding = false;
-    /// An answer of no stated length that goes on for as long as it is read.
+    /// An answer of no stated length that goes on for as long as it is read, and never ends.
     bool isEndless = false;
+    /// Where one is set, an answer without end sends no more than this many bytes of body and then holds the line
+    /// open, so that what its reader has when it stops does not hang on how fast the other threads ran.
+    qint64 endlessUpTo = -1;
     /// While it holds, the head and the body's first bytes go out at once.
     bool isSendingHeadFirst = false;
     int requests = 0;
@@ -81,13 +84,15 @@ private:
                "\r\n";
     }
 
-    static void SendWithoutEnd(QTcpSocket* socket)
+    void SendWithoutEnd(QTcpSocket* socket)
     {
         socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
         auto* more = new QTimer(socket);
-        connect(more, &QTimer::timeout, socket, [socket] {
-            if (socket->bytesToWrite() < (1 << 20))
-                socket->write(QByteArray(64 * 1024, 'x'));
+        connect(more, &QTimer::timeout, socket, [this, socket, sent = qint64(0)]() mutable {
+            constexpr qint64 Piece = 64 * 1024;
+            const qint64 piece = endlessUpTo < 0 ? Piece : std::min(Piece, endlessUpTo - sent);
+            if (piece > 0 && socket->isOpen() && socket->bytesToWrite() < (1 << 20))
+                sent += std::max<qint64>(socket->write(QByteArray(piece, 'x')), 0);
         });
         more->start(0);
     }
