@@ -35,8 +35,6 @@ struct PictureDeletions
 
 namespace {
 
-/// What a file takes on disk at least, so that a store of many tiny files is counted as the disk counts it.
-constexpr qint64 DiskBlock = 4096;
 /// An index of the most files takes far less; a larger one is taken for damaged rather than read.
 constexpr qint64 LargestIndex = 4 * 1024 * 1024;
 /// The folder's entries examined at a time for strays, so that a folder of any size holds little in memory.
@@ -47,7 +45,8 @@ constexpr int MostNamedDeletions = 50;
 
 qint64 OnDisk(qint64 bytes)
 {
-    return std::max<qint64>(1, (bytes + DiskBlock - 1) / DiskBlock) * DiskBlock;
+    return std::max<qint64>(1, (bytes + PictureStore::DiskBlock - 1) / PictureStore::DiskBlock) *
+           PictureStore::DiskBlock;
 }
 
 /// The same for a file on disk: at least what the disk gave it, which is more on a disk of larger blocks or one that

@@ -31,6 +31,8 @@ public:
 
     static constexpr qint64 LargestStore = 64 * 1024 * 1024;
     static constexpr int MostFiles = 4096;
+    /// What a file takes on disk at least, so that a store of many tiny files is counted as the disk counts it.
+    static constexpr qint64 DiskBlock = 4096;
     /// How long a picture stays at most, one stored without a lifetime too.
     static constexpr std::chrono::seconds LongestLifetime = Days(180);
 

@@ -1,9 +1,12 @@
 #include "foundation/pictures/PictureKey.h"
+#include "foundation/pictures/PictureStore.h"
 #include "foundation/storage/CacheService.h"
 #include "foundation/web/WebRig.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace kestrova {
@@ -22,23 +25,35 @@ QList<QByteArray> JournalLines(const QString& path)
     return lines;
 }
 
-/// The generations whose pictures were fetched in a run that then wrote the picture index, by each index written:
-/// exactly those must still be on the disk. A run that was killed before writing it leaves its pictures out of the
-/// index, so the next start deletes them as orphans, rightly.
-std::vector<std::vector<int>> Indexed(const QList<QByteArray>& journal)
+/// The pictures that the writer fetches in each generation, so that a few rounds fill the store past its caps.
+constexpr int PicturesPerGeneration = 16;
+
+/// The generations whose pictures were fetched in a run that then wrote the picture index, by each index written, and
+/// that the store still keeps: exactly those must be on the disk. A run that was killed before writing it leaves its
+/// pictures out of the index, so the next start deletes them as orphans, rightly. The store keeps `keptGenerations`
+/// generations' worth of files and evicts those used longest ago, which a killed run's pictures fill too; a check
+/// reads back the newest index's pictures, which makes them its last used, so an index is expected whole while its
+/// oldest generation is among the newest kept.
+std::vector<std::vector<int>> Indexed(const QList<QByteArray>& journal, int keptGenerations)
 {
     std::vector<std::vector<int>> indexed;
     std::vector<int> fetched;
+    int newest = 0;
     for (const QByteArray& line : journal) {
         const QList<QByteArray> words = line.split(' ');
         if (words.front() == "started") {
             fetched.clear();
-        } else if (words.front() == "done") {
-            fetched.push_back(words.back().toInt());
+        } else if (words.front() == "begun" || words.front() == "done") {
+            newest = std::max(newest, words.back().toInt());
+            if (words.front() == "done")
+                fetched.push_back(words.back().toInt());
         } else if (words.front() == "indexed") {
             indexed.push_back(std::exchange(fetched, {}));
         }
     }
+    std::erase_if(indexed, [&](const std::vector<int>& run) {
+        return run.empty() || newest - run.front() + 1 > keptGenerations;
+    });
     return indexed;
 }
 
@@ -55,6 +70,17 @@ struct KillRound : SceneRig
         QBuffer buffer;
         image.save(&buffer, "PNG");
         web.body = buffer.data();
+        ResumeTheClock();
+    }
+
+    /// The store evicts by when each file was used last, which is its file's time: each run's stepped clock goes on
+    /// from the newest of them, so that the pictures of a later run are the ones used later, as on a phone.
+    void ResumeTheClock()
+    {
+        QDateTime newest = QDateTime::currentDateTimeUtc();
+        for (QDirIterator file(root + "/data", QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            newest = std::max(newest, file.nextFileInfo().lastModified().toUTC().addSecs(1));
+        clock.Advance(Seconds(clock.UtcNow().msecsTo(newest) / 1000.0));
     }
 
     void SetUp() override
@@ -76,15 +102,33 @@ struct KillRound : SceneRig
         Await(LocalPrefs::WhenUnlocked());
     }
 
-    Task<QImage> Load(int generation)
+    QString UrlOf(int generation, int picture) const
     {
-        return CalvrethHttpClient::GetSpriteAsync(web.Url(QStringLiteral("/p%1").arg(generation)));
+        return web.Url(QStringLiteral("/p%1-%2").arg(generation).arg(picture));
+    }
+
+    /// The pictures of `generation`, all at once.
+    std::vector<Task<QImage>> Load(int generation) const
+    {
+        std::vector<Task<QImage>> loads;
+        for (int picture = 0; picture < PicturesPerGeneration; ++picture)
+            loads.push_back(CalvrethHttpClient::GetSpriteAsync(UrlOf(generation, picture)));
+        return loads;
     }
 
     /// Where the picture of `generation` is kept.
-    QString FileOf(int generation)
+    QString FileOf(int generation, int picture) const
     {
-        return DataFolder::File("Images/") + PictureKey(web.Url(QStringLiteral("/p%1").arg(generation))).Text();
+        return DataFolder::File("Images/") + PictureKey(UrlOf(generation, picture)).Text();
+    }
+
+    /// The generations' worth of pictures that the store keeps within its caps.
+    int KeptGenerations() const
+    {
+        const qint64 blocks = (web.body.size() + PictureStore::DiskBlock - 1) / PictureStore::DiskBlock;
+        const qint64 files =
+            std::min<qint64>(PictureStore::MostFiles, PictureStore::LargestStore / (blocks * PictureStore::DiskBlock));
+        return int(files / PicturesPerGeneration);
     }
 
     /// The last generation of which the journal says `step` ("begun" or "done").
@@ -124,7 +168,8 @@ TEST_F(KillRound, DISABLED_Write)
         Note("begun", generation);
         LocalPrefs::Set("generation", generation);
         Await(CacheService::AddToCacheAsync("u", "generation", QString::number(generation)));
-        ASSERT_EQ(Await(Load(generation)).width(), 4);
+        for (Task<QImage>& load : Load(generation))
+            ASSERT_EQ(Await(std::move(load)).width(), 4);
         Note("done", generation);
         // The picture index is written as a run ends (at the first quit, or as its services go), and old pictures
         // are purged as the next begins.
@@ -156,37 +201,50 @@ TEST_F(KillRound, DISABLED_Check)
     EXPECT_PRED1(oldOrNew, cached.toInt());
     // The pictures must come from the disk: the stub fails every download now.
     web.status = 503;
-    // Every indexed picture must be on the disk as it was downloaded; reading back all of them would make each check
-    // slower than the last, so only those of the newest index are read. Reading waits for the start's purge of
-    // orphans, so the files are looked at after it.
-    const std::vector<std::vector<int>> indexed = Indexed(JournalLines(JournalPath()));
+    // Every indexed picture that the store keeps must be on the disk as it was downloaded; reading back all of them
+    // would make each check slower than the last, so only those of the newest index are read. Reading waits for the
+    // start's purge of orphans, so the files are looked at after it.
+    const std::vector<std::vector<int>> indexed = Indexed(JournalLines(JournalPath()), KeptGenerations());
     std::vector<std::pair<int, Task<QImage>>> loads;
-    for (const int generation : indexed.empty() ? std::vector<int>() : indexed.back())
-        loads.emplace_back(generation, Load(generation));
+    for (const int generation : indexed.empty() ? std::vector<int>() : indexed.back()) {
+        for (Task<QImage>& load : Load(generation))
+            loads.emplace_back(generation, std::move(load));
+    }
     for (auto& [generation, load] : loads)
         EXPECT_EQ(Await(std::move(load)).width(), 4) << generation;
     std::size_t pictures = 0;
     for (const std::vector<int>& written : indexed) {
-        for (const int generation : written)
-            EXPECT_EQ(QFileInfo(FileOf(generation)).size(), web.body.size()) << generation;
-        pictures += written.size();
+        for (const int generation : written) {
+            for (int picture = 0; picture < PicturesPerGeneration; ++picture)
+                EXPECT_EQ(QFileInfo(FileOf(generation, picture)).size(), web.body.size()) << generation;
+        }
+        pictures += written.size() * PicturesPerGeneration;
     }
-    std::printf("pictures %zu\n", pictures);
+    const std::size_t stored = QDir(DataFolder::File("Images")).entryList(QDir::Files).size();
+    std::printf("pictures %zu stored %zu\n", pictures, stored);
     EXPECT_EQ(Logged("could not be read"), 0);
     EXPECT_EQ(Logged("Failed to load cache"), 0);
     EXPECT_EQ(Logged("Failed to deserialize cache data"), 0);
 }
 
-TEST(KillJournal, ExpectsThePicturesOfEachRunThatWroteTheIndex)
+TEST(KillJournal, ExpectsThePicturesOfEachRunThatWroteTheIndexAndThatTheStoreKeeps)
 {
     const auto journal = [](const char* text) { return QByteArray(text).split(','); };
     using Written = std::vector<std::vector<int>>;
+    constexpr int all = 1000;
     // A run killed mid-block, one killed before its first index and one killed after writing it.
     EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,done 3,done 4,indexed 4,done 5,done 6,"
-                              "started 7,done 7,done 8,indexed 8,done 9")),
+                              "started 7,done 7,done 8,indexed 8,done 9"),
+                      all),
               (Written{{1, 2, 3, 4}, {7, 8}}));
-    EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,started 3,done 3")), Written{});
-    EXPECT_EQ(Indexed(journal("started 1,done 1,indexed 1,started 2")), Written{{1}});
+    EXPECT_EQ(Indexed(journal("started 1,done 1,done 2,started 3,done 3"), all), Written{});
+    EXPECT_EQ(Indexed(journal("started 1,done 1,indexed 1,started 2"), all), Written{{1}});
+    // Past the caps the oldest leave, also for the pictures of a killed run and of one begun before a kill; an index
+    // of which only some generations are among the newest kept is not expected.
+    const char* const evicting = "started 1,done 1,done 2,indexed 2,done 3,done 4,indexed 4,"
+                                 "started 5,begun 5,done 5,begun 6,started 6,begun 6,done 6,done 7,indexed 7,begun 8";
+    EXPECT_EQ(Indexed(journal(evicting), 4), (Written{{6, 7}}));
+    EXPECT_EQ(Indexed(journal(evicting), 6), (Written{{3, 4}, {6, 7}}));
 }
 
 } // namespace
