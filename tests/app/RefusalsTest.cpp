@@ -12,6 +12,7 @@
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/LeagueRecords.h"
 #include "screens/customisation/Showcase.h"
+#include "screens/customisation/strip/ChoiceScrollers.h"
 #include "screens/leagues/create/PanelCreateLeague.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
@@ -246,12 +247,13 @@ void NothingToAnnounceOnReturn(Refusals& rig)
     EXPECT_FALSE(rig.Shows(Refusals::Tr("TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL")));
 }
 
-// An editor of the crest or the stadium, once its strips have shown.
+// An editor of the crest or the stadium, once its strips have shown and it has faded in: until then it takes no taps.
 std::function<void(Refusals&)> OpenEditor(PanelTypes type)
 {
     return [type](Refusals& rig) {
         rig.Open(type);
         rig.Expect([&rig] { return rig.Field("stripParent")->opacity() == 1; }, "the strips");
+        rig.Expect([&rig] { return rig.Field("canvasGroup")->opacity() == 1; }, "the editor faded in");
         rig.Settle();
     };
 }
@@ -266,8 +268,12 @@ void SaveLooks(Refusals& rig)
 void SaveEditor(Refusals& rig)
 {
     rig.crestBefore = UserProfile::Instance()->ArmaDataDetails();
-    rig.Tap(rig.Field("nextButton", rig.Field("colorScroller2")));
+    auto& colours = rig.FieldAs<ColorScroller>("colorScroller2");
+    const QString stored = colours.CurrentSelectedData()->Color.id;
+    rig.Tap(rig.Field("nextButton", &colours));
     rig.Advance(600ms);
+    // A save of the stored colours would leave the screen as it was even on a yes.
+    ASSERT_NE(colours.CurrentSelectedData()->Color.id, stored);
     rig.TapField("m_saveButton");
 }
 

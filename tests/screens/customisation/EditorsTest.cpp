@@ -30,6 +30,8 @@ public:
         PanelService::OpenPanel(type);
         Editor& editor = *WaitFor<Editor>();
         Expect([&] { return Field("stripParent", &editor)->opacity() == 1; }, "the strips");
+        // The editor takes no taps until it has faded in.
+        Expect([&] { return Field("canvasGroup", &editor)->opacity() == 1; }, "the editor faded in");
         Settle();
         return editor;
     }
@@ -103,6 +105,7 @@ TEST_F(Editors, ACrestThatTheServerRefusesLeavesHomeAsItWas)
     const ArmaData before = *UserProfile::Instance()->ArmaDataDetails();
     Open<PanelArmaController>(PanelTypes::Jersey);
     TapArrow("colorScroller2", "nextButton");
+    ASSERT_EQ(StripOf<ColorScroller>("colorScroller2").CurrentSelectedData()->Color.id, "2");
     server.Fail(Opcodes::SetArmaData, 2, devserver::Times::Once);
     Save();
     EXPECT_EQ(Outcome(), Tr("JerseyServerError2"));
