@@ -57,8 +57,22 @@ bool ShowsPage(const QString& address)
            page->property("loadProgress").toInt() == 100 && page->property("title").toString() == "Kestrova";
 }
 
-/// Drags the mouse up across the page, as a finger would, and has the page say in its title what came of it.
-void DragUpAndAsk(QQuickItem& page)
+/// Runs `script` in the page and waits a little for the title that it sets to read `title`.
+Task<bool> PageAnswers(QQuickItem& page, const QString& script, const QString& title)
+{
+    QMetaObject::invokeMethod(&page, "runJavaScript", Q_ARG(QString, script));
+    for (int tries = 0; tries < 20; ++tries) {
+        co_await DelayRealTime(100ms);
+        if (EnginePage() != &page)
+            co_return false;
+        if (page.property("title").toString() == title)
+            co_return true;
+    }
+    co_return false;
+}
+
+/// Drags the mouse up across the page, as a finger would.
+void DragUp(QQuickItem& page)
 {
     QQuickWindow* window = page.window();
     const auto at = [&page](double share) { return page.mapToScene({page.width() / 2, page.height() * share}); };
@@ -70,9 +84,28 @@ void DragUpAndAsk(QQuickItem& page)
     for (double share = 0.75; share >= 0.2; share -= 0.05)
         send(QEvent::MouseMove, at(share), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, at(0.2), Qt::NoButton);
-    QMetaObject::invokeMethod(&page, "runJavaScript",
-                              Q_ARG(QString, "document.title = `scrolled ${document.scrollingElement.scrollTop > 0} "
-                                             "selected ${getSelection().toString().length > 0}`"));
+}
+
+/// Whether a drag scrolls the page without selecting its text. How long the feed is depends on the hour and on this
+/// machine's fonts, so the page is first made three screens tall; the engine takes the drag in its own time, and the
+/// page reloads itself every half minute, so the whole is tried again a few times before it counts as a fault.
+Task<bool> DragScrollsWithoutSelecting()
+{
+    for (int tries = 0; tries < 5; ++tries) {
+        QQuickItem* page = EnginePage();
+        if (!page || !co_await PageAnswers(*page,
+                                           "document.body.style.minHeight = '300vh'; document.scrollingElement"
+                                           ".scrollTop = 0; getSelection().removeAllRanges(); document.title = 'tall'",
+                                           "tall"))
+            continue;
+        DragUp(*page);
+        if (co_await PageAnswers(*page,
+                                 "document.title = `scrolled ${document.scrollingElement.scrollTop > 0} "
+                                 "selected ${getSelection().toString().length > 0}`",
+                                 "scrolled true selected false"))
+            co_return true;
+    }
+    co_return false;
 }
 
 } // namespace
@@ -96,9 +129,8 @@ Task<> FollowLiveMatch()
     Report("widget_pages", 1);
 
     // A drag scrolls the feed, as on a phone, and selects none of its text.
-    DragUpAndAsk(*EnginePage());
-    co_await Expect([] { return EnginePage()->property("title").toString() == "scrolled true selected false"; },
-                    "the feed scrolled by a drag, with nothing selected");
+    if (!co_await DragScrollsWithoutSelecting())
+        throw Error("A drag did not scroll the feed, or it selected its text");
 }
 
 } // namespace kestrova::bench
