@@ -315,15 +315,19 @@ struct SvgTree
     }
 };
 
-/// An element's part in what the drawing's style costs: as an element that style sheets are tried on, and by the
-/// declarations of its style attribute and its font family.
+/// An element's part in what the drawing's style costs: as an element that style sheets are tried on, by the
+/// declarations of its style attribute and by its font, and as a text laid out.
 void AddToStyle(StyleCost& style, QStringView qualifiedName, const QXmlStreamAttributes& attributes, int depth,
                 qint64 back)
 {
     style.AddElement(LocalName(qualifiedName), attributes.value(QLatin1String("id")),
                      attributes.value(QLatin1String("class")), depth, back);
     style.AddStyle(attributes.value(QLatin1String("style")));
-    style.AddDeclaration(u"font-family", attributes.value(QLatin1String("font-family")));
+    for (const QLatin1String font : {QLatin1String("font"), QLatin1String("font-family"), QLatin1String("font-weight"),
+                                     QLatin1String("font-style"), QLatin1String("font-variant")})
+        style.AddDeclaration(QString(font), attributes.value(font));
+    if (IsText(LocalName(qualifiedName)))
+        style.Fonts().AddTextElement();
 }
 
 /// The tree of the SVG in `bytes`, or nullopt where it names a file, passes `most` written elements, or costs more to
@@ -379,8 +383,10 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
         // What was read since the last token belongs to the element that it opened, closed or lies in.
         if (!open.empty())
             tree.bytes[open.back()] += xml.characterOffset() - std::exchange(read, xml.characterOffset());
-        if (xml.isCharacters() && openTexts > 0)
+        if (xml.isCharacters() && openTexts > 0) {
             characters[open.back()] += xml.text().size();
+            style.Fonts().AddText(xml.text());
+        }
         if (xml.isCharacters() && openStyles > 0)
             style.AddSheetText(xml.text());
         if (xml.isEndElement()) {
