@@ -43,13 +43,14 @@ public:
         _isPlain = true;
     }
 
-    /// Characters of a text element. A run begins at each character past the first 128 and at the one after it: the
-    /// layout splits a text where its script changes, and the fallback where its font does, which only the fonts
-    /// know; the game's texts are of a few such characters.
+    /// Characters of a text element. A run begins at each character past the Latin letters of Turkish and the other
+    /// European languages (the first 384) and at the one after it: the layout splits a text where its script
+    /// changes, and the fallback where its font does, which only the fonts know; the game's texts hold no such
+    /// character.
     void AddText(QStringView text)
     {
         for (const QChar c : text) {
-            const bool isPlain = c.unicode() < 128;
+            const bool isPlain = c.unicode() < 0x180;
             _runs += !isPlain || !_isPlain ? 1 : 0;
             _isPlain = isPlain;
         }

@@ -227,6 +227,9 @@ TEST(PictureDecoderTest, GoodPicturesStillDecode)
              "font-size='18'>\u0130ki kaptan, \u00E7ifte puan</text><text x='45' y='60' font-family='Inter' "
              "font-size='11'>\u0130kinci Kaptan jokeriyle fark\u0131 a\u00E7</text></g>"),
          {256, 256}},
+        {"a Turkish text, one run however many of its letters lie past the first 128",
+         Svg("<text y='60' font-size='4'>" + Repeated("\u0131a", MostTextRuns / 2 + 1) + "</text>"),
+         {256, 256}},
         {"a document type without entities",
          "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' 'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>" +
              Svg("<rect width='9' height='9'/>"),
