@@ -30,13 +30,16 @@ public:
         if (value.isEmpty())
             return;
         for (size_t property = 0; property < Properties.size(); ++property) {
+            // The font engine tells families apart by their case, and loads each so written apart.
             if (name.compare(Properties[property], Qt::CaseInsensitive) == 0 &&
                 _values[property].size() <= picture_limits::MostFonts)
-                _values[property].insert(value.trimmed().toString().toLower());
+                _values[property].insert(property == Family ? value.trimmed().toString()
+                                                            : value.trimmed().toString().toLower());
         }
     }
 
-    /// An element whose characters are laid out as a run of its own, or as several.
+    /// An element whose characters are laid out as a run of its own, or as several, or a break that begins a line of
+    /// its own.
     void AddTextElement()
     {
         ++_runs;
@@ -46,19 +49,24 @@ public:
     /// Characters of a text element. A run begins at each character past the Latin letters of Turkish and the other
     /// European languages (the first 384) and at the one after it: the layout splits a text where its script
     /// changes, and the fallback where its font does, which only the fonts know; the game's texts hold no such
-    /// character.
-    void AddText(QStringView text)
+    /// character. In a text area each character may begin a line, and so a run, of its own: one a character wide
+    /// wraps each word at each of them, so that 18,000 characters took 3.5 s; the game's drawings have none.
+    void AddText(QStringView text, bool isWrapped)
     {
         for (const QChar c : text) {
-            const bool isPlain = c.unicode() < 0x180;
+            const bool isPlain = c.unicode() < 0x180 && !isWrapped;
             _runs += !isPlain || !_isPlain ? 1 : 0;
             _isPlain = isPlain;
         }
     }
 
+    /// The runs counted so far, for the element that holds them to count as many wherever it is drawn.
+    qint64 Runs() const { return _runs; }
+
     /// Whether the texts are set in at most the most fonts and families and laid out in at most the most runs, and no
-    /// style sets a font by its shorthand. Each text may take any family, weight, style and variant that the drawing
-    /// names, as it inherits or is given each apart: the fonts are counted as so many, with the renderer's defaults.
+    /// style sets a font by its shorthand. The runs are counted again as drawn, through each use of what holds them.
+    /// Each text may take any family, weight, style and variant that the drawing names, as it inherits or is given each
+    /// apart: the fonts are counted as so many, with the renderer's defaults.
     bool IsWithinBounds() const
     {
         if (_isShorthand || _runs > picture_limits::MostTextRuns)

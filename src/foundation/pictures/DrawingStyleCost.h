@@ -66,11 +66,12 @@ public:
         _sheets.last() += text;
     }
 
-    /// The declarations of an element's style attribute.
+    /// The declarations of an element's style attribute, where a comment is as white space, as in a style sheet.
     void AddStyle(QStringView style)
     {
         _isEscaped = _isEscaped || style.contains(u'\\');
-        ForEachDeclaration(style, [this](QStringView name, QStringView value) { AddDeclaration(name, value); });
+        ForEachDeclaration(WithoutComments(style),
+                           [this](QStringView name, QStringView value) { AddDeclaration(name, value); });
     }
 
     void AddDeclaration(QStringView name, QStringView value) { _fonts.AddDeclaration(name, value); }

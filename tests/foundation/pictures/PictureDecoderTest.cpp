@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace kestrova {
 namespace {
 
@@ -60,6 +62,19 @@ QByteArray ClassRules(int count, int rectangles, int classes)
                Repeated("<rect class='" + Numbered(" c%1", classes) + "' width='9' height='9'/>", rectangles));
 }
 
+/// `count` texts, each in `family` written in a case of its own.
+QByteArray FamilyCases(const QByteArray& family, int count)
+{
+    QByteArray texts;
+    for (int cases = 0; cases < count; ++cases) {
+        QByteArray written = family;
+        for (int letter = 0; letter < written.size() && letter < 31; ++letter)
+            written[letter] = (cases >> letter & 1) != 0 ? char(std::toupper(written[letter])) : written[letter];
+        texts += "<text y='60' font-family='" + written + "'>Gol</text>";
+    }
+    return texts;
+}
+
 TEST(PictureDecoderTest, DrawingsThatCostMuchToReadOrToStyleAreRefused)
 {
     // Each row is just past its bound.
@@ -100,6 +115,20 @@ TEST(PictureDecoderTest, DrawingsThatCostMuchToReadOrToStyleAreRefused)
          Svg(Numbered("<text font-family='F%1'>Gol</text>", 6) +
              Repeated("<g font-weight='bolder'><text y='60'>Gol</text>", 9) + Repeated("</g>", 9))},
         {"a font set by its shorthand", Svg("<text y='60' style='font:40px F1'>Gol</text>")},
+        {"a font set by its shorthand behind a comment", Svg("<text y='60' style='/**/font:40px F1'>Gol</text>")},
+        {"a weight for each text, behind a comment",
+         Svg(Numbered("<text y='60' style='/* w */font-weight:1%1'>Gol</text>", MostFonts))},
+        // The font engine tells families apart by their case.
+        {"one family in as many cases as texts", Svg(FamilyCases("dejavu sans", MostFontFamilies + 1))},
+        // Each use lays its text out again.
+        {"a text of two scripts by turns, used again and again",
+         Svg("<defs><text id='t' y='60' font-size='4'>" + Repeated("a\u0430", MostTextRuns / 4) + "</text></defs>" +
+             Repeated("<use xlink:href='#t'/>", 3))},
+        // A text area lays out a line at each break, and wraps a word of its width's characters at each of them.
+        {"a text area of a line for each break",
+         Svg("<textArea width='auto' height='auto'>" + Repeated("<tbreak/>", MostTextRuns) + "a</textArea>")},
+        {"a text area one character wide",
+         Svg("<textArea width='1' height='auto' font-size='4'>" + Repeated("a", MostTextRuns + 1) + "</textArea>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
