@@ -98,6 +98,8 @@ void Make(const QString& folder)
     Save(folder + "/universal-rules.svg", UniversalRules(20'000, 2'000));
     Save(folder + "/descendant-rules.svg", DescendantRules(2'000, 34, 400));
     Save(folder + "/font-families.svg", FontFamilies(9'000));
+    Save(folder + "/text-runs.svg", TextRuns(9'000));
+    Save(folder + "/font-weights.svg", FontWeights(9'000));
     Save(folder + "/quoted-entities.svg", QuotedEntities(200'000));
     Save(folder + "/escaped-rules.svg", EscapedRules(20'000, 2'000));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
@@ -129,6 +131,8 @@ void MakeSeeds(const QString& folder)
         {"universal-rules.svg", UniversalRules(2'000, 1'000)},
         {"descendant-rules.svg", DescendantRules(300, 20, 100)},
         {"font-families.svg", FontFamilies(100)},
+        {"text-runs.svg", TextRuns(2'001)},
+        {"font-weights.svg", FontWeights(100)},
         {"quoted-entities.svg", QuotedEntities(10)},
         {"escaped-rules.svg", EscapedRules(200, 100)},
         {"namespaces.svg", Svg(Repeated("<g xmlns:k='urn:k' k:a='1'><rect width='9' height='9'/></g>", 100))},

@@ -164,6 +164,23 @@ QByteArray FontFamilies(int texts)
     return Svg(body);
 }
 
+QByteArray TextRuns(int texts)
+{
+    QByteArray body;
+    for (int text = 0; text < texts; ++text)
+        body += "<text x='10' y='60' font-size='" + QByteArray::number(10 + text / 100.0, 'f', 2) + "'>a</text>";
+    return Svg(body);
+}
+
+QByteArray FontWeights(int texts)
+{
+    QByteArray body;
+    for (int text = 0; text < texts; ++text)
+        body += "<text x='10' y='60' font-size='40' font-weight='" + QByteArray::number(1 + text % 1'000) +
+                "'>\u4E00</text>";
+    return Svg(body);
+}
+
 QByteArray QuotedEntities(int references)
 {
     return "<!DOCTYPE svg SYSTEM 'a>b' [<!ENTITY w '" + QByteArray(4'000, 'W') + "'>]>" +

@@ -56,6 +56,13 @@ QByteArray DescendantRules(int rules, int parts, int depth);
 /// `texts` texts of one character, each in a font family of its own.
 QByteArray FontFamilies(int texts);
 
+/// `texts` texts of one character, each at a size of its own: the font engine outlines each apart.
+QByteArray TextRuns(int texts);
+
+/// `texts` texts of a character that the fonts lack, in 1,000 weights by turns: the font engine loads each weight,
+/// and the fallbacks for it.
+QByteArray FontWeights(int texts);
+
 /// A document type whose system name quotes a `>` before an entity of 4,000 characters, named `references` times in
 /// a text: the XML reader expands each.
 QByteArray QuotedEntities(int references);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/pictures/DrawingFontCost.h"
 #include "foundation/pictures/PictureDecoder.h"
 
 #include <QHash>
@@ -65,21 +66,20 @@ public:
         _sheets.last() += text;
     }
 
-    /// The declarations of an element's style attribute.
+    /// The declarations of an element's style attribute, where a comment is as white space, as in a style sheet.
     void AddStyle(QStringView style)
     {
         _isEscaped = _isEscaped || style.contains(u'\\');
-        ForEachDeclaration(style, [this](QStringView name, QStringView value) { AddDeclaration(name, value); });
+        ForEachDeclaration(WithoutComments(style),
+                           [this](QStringView name, QStringView value) { AddDeclaration(name, value); });
     }
 
-    void AddDeclaration(QStringView name, QStringView value)
-    {
-        if (!value.isEmpty() && name.compare(u"font-family", Qt::CaseInsensitive) == 0 &&
-            _families.size() <= picture_limits::MostFontFamilies)
-            _families.insert(value.trimmed().toString());
-    }
+    void AddDeclaration(QStringView name, QStringView value) { _fonts.AddDeclaration(name, value); }
 
-    /// Whether the style sheets cost at most the most work, and the drawing names at most the most font families. A
+    /// The fonts and runs of the drawing's texts.
+    FontCost& Fonts() { return _fonts; }
+
+    /// Whether the style sheets cost at most the most work, and the drawing's texts at most what FontCost allows. A
     /// style of escapes is refused, as they would hide a selector or a property from the count, and the game's
     /// drawings use none.
     bool IsWithinBounds()
@@ -92,7 +92,7 @@ public:
             if (!(work <= picture_limits::MostStyleWork))
                 return false;
         }
-        return _families.size() <= picture_limits::MostFontFamilies;
+        return _fonts.IsWithinBounds();
     }
 
 private:
@@ -224,7 +224,7 @@ private:
     QHash<QString, Elements> _byName;
     QHash<QString, Elements> _byId;
     QStringList _sheets;
-    QSet<QString> _families;
+    FontCost _fonts;
     bool _isEscaped = false;
 };
 

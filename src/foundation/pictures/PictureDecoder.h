@@ -48,6 +48,13 @@ inline constexpr double MostStyleWork = 1 << 24;
 /// The fonts of the system that a drawing may name: the font engine loads and hints each that it is set in, so that
 /// 9,000 texts each in a family of its own took 5 s, whatever their size. The game's drawings name two.
 inline constexpr int MostFontFamilies = 16;
+/// The fonts that a drawing's texts may be set in, each a family, weight, style and variant, which the font engine
+/// loads each: 1,000 weights of one family took 3.7 s. The game's drawings set at most two families and one weight.
+inline constexpr int MostFonts = 64;
+/// The runs that a drawing's texts may be laid out in, each a text, a span or a change of script or font within one:
+/// the font engine outlines each apart, running its face's hinting program anew, up to 0.14 ms each. The game's
+/// drawings have at most two texts, of a few runs.
+inline constexpr int MostTextRuns = 2'000;
 /// The CPU that a decode may take for its file to be kept: one that took longer is not decoded again, as every start
 /// would otherwise pay for it once more.
 inline constexpr double MostDecodeSeconds = 1;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace kestrova {
 namespace {
 
@@ -60,6 +62,19 @@ QByteArray ClassRules(int count, int rectangles, int classes)
                Repeated("<rect class='" + Numbered(" c%1", classes) + "' width='9' height='9'/>", rectangles));
 }
 
+/// `count` texts, each in `family` written in a case of its own.
+QByteArray FamilyCases(const QByteArray& family, int count)
+{
+    QByteArray texts;
+    for (int cases = 0; cases < count; ++cases) {
+        QByteArray written = family;
+        for (int letter = 0; letter < written.size() && letter < 31; ++letter)
+            written[letter] = (cases >> letter & 1) != 0 ? char(std::toupper(written[letter])) : written[letter];
+        texts += "<text y='60' font-family='" + written + "'>Gol</text>";
+    }
+    return texts;
+}
+
 TEST(PictureDecoderTest, DrawingsThatCostMuchToReadOrToStyleAreRefused)
 {
     // Each row is just past its bound.
@@ -87,6 +102,33 @@ TEST(PictureDecoderTest, DrawingsThatCostMuchToReadOrToStyleAreRefused)
         {"a font family for each text, by a style sheet",
          Svg("<style>" + Numbered(".f%1{font-family:F%1}", MostFontFamilies + 1) + "</style>" +
              Numbered("<text y='60' font-size='40' class='f%1'>Gol</text>", MostFontFamilies + 1))},
+        // Each run of a text is outlined apart, whatever its size, and each font loaded apart.
+        {"a text for each size", Svg(Numbered("<text y='60' font-size='9.%1'>a</text>", MostTextRuns + 1))},
+        {"a span for each character", Svg("<text y='60'>" + Repeated("<tspan>a</tspan>", MostTextRuns) + "</text>")},
+        {"a text of two scripts by turns",
+         Svg("<text y='60' font-size='4'>" + Repeated("a\u0430", MostTextRuns / 2 + 1) + "</text>")},
+        {"a weight for each text", Svg(Numbered("<text y='60' font-weight='1%1'>Gol</text>", MostFonts))},
+        {"families, weights and styles that each text may combine",
+         Svg("<style>.i{font-style:italic}</style>" +
+             Numbered("<text y='60' font-family='F%1' style='font-weight:bold' class='i'>Gol</text>", 16))},
+        {"weights made bolder through nested groups",
+         Svg(Numbered("<text font-family='F%1'>Gol</text>", 6) +
+             Repeated("<g font-weight='bolder'><text y='60'>Gol</text>", 9) + Repeated("</g>", 9))},
+        {"a font set by its shorthand", Svg("<text y='60' style='font:40px F1'>Gol</text>")},
+        {"a font set by its shorthand behind a comment", Svg("<text y='60' style='/**/font:40px F1'>Gol</text>")},
+        {"a weight for each text, behind a comment",
+         Svg(Numbered("<text y='60' style='/* w */font-weight:1%1'>Gol</text>", MostFonts))},
+        // The font engine tells families apart by their case.
+        {"one family in as many cases as texts", Svg(FamilyCases("dejavu sans", MostFontFamilies + 1))},
+        // Each use lays its text out again.
+        {"a text of two scripts by turns, used again and again",
+         Svg("<defs><text id='t' y='60' font-size='4'>" + Repeated("a\u0430", MostTextRuns / 4) + "</text></defs>" +
+             Repeated("<use xlink:href='#t'/>", 3))},
+        // A text area lays out a line at each break, and wraps a word of its width's characters at each of them.
+        {"a text area of a line for each break",
+         Svg("<textArea width='auto' height='auto'>" + Repeated("<tbreak/>", MostTextRuns) + "a</textArea>")},
+        {"a text area one character wide",
+         Svg("<textArea width='1' height='auto' font-size='4'>" + Repeated("a", MostTextRuns + 1) + "</textArea>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
@@ -205,6 +247,18 @@ TEST(PictureDecoderTest, GoodPicturesStillDecode)
         {"a drawing with a word", Svg("<text x='10' y='60' font-size='40'>Gol</text>"), {256, 256}},
         {"as many attributes an element as a drawing may have", ManyAttributes(MostAttributes - 3), {256, 256}},
         {"as many font families as a drawing may name", FontFamilies(MostFontFamilies), {256, 256}},
+        // Drawn smaller, as each text is two elements.
+        {"as many texts as a drawing may lay out",
+         Svg(Repeated("<text y='60' font-size='9'>a</text>", MostTextRuns)),
+         {183, 183}},
+        {"lettering of two families, one bold, with Turkish letters",
+         Svg("<g text-anchor='middle'><text x='45' y='40' font-family='League Spartan' font-weight='bold' "
+             "font-size='18'>\u0130ki kaptan, \u00E7ifte puan</text><text x='45' y='60' font-family='Inter' "
+             "font-size='11'>\u0130kinci Kaptan jokeriyle fark\u0131 a\u00E7</text></g>"),
+         {256, 256}},
+        {"a Turkish text, one run however many of its letters lie past the first 128",
+         Svg("<text y='60' font-size='4'>" + Repeated("\u0131a", MostTextRuns / 2 + 1) + "</text>"),
+         {256, 256}},
         {"a document type without entities",
          "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' 'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>" +
              Svg("<rect width='9' height='9'/>"),
