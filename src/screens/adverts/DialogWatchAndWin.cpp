@@ -66,7 +66,8 @@ void DialogWatchAndWin::Registration()
             DeActivate();
     });
 
-    AdLimitService::Instance()->GetUserAdLimit();
+    // Starts a fetch when no limits are stored yet; nobody waits for it, and a later fetch asks again.
+    SucceedsElseWarns(AdLimitService::Instance()->GetUserAdLimit(), "The advert limits could not be fetched");
     _isKPassExist = store.IsProductExist(ProductRefType::KPass);
     if (_isKPassExist)
         ShowView(WatchAndWinState::KpassActivePreWatch);
