@@ -165,7 +165,9 @@ Task<> DialogWatchAndWin::OnPurchaseAttemptEnded()
 {
     CloseView();
     SetWaiting(true);
-    co_await Succeeds(AdLimitService::Instance()->FetchUserAdLimit());
+    // Limits that could not be fetched leave the last ones shown.
+    co_await SucceedsElseWarns(AdLimitService::Instance()->FetchUserAdLimit(),
+                               "The advert limits could not be fetched");
     ShowView(WatchAndWinState::KpassPassivePostWatch);
 }
 
