@@ -66,7 +66,8 @@ void DialogWatchAndWin::Registration()
             DeActivate();
     });
 
-    AdLimitService::Instance()->GetUserAdLimit();
+    // Starts a fetch when no limits are stored yet; nobody waits for it, and a later fetch asks again.
+    SucceedsElseWarns(AdLimitService::Instance()->GetUserAdLimit(), "The advert limits could not be fetched");
     _isKPassExist = store.IsProductExist(ProductRefType::KPass);
     if (_isKPassExist)
         ShowView(WatchAndWinState::KpassActivePreWatch);
@@ -164,7 +165,9 @@ Task<> DialogWatchAndWin::OnPurchaseAttemptEnded()
 {
     CloseView();
     SetWaiting(true);
-    co_await Succeeds(AdLimitService::Instance()->FetchUserAdLimit());
+    // Limits that could not be fetched leave the last ones shown.
+    co_await SucceedsElseWarns(AdLimitService::Instance()->FetchUserAdLimit(),
+                               "The advert limits could not be fetched");
     ShowView(WatchAndWinState::KpassPassivePostWatch);
 }
 

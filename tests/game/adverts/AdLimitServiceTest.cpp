@@ -1,5 +1,6 @@
 #include "game/adverts/AdLimitService.h"
 #include "game/squad/BudgetService.h"
+#include "screens/adverts/DialogWatchAndWin.h"
 #include "support/journey/Journey.h"
 #include "user/state/UserBudget.h"
 
@@ -38,6 +39,20 @@ TEST_F(AdLimitServiceTest, AStartWhoseFetchGivesUpIsLoggedAndTheSessionGoesOn)
     Advance(20s);
     EXPECT_EQ(Logged("The advert limits could not be fetched: FetchUserAdLimit failed after 3 attempts."), 1);
     EXPECT_EQ(Logged("Unhandled error"), 0);
+}
+
+// The watch-and-win dialog asks for limits that are not stored yet without waiting either; its giving up is no more
+// than the start's.
+TEST_F(AdLimitServiceTest, ADialogWhoseFetchOfTheLimitsGivesUpLogsItAndStaysOpen)
+{
+    server.Fail(Opcodes::AdLimitsGetConfig, 1);
+    LaunchSignedIn();
+    Advance(20s);
+    DialogWatchAndWin::Open("FromSquad", AdScreenName::CreateTeam);
+    Advance(20s);
+    EXPECT_EQ(Logged("The advert limits could not be fetched: FetchUserAdLimit failed after 3 attempts."), 2);
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+    EXPECT_TRUE(Find<DialogWatchAndWin>());
 }
 
 TEST_F(AdLimitServiceTest, ARestartEndsAnUnansweredFetchAndAsksAgain)

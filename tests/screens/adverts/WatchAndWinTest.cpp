@@ -115,6 +115,22 @@ TEST_F(WatchAndWinTest, ThePassCanBeBoughtAgainAfterAFailure)
     EXPECT_EQ(Earned(), 5'000'000);
 }
 
+// The limits are fetched again after a purchase of the pass; when that fetch gives up, the view follows all the same.
+TEST_F(WatchAndWinTest, APurchaseWhoseFetchOfTheLimitsGivesUpLogsItAndShowsTheView)
+{
+    Open();
+    server.Fail(Opcodes::AdLimitsGetConfig, 1);
+    TapField("btnBuyKpass");
+    WaitFor<DialogYesNo>();
+    TapField("btnNo");
+    Advance(20s);
+    const auto* view = Find<DialogWatchAndWinView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Variant(), int(WatchAndWinState::KpassPassivePostWatch));
+    EXPECT_EQ(Logged("Unhandled error"), 0);
+    EXPECT_GE(Logged("The advert limits could not be fetched: FetchUserAdLimit failed after 3 attempts."), 1);
+}
+
 } // namespace
 
 } // namespace kestrova
