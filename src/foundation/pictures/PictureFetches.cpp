@@ -110,6 +110,13 @@ CancellationToken PictureFetches::Turn::Download(const CancellationToken& token)
     return _takeBack.Token();
 }
 
+void PictureFetches::Turn::Arrives(qint64 received, qint64 announced)
+{
+    _received = std::max(_received, received);
+    if (announced > 0)
+        _announced = announced;
+}
+
 void PictureFetches::Turn::Arrived()
 {
     _downloadSince.reset();
@@ -196,8 +203,16 @@ void PictureFetches::TakeBackFor(const std::shared_ptr<State>& state, const QStr
     if (state->runningAt.contains(host) || state->tookBackFrom.contains(host))
         return;
     Turn* slowest = nullptr;
+    // One that announced its length and would come in soon at its pace so far is not slow, only large.
+    const auto isSlow = [now](const Turn& turn) {
+        if (!turn._downloadSince || now - *turn._downloadSince < TakeBackAfter)
+            return false;
+        const double left = double(turn._announced - turn._received);
+        return turn._announced < 0 ||
+               left * (now - *turn._downloadSince).count() > double(turn._received) * TakeBackAfter.count();
+    };
     for (Turn* turn : state->turns) {
-        if (!turn->_downloadSince || now - *turn->_downloadSince < TakeBackAfter)
+        if (!isSlow(*turn))
             continue;
         const int held = state->runningAt.value(turn->_host);
         const int heldBySlowest = slowest ? state->runningAt.value(slowest->_host) : 0;

@@ -27,9 +27,9 @@ public:
     /// What one host may hold when no other holds any: half of the room that the others leave it.
     static constexpr qint64 MostBytesFromOneHost = ByteBudget / 2;
     /// How long a host that holds no turn waits before it takes one back from an answer that has been under way as
-    /// long, of the host that holds the most turns. A host whose answer was taken back takes none back itself for a
-    /// while, so that slow hosts do not take turns from each other without end, and the waiters of the other hosts go
-    /// first.
+    /// long, and would not come in within as long again at its pace so far, of the host that holds the most turns. A
+    /// host whose answer was taken back takes none back itself for a while, so that slow hosts do not take turns from
+    /// each other without end, and the waiters of the other hosts go first.
     static constexpr Seconds TakeBackAfter{3};
     /// How long a host whose answer was taken back takes none back itself, unless one of its answers comes in whole.
     static constexpr Seconds TakenBackFor{60};
@@ -51,6 +51,8 @@ public:
 
         /// For the answer under way: cancelled with `token`, or where a host that waits takes the turn back.
         CancellationToken Download(const CancellationToken& token);
+        /// What of the answer has come, and its length where it announces one.
+        void Arrives(qint64 received, qint64 announced);
         /// The answer came in whole, and can no longer be taken back.
         void Arrived();
         /// Whether the answer was cut off for a host that waited: it is no failure, and asks again in its turn.
@@ -66,6 +68,8 @@ public:
         CancellationSource _takeBack;
         Subscription _cancelled;
         std::optional<Seconds> _downloadSince;
+        qint64 _received = 0;
+        qint64 _announced = -1;
         bool _wasTakenBack = false;
     };
 

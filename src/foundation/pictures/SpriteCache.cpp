@@ -153,10 +153,16 @@ Task<SpriteCache::Answer> SpriteCache::DownloadInTurn(QString url, CancellationT
     for (int attempt = 1;;) {
         std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(host, token, room);
         try {
+            const std::weak_ptr held(turn);
             QByteArray bytes = co_await CalvrethHttpClient::GetPictureBytes(
-                url, turn->Download(token), [held = std::weak_ptr(turn)](qint64 received) {
+                url, turn->Download(token),
+                [held](qint64 received) {
                     const auto holder = held.lock();
                     return holder && holder->Holds(received);
+                },
+                [held](qint64 received, qint64 announced) {
+                    if (const auto holder = held.lock())
+                        holder->Arrives(received, announced);
                 });
             turn->Arrived();
             co_return {std::move(turn), std::move(bytes)};

@@ -31,10 +31,19 @@ struct PictureTurnsTest : WebRig
 TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
 {
     // Slow answers that neither end nor stall: one host holding three turns and another the last, or four hosts one
-    // each. Before, a third host waited until one of them ended, up to the whole 30 s of an answer.
-    const std::vector<std::vector<int>> arrangements = {{4, 2}, {1, 1, 1, 1}};
-    for (const auto& pictures : arrangements) {
-        SCOPED_TRACE(pictures.size());
+    // each. Before, a third host waited until one of them ended, up to the whole 30 s of an answer. The answer taken
+    // back is of the host that holds the most turns, else the one under way longest, unless that one has all but a
+    // few bytes of the length it announced.
+    struct Arrangement
+    {
+        std::vector<int> pictures;
+        bool isFirstNearlyIn;
+        size_t takenBackFrom;
+    };
+    const Arrangement arrangements[] = {{{4, 2}, false, 0}, {{1, 1, 1, 1}, false, 0}, {{1, 1, 1, 1}, true, 1}};
+    int round = 0;
+    for (const auto& [pictures, isFirstNearlyIn, takenBackFrom] : arrangements) {
+        SCOPED_TRACE(Format("{0} hosts, the first nearly in: {1}", pictures.size(), isFirstNearlyIn).toStdString());
         Restart();
         std::vector<std::unique_ptr<WebStub>> slow;
         std::vector<Task<QImage>> held;
@@ -43,6 +52,9 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
             auto& host = *slow.emplace_back(std::make_unique<WebStub>(0, address));
             host.body = Small();
             host.isHolding = true;
+            host.isSendingHeadFirst = isFirstNearlyIn && slow.size() == 1;
+            if (host.isSendingHeadFirst)
+                host.body = host.body.leftJustified(1200, '\0');
             for (int index = 0; index < count; ++index)
                 held.push_back(CalvrethHttpClient::GetSpriteAsync(host.Url(Format("/{0}", index))));
         }
@@ -55,7 +67,7 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
         ASSERT_TRUE(SpinUntil([&] { return requests() == PictureFetches::MostAtOnce; }));
 
         web.body = Small();
-        const auto good = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/good/{0}", pictures.size())));
+        const auto good = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/good/{0}", ++round)));
         Spin();
         clock.Advance(PictureFetches::TakeBackAfter - 0.5s);
         Spin();
@@ -72,9 +84,8 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
             ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
             EXPECT_EQ(load.Result().width(), 4) << "an answer taken back is asked for again, and is no failure";
         }
-        // The answer taken back is of the host that holds the most turns, else the one under way longest.
         for (size_t index = 0; index < slow.size(); ++index)
-            EXPECT_EQ(slow[index]->requests, pictures[index] + (index == 0)) << index;
+            EXPECT_EQ(slow[index]->requests, pictures[index] + (index == takenBackFrom)) << index;
         EXPECT_EQ(Logged("Error fetching data"), 0);
         EXPECT_TRUE(SpinUntil([] { return SpriteCache::Instance()->Fetches().IsIdle(); }));
     }
