@@ -107,6 +107,7 @@ CancellationToken PictureFetches::Turn::Download(const CancellationToken& token)
     _cancelled.Cancel();
     _cancelled = token.OnCancelled([takeBack = _takeBack]() mutable { takeBack.Cancel(); });
     _downloadSince = FrameLoop::Instance()->Time();
+    _paceFrom = _lastPiece = {*_downloadSince, 0};
     return _takeBack.Token();
 }
 
@@ -115,6 +116,12 @@ void PictureFetches::Turn::Arrives(qint64 received, qint64 announced)
     _received = std::max(_received, received);
     if (announced > 0)
         _announced = announced;
+    // The span begins a piece before the last few seconds, so that an answer that brought most of itself at once and
+    // then trickles is measured by its trickle.
+    const Seconds now = FrameLoop::Instance()->Time();
+    if (now - _paceFrom.first >= TakeBackAfter)
+        _paceFrom = _lastPiece;
+    _lastPiece = {now, _received};
 }
 
 void PictureFetches::Turn::Arrived()
@@ -203,13 +210,14 @@ void PictureFetches::TakeBackFor(const std::shared_ptr<State>& state, const QStr
     if (state->runningAt.contains(host) || state->tookBackFrom.contains(host))
         return;
     Turn* slowest = nullptr;
-    // One that announced its length and would come in soon at its pace so far is not slow, only large.
+    // One that announced its length and would come in soon at its pace of late is not slow, only large.
     const auto isSlow = [now](const Turn& turn) {
         if (!turn._downloadSince || now - *turn._downloadSince < TakeBackAfter)
             return false;
+        const auto [since, before] = turn._paceFrom;
         const double left = double(turn._announced - turn._received);
         return turn._announced < 0 ||
-               left * (now - *turn._downloadSince).count() > double(turn._received) * TakeBackAfter.count();
+               left * (now - since).count() > double(turn._received - before) * TakeBackAfter.count();
     };
     for (Turn* turn : state->turns) {
         if (!isSlow(*turn))

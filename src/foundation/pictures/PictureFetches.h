@@ -27,7 +27,7 @@ public:
     /// What one host may hold when no other holds any: half of the room that the others leave it.
     static constexpr qint64 MostBytesFromOneHost = ByteBudget / 2;
     /// How long a host that holds no turn waits before it takes one back from an answer that has been under way as
-    /// long, and would not come in within as long again at its pace so far, of the host that holds the most turns. A
+    /// long, and would not come in within as long again at its pace of late, of the host that holds the most turns. A
     /// host whose answer was taken back takes none back itself for a while, so that slow hosts do not take turns from
     /// each other without end, and the waiters of the other hosts go first.
     static constexpr Seconds TakeBackAfter{3};
@@ -70,6 +70,9 @@ public:
         std::optional<Seconds> _downloadSince;
         qint64 _received = 0;
         qint64 _announced = -1;
+        /// What had come by when, at the start of the span that its pace is measured over, and at the last piece.
+        std::pair<Seconds, qint64> _paceFrom;
+        std::pair<Seconds, qint64> _lastPiece;
         bool _wasTakenBack = false;
     };
 
