@@ -25,8 +25,9 @@ QString World::Picture(const QString& path) const
     if (pictureAddresses.hosts > 1)
         address.setHost(loopback(number % pictureAddresses.hosts));
     if (const auto& slow = pictureAddresses.slowPorts; !slow.empty() && number % 2 == 1) {
-        address.setHost(loopback(1));
-        address.setPort(slow[number / 2 % slow.size()]);
+        const auto& [host, port] = slow[number / 2 % slow.size()];
+        address.setHost(host);
+        address.setPort(port);
     }
     const QString fresh = pictureAddresses.areFresh ? QString("fresh-%1/").arg(number) : QString();
     const QString version = pictureAddresses.areVersioned ? QString("?v=%1").arg(number) : QString();

@@ -40,8 +40,8 @@ struct World
     {
         int hosts = 1;
         bool areFresh = false;
-        // Every second address lies on one of these ports of the second loopback host instead, in turn.
-        std::vector<std::uint16_t> slowPorts;
+        // Every second address lies on one of these loopback hosts and ports instead, in turn.
+        std::vector<std::pair<QString, std::uint16_t>> slowPorts;
         bool areVersioned = false;
         mutable std::uint64_t named = 0;
     } pictureAddresses;

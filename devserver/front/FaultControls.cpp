@@ -60,11 +60,15 @@ void FaultControls::SpreadPictures(int hosts, bool areFresh, bool areVersioned)
     Core().world.pictureAddresses.areVersioned = areVersioned;
 }
 
-void FaultControls::SlowPictures(int ports)
+void FaultControls::SlowPictures(int ports, int hosts, int rate)
 {
     if (ports < 0 || ports > 10)
         throw std::runtime_error("the parameter 'ports' is not from 0 to 10");
-    Core().world.pictureAddresses.slowPorts = Core().web->OpenSlowPorts(ports);
+    if (hosts < 1 || hosts > 10)
+        throw std::runtime_error("the parameter 'hosts' is not from 1 to 10");
+    if (rate < 1 || rate > 1024 * 1024)
+        throw std::runtime_error("the parameter 'rate' is not from 1 to 1048576");
+    Core().world.pictureAddresses.slowPorts = Core().web->OpenSlowPorts(ports, hosts, rate);
 }
 
 void FaultControls::EndlessWeb(const QString& pathPrefix)

@@ -36,9 +36,9 @@ public:
                      bool setsCookies = false, const QString& onlyAt = {});
     // The pictures' addresses from now on lie on so many loopback hosts, and may each be new, or a new version.
     void SpreadPictures(int hosts, bool areFresh, bool areVersioned = false);
-    // Every second picture address from now on lies on one of so many ports of 127.0.0.2, in turn, whose answers come
-    // a byte a second.
-    void SlowPictures(int ports);
+    // Every second picture address from now on lies on one of so many ports of 127.0.0.2 (or of so many hosts from
+    // 127.0.0.2 on, in turn), whose answers come a byte a second, or `rate` bytes.
+    void SlowPictures(int ports, int hosts = 1, int rate = 1);
     // An answer that never ends.
     void EndlessWeb(const QString& pathPrefix);
 

@@ -151,7 +151,11 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
     {"endless-web", [](DevServer& server, In in) { server.EndlessWeb(in.String("path")); }},
     {"spread-pictures",
      [](DevServer& server, In in) { server.SpreadPictures(in.Number("hosts"), in.Has("fresh"), in.Has("versioned")); }},
-    {"slow-pictures", [](DevServer& server, In in) { server.SlowPictures(in.Number("ports")); }},
+    {"slow-pictures",
+     [](DevServer& server, In in) {
+         server.SlowPictures(in.Number("ports"), in.Has("hosts") ? in.Number("hosts") : 1,
+                             in.Has("rate") ? in.Number("rate") : 1);
+     }},
     {"restore", [](DevServer& server, In in) { in.Has("opcode") ? server.Restore(in.Opcode()) : server.RestoreAll(); }},
     {"drop", [](DevServer& server, In) { server.DropConnections(); }},
     {"refuse", [](DevServer& server, In) { server.RefuseConnections(); }},

@@ -11,9 +11,9 @@
 
 namespace kestrova::devserver {
 
-QHostAddress WebServer::SlowHost()
+QHostAddress WebServer::SlowHost(int host)
 {
-    return QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + 1);
+    return QHostAddress(QHostAddress(QHostAddress::LocalHost).toIPv4Address() + 1 + quint32(host));
 }
 
 bool WebServer::Open(std::uint16_t port)
@@ -37,16 +37,26 @@ void WebServer::OpenHosts(int count)
     }
 }
 
-std::vector<std::uint16_t> WebServer::OpenSlowPorts(int count)
+std::vector<std::pair<QString, std::uint16_t>> WebServer::OpenSlowPorts(int count, int hosts, int rate)
 {
-    while (std::ssize(_slowPorts) < count) {
+    _slowRate = rate;
+    std::vector<std::pair<QString, std::uint16_t>> opened;
+    for (int index = 0; index < count; ++index) {
+        const QString host = SlowHost(index % hosts).toString();
+        const auto open = std::ranges::find_if(_slowPorts, [&](const auto& slow) {
+            return slow.first == host && std::ranges::find(opened, slow) == opened.end();
+        });
+        if (open != _slowPorts.end()) {
+            opened.push_back(*open);
+            continue;
+        }
         auto socket = std::make_unique<QTcpServer>();
-        if (!socket->listen(SlowHost()))
+        if (!socket->listen(QHostAddress(host)))
             throw std::runtime_error("cannot listen on another port");
-        _slowPorts.push_back(socket->serverPort());
+        opened.push_back(_slowPorts.emplace_back(host, socket->serverPort()));
         bind(socket.release());
     }
-    return {_slowPorts.begin(), _slowPorts.begin() + count};
+    return opened;
 }
 
 bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -61,7 +71,8 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         answer = {400, QByteArray(error.what()) + '\n'};
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    if (std::ranges::find(_slowPorts, socket->localPort()) != _slowPorts.end())
+    if (std::ranges::find(_slowPorts, std::pair(socket->localAddress().toString(), socket->localPort())) !=
+        _slowPorts.end())
         SendSlowly(socket, answer);
     else if (answer.isEndless)
         SendWithoutEnd(socket, answer);
@@ -85,16 +96,16 @@ void WebServer::SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer)
     more->start(1);
 }
 
-void WebServer::SendSlowly(QTcpSocket* socket, const WebAnswer& answer)
+void WebServer::SendSlowly(QTcpSocket* socket, const WebAnswer& answer) const
 {
     const QByteArray whole = "HTTP/1.1 " + QByteArray::number(answer.status) + " OK\r\nContent-Type: " + answer.type +
                              "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + answer.body;
     socket->write(whole.left(1));
     auto* next = new QTimer(socket);
-    connect(next, &QTimer::timeout, socket, [socket, whole, sent = qsizetype(1)]() mutable {
+    connect(next, &QTimer::timeout, socket, [socket, whole, rate = _slowRate, sent = qsizetype(1)]() mutable {
         if (sent < whole.size())
-            socket->write(whole.mid(sent++, 1));
+            socket->write(whole.mid(std::exchange(sent, sent + rate), rate));
     });
     next->start(1000);
 }

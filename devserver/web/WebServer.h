@@ -21,10 +21,10 @@ public:
     bool Open(std::uint16_t port);
     // Listens on the next loopback addresses as well, on the same port, so that the client sees that many hosts.
     void OpenHosts(int count);
-    // Listens on so many ports of the second loopback host as well, chosen by the system, where every answer comes a
-    // byte a second; gives them.
-    std::vector<std::uint16_t> OpenSlowPorts(int count);
-    static QHostAddress SlowHost();
+    // Listens on so many ports of the next `hosts` loopback hosts after the first as well, in turn, chosen by the
+    // system, where every answer comes `rate` bytes a second; gives them as host and port.
+    std::vector<std::pair<QString, std::uint16_t>> OpenSlowPorts(int count, int hosts = 1, int rate = 1);
+    static QHostAddress SlowHost(int host = 0);
     std::uint16_t Port() const { return _port; }
 
     void Replace(const QString& pathPrefix, WebAnswer answer) { _replacements[pathPrefix] = std::move(answer); }
@@ -39,12 +39,13 @@ private:
     WebAnswer Serve(const WebRequest& request, const QUrlQuery& query);
     static void SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer);
     void SendWithHeaders(const QHttpServerRequest& request, QTcpSocket* socket, const WebAnswer& answer);
-    static void SendSlowly(QTcpSocket* socket, const WebAnswer& answer);
+    void SendSlowly(QTcpSocket* socket, const WebAnswer& answer) const;
 
     DevServer& _server;
     std::uint16_t _port = 0;
     int _hosts = 1;
-    std::vector<std::uint16_t> _slowPorts;
+    std::vector<std::pair<QString, std::uint16_t>> _slowPorts;
+    int _slowRate = 1;
     std::uint64_t _cookies = 0;
     std::map<QString, WebAnswer> _replacements;
     std::deque<WebRequest> _requests;

@@ -214,6 +214,15 @@ TEST_F(ControlTest, PicturesCanComeSlowlyFromOneHostOrGreedilyFromAnother)
     EXPECT_NE(addresses[1].port(), addresses[3].port());
     EXPECT_EQ(Http("GET", addresses[0].toString()).first, 200);
     EXPECT_EQ(Http("GET", addresses[1].toString()).first, 0) << "only its first byte comes at once";
+    // Or from two slow hosts in turn, each answer a few hundred bytes a second.
+    EXPECT_EQ(Http("POST", "/control/slow-pictures?ports=2&hosts=2&rate=600").first, 200);
+    addresses.clear();
+    for (int time = 0; time < 4; ++time)
+        addresses.append(QUrl(server->State().Picture("crests/1")));
+    EXPECT_EQ(addresses[1].host(), "127.0.0.2");
+    EXPECT_EQ(addresses[3].host(), "127.0.0.3");
+    EXPECT_EQ(Http("GET", addresses[3].toString()).first, 0);
+    EXPECT_EQ(Http("POST", "/control/slow-pictures?ports=2&hosts=11").first, 400);
 
     Http("POST", "/control/spread-pictures?hosts=2");
     EXPECT_EQ(Http("POST", "/control/override-web?path=/pictures&host=127.0.0.2", "greedy").first, 200);

@@ -87,10 +87,11 @@ Task<QByteArray> CalvrethHttpClient::GetByteArrayFromUrlAsync(QString path, Canc
 }
 
 Task<QByteArray> CalvrethHttpClient::GetPictureBytes(QString url, CancellationToken token,
-                                                     std::function<bool(qint64 received)> mayHold)
+                                                     std::function<bool(qint64 received)> mayHold,
+                                                     std::function<void(qint64 received, qint64 announced)> arrives)
 {
-    return BodyOf(Instance()->Send(url.trimmed(), {.isPicture = true, .mayHold = std::move(mayHold)}, std::move(token)),
-                  url);
+    Options options{.isPicture = true, .mayHold = std::move(mayHold), .arrives = std::move(arrives)};
+    return BodyOf(Instance()->Send(url.trimmed(), std::move(options), std::move(token)), url);
 }
 
 Task<QByteArray> CalvrethHttpClient::BodyOf(Task<HttpResponse> request, QString path)
@@ -165,15 +166,22 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, Ca
     connect(reply.get(), &QNetworkReply::metaDataChanged, &listener,
             [&measure, &reply] { measure(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     const auto arrived = std::make_shared<qint64>(0);
+    const auto arrives = [&options, arrived](qint64 announced) {
+        if (options.arrives)
+            options.arrives(*arrived, announced);
+    };
     connect(reply.get(), &QNetworkReply::downloadProgress, &listener,
-            [&measure, arrived](qint64 received, qint64 announced) {
+            [&measure, &arrives, arrived](qint64 received, qint64 announced) {
                 *arrived = std::max(*arrived, received);
+                arrives(announced);
                 measure(std::max(received, announced));
             });
     // Qt reports progress at most every 50 ms, in which a fast answer without a stated length brings many megabytes;
     // each piece that arrives is counted as it comes, since nothing reads the answer before its end.
-    connect(reply.get(), &QNetworkReply::readyRead, &listener, [&measure, &reply, arrived] {
+    connect(reply.get(), &QNetworkReply::readyRead, &listener, [&measure, &arrives, &reply, arrived] {
         *arrived = std::max(*arrived, reply->bytesAvailable());
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        arrives(announced.isValid() ? announced.toLongLong() : -1);
         measure(*arrived);
     });
     CancellationSource timeLimit;

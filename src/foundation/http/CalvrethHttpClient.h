@@ -56,9 +56,11 @@ public:
     /// The body of the answer. A failure is also logged.
     static Task<QByteArray> GetByteArrayFromUrlAsync(QString path, CancellationToken token = {});
     /// The same for a picture, which is asked for without cookies. It is cut off, with an AnswerOverBudget, as soon
-    /// as `mayHold` refuses the bytes received so far.
+    /// as `mayHold` refuses the bytes received so far. `arrives` hears of the bytes that have come, and of the length
+    /// announced where there is one.
     static Task<QByteArray> GetPictureBytes(QString url, CancellationToken token,
-                                            std::function<bool(qint64 received)> mayHold);
+                                            std::function<bool(qint64 received)> mayHold,
+                                            std::function<void(qint64 received, qint64 announced)> arrives = {});
     /// These two log the answer and parse it; one that is no JSON is an Error.
     static Task<QJsonDocument> GetAsync(QString url);
     static Task<QJsonDocument> PostAsync(QString url, QString data);
@@ -77,6 +79,7 @@ private:
         std::optional<QByteArray> json;
         bool isPicture = false;
         std::function<bool(qint64 received)> mayHold;
+        std::function<void(qint64 received, qint64 announced)> arrives;
     };
 
     static Task<QByteArray> BodyOf(Task<HttpResponse> request, QString path);

@@ -1,6 +1,8 @@
 #include "foundation/pictures/PictureFetches.h"
 
+#include "core/Async.h"
 #include "core/FrameLoop.h"
+#include "core/Log.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -19,6 +21,9 @@ struct PictureFetches::State
 
     int running = 0;
     QHash<QString, int> runningAt;
+    std::list<Turn*> turns;
+    /// The hosts whose answer was taken back, and when, until one of their answers comes in whole, or for a while.
+    QHash<QString, Seconds> tookBackFrom;
     qint64 held = 0;
     QHash<QString, qint64> heldAt;
     std::list<Waiter> waiting;
@@ -40,6 +45,20 @@ struct PictureFetches::State
                Fits(host, std::max<qint64>(bytes, 1));
     }
     bool HasRoom(const Waiter& next) const { return HasRoom(next.host, next.bytes); }
+    /// Which waiter with room goes first: one of a host whose answer was not taken back, then one of a host that holds
+    /// fewer turns, then the one that came first.
+    std::list<Waiter>::iterator Next()
+    {
+        const auto rank = [this](const Waiter& waiter) {
+            return std::pair(tookBackFrom.contains(waiter.host), runningAt.value(waiter.host));
+        };
+        auto next = waiting.end();
+        for (auto waiter = waiting.begin(); waiter != waiting.end(); ++waiter) {
+            if (HasRoom(*waiter) && (next == waiting.end() || rank(*waiter) < rank(*next)))
+                next = waiter;
+        }
+        return next;
+    }
     /// Whether a download from `host` may start before those that wait: when none of them could.
     bool MayStart(const QString& host, qint64 bytes) const
     {
@@ -62,10 +81,13 @@ PictureFetches::Turn::Turn(std::shared_ptr<State> state, QString host, qint64 by
     ++_state->running;
     ++_state->runningAt[_host];
     _state->Count(_host, _bytes);
+    _state->turns.push_back(this);
 }
 
 PictureFetches::Turn::~Turn()
 {
+    _cancelled.Cancel();
+    _state->turns.remove(this);
     --_state->running;
     if (--_state->runningAt[_host] == 0)
         _state->runningAt.remove(_host);
@@ -78,6 +100,34 @@ PictureFetches::Turn::~Turn()
         if (const auto state = weak.lock())
             WakeWaiters(state);
     });
+}
+
+CancellationToken PictureFetches::Turn::Download(const CancellationToken& token)
+{
+    _cancelled.Cancel();
+    _cancelled = token.OnCancelled([takeBack = _takeBack]() mutable { takeBack.Cancel(); });
+    _downloadSince = FrameLoop::Instance()->Time();
+    _paceFrom = _lastPiece = {*_downloadSince, 0};
+    return _takeBack.Token();
+}
+
+void PictureFetches::Turn::Arrives(qint64 received, qint64 announced)
+{
+    _received = std::max(_received, received);
+    if (announced > 0)
+        _announced = announced;
+    // The span begins a piece before the last few seconds, so that an answer that brought most of itself at once and
+    // then trickles is measured by its trickle.
+    const Seconds now = FrameLoop::Instance()->Time();
+    if (now - _paceFrom.first >= TakeBackAfter)
+        _paceFrom = _lastPiece;
+    _lastPiece = {now, _received};
+}
+
+void PictureFetches::Turn::Arrived()
+{
+    _downloadSince.reset();
+    _state->tookBackFrom.remove(_host);
 }
 
 bool PictureFetches::Turn::Holds(qint64 bytes)
@@ -140,17 +190,59 @@ Task<std::shared_ptr<PictureFetches::Turn>> PictureFetches::Wait(std::shared_ptr
         turn.SetCancelled();
     });
     const auto endCancelled = qScopeGuard([cancelled] { cancelled.Cancel(); });
+    // A host that holds no turn takes one back from a slow answer when it has waited long; one that holds a turn
+    // already is not kept waiting by slow answers alone.
+    CancellationSource waited;
+    const auto endWaited = qScopeGuard([&waited] { waited.Cancel(); });
+    for (Seconds wait = TakeBackAfter; !turn.IsDone(); wait = 1s) {
+        co_await WhenAny(AsVoid(turn.GetTask()), Delay(wait, waited.Token()));
+        if (!turn.IsDone())
+            TakeBackFor(state, host);
+    }
     co_return co_await turn.GetTask();
+}
+
+void PictureFetches::TakeBackFor(const std::shared_ptr<State>& state, const QString& host)
+{
+    const Seconds now = FrameLoop::Instance()->Time();
+    // Any number of hosts may come and go: one that trickles on takes one turn back again after a while at most.
+    erase_if(state->tookBackFrom, [now](auto taken) { return now - taken.value() > TakenBackFor; });
+    if (state->runningAt.contains(host) || state->tookBackFrom.contains(host))
+        return;
+    Turn* slowest = nullptr;
+    // One that announced its length and would come in soon at its pace of late is not slow, only large.
+    const auto isSlow = [now](const Turn& turn) {
+        if (!turn._downloadSince || now - *turn._downloadSince < TakeBackAfter)
+            return false;
+        const auto [since, before] = turn._paceFrom;
+        const double left = double(turn._announced - turn._received);
+        return turn._announced < 0 ||
+               left * (now - since).count() > double(turn._received - before) * TakeBackAfter.count();
+    };
+    for (Turn* turn : state->turns) {
+        if (!isSlow(*turn))
+            continue;
+        const int held = state->runningAt.value(turn->_host);
+        const int heldBySlowest = slowest ? state->runningAt.value(slowest->_host) : 0;
+        if (!slowest || held > heldBySlowest ||
+            (held == heldBySlowest && *turn->_downloadSince < *slowest->_downloadSince))
+            slowest = turn;
+    }
+    if (!slowest)
+        return;
+    slowest->_downloadSince.reset();
+    slowest->_wasTakenBack = true;
+    state->tookBackFrom.insert(slowest->_host, now);
+    Log::Info("[PictureFetches] A slow answer from {0} gives its turn back to {1}", slowest->_host, host);
+    slowest->_takeBack.Cancel();
 }
 
 void PictureFetches::WakeWaiters(const std::shared_ptr<State>& state)
 {
     state->isWakePosted = false;
-    // In the order they came, past those whose host holds all that it may or whose bytes do not fit yet. Each wake
-    // may change the queue, so the search starts over.
-    const auto hasRoom = [&state](const State::Waiter& next) { return state->HasRoom(next); };
-    for (auto next = std::ranges::find_if(state->waiting, hasRoom); next != state->waiting.end();
-         next = std::ranges::find_if(state->waiting, hasRoom)) {
+    // Past those whose host holds all that it may or whose bytes do not fit yet, see Next. Each wake may change the
+    // queue, so the search starts over.
+    for (auto next = state->Next(); next != state->waiting.end(); next = state->Next()) {
         const State::Waiter waiter = *next;
         state->waiting.erase(next);
         waiter.turn.SetResult(std::make_shared<Turn>(state, waiter.host, waiter.bytes));

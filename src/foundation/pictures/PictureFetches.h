@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Cancellation.h"
+#include "core/Clock.h"
 #include "core/Task.h"
 
 #include <QUrl>
@@ -13,7 +14,8 @@ namespace kestrova {
 /// screen of pictures from many hosts costs what a few pictures do. The others wait in the order they came. One host
 /// never holds every turn nor the whole budget, and the last free turn goes only to a host that holds none, so that
 /// slow or greedy ones leave room for the pictures of the others. A host is its name, whatever the port or spelling
-/// of its address.
+/// of its address. A host that holds no turn and has waited for one for a while takes one back from a slow answer
+/// under way, which asks again in its turn, so that any number of slow hosts keep a good one waiting for seconds.
 class PictureFetches
 {
     struct State;
@@ -24,6 +26,13 @@ public:
     static constexpr qint64 ByteBudget = 16 * 1024 * 1024;
     /// What one host may hold when no other holds any: half of the room that the others leave it.
     static constexpr qint64 MostBytesFromOneHost = ByteBudget / 2;
+    /// How long a host that holds no turn waits before it takes one back from an answer that has been under way as
+    /// long, and would not come in within as long again at its pace of late, of the host that holds the most turns. A
+    /// host whose answer was taken back takes none back itself for a while, so that slow hosts do not take turns from
+    /// each other without end, and the waiters of the other hosts go first.
+    static constexpr Seconds TakeBackAfter{3};
+    /// How long a host whose answer was taken back takes none back itself, unless one of its answers comes in whole.
+    static constexpr Seconds TakenBackFor{60};
 
     /// Held by a download from its start until its picture is decoded and stored; its end lets the next one start.
     class Turn
@@ -40,11 +49,31 @@ public:
         /// The most bytes that Holds was asked for, held or not.
         qint64 Wanted() const { return _wanted; }
 
+        /// For the answer under way: cancelled with `token`, or where a host that waits takes the turn back.
+        CancellationToken Download(const CancellationToken& token);
+        /// What of the answer has come, and its length where it announces one.
+        void Arrives(qint64 received, qint64 announced);
+        /// The answer came in whole, and can no longer be taken back.
+        void Arrived();
+        /// Whether the answer was cut off for a host that waited: it is no failure, and asks again in its turn.
+        bool WasTakenBack() const { return _wasTakenBack; }
+
     private:
+        friend PictureFetches;
+
         std::shared_ptr<State> _state;
         QString _host;
         qint64 _bytes = 0;
         qint64 _wanted = 0;
+        CancellationSource _takeBack;
+        Subscription _cancelled;
+        std::optional<Seconds> _downloadSince;
+        qint64 _received = 0;
+        qint64 _announced = -1;
+        /// What had come by when, at the start of the span that its pace is measured over, and at the last piece.
+        std::pair<Seconds, qint64> _paceFrom;
+        std::pair<Seconds, qint64> _lastPiece;
+        bool _wasTakenBack = false;
     };
 
     PictureFetches();
@@ -70,6 +99,9 @@ private:
     static Task<std::shared_ptr<Turn>> Wait(std::shared_ptr<State> state, QString host, qint64 bytes,
                                             CancellationToken token);
     static void WakeWaiters(const std::shared_ptr<State>& state);
+    /// For a waiter of `host` that has waited long: cuts off the answer under way longest of the host that holds the
+    /// most turns, where that has been under way as long.
+    static void TakeBackFor(const std::shared_ptr<State>& state, const QString& host);
 
     std::shared_ptr<State> _state;
 };

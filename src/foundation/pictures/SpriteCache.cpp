@@ -7,6 +7,7 @@
 #include "foundation/http/CalvrethHttpClient.h"
 #include "foundation/pictures/PictureDecoder.h"
 
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace kestrova {
@@ -16,6 +17,14 @@ struct SpriteCache::SharedLoad
     CancellationSource cancellation;
     std::optional<Task<QImage>> picture;
     int waiters = 0;
+};
+
+struct SpriteCache::SharedDownload
+{
+    CancellationSource cancellation;
+    std::optional<Task<Answer>> answer;
+    int waiters = 0;
+    bool isStored = false;
 };
 
 SpriteCache::SpriteCache()
@@ -92,10 +101,31 @@ Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
     co_return picture;
 }
 
+std::shared_ptr<SpriteCache::SharedDownload> SpriteCache::JoinOrStartDownload(const QString& url)
+{
+    std::shared_ptr<SharedDownload>& download = _downloads[PictureKey(url).Text()];
+    if (!download) {
+        download = std::make_shared<SharedDownload>();
+        download->answer = DownloadInTurn(url, download->cancellation.Token());
+    }
+    return download;
+}
+
 Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
 {
-    // The turn, and the bytes that it holds, last until the picture is decoded and stored.
-    const auto [turn, bytes] = co_await DownloadInTurn(request.url, token);
+    // Shared until the last load of the address at any size has decoded it, so that one asked for at another size
+    // meanwhile takes the same bytes; the turn, and the bytes that it holds, last as long.
+    const QString key = PictureKey(request.url).Text();
+    const std::shared_ptr<SharedDownload> download = JoinOrStartDownload(request.url);
+    ++download->waiters;
+    const auto leave = qScopeGuard([this, key, download] {
+        if (--download->waiters > 0)
+            return;
+        if (_downloads.value(key) == download)
+            _downloads.remove(key);
+        download->cancellation.Cancel();
+    });
+    const auto [turn, bytes] = co_await WithCancellation(*download->answer, token);
     if (!turn)
         co_return QImage();
     const TimedDecode decoded = co_await RunCostlyOffThread(
@@ -107,13 +137,12 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
         Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
     else if (decoded.IsCostly())
         Log::Warning("[SpriteCache] A picture too costly to decode again: {0}", request.url);
-    else if (request.useDisk)
+    else if (request.useDisk && !std::exchange(download->isStored, true))
         co_await _store.Write(PictureKey(request.url), bytes, request.ttl);
     co_return decoded.picture;
 }
 
-Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> SpriteCache::DownloadInTurn(QString url,
-                                                                                               CancellationToken token)
+Task<SpriteCache::Answer> SpriteCache::DownloadInTurn(QString url, CancellationToken token)
 {
     static_assert(CalvrethHttpClient::LargestAnswer <= PictureFetches::MostBytesFromOneHost,
                   "the largest answer fits once its host holds nothing else");
@@ -121,17 +150,28 @@ Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> SpriteCache::
     // cut off as soon as it did not fit, from its head where it announces its length.
     const QString host = PictureFetches::HostOf(QUrl(url.trimmed()));
     qint64 room = 0;
-    for (int attempt = 1;; ++attempt) {
+    for (int attempt = 1;;) {
         std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(host, token, room);
         try {
-            QByteArray bytes =
-                co_await CalvrethHttpClient::GetPictureBytes(url, token, [held = std::weak_ptr(turn)](qint64 received) {
+            const std::weak_ptr held(turn);
+            QByteArray bytes = co_await CalvrethHttpClient::GetPictureBytes(
+                url, turn->Download(token),
+                [held](qint64 received) {
                     const auto holder = held.lock();
                     return holder && holder->Holds(received);
+                },
+                [held](qint64 received, qint64 announced) {
+                    if (const auto holder = held.lock())
+                        holder->Arrives(received, announced);
                 });
+            turn->Arrived();
             co_return {std::move(turn), std::move(bytes)};
+        } catch (const OperationCanceled&) {
+            // Taken back for a host that waited: it asks again in its turn, and has not failed.
+            if (!turn->WasTakenBack() || token.IsCancelled())
+                throw;
         } catch (const AnswerOverBudget& refusal) {
-            if (attempt == MostAttempts) {
+            if (attempt++ == MostAttempts) {
                 Log::Error("[SpriteCache] {0}: {1}", url, refusal);
                 co_return {};
             }

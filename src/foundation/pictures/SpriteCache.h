@@ -11,8 +11,8 @@
 namespace kestrova {
 
 /// Turns an address into a picture: from memory, else from disk, else by a download. Loads of one address that
-/// overlap share their work. The memory holds the pictures used last, up to a number of bytes, and is given up when
-/// the system runs short of it.
+/// overlap share their work, and those at several sizes one download. The memory holds the pictures used last, up to a
+/// number of bytes, and is given up when the system runs short of it.
 class SpriteCache : public Service<SpriteCache>
 {
 public:
@@ -39,6 +39,10 @@ public:
 private:
     /// A load under way. It is cancelled when nobody waits for it any more.
     struct SharedLoad;
+    /// The answer, and the turn that holds its bytes, or no turn where there is no answer.
+    using Answer = std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>;
+    /// A download under way for the loads of one address at any size, until the last of them is decoded.
+    struct SharedDownload;
 
     /// What the memory and the loads under way know a picture by.
     struct Request
@@ -54,9 +58,8 @@ private:
     std::shared_ptr<SharedLoad> JoinOrStart(const Request& request);
     Task<QImage> Fetch(Request request, CancellationToken token);
     Task<QImage> Download(Request request, CancellationToken token);
-    /// The answer and the turn that holds its bytes, or no turn where there is no answer.
-    Task<std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>> DownloadInTurn(QString url,
-                                                                                      CancellationToken token);
+    std::shared_ptr<SharedDownload> JoinOrStartDownload(const QString& url);
+    Task<Answer> DownloadInTurn(QString url, CancellationToken token);
 
     /// How often an answer that did not fit beside the others is asked for.
     static constexpr int MostAttempts = 3;
@@ -65,6 +68,8 @@ private:
     PictureFetches _fetches;
     QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
+    /// By the address's key.
+    QHash<QString, std::shared_ptr<SharedDownload>> _downloads;
     /// The keys of the addresses whose answer was refused, or cost too much to decode, in this run: those refused
     /// longest ago leave first, as a server may name any number of them.
     QCache<QString, bool> _refused{MostRefused};

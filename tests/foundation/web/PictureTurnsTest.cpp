@@ -1,0 +1,163 @@
+#include "bench/samples/CraftedPictures.h"
+#include "foundation/web/WebRig.h"
+#include "platform/DataFolder.h"
+
+#include <QDir>
+
+namespace kestrova {
+
+namespace {
+
+/// How the downloads of slow hosts and of others share their turns, and the loads of one address its download.
+struct PictureTurnsTest : WebRig
+{
+    static QByteArray Small()
+    {
+        QImage image(4, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return CraftedPictures::Encoded(image, "PNG");
+    }
+
+    /// Lets Qt deliver its events for a while, for what must not happen.
+    void Spin(int rounds = 50)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            QCoreApplication::processEvents();
+            loop.RunFrame();
+        }
+    }
+};
+
+TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
+{
+    // Slow answers that neither end nor stall: one host holding three turns and another the last, or four hosts one
+    // each. Before, a third host waited until one of them ended, up to the whole 30 s of an answer. The answer taken
+    // back is of the host that holds the most turns, else the one under way longest, unless that one has all but a
+    // few bytes of the length it announced.
+    struct Arrangement
+    {
+        std::vector<int> pictures;
+        bool isFirstNearlyIn;
+        size_t takenBackFrom;
+    };
+    const Arrangement arrangements[] = {{{4, 2}, false, 0}, {{1, 1, 1, 1}, false, 0}, {{1, 1, 1, 1}, true, 1}};
+    int round = 0;
+    for (const auto& [pictures, isFirstNearlyIn, takenBackFrom] : arrangements) {
+        SCOPED_TRACE(Format("{0} hosts, the first nearly in: {1}", pictures.size(), isFirstNearlyIn).toStdString());
+        Restart();
+        std::vector<std::unique_ptr<WebStub>> slow;
+        std::vector<Task<QImage>> held;
+        for (const int count : pictures) {
+            const QHostAddress address(quint32(0x7f000002u + slow.size()));
+            auto& host = *slow.emplace_back(std::make_unique<WebStub>(0, address));
+            host.body = Small();
+            host.isHolding = true;
+            host.isSendingHeadFirst = isFirstNearlyIn && slow.size() == 1;
+            if (host.isSendingHeadFirst)
+                host.body = host.body.leftJustified(1200, '\0');
+            for (int index = 0; index < count; ++index)
+                held.push_back(CalvrethHttpClient::GetSpriteAsync(host.Url(Format("/{0}", index))));
+        }
+        const auto requests = [&slow] {
+            int sum = 0;
+            for (const auto& host : slow)
+                sum += host->requests;
+            return sum;
+        };
+        ASSERT_TRUE(SpinUntil([&] { return requests() == PictureFetches::MostAtOnce; }));
+
+        web.body = Small();
+        const auto good = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/good/{0}", ++round)));
+        Spin();
+        clock.Advance(PictureFetches::TakeBackAfter - 0.5s);
+        Spin();
+        EXPECT_FALSE(good.IsDone()) << "a host waits a while first";
+        clock.Advance(0.5s);
+        ASSERT_TRUE(SpinUntil([&] { return good.IsDone(); }));
+        EXPECT_EQ(good.Result().width(), 4);
+
+        for (const auto& host : slow) {
+            host->isHolding = false;
+            host->Release();
+        }
+        for (const auto& load : held) {
+            ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+            EXPECT_EQ(load.Result().width(), 4) << "an answer taken back is asked for again, and is no failure";
+        }
+        for (size_t index = 0; index < slow.size(); ++index)
+            EXPECT_EQ(slow[index]->requests, pictures[index] + (index == takenBackFrom)) << index;
+        EXPECT_EQ(Logged("Error fetching data"), 0);
+        EXPECT_TRUE(SpinUntil([] { return SpriteCache::Instance()->Fetches().IsIdle(); }));
+    }
+}
+
+TEST_F(PictureTurnsTest, AHostWhoseAnswerWasTakenBackTakesNoneBackItself)
+{
+    // Else slow hosts would take turns from each other without end, and none of their answers would ever come in.
+    const PictureFetches fetches;
+    std::map<QString, std::shared_ptr<PictureFetches::Turn>> held;
+    std::map<QString, CancellationToken> downloads;
+    for (const QString host : {"a", "b", "c", "d"}) {
+        const auto taken = fetches.Take(host, {});
+        ASSERT_TRUE(taken.IsDone());
+        held[host] = taken.Result();
+        downloads[host] = held[host]->Download({});
+        clock.Advance(0.1s);
+        Spin(1);
+    }
+    const auto takenBack = [&downloads] {
+        QStringList hosts;
+        for (const auto& [host, download] : downloads) {
+            if (download.IsCancelled())
+                hosts.append(host);
+        }
+        return hosts;
+    };
+    const auto waiting = fetches.Take("e", {});
+    clock.Advance(PictureFetches::TakeBackAfter);
+    Spin();
+    EXPECT_EQ(takenBack(), QStringList{"a"}) << "each host holds one turn, and a's answer is under way longest";
+    EXPECT_TRUE(held["a"]->WasTakenBack());
+
+    held.erase("a");
+    CancellationSource gone;
+    const auto again = fetches.Take("a", gone.Token());
+    ASSERT_TRUE(SpinUntil([&] { return waiting.IsDone(); })) << "the waiter of a host that took none back goes first";
+    for (int second = 0; second < 20; ++second) {
+        clock.Advance(1s);
+        Spin(1);
+    }
+    EXPECT_EQ(takenBack(), QStringList{"a"});
+    EXPECT_FALSE(again.IsDone());
+    gone.Cancel();
+    EXPECT_TRUE(again.IsCancelled());
+}
+
+TEST_F(PictureTurnsTest, TheSizesOfOneAddressShareOneDownload)
+{
+    // Before, each size fetched the address for itself.
+    web.body = Small();
+    web.isHolding = true;
+    SpriteCache& cache = *SpriteCache::Instance();
+    CancellationSource gone;
+    const auto small = cache.Load(web.Url("/a"), {}, {}, true, 64);
+    const auto large = cache.Load(web.Url("/a"), {}, {}, true, 128);
+    const auto cancelled = cache.Load(web.Url("/a"), gone.Token(), {}, true, 256);
+    ASSERT_TRUE(SpinUntil([&] { return web.requests > 0; }));
+    Spin();
+    EXPECT_EQ(web.requests, 1);
+    gone.Cancel();
+    Spin();
+    EXPECT_TRUE(cancelled.IsCancelled());
+    EXPECT_TRUE(web.IsAnyoneWaiting()) << "the others still wait for it";
+    web.Release();
+    ASSERT_TRUE(SpinUntil([&] { return small.IsDone() && large.IsDone(); }));
+    EXPECT_EQ(small.Result().width(), 4);
+    EXPECT_EQ(large.Result().width(), 4);
+    EXPECT_EQ(web.requests, 1);
+    EXPECT_EQ(QDir(DataFolder::File("Images")).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
+
+} // namespace kestrova
