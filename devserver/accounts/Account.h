@@ -48,6 +48,8 @@ enum class BudgetSource
     Oracle,
     FanLeague,
     Quiz,
+    // Kept last: accounts.json stores a source by its number.
+    JokerBox,
 };
 
 // Budget earned on top of a week's base amount.

@@ -89,6 +89,7 @@ void BreakDownBudget(const Call<Opcodes::GetWeeklyBudgetDetails>& call)
                                          .FanLeague = earned(BudgetSource::FanLeague),
                                          .FootballSeer = earned(BudgetSource::Oracle),
                                          .GiftReward = earned(BudgetSource::Gift),
+                                         .Joker = earned(BudgetSource::JokerBox),
                                          .WomenLeague = earned(BudgetSource::WomenLeague),
                                          .WatchAdCount = std::uint32_t(*adverts.MainCycleCount),
                                          .MiniCardGame = earned(BudgetSource::Quiz),

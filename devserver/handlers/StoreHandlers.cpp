@@ -122,7 +122,7 @@ void OpenJokerBox(const Call<Opcodes::HandlePurchase>& call)
     const JokerRewardTypes reward = BoxRewards[(account.number.right(2).toInt() + week) % std::size(BoxRewards)];
     const std::int64_t money = MoneyOf(reward);
     if (money)
-        account.ledger.push_back({week, BudgetSource::Gift, money, Now().toSecsSinceEpoch()});
+        account.ledger.push_back({week, BudgetSource::JokerBox, money, Now().toSecsSinceEpoch()});
     else
         account.jokers[week].insert(reward);
     call.connection.Send<Opcodes::RequestJokerReward>(reward);

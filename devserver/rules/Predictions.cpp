@@ -37,6 +37,17 @@ std::optional<std::pair<int, int>> FinalScoreOf(const Season& season, const Matc
     return std::pair(GoalsAfter(match.home, match.away, FullTime), GoalsAfter(match.away, match.home, FullTime));
 }
 
+// The men's score of an open week's match in play, as its live feed stands; none before its kick-off or once over.
+std::optional<std::pair<int, int>> ScoreInPlayOf(const Season& season, const Match& match)
+{
+    if (season.IsPlayed(match.week) || match.week != season.CurrentWeek())
+        return std::nullopt;
+    const qint64 minute = season.KickOff(match).secsTo(Now()) / 60;
+    if (minute < 0 || minute >= FullTime)
+        return std::nullopt;
+    return std::pair(GoalsAfter(match.home, match.away, int(minute)), GoalsAfter(match.away, match.home, int(minute)));
+}
+
 // The women's sides of the same clubs score goals of their own, and finish with the men's match.
 std::pair<int, int> GoalsOf(CompetitionType league, const Match& match, std::pair<int, int> menGoals)
 {
@@ -130,7 +141,9 @@ DataOracleEstimationResponse PredictionsOf(const World& world, const Account& ac
     for (const Match& match : season.Fixtures(week)) {
         const auto menGoals = FinalScoreOf(season, match);
         const bool played = menGoals.has_value();
-        const auto goals = played ? GoalsOf(league, match, *menGoals) : std::pair(0, 0);
+        // A men's match in play shows the score of the live tab; the women's have no live feed to follow.
+        const auto inPlay = IsWomen(league) ? std::nullopt : ScoreInPlayOf(season, match);
+        const auto goals = played ? GoalsOf(league, match, *menGoals) : inPlay.value_or(std::pair(0, 0));
         const auto [home, away, draw] = SharesOf(match);
         const Prediction* prediction = FindPrediction(account, league, week, match.order);
         DataOracleMatchEstimationDetails details{

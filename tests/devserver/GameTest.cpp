@@ -12,6 +12,7 @@
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/BudgetRecords.h"
 #include "protocol/records/InitialDataRecords.h"
+#include "protocol/records/JokerRecords.h"
 #include "protocol/records/MissionRecords.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/QuestionRecords.h"
@@ -247,6 +248,30 @@ TEST_F(GameTest, AdvertsAndPurchasesGoIntoOneLedger)
     EXPECT_TRUE(Receive<Opcodes::PurchaseCompleted>()->OwnedJokers->HasKPass);
     EXPECT_EQ(Ask<Opcodes::GetWeeklyBudgetDetails>()->TotalBudget, 107'500'000u);
     EXPECT_EQ(Http("POST", "/purchase", "{}").first, 400);
+}
+
+// The joker box's budget is the breakdown's joker line, not a gift, and the told total counts it.
+TEST_F(GameTest, TheJokerBoxsBudgetIsItsOwnLineOfTheBreakdown)
+{
+    // The balls hold budget for some players of a week and jokers for others.
+    for (int tries = 0; tries < 20; ++tries) {
+        SignIn(server->NewPlayer());
+        const auto before = Ask<Opcodes::GetWeeklyBudgetDetails>().value();
+        const auto question = Ask<Opcodes::GetQuestionAnswer>(1).value();
+        ASSERT_TRUE(Ask<Opcodes::SetQuestionAnswer>(question.CorrectAnswerId)->IsCorrect);
+        Send<Opcodes::HandlePurchase>({.ProductId = QString("kestrova.free_joker"), .IsFree = true});
+        const JokerRewardTypes reward = Receive<Opcodes::RequestJokerReward>();
+        if (reward != JokerRewardTypes::MoneyReward500K && reward != JokerRewardTypes::MoneyReward1M)
+            continue;
+        const std::uint32_t money = reward == JokerRewardTypes::MoneyReward1M ? 1'000'000 : 500'000;
+        EXPECT_EQ(Receive<Opcodes::TotalBudget>(), before.TotalBudget + money);
+        const auto after = Ask<Opcodes::GetWeeklyBudgetDetails>().value();
+        EXPECT_EQ(after.TotalBudget, before.TotalBudget + money);
+        EXPECT_EQ(after.Joker, before.Joker + money);
+        EXPECT_EQ(after.GiftReward, before.GiftReward);
+        return;
+    }
+    FAIL() << "no box held budget";
 }
 
 // The question of the day, the store's question and a mission card all send the same message, so one handler

@@ -90,13 +90,18 @@ TEST_F(PredictionTest, TheOpenWeeksMatchesEndAsTheLiveTabShowsThem)
     ASSERT_EQ(men.size(), live.size());
     ASSERT_EQ(women.size(), live.size());
     ASSERT_GE(std::ranges::count_if(live, &ReceiveDataWeeklyFixtures::isEnded), 2);
+    ASSERT_TRUE(std::ranges::any_of(live, [](const auto& match) {
+        return !match.isEnded && match.homeTeamScore + match.awayTeamScore > 0;
+    })) << "a match in play has scored";
     for (std::size_t index = 0; index < live.size(); ++index) {
         const auto& shown = live[index];
         const auto& match = men[index];
         EXPECT_EQ(match.IsMatchEnded, shown.isEnded);
         EXPECT_EQ(women[index].IsMatchEnded, shown.isEnded) << "the women play at the men's kick-off";
         if (!shown.isEnded) {
-            EXPECT_EQ(match.HomeTeamScore + match.AwayTeamScore, 0);
+            // A match in play shows the live tab's score, and no result until its final whistle.
+            EXPECT_EQ(match.HomeTeamScore, shown.homeTeamScore);
+            EXPECT_EQ(match.AwayTeamScore, shown.awayTeamScore);
             EXPECT_FALSE(match.Result.has_value());
             continue;
         }
