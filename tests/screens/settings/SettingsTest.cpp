@@ -6,6 +6,7 @@
 #include "screens/settings/linking/PanelGSMLinkYourAccount.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/preferences/PanelSettings.h"
+#include "ui/widgets/verification/CodeEntry.h"
 #include "user/state/UserIdentity.h"
 
 namespace kestrova {
@@ -123,7 +124,8 @@ TEST_F(SettingsTest, AGuestLinksTheAccountToAPhoneNumber)
     WaitFor<PanelGSMLinkYourAccountOTP>();
     Settle();
     EXPECT_FALSE(Find<PanelGSMLinkYourAccount>());
-    TapField("btnBoxes");
+    // Opened by the number screen as it closes, the boxes take the keyboard at once, without a tap on them.
+    EXPECT_TRUE(Find<CodeEntry>()->findChild<InputField*>()->IsEditing());
     Type(server.LastCode());
     Shot("link-code");
     TapField("btnSend");
