@@ -8,6 +8,8 @@
 #include <QHostAddress>
 #include <QScopeGuard>
 
+#include <tuple>
+
 namespace kestrova {
 
 struct PictureFetches::State
@@ -24,6 +26,8 @@ struct PictureFetches::State
     std::list<Turn*> turns;
     /// The hosts whose answer was taken back, and when, until one of their answers comes in whole, or for a while.
     QHash<QString, Seconds> tookBackFrom;
+    /// The hosts one of whose answers came in whole of late, and when, until one of their answers is taken back.
+    QHash<QString, Seconds> proven;
     qint64 held = 0;
     QHash<QString, qint64> heldAt;
     std::list<Waiter> waiting;
@@ -45,12 +49,19 @@ struct PictureFetches::State
                Fits(host, std::max<qint64>(bytes, 1));
     }
     bool HasRoom(const Waiter& next) const { return HasRoom(next.host, next.bytes); }
-    /// Which waiter with room goes first: one of a host whose answer was not taken back, then one of a host that holds
-    /// fewer turns, then the one that came first.
+    bool IsProven(const QString& host, Seconds now) const
+    {
+        const auto came = proven.constFind(host);
+        return came != proven.cend() && now - came.value() <= TakenBackFor;
+    }
+    /// Which waiter with room goes first: one of a host whose answer came in whole of late, then one of a host whose
+    /// answer was not taken back, then one of a host that holds fewer turns, then the one that came first.
     std::list<Waiter>::iterator Next()
     {
-        const auto rank = [this](const Waiter& waiter) {
-            return std::pair(tookBackFrom.contains(waiter.host), runningAt.value(waiter.host));
+        const Seconds now = FrameLoop::Instance()->Time();
+        const auto rank = [this, now](const Waiter& waiter) {
+            return std::tuple(!IsProven(waiter.host, now), tookBackFrom.contains(waiter.host),
+                              runningAt.value(waiter.host));
         };
         auto next = waiting.end();
         for (auto waiter = waiting.begin(); waiter != waiting.end(); ++waiter) {
@@ -128,6 +139,9 @@ void PictureFetches::Turn::Arrived()
 {
     _downloadSince.reset();
     _state->tookBackFrom.remove(_host);
+    const Seconds now = FrameLoop::Instance()->Time();
+    erase_if(_state->proven, [now](auto came) { return now - came.value() > TakenBackFor; });
+    _state->proven.insert(_host, now);
 }
 
 bool PictureFetches::Turn::Holds(qint64 bytes)
@@ -233,6 +247,7 @@ void PictureFetches::TakeBackFor(const std::shared_ptr<State>& state, const QStr
     slowest->_downloadSince.reset();
     slowest->_wasTakenBack = true;
     state->tookBackFrom.insert(slowest->_host, now);
+    state->proven.remove(slowest->_host);
     Log::Info("[PictureFetches] A slow answer from {0} gives its turn back to {1}", slowest->_host, host);
     slowest->_takeBack.Cancel();
 }

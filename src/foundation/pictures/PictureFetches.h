@@ -15,7 +15,10 @@ namespace kestrova {
 /// never holds every turn nor the whole budget, and the last free turn goes only to a host that holds none, so that
 /// slow or greedy ones leave room for the pictures of the others. A host is its name, whatever the port or spelling
 /// of its address. A host that holds no turn and has waited for one for a while takes one back from a slow answer
-/// under way, which asks again in its turn, so that any number of slow hosts keep a good one waiting for seconds.
+/// under way, which asks again in its turn. A freed or taken-back turn goes first to a proven host, one of whose
+/// answers came in whole of late (the game's own is one from its first pictures), so that a proven host is kept waiting
+/// for seconds whatever the number of slow hosts. A host not yet tried waits its turn among the untried slow hosts that
+/// came before it, about 3 to 4 s for every four of them, as an answer is judged slow only once under way for 3 s.
 class PictureFetches
 {
     struct State;
@@ -31,7 +34,8 @@ public:
     /// host whose answer was taken back takes none back itself for a while, so that slow hosts do not take turns from
     /// each other without end, and the waiters of the other hosts go first.
     static constexpr Seconds TakeBackAfter{3};
-    /// How long a host whose answer was taken back takes none back itself, unless one of its answers comes in whole.
+    /// How long a host whose answer was taken back takes none back itself, unless one of its answers comes in whole;
+    /// and how long one whose answer came in whole is proven, unless one of its answers is taken back.
     static constexpr Seconds TakenBackFor{60};
 
     /// Held by a download from its start until its picture is decoded and stored; its end lets the next one start.

@@ -133,6 +133,74 @@ TEST_F(PictureTurnsTest, AHostWhoseAnswerWasTakenBackTakesNoneBackItself)
     EXPECT_TRUE(again.IsCancelled());
 }
 
+TEST_F(PictureTurnsTest, AProvenHostGoesBeforeSlowHostsThatCameFirst)
+{
+    // Many slow hosts that came first, one picture each, and six pictures of a good host after them. Each answer of a
+    // slow host trickles on and is asked for again when taken back; each of the good host's comes in at once. Before,
+    // each turn taken back went to the slow host that came next, so that a good host whose pictures had come in
+    // waited as long as one never tried: 8, 20 and 100 s behind 8, 20 and 100 slow hosts. One never tried still
+    // waits its turn among them, some 4 s for every four, and no longer.
+    struct Arrangement
+    {
+        int slowHosts;
+        bool isProven;
+        double mostSeconds;
+    };
+    const Arrangement arrangements[] = {{8, true, 6}, {20, true, 6}, {100, true, 6}, {20, false, 26}};
+    for (const auto& [slowHosts, isProven, mostSeconds] : arrangements) {
+        SCOPED_TRACE(Format("{0} slow hosts, the good one proven: {1}", slowHosts, isProven).toStdString());
+        const PictureFetches fetches;
+        if (isProven) {
+            const auto first = fetches.Take("good", {});
+            ASSERT_TRUE(first.IsDone());
+            first.Result()->Download({});
+            first.Result()->Arrived();
+        }
+        struct Download
+        {
+            QString host;
+            Task<std::shared_ptr<PictureFetches::Turn>> taken;
+            std::shared_ptr<PictureFetches::Turn> turn;
+            CancellationToken answer;
+        };
+        std::list<Download> downloads;
+        const auto take = [&](const QString& host) { downloads.push_back({host, fetches.Take(host, {}), {}, {}}); };
+        for (int index = 0; index < slowHosts; ++index)
+            take(Format("slow{0}", index));
+        constexpr int GoodPictures = 6;
+        for (int index = 0; index < GoodPictures; ++index)
+            take("good");
+        int goodIn = 0;
+        Seconds waited{};
+        for (; goodIn < GoodPictures && waited < 200s; waited += 0.25s) {
+            for (auto download = downloads.begin(); download != downloads.end();) {
+                if (!download->turn && download->taken.IsDone()) {
+                    download->turn = download->taken.Result();
+                    download->answer = download->turn->Download({});
+                }
+                if (download->turn && download->host == "good") {
+                    download->turn->Arrived();
+                    ++goodIn;
+                } else if (download->turn && download->answer.IsCancelled()) {
+                    take(download->host);
+                } else {
+                    ++download;
+                    continue;
+                }
+                download = downloads.erase(download);
+            }
+            for (const Download& download : downloads) {
+                if (download.turn)
+                    download.turn->Arrives(int(waited.count() * 450), -1);
+            }
+            clock.Advance(0.25s);
+            Spin(2);
+        }
+        EXPECT_EQ(goodIn, GoodPictures);
+        EXPECT_LE(waited.count(), mostSeconds) << "seconds until the good host's pictures were in";
+    }
+}
+
 TEST_F(PictureTurnsTest, TheSizesOfOneAddressShareOneDownload)
 {
     // Before, each size fetched the address for itself.
