@@ -33,6 +33,15 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
     ASSERT_GT(ownWeek.weeklyTotalBadgePoint, 0) << "the week shows the fault only with badges";
     EXPECT_EQ(own->userPoint, ownWeek.weeklyTotalPoint);
     EXPECT_EQ(own->userRanking, ownWeek.weeklyRanking);
+    // The field of the list and the own place come from one ordering: the rows above the own place earn more.
+    const auto expectOwnPlaceAmong = [](const auto& rows, const ReceiveDataUserRankingDetails& own) {
+        for (const auto& row : rows) {
+            const bool isAbove = row.userRanking < own.userRanking;
+            EXPECT_EQ(isAbove, row.userPoint > own.userPoint)
+                << row.userRanking << ": " << row.userPoint << " against " << own.userRanking << ": " << own.userPoint;
+        }
+    };
+    expectOwnPlaceAmong(*week, *own);
 
     const auto team = Ask<Opcodes::GetUserTeamDetails>(week->at(2).userId);
     EXPECT_EQ(team->teamName, week->at(2).teamName);
@@ -48,7 +57,7 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
     const auto season = Ask<Opcodes::GetUserRankingDetails>(
         ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Season, 1), .RankingType = 1});
     EXPECT_NE(season->front().teamName, week->front().teamName);
-    Receive<Opcodes::UserRankingSummary>();
+    expectOwnPlaceAmong(*season, *Receive<Opcodes::UserRankingSummary>());
 }
 
 // A rival of the one-on-one matches scores what its profile shows for that week.
