@@ -1,6 +1,7 @@
 #include "devserver/rules/Scoring.h"
 
 #include "devserver/rules/SquadRules.h"
+#include "devserver/rules/Tournaments.h"
 
 #include <cmath>
 
@@ -108,13 +109,17 @@ SquadScore ScoreWeek(const Account& account, const Season& season, int week)
     return account.FindSquad(week, 1) && second.Total() > first.Total() ? second : first;
 }
 
+int WeekBadgePoints(const Account& account, const Season& season, int week)
+{
+    return ScoreWeek(account, season, week).BadgePoints() +
+           (HoldsDareBadge(season, account, week) ? DareBadgePoints : 0);
+}
+
 int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek)
 {
     int points = 0;
-    for (int week = firstWeek; week <= lastWeek; ++week) {
-        const SquadScore score = ScoreWeek(account, season, week);
-        points += score.Total() + score.BadgePoints();
-    }
+    for (int week = firstWeek; week <= lastWeek; ++week)
+        points += ScoreWeek(account, season, week).Total() + WeekBadgePoints(account, season, week);
     return points;
 }
 

@@ -37,6 +37,8 @@ int ProtectedPoints(const Tally& tally);
 SquadScore ScoreSquad(const Account& account, const Season& season, int week, int index);
 // The better of the week's two squads.
 SquadScore ScoreWeek(const Account& account, const Season& season, int week);
+// The points of the badges won in the week: the counting squad's and the one-on-one tournament's dare badge.
+int WeekBadgePoints(const Account& account, const Season& season, int week);
 // The weeks' points and the points of the badges won in them: what a season's totals and ranks count.
 int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek);
 

@@ -1,6 +1,7 @@
 #include "ServerRig.h"
 #include "devserver/Ids.h"
 #include "devserver/leagues/LeagueStore.h"
+#include "devserver/rules/Tournaments.h"
 #include "devserver/rules/Tribunes.h"
 #include "protocol/records/BadgeRecords.h"
 #include "protocol/records/CustomisationRecords.h"
@@ -152,6 +153,35 @@ TEST_F(RankingTest, ArenasAreJoinedFinishedOrLocked)
     const ReceiveDataArena linked = Ask<Opcodes::GetArena>()->front();
     EXPECT_TRUE(linked.IsPlayerJoined);
     EXPECT_FALSE(linked.LockText.has_value());
+}
+
+} // namespace kestrova::devserver
+
+namespace kestrova::devserver {
+
+// A week's badge points are one figure on the badges page, in the profile and in the season's totals, the
+// one-on-one tournament's dare badge among them.
+TEST_F(RankingTest, AWeeksBadgePointsAreOneFigureWithTheDareBadgeAmongThem)
+{
+    const Player player = server->DemoPlayer();
+    SignIn(player);
+    const auto summary = Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(player.id).value();
+    int dares = 0;
+    int total = 0;
+    int badgePoints = 0;
+    for (const auto& week : *summary.UserTeamSummaryWeeklyPointDetails) {
+        const auto badges = Ask<Opcodes::GetBadgesOfUser>({player.id, week.weekId, false}).value();
+        EXPECT_EQ(badges.TotalPoint, week.weeklyTotalBadgePoint) << "week " << week.Week->No;
+        const auto dare = std::ranges::find(*badges.Badges, DareBadge, &DataBadge::Id);
+        ASSERT_NE(dare, badges.Badges->end());
+        dares += dare->OwnedCount;
+        total += week.weeklyTotalPoint + week.weeklyTotalBadgePoint;
+        badgePoints += week.weeklyTotalBadgePoint;
+    }
+    EXPECT_GT(dares, 0) << "the fault shows only with a dare badge";
+    EXPECT_EQ(summary.TotalPoint, total);
+    EXPECT_EQ(Ask<Opcodes::GetUserTeamDetails>(player.id)->totalPoint, total);
+    EXPECT_EQ(Ask<Opcodes::GetBadgesOfUser>({player.id, std::nullopt, true})->TotalPoint, badgePoints);
 }
 
 } // namespace kestrova::devserver
