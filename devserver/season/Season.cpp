@@ -56,11 +56,14 @@ Season::Season(std::uint64_t seed, int playedWeeks, const QDateTime& now, std::v
       _deadline(DeadlineAfter(now)), _opened(_deadline.addDays(-7)), _laidOut(now)
 {
     if (const std::size_t first = FirstUsable(_kept, _playedWeeks); first > 0) {
-        _setAside = QString("the kept weeks up to week %1 cannot be used, as they do not run up to week %2, the last "
-                            "one played, each with its matches and its moments in order; they follow from the seed "
-                            "instead")
-                        .arg(_kept[first - 1].week)
-                        .arg(_playedWeeks);
+        const int from = _kept.front().week;
+        const int to = _kept[first - 1].week;
+        _setAside =
+            QString("%1 cannot be used: the kept weeks must run up to week %2, the last one played, each with its "
+                    "matches and with its start before its end; %3 from the seed instead")
+                .arg(from == to ? QString("kept week %1").arg(to) : QString("kept weeks %1 to %2").arg(from).arg(to))
+                .arg(_playedWeeks)
+                .arg(from == to ? "it follows" : "they follow");
         _kept.erase(_kept.begin(), _kept.begin() + std::ptrdiff_t(first));
     }
     if (!_kept.empty())

@@ -190,7 +190,7 @@ TEST_F(ControlTest, ADeadlineBeforeTheWeekOpenedIsRefusedAndKeptWeeksThatCannotB
     file.write(QByteArray::fromStdString(kept.dump()));
     file.close();
     Start({.dataDir = folder.path()});
-    EXPECT_TRUE(server->State().season.SetAside().contains("up to week 18"))
+    EXPECT_TRUE(server->State().season.SetAside().contains("kept week 18 cannot be used"))
         << server->State().season.SetAside().toStdString();
     EXPECT_EQ(server->State().season.PlayedWeeks(), 18);
     EXPECT_NO_THROW(SignIn(player));
