@@ -11,9 +11,16 @@ namespace kestrova::devserver {
 
 World::World(Options settings)
     : options(std::move(settings)), accounts(options.dataDir), leagues(options.dataDir, options.seed),
-      season(options.seed, accounts.PlayedWeeks(), Now(), accounts.KeptWeeks()),
+      season(options.seed, accounts.PlayedWeeks(), Now(), accounts.KeptWeeks(), accounts.OpenWeekKept()),
       firstOfferEnd(Now().addSecs(30 * 3600).toSecsSinceEpoch())
-{}
+{
+    // The accounts stay as they are; what of the season cannot be used is told and played anew.
+    for (const QString& setAside : {accounts.SetAside(), season.SetAside()}) {
+        if (!setAside.isEmpty())
+            qInfo("[DevServer] In %s, %s.", qPrintable(options.dataDir), qPrintable(setAside));
+    }
+    accounts.SetSeason(season);
+}
 
 QString World::Picture(const QString& path) const
 {

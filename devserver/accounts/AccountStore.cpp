@@ -17,6 +17,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuizRun, week, question, wrongAn
                                                 prizeAnnounced)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptWeek::Result, kickOff, homeGoals, awayGoals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptWeek, week, opened, ended, matches)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OpenWeek, week, opened, laidOut, deadline)
 // With defaults, so that a file from before a member was added still loads.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, id, number, teamName, renamed, registration, registeredAt,
                                                 email, passwordHash, emailVerified, phone, phoneCountry, phoneVerified,
@@ -49,11 +50,20 @@ AccountStore::AccountStore(const QString& dataDir)
     try {
         document->at("playedWeeks").get_to(_playedWeeks);
         document->at("accounts").get_to(_accounts);
-        // A file from before the played weeks were kept has none.
-        if (document->contains("keptWeeks"))
-            document->at("keptWeeks").get_to(_keptWeeks);
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot read accounts.json: " + std::string(error.what()));
+    }
+    // A file from before the played weeks, or the open week, were kept has none of them.
+    try {
+        if (document->contains("keptWeeks"))
+            document->at("keptWeeks").get_to(_keptWeeks);
+        if (document->contains("openWeek"))
+            _openWeek = document->at("openWeek").get<OpenWeek>();
+    } catch (const std::exception& error) {
+        _keptWeeks.clear();
+        _openWeek.reset();
+        _setAside = "the weeks that accounts.json keeps cannot be read (" + QString::fromUtf8(error.what()) +
+                    ") and follow from the seed instead";
     }
     if (!std::ranges::all_of(_accounts, NamesOnlyRealMembers))
         throw std::runtime_error("cannot read accounts.json: a squad names an unknown footballer");
@@ -109,8 +119,12 @@ Account* AccountStore::WithEmail(const QString& email)
 
 void AccountStore::Save()
 {
-    if (_file.IsKept())
-        _file.Write({{"playedWeeks", _playedWeeks}, {"keptWeeks", _keptWeeks}, {"accounts", _accounts}});
+    if (!_file.IsKept())
+        return;
+    nlohmann::json document{{"playedWeeks", _playedWeeks}, {"keptWeeks", _keptWeeks}, {"accounts", _accounts}};
+    if (_openWeek)
+        document["openWeek"] = *_openWeek;
+    _file.Write(document);
 }
 
 } // namespace kestrova::devserver

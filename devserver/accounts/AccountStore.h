@@ -13,8 +13,10 @@ namespace kestrova::devserver {
 class AccountStore
 {
 public:
-    // Throws when the file exists but cannot be read, rather than overwrite it later.
+    // Throws when the file exists but its accounts cannot be read, rather than overwrite it later. What it keeps of
+    // the season is set aside when it cannot be read, which SetAside tells.
     explicit AccountStore(const QString& dataDir);
+    const QString& SetAside() const { return _setAside; }
 
     // Accounts keep their address for as long as the store lives.
     Account& Create(RegistrationTypes registration);
@@ -28,10 +30,12 @@ public:
 
     int PlayedWeeks() const { return _playedWeeks; }
     const std::vector<KeptWeek>& KeptWeeks() const { return _keptWeeks; }
+    const std::optional<OpenWeek>& OpenWeekKept() const { return _openWeek; }
     void SetSeason(const Season& season)
     {
         _playedWeeks = season.PlayedWeeks();
         _keptWeeks = season.KeptWeeks();
+        _openWeek = season.Open();
     }
 
     // Writes the file when its content would change.
@@ -42,6 +46,8 @@ private:
     std::list<Account> _accounts;
     int _playedWeeks;
     std::vector<KeptWeek> _keptWeeks;
+    std::optional<OpenWeek> _openWeek;
+    QString _setAside;
 };
 
 } // namespace kestrova::devserver

@@ -17,6 +17,8 @@ QDateTime CalendarControls::Deadline() const
 void CalendarControls::SetDeadline(const QDateTime& deadline)
 {
     Core().world.season.SetDeadline(deadline);
+    Core().world.accounts.SetSeason(Core().world.season);
+    Core().world.accounts.Save();
     Core().TellDeadline();
     Core().PlayOpenWeekAtDeadline();
 }

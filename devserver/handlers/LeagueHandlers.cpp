@@ -173,8 +173,9 @@ int MemberPoints(const Caller& caller, const League& league, const Guid& member,
     const Season& season = caller.world.season;
     if (*week < league.startWeek || !season.IsPlayed(*week))
         return 0;
+    // A week counts its points as every screen shows them, without the badges that the season's totals add.
     if (const Account* account = caller.world.accounts.WithId(member))
-        return PointsBetween(*account, season, *week, *week);
+        return ScoreWeek(*account, season, *week).Total();
     return caller.world.leagues.RivalPoints(member, *week, season);
 }
 

@@ -140,7 +140,7 @@ void SummariseWeeks(const Call<Opcodes::GetUserTeamSummaryWeeklyPointDetails>& c
         // A team of the rankings' field has the weeks that its lists give it.
         const auto invented = InventedWeekOf(account.id, week);
         const int weekly = invented ? invented->points : score.Total();
-        const int badges = invented ? 0 : score.BadgePoints();
+        const int badges = invented ? 0 : WeekBadgePoints(account, season, week);
         const int points = weekly + badges;
         summary.TotalPoint += points;
         (HalfOf(week) == 1 ? summary.FirstSeasonTotalPoint : summary.SecondSeasonTotalPoint) += points;
@@ -184,7 +184,7 @@ void ListBadges(const Call<Opcodes::GetBadgesOfUser>& call)
     // The one-on-one tournament's dare badge, for three matches of a week won.
     std::uint8_t dares = 0;
     for (int week = firstWeek; account && week <= lastWeek; ++week)
-        dares += HoldsDareBadge(call.world, *account, week) ? 1 : 0;
+        dares += HoldsDareBadge(season, *account, week) ? 1 : 0;
     record.TotalNumberOfBadges += 1;
     record.NumberOfOwnedBadges += dares > 0 ? 1 : 0;
     record.TotalPoint += dares * DareBadgePoints;

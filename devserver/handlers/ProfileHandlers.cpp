@@ -72,12 +72,11 @@ void DescribeTournamentRecord(const Call<Opcodes::GetTournamentMatchesDetailsOfU
     const Season& season = call.world.season;
     DataTournamentMatchesDetailsOfUser record{.UserId = account.id};
     for (int week = 1; week <= season.PlayedWeeks(); ++week) {
-        const std::vector<Duel> duels = DuelsOf(call.world, account, week);
+        const std::vector<Duel> duels = DuelsOf(season, account, week);
         if (duels.empty())
             continue;
         record.TotalMatches = std::int16_t(record.TotalMatches + duels.size());
-        record.TotalBadgesPoints =
-            std::int16_t(record.TotalBadgesPoints + ScoreWeek(account, season, week).BadgePoints());
+        record.TotalBadgesPoints = std::int16_t(record.TotalBadgesPoints + WeekBadgePoints(account, season, week));
         record.TotalWinMatches = std::int16_t(record.TotalWinMatches + std::ranges::count_if(duels, &Duel::Won));
     }
     call.Answer(record);

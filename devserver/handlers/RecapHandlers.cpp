@@ -50,7 +50,7 @@ SideEvents SideEventsOf(const World& world, const Account& account)
     for (const auto& [league, week] : weeks)
         events.rightPredictions[league] += CorrectPredictions(world, account, league, week);
     for (int week = 1; week <= world.season.PlayedWeeks(); ++week)
-        events.duelsWon += int(std::ranges::count_if(DuelsOf(world, account, week), &Duel::Won));
+        events.duelsWon += int(std::ranges::count_if(DuelsOf(world.season, account, week), &Duel::Won));
     return events;
 }
 

@@ -47,7 +47,7 @@ void ListMatches(const Call<Opcodes::TournamentMatches>& call)
     DataTournamentDetails details{.HasJoker = account.Holds(JokerRewardTypes::ExtraTournamentMatch, *week),
                                   .Matches = std::vector<DataTournamentMatch>(),
                                   .HasBannerOnMatch = true};
-    for (const Duel& duel : DuelsOf(call.world, account, *week))
+    for (const Duel& duel : DuelsOf(call.world.season, account, *week))
         details.Matches->push_back(MatchRecord(call, account, duel));
     call.Answer(details);
 }
@@ -82,8 +82,8 @@ void ListLeaderboard(const Call<Opcodes::GetTournamentLeaderboard>& call)
     int wins = 0;
     int badges = 0;
     for (int week = firstWeek; week <= lastWeek; ++week) {
-        wins += int(std::ranges::count_if(DuelsOf(call.world, account, week), &Duel::Won));
-        badges += HoldsDareBadge(call.world, account, week) ? 1 : 0;
+        wins += int(std::ranges::count_if(DuelsOf(call.world.season, account, week), &Duel::Won));
+        badges += HoldsDareBadge(call.world.season, account, week) ? 1 : 0;
     }
     call.connection.Send<Opcodes::TournamentUserDetail>(
         DataTournamentRankingDetail{.UserId = account.id,

@@ -1,6 +1,7 @@
 #include "devserver/rules/Scoring.h"
 
 #include "devserver/rules/SquadRules.h"
+#include "devserver/rules/Tournaments.h"
 
 #include <cmath>
 
@@ -108,24 +109,39 @@ SquadScore ScoreWeek(const Account& account, const Season& season, int week)
     return account.FindSquad(week, 1) && second.Total() > first.Total() ? second : first;
 }
 
+int WeekBadgePoints(const Account& account, const Season& season, int week)
+{
+    return ScoreWeek(account, season, week).BadgePoints() +
+           (HoldsDareBadge(season, account, week) ? DareBadgePoints : 0);
+}
+
 int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek)
 {
     int points = 0;
-    for (int week = firstWeek; week <= lastWeek; ++week) {
-        const SquadScore score = ScoreWeek(account, season, week);
-        points += score.Total() + score.BadgePoints();
-    }
+    for (int week = firstWeek; week <= lastWeek; ++week)
+        points += ScoreWeek(account, season, week).Total() + WeekBadgePoints(account, season, week);
     return points;
+}
+
+int FieldPoints(int place, int weeks)
+{
+    // About twice a typical week's points at the top, and none at the foot of the field.
+    constexpr double Top = 72;
+    const double spread = Top / std::log(double(FieldSize));
+    return static_cast<int>(std::floor(weeks * (Top - spread * std::log(double(std::clamp(place, 1, FieldSize))))));
 }
 
 int RankingFor(int points, int weeks)
 {
-    constexpr double Field = 9'000;
-    constexpr double TypicalWeek = 36;
     if (points == 0 || weeks < 1)
         return 0;
-    const double lead = (double(points) / weeks - TypicalWeek) / (6 + 8.0 / weeks);
-    return 1 + static_cast<int>(Field / (1 + std::exp(lead)));
+    // The places that earn more run from the top to the last one found.
+    int above = 0;
+    for (int step = FieldSize; step > 0; step /= 2) {
+        while (above + step <= FieldSize && FieldPoints(above + step, weeks) > points)
+            above += step;
+    }
+    return above + 1;
 }
 
 } // namespace kestrova::devserver

@@ -37,10 +37,16 @@ int ProtectedPoints(const Tally& tally);
 SquadScore ScoreSquad(const Account& account, const Season& season, int week, int index);
 // The better of the week's two squads.
 SquadScore ScoreWeek(const Account& account, const Season& season, int week);
+// The points of the badges won in the week: the counting squad's and the one-on-one tournament's dare badge.
+int WeekBadgePoints(const Account& account, const Season& season, int week);
 // The weeks' points and the points of the badges won in them: what a season's totals and ranks count.
 int PointsBetween(const Account& account, const Season& season, int firstWeek, int lastWeek);
 
-// The place that so many points over so many weeks earn among an imagined field of players; 0 without points.
+// The imagined field of players that every ranking places a team in, as one ordering, so that the rows of a list and
+// a player's own place agree: the points that a place earns over so many weeks, falling from place 1 to the last.
+inline constexpr int FieldSize = 9'000;
+int FieldPoints(int place, int weeks);
+// The place that so many points earn: after every place of the field that earns more. 0 without points.
 int RankingFor(int points, int weeks);
 
 } // namespace kestrova::devserver

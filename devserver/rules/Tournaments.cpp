@@ -30,9 +30,8 @@ std::optional<QString> Duel::Result() const
     return *ownPoints > *rivalPoints ? "home" : "away";
 }
 
-std::vector<Duel> DuelsOf(const World& world, const Account& account, int week)
+std::vector<Duel> DuelsOf(const Season& season, const Account& account, int week)
 {
-    const Season& season = world.season;
     const int slotCount = DuelSlots + (account.Holds(JokerRewardTypes::ExtraTournamentMatch, week) ? 1 : 0);
     std::vector<Duel> duels;
     if (week == season.CurrentWeek() && !season.IsPlayed(week)) {
@@ -65,15 +64,15 @@ Guid DuelId(const Account& account, int week, int slot)
 std::optional<Duel> FindDuel(const World& world, const Account& account, const Guid& id)
 {
     for (int week = 1; week <= world.season.CurrentWeek(); ++week)
-        for (const Duel& duel : DuelsOf(world, account, week))
+        for (const Duel& duel : DuelsOf(world.season, account, week))
             if (DuelId(account, week, duel.slot) == id)
                 return duel;
     return std::nullopt;
 }
 
-bool HoldsDareBadge(const World& world, const Account& account, int week)
+bool HoldsDareBadge(const Season& season, const Account& account, int week)
 {
-    return world.season.IsPlayed(week) && std::ranges::count_if(DuelsOf(world, account, week), &Duel::Won) >= DareWins;
+    return season.IsPlayed(week) && std::ranges::count_if(DuelsOf(season, account, week), &Duel::Won) >= DareWins;
 }
 
 Account& RivalAccount(World& world, int rival, int week)

@@ -26,12 +26,12 @@ inline constexpr std::uint8_t DareBadgePoints = 3;
 
 // The week's matches in slot order: one per slot in a played week in which the player fielded a squad, a sixth with
 // the extra-match joker; in the open week the first three are paired and the others still wait for a rival.
-std::vector<Duel> DuelsOf(const World& world, const Account& account, int week);
+std::vector<Duel> DuelsOf(const Season& season, const Account& account, int week);
 Guid DuelId(const Account& account, int week, int slot);
 // The match of that identifier among the player's weeks so far.
 std::optional<Duel> FindDuel(const World& world, const Account& account, const Guid& id);
 // The dare badge: three matches of a played week won.
-bool HoldsDareBadge(const World& world, const Account& account, int week);
+bool HoldsDareBadge(const Season& season, const Account& account, int week);
 // The rival's account, which the rankings also show, with an invented squad for the week.
 Account& RivalAccount(World& world, int rival, int week);
 

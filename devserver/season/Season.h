@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 namespace kestrova::devserver {
 
 enum class Fitness
@@ -32,6 +34,15 @@ struct KeptWeek
     std::vector<Result> matches; // in the order of kick-off
 };
 
+// The calendar of the week being played, kept so that a restart goes on with it rather than lay it out anew.
+struct OpenWeek
+{
+    int week = 0;
+    std::int64_t opened = 0;  // Unix milliseconds: the deadline of the week before
+    std::int64_t laidOut = 0; // the moment that its matches lie around
+    std::int64_t deadline = 0;
+};
+
 // The invented season. Everything in it follows from the seed, but for the weeks played while the server ran, which
 // keep what they showed; weeks are numbered from 1 and are simulated only when someone first asks about them.
 class Season
@@ -40,8 +51,12 @@ public:
     static constexpr int WeekCount = 38;
     static constexpr int OpeningPlayedWeeks = 17;
 
-    // Throws when the kept weeks are not the last ones played, each with its fixtures.
-    Season(std::uint64_t seed, int playedWeeks, const QDateTime& now, std::vector<KeptWeek> kept = {});
+    // Without a kept calendar of the open week, lays one out around now. Kept weeks that are not the last ones played,
+    // each with its fixtures and its moments in order, and a calendar that does not follow them, are set aside.
+    Season(std::uint64_t seed, int playedWeeks, const QDateTime& now, std::vector<KeptWeek> kept = {},
+           std::optional<OpenWeek> open = std::nullopt);
+    // What the season could not use of what it was given, for the console; empty when it used it all.
+    const QString& SetAside() const { return _setAside; }
 
     int PlayedWeeks() const { return _playedWeeks; }
     int CurrentWeek() const { return std::min(_playedWeeks + 1, WeekCount); }
@@ -52,12 +67,15 @@ public:
     // The open week is being played: its matches lie around the moment it opened, two over, two being played, one
     // about to kick off and the rest later that day. The others kick off in the days after their deadline.
     QDateTime KickOff(const Match& match) const;
-    // Moves the whole calendar so that the open week closes then.
-    void SetDeadline(const QDateTime& deadline) { _deadline = deadline; }
+    // Moves the deadline of the open week, and those of the weeks to come with it; the weeks before stay. Throws
+    // std::runtime_error, with the reason, for a deadline before the week opened or once the season is over.
+    void SetDeadline(const QDateTime& deadline);
     // Plays the open week as its matches went, keeps it, and lays the calendar of the weeks to come around the given
     // moment, the new open week's matches too.
     void EndWeek(const QDateTime& now);
     const std::vector<KeptWeek>& KeptWeeks() const { return _kept; }
+    // Nothing once the season is over.
+    std::optional<OpenWeek> Open() const;
 
     const std::vector<Member>& Members() const;
     const std::vector<Match>& Fixtures(int week) const { return RoundOf(week).matches; }
@@ -88,7 +106,9 @@ private:
     int _playedWeeks;
     std::vector<KeptWeek> _kept; // ascending, up to the last week played
     QDateTime _deadline;
-    QDateTime _opened; // when the open week opened, which its kick-offs are laid around
+    QDateTime _opened;  // the deadline of the week before the open one
+    QDateTime _laidOut; // the moment that the open week's kick-offs are laid around
+    QString _setAside;
     mutable std::vector<Member> _members;
     mutable Round _rounds[WeekCount];
 };

@@ -33,10 +33,10 @@ int TeamAt(const RankingSpan& span, int place)
     return (place * 7 + span.firstWeek * 3 + span.lastWeek) % TeamCount;
 }
 
-// The points that earn a place at the top: the first has about twice a typical week's, falling away.
+// The points that earn a place, as the player's own place counts them.
 int PointsAt(const RankingSpan& span, int place)
 {
-    return span.Weeks() * 72 - (place - 1) * (2 + span.Weeks());
+    return FieldPoints(place, span.Weeks());
 }
 
 } // namespace
@@ -121,7 +121,7 @@ std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, in
         if (TeamAt(span, place) == *number - 1)
             return InventedWeek{place, PointsAt(span, place)};
     }
-    return InventedWeek{places + *number, PointsAt(span, places) - 1 - *number % 5};
+    return InventedWeek{places + *number, PointsAt(span, places + *number)};
 }
 
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId)

@@ -1,5 +1,7 @@
 #include "ServerRig.h"
 
+#include "devserver/World.h"
+#include "devserver/accounts/JsonTypes.h"
 #include "devserver/front/ServerCore.h"
 
 #include "protocol/records/AnnouncementRecords.h"
@@ -163,6 +165,35 @@ TEST_F(ControlTest, AWeekEndsAtItsDeadlineAndTheSeasonAfterTheLast)
     EXPECT_TRUE(data->IsSeasonEnd);
     EXPECT_EQ(data->CurrentWeek->No, 38);
     EXPECT_GT(data->generalUserPoint, 0);
+}
+
+TEST_F(ControlTest, ADeadlineBeforeTheWeekOpenedIsRefusedAndKeptWeeksThatCannotBeUsedAreTold)
+{
+    Start({.dataDir = folder.path()});
+    const Player player = server->NewPlayer();
+    server->EndWeek();
+    const QDateTime deadline = server->Deadline();
+    const auto [status, reason] = Http("POST", "/control/deadline?seconds=-3600");
+    EXPECT_EQ(status, 400);
+    EXPECT_TRUE(reason.contains("week 19 opened at")) << reason.toStdString();
+    EXPECT_EQ(server->Deadline(), deadline);
+
+    // A folder whose last kept week ended before it opened, as an older server kept it, still starts: the week
+    // follows from the seed, and the accounts are all there.
+    server.reset();
+    QFile file(folder.filePath("accounts.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    nlohmann::json kept = nlohmann::json::parse(file.readAll().toStdString());
+    auto& week = kept.at("keptWeeks").back();
+    week["ended"] = week.at("opened").get<std::int64_t>() - 3'600'000;
+    file.resize(0);
+    file.write(QByteArray::fromStdString(kept.dump()));
+    file.close();
+    Start({.dataDir = folder.path()});
+    EXPECT_TRUE(server->State().season.SetAside().contains("kept week 18 cannot be used"))
+        << server->State().season.SetAside().toStdString();
+    EXPECT_EQ(server->State().season.PlayedWeeks(), 18);
+    EXPECT_NO_THROW(SignIn(player));
 }
 
 TEST_F(ControlTest, WebServicesAnswerAndCanBeMadeToFail)

@@ -117,6 +117,13 @@ TEST_F(LeagueTest, StandingsComeInPagesByPointsAndTheFirstPageBringsTheOwnPlaceA
     EXPECT_EQ(own.LeagueId, partner);
     EXPECT_GT(own.Rank, 0);
     EXPECT_LT(week->front().UserPoint, season.front().UserPoint) << "one week is less than a season";
+    // A week's standings count the week's points as the profile gives them, and the season's its season total.
+    const auto weeks = Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(player.id).value();
+    ASSERT_GT(weeks.UserTeamSummaryWeeklyPointDetails->at(16).weeklyTotalBadgePoint, 0) << "badges show the fault";
+    EXPECT_EQ(own.Point, weeks.UserTeamSummaryWeeklyPointDetails->at(16).weeklyTotalPoint);
+    const auto inWeek = std::ranges::find(*week, player.id, &ReceiveDataLeagueDetailView::Id);
+    if (inWeek != week->end())
+        EXPECT_EQ(inWeek->UserPoint, own.Point);
 
     EXPECT_EQ(ErrorFor<Opcodes::GetLeagueParticipantList>({Guid::NewGuid(), Guid(), 1}),
               int(LeagueErrorCodes::NotExists));

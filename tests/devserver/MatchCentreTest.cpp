@@ -2,7 +2,9 @@
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/World.h"
+#include "devserver/rules/Predictions.h"
 #include "devserver/season/LiveScore.h"
+#include "protocol/records/PredictionRecords.h"
 
 namespace kestrova::devserver {
 
@@ -133,6 +135,47 @@ TEST_F(MatchCentreTest, APlayedWeekKeepsWhatItShowedAcrossItsEndAndARestart)
     EXPECT_EQ(again.end, after.end);
     EXPECT_EQ(again.table, after.table);
     EXPECT_EQ(again.points, after.points);
+}
+
+} // namespace kestrova::devserver
+
+namespace kestrova::devserver {
+
+TEST_F(MatchCentreTest, TheOpenWeekGoesOnAcrossARestartHoursLater)
+{
+    Start({.dataDir = folder.path()});
+    const Player player = server->NewPlayer();
+    SignIn(player);
+    const int week = server->State().season.CurrentWeek();
+    const DataOracleListRequest predictions{PredictionWeekId(CompetitionType::SuperLeague, week),
+                                            CompetitionType::SuperLeague};
+    const auto before = Ask<Opcodes::GetWeeklyFixtures>(IdOf(IdKind::Week, week)).value();
+    const QDateTime deadline = server->Deadline();
+
+    // The server is stopped in the evening and started again five hours later.
+    server.reset();
+    Step(std::chrono::hours(5));
+    Start({.dataDir = folder.path()});
+    SignIn(player);
+    EXPECT_EQ(server->Deadline(), deadline);
+    const auto after = Ask<Opcodes::GetWeeklyFixtures>(IdOf(IdKind::Week, week)).value();
+    const auto oracle = Ask<Opcodes::OracleListEstimations>(predictions)->MatchDetails.value();
+    ASSERT_EQ(after.size(), before.size());
+    const DateTime now = DateTime::FromQDateTime(clock.UtcNow());
+    int playedMeanwhile = 0;
+    for (std::size_t match = 0; match < before.size(); ++match) {
+        EXPECT_EQ(after[match].matchDate, before[match].matchDate) << "the kick-offs stay where they were";
+        const bool isOver = after[match].matchDate->ToUnixSeconds() + 60 * FullTime <= now.ToUnixSeconds();
+        EXPECT_EQ(after[match].isEnded, isOver);
+        playedMeanwhile += isOver && !before[match].isEnded;
+    }
+    ASSERT_EQ(oracle.size(), after.size());
+    for (const auto& prediction : oracle) {
+        EXPECT_NE(std::ranges::find(after, prediction.matchDate, &ReceiveDataWeeklyFixtures::matchDate), after.end());
+        EXPECT_EQ(prediction.IsMatchEnded, prediction.matchDate->ToUnixSeconds() + 60 * FullTime <= now.ToUnixSeconds())
+            << "a prediction's match ends with it";
+    }
+    EXPECT_GE(playedMeanwhile, 3) << "the matches due in the hours between have been played";
 }
 
 } // namespace kestrova::devserver

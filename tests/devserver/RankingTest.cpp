@@ -1,6 +1,7 @@
 #include "ServerRig.h"
 #include "devserver/Ids.h"
 #include "devserver/leagues/LeagueStore.h"
+#include "devserver/rules/Tournaments.h"
 #include "devserver/rules/Tribunes.h"
 #include "protocol/records/BadgeRecords.h"
 #include "protocol/records/CustomisationRecords.h"
@@ -33,6 +34,15 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
     ASSERT_GT(ownWeek.weeklyTotalBadgePoint, 0) << "the week shows the fault only with badges";
     EXPECT_EQ(own->userPoint, ownWeek.weeklyTotalPoint);
     EXPECT_EQ(own->userRanking, ownWeek.weeklyRanking);
+    // The field of the list and the own place come from one ordering: the rows above the own place earn more.
+    const auto expectOwnPlaceAmong = [](const auto& rows, const ReceiveDataUserRankingDetails& own) {
+        for (const auto& row : rows) {
+            const bool isAbove = row.userRanking < own.userRanking;
+            EXPECT_EQ(isAbove, row.userPoint > own.userPoint)
+                << row.userRanking << ": " << row.userPoint << " against " << own.userRanking << ": " << own.userPoint;
+        }
+    };
+    expectOwnPlaceAmong(*week, *own);
 
     const auto team = Ask<Opcodes::GetUserTeamDetails>(week->at(2).userId);
     EXPECT_EQ(team->teamName, week->at(2).teamName);
@@ -48,7 +58,7 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
     const auto season = Ask<Opcodes::GetUserRankingDetails>(
         ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Season, 1), .RankingType = 1});
     EXPECT_NE(season->front().teamName, week->front().teamName);
-    Receive<Opcodes::UserRankingSummary>();
+    expectOwnPlaceAmong(*season, *Receive<Opcodes::UserRankingSummary>());
 }
 
 // A rival of the one-on-one matches scores what its profile shows for that week.
@@ -143,6 +153,35 @@ TEST_F(RankingTest, ArenasAreJoinedFinishedOrLocked)
     const ReceiveDataArena linked = Ask<Opcodes::GetArena>()->front();
     EXPECT_TRUE(linked.IsPlayerJoined);
     EXPECT_FALSE(linked.LockText.has_value());
+}
+
+} // namespace kestrova::devserver
+
+namespace kestrova::devserver {
+
+// A week's badge points are one figure on the badges page, in the profile and in the season's totals, the
+// one-on-one tournament's dare badge among them.
+TEST_F(RankingTest, AWeeksBadgePointsAreOneFigureWithTheDareBadgeAmongThem)
+{
+    const Player player = server->DemoPlayer();
+    SignIn(player);
+    const auto summary = Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(player.id).value();
+    int dares = 0;
+    int total = 0;
+    int badgePoints = 0;
+    for (const auto& week : *summary.UserTeamSummaryWeeklyPointDetails) {
+        const auto badges = Ask<Opcodes::GetBadgesOfUser>({player.id, week.weekId, false}).value();
+        EXPECT_EQ(badges.TotalPoint, week.weeklyTotalBadgePoint) << "week " << week.Week->No;
+        const auto dare = std::ranges::find(*badges.Badges, DareBadge, &DataBadge::Id);
+        ASSERT_NE(dare, badges.Badges->end());
+        dares += dare->OwnedCount;
+        total += week.weeklyTotalPoint + week.weeklyTotalBadgePoint;
+        badgePoints += week.weeklyTotalBadgePoint;
+    }
+    EXPECT_GT(dares, 0) << "the fault shows only with a dare badge";
+    EXPECT_EQ(summary.TotalPoint, total);
+    EXPECT_EQ(Ask<Opcodes::GetUserTeamDetails>(player.id)->totalPoint, total);
+    EXPECT_EQ(Ask<Opcodes::GetBadgesOfUser>({player.id, std::nullopt, true})->TotalPoint, badgePoints);
 }
 
 } // namespace kestrova::devserver

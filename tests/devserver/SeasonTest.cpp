@@ -85,12 +85,76 @@ TEST(SeasonTest, AWeekPlayedOnTheServerEndsAsItsMatchesWentAndIsKeptSo)
     // The weeks seeded before stay as they were.
     const Season seeded(1, 18, Today);
     EXPECT_EQ(restarted.Fixtures(17).front().homeGoals, seeded.Fixtures(17).front().homeGoals);
+}
 
-    // Kept weeks that are not the last ones played, each with its matches, are refused.
-    EXPECT_THROW(Season(1, 19, Today, season.KeptWeeks()), std::runtime_error);
+TEST(SeasonTest, KeptWeeksThatDoNotLeadUpToTheLastPlayedAreSetAsideAndTold)
+{
+    Season season(1, 17, Today);
+    season.EndWeek(Today.addSecs(600));
+    season.EndWeek(Today.addDays(4));
+    std::vector<KeptWeek> endedBeforeOpening = season.KeptWeeks();
+    endedBeforeOpening.back().ended = endedBeforeOpening.back().opened - 3'600'000;
     std::vector<KeptWeek> withoutAMatch = season.KeptWeeks();
-    withoutAMatch.back().matches.pop_back();
-    EXPECT_THROW(Season(1, 18, Today, withoutAMatch), std::runtime_error);
+    withoutAMatch.front().matches.pop_back();
+    const struct
+    {
+        int playedWeeks;
+        std::vector<KeptWeek> kept;
+        std::size_t usable;
+    } cases[] = {
+        {19, season.KeptWeeks(), 2}, {20, season.KeptWeeks(), 0}, {19, endedBeforeOpening, 0}, {19, withoutAMatch, 1}};
+    for (const auto& [playedWeeks, kept, usable] : cases) {
+        const Season restarted(1, playedWeeks, Today.addDays(5), kept);
+        ASSERT_EQ(restarted.KeptWeeks().size(), usable);
+        EXPECT_EQ(restarted.SetAside().isEmpty(), usable == kept.size()) << restarted.SetAside().toStdString();
+        EXPECT_EQ(restarted.PlayedWeeks(), playedWeeks);
+        // What is left still makes a whole season.
+        ExpectDeedsFollowTheResults(restarted, playedWeeks);
+        EXPECT_GT(restarted.Deadline(playedWeeks + 1), restarted.Deadline(playedWeeks));
+    }
+}
+
+TEST(SeasonTest, ARestartGoesOnWithTheOpenWeeksCalendarAndAnEarlyEndKeepsItsStart)
+{
+    Season season(1, 17, Today);
+    const auto kickOffs = [](const Season& season) {
+        std::vector<QDateTime> kickOffs;
+        for (const Match& match : season.Fixtures(season.CurrentWeek()))
+            kickOffs.push_back(season.KickOff(match));
+        return kickOffs;
+    };
+    const QDateTime opened = season.Deadline(17);
+    const QDateTime deadline = season.Deadline(18);
+    const Season restarted(1, 17, Today.addSecs(5 * 3600), {}, season.Open());
+    EXPECT_EQ(kickOffs(restarted), kickOffs(season));
+    EXPECT_EQ(restarted.Deadline(17), opened);
+    EXPECT_EQ(restarted.Deadline(18), deadline);
+    EXPECT_TRUE(restarted.SetAside().isEmpty());
+
+    // A deadline before the week opened makes no sense, and leaves the calendar as it was.
+    EXPECT_THROW(season.SetDeadline(opened.addSecs(-1)), std::runtime_error);
+    EXPECT_EQ(season.Deadline(18), deadline);
+
+    // Ended early, the week keeps its start; only the deadline moves, and the weeks to come with it.
+    season.SetDeadline(Today.addSecs(5));
+    EXPECT_EQ(season.Deadline(17), opened);
+    EXPECT_EQ(season.Deadline(19), Today.addSecs(5).addDays(7));
+    season.EndWeek(Today.addSecs(5));
+    EXPECT_EQ(season.KeptWeeks().back().opened, opened.toMSecsSinceEpoch());
+    EXPECT_EQ(season.Deadline(17), opened);
+
+    // The next week opened when this one ended: an earlier deadline is refused, and a restart goes on with it.
+    EXPECT_THROW(season.SetDeadline(Today), std::runtime_error);
+    const Season again(1, 18, Today.addDays(1), season.KeptWeeks(), season.Open());
+    EXPECT_EQ(kickOffs(again), kickOffs(season));
+    EXPECT_EQ(again.Deadline(19), season.Deadline(19));
+    // A calendar of another week, or one that opened before the last week ended, is laid out anew.
+    std::optional<OpenWeek> stale = season.Open();
+    stale->opened -= 1000;
+    const Season laidOutAnew(1, 18, Today.addDays(1), season.KeptWeeks(), stale);
+    EXPECT_FALSE(laidOutAnew.SetAside().isEmpty());
+    EXPECT_EQ(laidOutAnew.Deadline(18), season.Deadline(18));
+    EXPECT_EQ(kickOffs(laidOutAnew).front(), Today.addDays(1).addSecs(-150 * 60));
 }
 
 TEST(SeasonTest, AutoFillMakesALegalSquadOfEveryFormationOnAnyBudgetThatAllowsOne)

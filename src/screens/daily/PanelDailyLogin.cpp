@@ -195,7 +195,8 @@ Task<> PanelDailyLogin::ShowItems(OptionalList<DatDailyLoginPopupItem> items)
                                   cts.Token());
 }
 
-// The total is what the week's gifts add up to, so that a last day worth more than today counts in full.
+// The total is what the week's gifts add up to, so that a last day worth more than today counts in full; an advert's
+// reward joins it with today's card.
 Task<> PanelDailyLogin::ShowStreak(DataFollowUp streak)
 {
     const std::vector<DataDailyLoginGift>& gifts = Items(streak.DataDailyLoginGiftList);
@@ -216,7 +217,6 @@ Task<> PanelDailyLogin::ShowStreak(DataFollowUp streak)
                                        FormatPrice(std::uint32_t(gift.Prize)), QString::number(gift.Index)));
     }
     MoveSlider();
-    sliderHeaderText->SetText(Language::GetValue("TXT_DAILYLOGIN_SLIDER_HEADER_TEXT", Money(_totalBudget)));
     for (Task<>& update : updates)
         co_await update;
 }
@@ -231,6 +231,7 @@ void PanelDailyLogin::MoveSlider()
     Tween::MoveX(sliderHandle, -(width - width * ratio), 0.5s);
     CountTo(claimedBudgetText, std::exchange(_shownClaimedBudget, _totalClaimedBudget), _totalClaimedBudget);
     CountTo(totalBudgetText, std::exchange(_shownTotalBudget, _totalBudget), _totalBudget);
+    sliderHeaderText->SetText(Language::GetValue("TXT_DAILYLOGIN_SLIDER_HEADER_TEXT", Money(_totalBudget)));
 }
 
 void PanelDailyLogin::ShowAdvertPopup()
@@ -285,7 +286,9 @@ void PanelDailyLogin::OnAdvertReward(const std::optional<DataDailyLoginAdPopup>&
             dailyLoginPrizes[index]->ShowPrize(
                 FormatPrice(std::uint32_t(gifts[std::size_t(index)].Prize + reward->RewardAmount)),
                 QString::number(gifts[std::size_t(index)].Index));
+            // Today's card now holds the reward too, and the week's total is what its cards add up to.
             _totalClaimedBudget += reward->RewardAmount;
+            _totalBudget += reward->RewardAmount;
             MoveSlider();
         }
     }

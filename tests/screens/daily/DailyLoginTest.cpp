@@ -163,13 +163,25 @@ TEST_F(DailyLoginTest, ARewardWithoutStreakAddsTheBudgetAndAnErrorOnlyWarns)
 }
 
 // What the week can bring is what its seven cards add up to, also when the seventh pays more than today.
-TEST_F(DailyLoginTest, TheWeeksTotalIsTheSumOfItsCards)
+TEST_F(DailyLoginTest, TheWeeksTotalIsTheSumOfItsCardsAlsoAfterTheAdvert)
 {
-    DataDailyLoginPopup popup = Calendar(2, 1, false);
+    DataDailyLoginPopup popup = Calendar(2, 2, false);
     popup.DataFollowUp->DataDailyLoginGiftList->back().Prize = 5 * Prize;
     PanelDailyLogin* screen = Open(popup);
+    const auto header = [&] { return PartOf(screen, "sliderHeaderText")->property("text").toString(); };
     EXPECT_EQ(screen->TotalBudget(), 11 * Prize);
-    EXPECT_TRUE(PartOf(screen, "sliderHeaderText")->property("text").toString().contains(FormatPrice(11 * Prize)));
+    EXPECT_TRUE(header().contains(FormatPrice(11 * Prize))) << header().toStdString();
+
+    // The advert's reward joins today's card, and so the week's total.
+    const qint64 budget = BudgetService::Instance()->GetMaxBudget();
+    WatchAdvert(*screen);
+    const qint64 reward = BudgetService::Instance()->GetMaxBudget() - budget;
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(TileText(1), FormatPrice(std::uint32_t(Prize + reward)));
+    EXPECT_EQ(screen->TotalBudget(), 11 * Prize + reward);
+    EXPECT_TRUE(header().contains(FormatPrice(11 * Prize + reward))) << header().toStdString();
+    Advance(1s);
+    EXPECT_EQ(TextOf("totalBudgetText", screen), FormatPrice(11 * Prize + reward, true, false));
 }
 
 TEST_F(DailyLoginTest, TheButtonOfAnAdvertUsedTodayOnlySaysTomorrowAndAFinishedSeasonCloses)

@@ -10,6 +10,8 @@
 #include "ui/widgets/dropdown/ViewDropdownCreateTeamOption.h"
 #include "user/state/SessionWeek.h"
 
+#include <QRegularExpression>
+
 namespace kestrova {
 
 class PastWeekTest : public SquadScreenRig
@@ -168,6 +170,20 @@ TEST_F(PastWeekTest, ProtectionCountsThoseWhoTookPartAlsoWhenTheyComeAfterThePoi
     EXPECT_EQ(TextOf("txtTacticsPoint"), Points(45));
     EXPECT_EQ(TextOf("txtCaptainPoint"), Points(0));
     EXPECT_TRUE(TextOf("txtCaptainName").contains("Toprak"));
+
+    // The lines that the total counts add up to it; the coach's points are a share of the squad's, not counted again.
+    panel->SetData({.Point = 50, .SavePoint = 5, .NoCardPoint = 2, .CaptainPoint = 8, .CoachPoint = 4});
+    const auto number = [](QString text) { return text.remove(QRegularExpression("[^0-9]")).toInt(); };
+    int counted = 0;
+    for (const char* line : {"txtTacticsPoint", "txtCoachPoint", "txtCaptainPoint", "txtTacticsUpdatePoint",
+                             "txtNoCardsPoint", "txtProtectionPoint"}) {
+        QQuickItem* figure = Field(line);
+        if (!figure->parentItem()->property("isShareOfAbove").toBool())
+            counted += number(figure->property("text").toString());
+    }
+    EXPECT_EQ(number(TextOf("txtCoachPoint")), 4);
+    EXPECT_EQ(counted, number(TextOf("txtTotalPoint")));
+    EXPECT_EQ(counted, 65);
 }
 
 } // namespace kestrova

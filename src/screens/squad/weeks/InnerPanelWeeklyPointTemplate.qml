@@ -73,11 +73,12 @@ InnerPanelWeeklyPoint {
             spacing: 0
 
             PointLine { id: squad; icon: "groups"; label.textKey: "TXT_CREATE_TEAM_POINTS_SQUAD" }
+            // The squad's points hold the coach's, which the total counts once.
+            PointLine { id: coach; icon: "sports"; isShareOfAbove: true; label.textKey: "TXT_CREATE_TEAM_POINTS_COACH" }
             PointLine { id: captain; icon: root.secondCaptain ? "how_to_reg" : "military_tech"; ink: Theme.gold }
             PointLine { id: saving; icon: "update"; label.textKey: "TXT_CREATE_TEAM_POINTS_UPDATE" }
             PointLine { id: noCards; icon: "thumb_up"; label.textKey: "TXT_CREATE_TEAM_POINTS_NO_CARDS" }
             PointLine { id: protection; icon: "verified_user"; label.textKey: "TXT_CREATE_TEAM_POINTS_PROTECTION" }
-            PointLine { id: coach; icon: "sports"; label.textKey: "TXT_CREATE_TEAM_POINTS_COACH" }
         }
     }
 }
