@@ -27,6 +27,9 @@ DataFolder::DataFolder(const QString& path) : _path(QDir(path.isEmpty() ? UsualD
 QString DataFolder::TemporaryCache()
 {
     const QString folder = File("temporary");
+    // A link in its place is taken away rather than followed, so that what is written there stays in the data folder.
+    if (const QFileInfo entry(folder); entry.isSymLink() || (entry.exists() && !entry.isDir()))
+        QFile::remove(folder);
     QDir().mkpath(folder);
     return folder;
 }

@@ -153,4 +153,31 @@ TEST(DrawnArtFolderTest, ItKeepsWithinItsBudgetAndLetsGoOfWhatOtherProgramsDrew)
     EXPECT_FALSE(kept("c") || kept("d"));
 }
 
+TEST(DrawnArtFolderTest, AFolderThatIsALinkIsRefusedAndWhatItLeadsToStays)
+{
+    const QTemporaryDir data;
+    const QTemporaryDir elsewhere;
+    // What a link would have taken for the drawings of other builds and of this one.
+    ASSERT_TRUE(QDir().mkpath(elsewhere.filePath("5.15.2")));
+    QFile(elsewhere.filePath("5.15.2/photo")).open(QIODevice::WriteOnly);
+    const QString root = data.filePath("drawn");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root));
+    DrawnArtFolder folder(root, 3 * 40 * 20 * 4);
+    ASSERT_TRUE(QDir().mkpath(folder.Folder()));
+    folder.Write("a", Filled(Qt::blue));
+    folder.Settle();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("5.15.2/photo")));
+    EXPECT_TRUE(QDir(folder.Folder()).isEmpty()) << "nothing is written there";
+    EXPECT_TRUE(folder.Read("a", Size).isNull());
+
+    // In a folder of its own, what no build of this program named stays too.
+    QFile::remove(root);
+    ASSERT_TRUE(QDir().mkpath(root + "/photos"));
+    DrawnArtFolder own(root, 3 * 40 * 20 * 4);
+    own.Write("a", Filled(Qt::blue));
+    own.Settle();
+    EXPECT_TRUE(QDir(root + "/photos").exists());
+    EXPECT_FALSE(own.Read("a", Size).isNull());
+}
+
 } // namespace kestrova

@@ -9,6 +9,10 @@
 #include "support/platform/FakePlatform.h"
 #include <nlohmann/json.hpp>
 
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
 namespace kestrova {
 
 struct PlatformTest : CoreRig
@@ -70,6 +74,32 @@ TEST_F(PlatformTest, AnAnalyticsCallThatCannotBeJournaledIsLostWithAWarning)
     ASSERT_TRUE(QDir().mkpath(DataFolder::File("analytics.jsonl")));
     EXPECT_NO_THROW(AnalyticsJournal::Append("push", "event", {{"name", "open"}}));
     EXPECT_EQ(Logged("Cannot write"), 1);
+}
+
+TEST_F(PlatformTest, NothingIsWrittenThroughALinkOrIntoAPipeInTheDataFolder)
+{
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("outside");
+    Files::Replace(outside, "not the journal");
+
+    // The folder for a moment's files is taken back from a link in its place.
+    QFile::link(elsewhere.path(), DataFolder::File("temporary"));
+    const QString temporary = DataFolder::TemporaryCache();
+    EXPECT_FALSE(QFileInfo(temporary).isSymLink());
+    EXPECT_TRUE(QFileInfo(temporary).isDir());
+    EXPECT_TRUE(QFileInfo::exists(outside));
+
+    // A pipe that nobody reads would hold a write for ever.
+    for (const bool isPipe : {false, true}) {
+        QFile::remove(DataFolder::File("analytics.jsonl"));
+        if (isPipe)
+            mkfifo(QFile::encodeName(DataFolder::File("analytics.jsonl")).constData(), 0600);
+        else
+            QFile::link(outside, DataFolder::File("analytics.jsonl"));
+        EXPECT_FALSE(AnalyticsJournal::Append("push", "event", {{"name", "open"}}));
+    }
+    EXPECT_EQ(Logged("Cannot write"), 2);
+    EXPECT_EQ(Files::Read(outside), "not the journal");
 }
 
 TEST_F(PlatformTest, LowMemoryIsAnnouncedOnceForEachShortage)

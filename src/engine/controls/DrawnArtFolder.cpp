@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
 #include <QtEndian>
@@ -13,6 +14,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrova {
 
@@ -46,6 +51,21 @@ QString ProgramName()
         .arg(program.lastModified().toSecsSinceEpoch(), 0, 16);
 }
 
+/// A folder itself, not a link to one.
+bool IsRealFolder(const QString& path)
+{
+    struct stat entry;
+    return lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISDIR(entry.st_mode);
+}
+
+/// Named as ProgramName() names a folder, so that only what this program or another build of it drew is let go.
+bool IsProgramName(const QString& name)
+{
+    static const QRegularExpression named(
+        QRegularExpression::anchoredPattern(R"(\d+\.\d+\.\d+(-[0-9a-f]+-[0-9a-f]+)?)"));
+    return named.match(name).hasMatch();
+}
+
 } // namespace
 
 DrawnArtFolder::DrawnArtFolder(QString folder, qint64 budget)
@@ -74,13 +94,19 @@ QImage DrawnArtFolder::Read(const QString& artId, QSize size) const
 {
     if (!IsStorable(size))
         return {};
-    // Only a file: opening a pipe in its place would wait for a writer.
+    // Only a file of the folder itself: not through a link, and not a pipe, whose opening would wait for a writer.
+    if (!IsRealFolder(_root) || !IsRealFolder(_folder))
+        return {};
     const QString path = FilePath(artId, size);
-    if (!QFileInfo(path).isFile())
+    const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status;
+    QFile file;
+    if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        if (descriptor >= 0 && !file.isOpen())
+            close(descriptor);
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    }
     const QByteArray header = file.read(HeaderSize);
     if (file.size() != HeaderSize + PixelBytes(size) || header.size() != HeaderSize || !header.startsWith(Magic) ||
         qFromLittleEndian<quint32>(header.constData() + Magic.size()) != quint32(size.width()) ||
@@ -143,10 +169,17 @@ void DrawnArtFolder::Store(const QString& path, const QImage& picture)
 bool DrawnArtFolder::Reserve(const QString& path, qint64 bytes)
 {
     std::call_once(_opened, [this] {
+        // A link in place of the folder would have what it leads to taken for other programs' drawings.
+        QDir().mkpath(_root);
+        if (!IsRealFolder(_root)) {
+            Log::Warning("[DrawnArtFolder] {0} is no folder of its own; nothing drawn is kept.", _root);
+            _isRefused = true;
+            return;
+        }
         // What another program drew is of no use to this one. A link is taken away, not followed.
         const QString own = QFileInfo(_folder).fileName();
         for (const QFileInfo& other : QDir(_root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
-            if (other.fileName() == own)
+            if (other.fileName() == own || !IsProgramName(other.fileName()))
                 continue;
             if (other.isDir() && !other.isSymLink())
                 QDir(other.filePath()).removeRecursively();
@@ -160,7 +193,7 @@ bool DrawnArtFolder::Reserve(const QString& path, qint64 bytes)
         for (const QFileInfo& file : QDir(_folder).entryInfoList(QDir::Files | QDir::System))
             _used += file.size();
     });
-    if (bytes > _budget)
+    if (_isRefused || bytes > _budget)
         return false;
     const std::lock_guard lock(_room);
     const QFileInfo earlier(path);

@@ -20,7 +20,8 @@ public:
     /// What the folder's files may take together; a write that would go beyond it empties the folder first.
     static constexpr qint64 DefaultBudget = 64 * 1024 * 1024;
 
-    /// The folders of other programs beside `folder` are removed, later, on the first write.
+    /// The folders of other builds beside `folder` are removed, later, on the first write. A `folder` that is a link,
+    /// or no folder, is refused: nothing is read from it or kept in it.
     explicit DrawnArtFolder(QString folder, qint64 budget = DefaultBudget);
     /// Finishes the writes under way.
     ~DrawnArtFolder();
@@ -48,6 +49,8 @@ private:
     QString _folder;
     qint64 _budget;
     std::once_flag _opened;
+    /// Where the folder is a link, or no folder: nothing is kept.
+    bool _isRefused = false;
     std::mutex _room;
     qint64 _used = 0;
     std::unique_ptr<QThreadPool> _writer;

@@ -11,10 +11,7 @@
 #include "protocol/codec/Reader.h"
 #include "protocol/codec/Writer.h"
 
-#include <QDir>
-#include <QDirIterator>
-
-#include <sys/stat.h>
+#include <QRegularExpression>
 
 namespace kestrova {
 
@@ -24,12 +21,14 @@ struct PictureDeletions
     QStringList lines;
     QStringList errors;
 
-    void Delete(const QString& path, const QString& why)
+    void Delete(const Files::Folder& files, const QString& name, const QString& path, const QString& why)
     {
-        if (QFile file(path); file.remove())
+        try {
+            files.Remove(name);
             lines.append(why + path);
-        else
-            errors.append(Format("{0}: {1}", path, file.errorString()));
+        } catch (const Error& error) {
+            errors.append(ToText(error));
+        }
     }
 };
 
@@ -92,6 +91,8 @@ private:
 /// What the start-up pass leaves. It runs on another thread, so it hands its log lines back.
 struct Purge
 {
+    /// None where the folder is refused (a link, or no folder): the store then keeps nothing on disk.
+    std::shared_ptr<const Files::Folder> files;
     PictureStore::Index index;
     PictureStore::KeptFiles kept;
     qint64 keptBytes = 0;
@@ -101,27 +102,37 @@ struct Purge
     QStringList errors;
 };
 
-/// A folder's files, a batch at a time. It opens the folder on first use, so that this happens off the main thread.
-class Listing
+/// A name that the store gives its files: a picture's, one of its temporaries, or one that earlier versions gave
+/// (a 32-bit hash in decimal, then the query). Nothing else in the folder is the store's to delete.
+bool IsOwnName(const QString& name)
+{
+    static const QRegularExpression earlier(QRegularExpression::anchoredPattern("-?[0-9]+[^/]*"));
+    return PictureKey::IsFileName(name) || earlier.match(name).hasMatch();
+}
+
+/// The folder's files that the store may have written, a batch at a time.
+class Sweep
 {
 public:
-    explicit Listing(QString folder) : _folder(std::move(folder)) {}
+    explicit Sweep(std::shared_ptr<const Files::Folder> files) : _files(std::move(files)), _listing(*_files) {}
 
     QStringList Next(int most)
     {
-        if (!_entries)
-            _entries.emplace(_folder, QDir::Files | QDir::Hidden | QDir::System);
         QStringList names;
-        while (names.size() < most && _entries->hasNext()) {
-            _entries->next();
-            names.append(_entries->fileName());
-        }
+        for (QStringList batch; names.isEmpty() && !(batch = _listing.Next(most)).isEmpty();)
+            names = Own(std::move(batch));
         return names;
     }
 
 private:
-    const QString _folder;
-    std::optional<QDirIterator> _entries;
+    static QStringList Own(QStringList batch)
+    {
+        batch.removeIf([](const QString& name) { return !IsOwnName(name); });
+        return batch;
+    }
+
+    const std::shared_ptr<const Files::Folder> _files;
+    Files::Folder::Listing _listing;
 };
 
 DateTime DeviceNow()
@@ -132,10 +143,7 @@ DateTime DeviceNow()
 /// The index is one MessagePack map of path to timestamp.
 PictureStore::Index ReadIndex(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && info.size() > LargestIndex)
-        throw Error("the index takes more than {0} bytes", LargestIndex);
-    const QByteArray bytes = info.exists() ? Files::Read(path) : QByteArray();
+    const QByteArray bytes = Files::IsThere(path) ? Files::ReadStored(path, LargestIndex) : QByteArray();
     PictureStore::Index index;
     try {
         wire::Reader reader(bytes);
@@ -185,9 +193,29 @@ QStringList TakeLeastRecentlyUsed(PictureStore::KeptFiles& kept, qint64& keptByt
 }
 
 /// When the file was used last, so that the next run knows it too.
-void MarkUsed(QFile& file, DateTime now)
+void MarkUsed(const Files::Folder& files, const QString& name, DateTime now)
 {
-    file.setFileTime(now.ToQDateTime(), QFileDevice::FileModificationTime);
+    files.SetModified(name, now.ToQDateTime());
+}
+
+bool IsRegularFile(const Files::Folder& files, const QString& name)
+{
+    const auto entry = files.Find(name);
+    return entry && S_ISREG(entry->st_mode);
+}
+
+/// Deletes a file of the store's; whatever else has come in its place stays. A file that cannot be deleted is no
+/// longer named, and leaves with the strays of a later start.
+bool RemoveOwn(const Files::Folder& files, const QString& name)
+{
+    try {
+        if (!IsRegularFile(files, name))
+            return false;
+        files.Remove(name);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 /// Goes by the index alone, so that its cost does not grow with what else the folder holds; and only by its entries
@@ -200,17 +228,17 @@ void KeepIndexedFiles(const QString& folder, DateTime now, Purge& purge)
         if (!path.startsWith(folder) || !PictureKey::IsFileName(path.mid(folder.size())))
             return true;
         // The entry itself, not what a link leads to.
-        struct stat file;
-        const bool isThere = lstat(QFile::encodeName(path).constData(), &file) == 0;
-        const bool isPicture = isThere && S_ISREG(file.st_mode);
+        const auto found = purge.files->Find(path.mid(folder.size()));
+        const bool isPicture = found && S_ISREG(found->st_mode);
         if (expiry <= now) {
-            if (isPicture || (isThere && S_ISLNK(file.st_mode)))
+            if (isPicture)
                 purge.expired.append(path);
             return true;
         }
         // An entry whose file is gone, was never written or is no file of ours would be read for nothing.
         if (!isPicture)
             return true;
+        const struct stat& file = *found;
         const qint64 used = qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1'000'000;
         purge.kept.insert(path, {OnDisk(file), DateTime::FromUnixMilliseconds(used)});
         purge.keptBytes += OnDisk(file);
@@ -227,11 +255,17 @@ Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
 {
     Purge purge;
     try {
+        purge.files = std::make_shared<const Files::Folder>(folder);
+    } catch (const Error& error) {
+        // Neither what it leads to nor the index is touched: the pictures are fetched for this run alone.
+        purge.errors.append(Format("The pictures' folder is refused, so nothing is kept on disk: {0}", error));
+        return purge;
+    }
+    try {
         purge.index = ReadIndex(indexFile);
     } catch (const Error& error) {
         purge.errors.append(Format("Failed to deserialize cache data: {0}. Initializing new cache.", error));
     }
-    QDir().mkdir(folder);
     KeepIndexedFiles(folder, now, purge);
     try {
         WriteIndex(indexFile, purge.index);
@@ -241,28 +275,29 @@ Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-/// The picture of the file at `path`. One that is refused, or that an earlier version kept though it costs much to
-/// decode, is deleted.
-TimedDecode ReadPictureFile(const QString& path, int shownSide, DateTime now)
+/// The picture of the folder's file `name`. One that is refused, or that an earlier version kept though it costs much
+/// to decode, is deleted.
+TimedDecode ReadPictureFile(const Files::Folder& files, const QString& name, int shownSide, DateTime now)
 {
-    QFile file(path);
-    const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
-    const TimedDecode decoded = isReadable ? DecodePictureTimed(file.readAll(), shownSide) : TimedDecode();
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = files.Read(name, picture_limits::LargestFile);
+    } catch (const Error&) {
+        // Too large, or no regular file: it is refused like any damaged one.
+    }
+    const TimedDecode decoded = bytes ? DecodePictureTimed(*bytes, shownSide) : TimedDecode();
     if (decoded.picture.isNull() || decoded.IsCostly())
-        file.remove();
+        RemoveOwn(files, name);
     else
-        MarkUsed(file, now);
+        MarkUsed(files, name, now);
     return decoded;
 }
 
-void WritePictureFile(const QString& path, const QByteArray& bytes, DateTime now)
+/// A link or a pipe of this name is replaced, never written through.
+void WritePictureFile(const Files::Folder& files, const QString& name, const QByteArray& bytes, DateTime now)
 {
-    // A link of this name that the start has not deleted yet would have the picture written where it leads.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    Files::Replace(path, bytes);
-    if (QFile file(path); file.open(QIODevice::ReadOnly))
-        MarkUsed(file, now);
+    files.Replace(name, bytes);
+    MarkUsed(files, name, now);
 }
 
 } // namespace
@@ -282,11 +317,11 @@ Task<TimedDecode> PictureStore::Read(PictureKey key, int shownSide)
 {
     co_await _started;
     const QString path = _folder + key.Text();
-    if (!key.CanNameFile() || !_index.contains(path))
+    if (!_files || !key.CanNameFile() || !_index.contains(path))
         co_return TimedDecode();
     const DateTime now = DeviceNow();
-    const TimedDecode decoded =
-        co_await RunCostlyOffThread([path, shownSide, now] { return ReadPictureFile(path, shownSide, now); });
+    const TimedDecode decoded = co_await RunCostlyOffThread(
+        [files = _files, name = key.Text(), shownSide, now] { return ReadPictureFile(*files, name, shownSide, now); });
     if (decoded.picture.isNull() || decoded.IsCostly())
         Forget(path);
     else if (const auto kept = _kept.find(path); kept != _kept.end())
@@ -299,6 +334,8 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
     if (!key.CanNameFile())
         co_return;
     co_await _started;
+    if (!_files)
+        co_return;
     const QString path = _folder + key.Text();
     // A stray file of the same name may be in the batch being deleted: this one is written after it, or it goes too.
     // That batch deletes the stray, so no later batch holds it.
@@ -313,10 +350,10 @@ Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl
     const QStringList evicted = MakeRoom(path);
     _writing.insert(path);
     try {
-        co_await RunOffThread([path, bytes, evicted, now] {
+        co_await RunOffThread([files = _files, folder = _folder, name = key.Text(), bytes, evicted, now] {
             for (const QString& file : evicted)
-                QFile::remove(file);
-            WritePictureFile(path, bytes, now);
+                RemoveOwn(*files, file.mid(folder.size()));
+            WritePictureFile(*files, name, bytes, now);
         });
     } catch (const Error& error) {
         // A full or read-only folder: the picture shows all the same, and is fetched again next time.
@@ -353,6 +390,8 @@ Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
     if (!key.HasVersion())
         co_return;
     co_await _started;
+    if (!_files)
+        co_return;
     // Every version's path begins with the address's hash, so the index holds them side by side.
     const QString versions = _folder + key.Unversioned();
     QStringList older;
@@ -365,8 +404,10 @@ Task<> PictureStore::DeleteOlderVersions(PictureKey key, QString url)
         co_return;
     for (const QString& path : older)
         Forget(path);
-    const auto deleted = co_await RunOffThread(
-        [older] { return std::ranges::count_if(older, [](const QString& path) { return QFile::remove(path); }); });
+    const auto deleted = co_await RunOffThread([files = _files, folder = _folder, older] {
+        return std::ranges::count_if(older,
+                                     [&](const QString& path) { return RemoveOwn(*files, path.mid(folder.size())); });
+    });
     for (auto line = deleted; line > 0; --line)
         Log::Warning("Deleting Old Cache Version Of : {0}", url);
 }
@@ -376,12 +417,14 @@ Task<> PictureStore::StartUp()
     co_await NextFrame();
     Purge purge = co_await RunOffThread(
         [folder = _folder, indexFile = _indexFile, now = DeviceNow()] { return PurgeIndex(folder, indexFile, now); });
+    _files = std::move(purge.files);
     _index = std::move(purge.index);
     _kept = std::move(purge.kept);
     _keptBytes = purge.keptBytes;
     for (const QString& line : purge.errors)
         Log::Error(line);
-    _straysDeleted = DeleteStrays(std::move(purge.expired), std::move(purge.evicted));
+    if (_files)
+        _straysDeleted = DeleteStrays(std::move(purge.expired), std::move(purge.evicted));
 }
 
 Task<> PictureStore::DeleteStrays(QStringList expired, QStringList evicted)
@@ -391,9 +434,8 @@ Task<> PictureStore::DeleteStrays(QStringList expired, QStringList evicted)
         log.Add(co_await DeleteUnnamed(expired.mid(at, StrayBatch), "File Deleted: "));
     for (qsizetype at = 0; at < evicted.size(); at += StrayBatch)
         log.Add(co_await DeleteUnnamed(evicted.mid(at, StrayBatch), "Least Recently Used File Deleted: "));
-    const auto listing = std::make_shared<Listing>(_folder);
-    for (QStringList names;
-         !(names = co_await RunOffThread([listing] { return listing->Next(StrayBatch); })).isEmpty();) {
+    const auto sweep = std::make_shared<Sweep>(_files);
+    for (QStringList names; !(names = co_await RunOffThread([sweep] { return sweep->Next(StrayBatch); })).isEmpty();) {
         for (QString& name : names)
             name.prepend(_folder);
         log.Add(co_await DeleteUnnamed(names, "Orphaned File Deleted: "));
@@ -409,9 +451,9 @@ Task<PictureDeletions> PictureStore::DeleteUnnamed(QStringList paths, QString wh
     });
     _deleting = QSet<QString>(paths.cbegin(), paths.cend());
     const auto deletions = std::make_shared<PictureDeletions>();
-    _deletion = RunOffThread([paths, why, deletions] {
+    _deletion = RunOffThread([files = _files, folder = _folder, paths, why, deletions] {
         for (const QString& path : paths)
-            deletions->Delete(path, why);
+            deletions->Delete(*files, path.mid(folder.size()), path, why);
     });
     co_await _deletion;
     _deleting.clear();

@@ -15,11 +15,15 @@
 
 namespace kestrova {
 
+namespace Files {
+class Folder;
+}
 struct PictureDeletions;
 
 /// The pictures on disk, as they were downloaded, and the index of when each expires. It begins by deleting what the
-/// index names that has expired, then serves pictures while it deletes, in batches, what else the folder holds; it
-/// writes the index again when the run ends. Files are handled off the main thread.
+/// index names that has expired, then serves pictures while it deletes, in batches, the other files of its naming that
+/// the folder holds; it writes the index again when the run ends. Files are handled off the main thread, and never
+/// through a link: a folder that is a link, or no folder, is refused and the store keeps nothing on disk.
 /// The files take at most LargestStore bytes, each counted as whole disk blocks, and are at most MostFiles: those used
 /// longest ago leave first. When each was used last is its file's time, so that it outlasts the run, and the index
 /// keeps the format of earlier versions.
@@ -60,7 +64,7 @@ public:
 private:
     Task<> StartUp();
     /// Deletes the files that the index does not name, a batch at a time, while pictures are served: those that it
-    /// named before the start, then whatever else the folder holds.
+    /// named before the start, then the folder's other regular files named as the store names its files.
     Task<> DeleteStrays(QStringList expired, QStringList evicted);
     /// Those of `paths` that the index does not name, with why they went, for the log.
     Task<PictureDeletions> DeleteUnnamed(QStringList paths, QString why);
@@ -73,6 +77,9 @@ private:
 
     const QString _folder;
     const QString _indexFile;
+    /// The folder as it was opened at the start, so that a link put in its place later leads nowhere else; none
+    /// where it was refused.
+    std::shared_ptr<const Files::Folder> _files;
     Index _index;
     KeptFiles _kept;
     qint64 _keptBytes = 0;

@@ -5,8 +5,6 @@
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 
-#include <QFile>
-
 #include <nlohmann/json.hpp>
 
 namespace kestrova {
@@ -20,6 +18,9 @@ QString CacheFile()
 {
     return DataFolder::File("cache.json");
 }
+
+/// Far more than its few entries take; a larger file is taken for damaged.
+constexpr qint64 LargestCacheFile = 4 * 1024 * 1024;
 
 CacheJson ToCacheJson(const CacheService::Value& value)
 {
@@ -49,7 +50,7 @@ CacheService::Value FromCacheJson(const CacheJson& json)
 /// An object, or null.
 CacheJson ReadCacheFile(const QString& path)
 {
-    CacheJson content = CacheJson::parse(Files::Read(path).toStdString(), nullptr, false);
+    CacheJson content = CacheJson::parse(Files::ReadStored(path, LargestCacheFile).toStdString(), nullptr, false);
     if (!content.is_object() && !content.is_null())
         throw Error("{0} is no JSON object", path);
     return content;
@@ -101,7 +102,7 @@ Task<> CacheService::LoadCacheFromDiskAsync()
     // After a failed save the map is newer than the file.
     if (_hasUnsavedEntries)
         co_return;
-    if (!QFile::exists(CacheFile()))
+    if (!Files::IsThere(CacheFile()))
         co_return Log::Info("No cache file found, starting fresh.");
     try {
         CacheJson content = co_await RunOffThread([path = CacheFile()] { return ReadCacheFile(path); });

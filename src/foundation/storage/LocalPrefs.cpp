@@ -7,6 +7,7 @@
 #include "platform/KeyStore.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace kestrova {
@@ -26,6 +27,16 @@ QString PreferenceFile()
 QString EarlierStoreFile()
 {
     return DataFolder::File("prefs.ini");
+}
+
+/// Far more than any player's preferences take; a larger file is taken for damaged.
+constexpr qint64 LargestPreferences = 4 * 1024 * 1024;
+
+/// The earlier preferences as they are read: a copy of the file's bytes, so that what QSettings opens is a regular
+/// file of the client's own.
+QString EarlierStoreCopy()
+{
+    return EarlierStoreFile() + ".reading";
 }
 
 bool IsCredential(const QString& key)
@@ -108,7 +119,7 @@ void LocalPrefs::DeleteAll()
 
 QString LocalPrefs::GetAllJson()
 {
-    return QString::fromUtf8(Files::Read(PreferenceFile()));
+    return QString::fromUtf8(Files::ReadStored(PreferenceFile(), LargestPreferences));
 }
 
 Task<> LocalPrefs::WhenUnlocked()
@@ -136,11 +147,11 @@ bool LocalPrefs::SetText(const QString& key, const QString& text)
 void LocalPrefs::Load()
 {
     Files::RemoveLeftoverTemporaries(PreferenceFile());
-    if (QFile::exists(PreferenceFile())) {
+    if (Files::IsThere(PreferenceFile())) {
         // What cannot be read is kept aside before the next save writes over it.
         std::optional<PrefTable> stored;
         try {
-            stored = PrefTable::FromJson(Files::Read(PreferenceFile()));
+            stored = PrefTable::FromJson(Files::ReadStored(PreferenceFile(), LargestPreferences));
         } catch (const Error& error) {
             Log::Error("LocalPrefs: {0}", error);
         }
@@ -149,14 +160,21 @@ void LocalPrefs::Load()
         else
             Files::KeepAside(PreferenceFile(), "could not be read as preferences");
     }
-    if (QFile::exists(EarlierStoreFile()))
+    QFile::remove(EarlierStoreCopy());
+    if (Files::IsThere(EarlierStoreFile()))
         AdoptEarlierStore();
 }
 
 void LocalPrefs::AdoptEarlierStore()
 {
-    const QSettings earlier(EarlierStoreFile(), QSettings::IniFormat);
-    if (earlier.status() != QSettings::NoError) {
+    try {
+        Files::Replace(EarlierStoreCopy(), Files::ReadStored(EarlierStoreFile(), LargestPreferences));
+    } catch (const Error& error) {
+        Log::Error("LocalPrefs: {0}", error);
+    }
+    const auto removeCopy = qScopeGuard([] { QFile::remove(EarlierStoreCopy()); });
+    const QSettings earlier(EarlierStoreCopy(), QSettings::IniFormat);
+    if (!QFile::exists(EarlierStoreCopy()) || earlier.status() != QSettings::NoError) {
         // It may hold the only token: it stays where it is.
         Files::KeepAside(EarlierStoreFile(), "could not be read as the earlier preferences");
         return;

@@ -30,10 +30,11 @@ QString CouponHistory::Path(const Guid& userId)
 QJsonArray CouponHistory::Read(const Guid& userId)
 {
     const QString path = Path(userId);
-    if (!QFile::exists(path))
+    if (!Files::IsThere(path))
         return {};
     try {
-        return ParseJson(Files::Read(path))["list"].toArray();
+        // Far more than the codes that a player sees.
+        return ParseJson(Files::ReadStored(path, 4 * 1024 * 1024))["list"].toArray();
     } catch (const Error& error) {
         Log::Warning("[CouponHistory] The seen codes cannot be read: {0}", error.what());
         return {};

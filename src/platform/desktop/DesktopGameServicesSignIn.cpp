@@ -16,9 +16,10 @@ namespace {
 QString LocalPlayerId()
 {
     const QString file = DataFolder::File("game-services-player");
-    if (!QFile::exists(file))
+    if (!Files::IsThere(file))
         Files::Replace(file, Guid::NewGuid().ToString().toUtf8());
-    return QString::fromUtf8(Files::Read(file));
+    // An identity is a few dozen bytes.
+    return QString::fromUtf8(Files::ReadStored(file, 1024));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/desktop/FileKeyStore.h"
 
+#include "core/Error.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 
@@ -24,7 +25,7 @@ Task<QByteArrayList> FileKeyStore::Keys()
     if (StoredKeys().isEmpty()) {
         Files::RemoveLeftoverTemporaries(KeyFilePath());
         // Whatever was sealed with a damaged key can then never be opened: its bytes are kept for a look.
-        if (QFile::exists(KeyFilePath()))
+        if (Files::IsThere(KeyFilePath()))
             Files::KeepAside(KeyFilePath(), "holds no whole key");
         Files::Replace(KeyFilePath(), NewKey());
     }
@@ -40,8 +41,15 @@ QByteArray FileKeyStore::NewKey()
 
 QByteArrayList FileKeyStore::StoredKeys()
 {
-    const QByteArray key = QFile::exists(KeyFilePath()) ? Files::Read(KeyFilePath()) : QByteArray();
-    return key.size() == KeySize ? QByteArrayList{key} : QByteArrayList();
+    if (!Files::IsThere(KeyFilePath()))
+        return {};
+    try {
+        const QByteArray key = Files::ReadStored(KeyFilePath(), KeySize);
+        return key.size() == KeySize ? QByteArrayList{key} : QByteArrayList();
+    } catch (const Error&) {
+        // A link, a pipe or a longer file holds no key of ours.
+        return {};
+    }
 }
 
 } // namespace kestrova

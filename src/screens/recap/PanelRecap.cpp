@@ -4,9 +4,11 @@
 #include "engine/scene/Stage.h"
 #include "foundation/language/Language.h"
 #include "platform/DataFolder.h"
+#include "platform/Files.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/state/ServerSwitches.h"
 
+#include <QBuffer>
 #include <QQuickWindow>
 
 namespace kestrova {
@@ -76,8 +78,11 @@ Task<> PanelRecap::TakeScreenshotAndShare(QString url)
     co_await NextFrame();
     const QImage screen = Stage::Instance()->Window()->grabWindow().convertToFormat(QImage::Format_RGB888);
     const QString file = DataFolder::TemporaryCache() + '/' + SharedPicture;
-    if (screen.isNull() || !screen.save(file, "PNG"))
-        throw Error("The recap's picture could not be written to {0}", file);
+    QBuffer encoded;
+    if (screen.isNull() || !encoded.open(QIODevice::WriteOnly) || !screen.save(&encoded, "PNG"))
+        throw Error("The recap's picture could not be made");
+    // Replaced whole, so that a link left at its name is not written through.
+    Files::Replace(file, encoded.data());
     ShareSheet::Instance()->Share({.file = file, .subject = "Kestrova", .text = {}, .url = url},
                                   [guarded = QPointer(this)](const ShareOutcome& outcome) {
                                       if (guarded)

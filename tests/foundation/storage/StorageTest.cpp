@@ -9,6 +9,8 @@
 
 #include <QJsonObject>
 
+#include <sys/stat.h>
+
 namespace kestrova {
 
 struct StorageTest : CoreRig
@@ -268,6 +270,58 @@ TEST_F(StorageTest, ADamagedCacheFileReadsAsEmptyUntilTheNextAddReplacesIt)
     Await(CacheService::AddToCacheAsync("u", "count", 2));
     Restart();
     EXPECT_EQ(Cached<qint64>("count"), 2);
+}
+
+TEST_F(StorageTest, AFileOfTheFolderIsReadOnlyAsARegularFileWithinItsBoundAndNeverWrittenThrough)
+{
+    // What another program may leave in place of a file, each time with what the file would hold lying elsewhere.
+    const std::pair<QString, QByteArray> files[] = {
+        {"mycustomprefs.json", R"({"keys": ["planted"], "values": ["1"]})"},
+        {"cache.json", R"({"uplanted": "1"})"},
+        {"prefs.ini", "[General]\nplanted=1\nToken=planted\n"},
+        {"preferences.key", QByteArray(KeyStore::KeySize, 'k')},
+    };
+    enum Form
+    {
+        Pipe,
+        EndlessDevice,
+        LinkElsewhere,
+        HugeSparseFile
+    };
+    QTemporaryDir outside;
+    for (const auto& [file, content] : files) {
+        for (const Form form : {Pipe, EndlessDevice, LinkElsewhere, HugeSparseFile}) {
+            SCOPED_TRACE(Format("{0}, form {1}", file, int(form)).toStdString());
+            const QString path = folder.filePath(file);
+            const QString elsewhere = outside.filePath(file);
+            for (const QFileInfo& entry :
+                 QDir(folder.path())
+                     .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
+                QFile::remove(entry.filePath());
+            Files::Replace(elsewhere, content);
+            if (form == Pipe)
+                mkfifo(QFile::encodeName(path).constData(), 0600);
+            else if (form == EndlessDevice)
+                QFile::link("/dev/zero", path);
+            else if (form == LinkElsewhere)
+                QFile::link(elsewhere, path);
+            else
+                QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(qint64(8) << 30);
+            Restart();
+
+            LocalPrefs::Set("Token", "t0ken");
+            Await(LocalPrefs::WhenUnlocked());
+            Await(CacheService::AddToCacheAsync("u", "week", "new"));
+            EXPECT_FALSE(LocalPrefs::TryGet("planted"));
+            EXPECT_EQ(LocalPrefs::GetString("Token"), "t0ken");
+            EXPECT_EQ(Cached<QString>("planted"), "");
+            EXPECT_EQ(Files::Read(elsewhere), content) << "nothing is written where a link leads";
+            Restart();
+            Await(LocalPrefs::WhenUnlocked());
+            EXPECT_EQ(LocalPrefs::GetString("Token"), "t0ken") << "saved, sealed by a key of its own";
+            EXPECT_EQ(Cached<QString>("week"), "new");
+        }
+    }
 }
 
 } // namespace kestrova

@@ -396,16 +396,18 @@ TEST_F(RemotePictureTest, StartUpDeletesWhatHasExpiredOrIsUnknown)
     Load("/month", Days(30));
     Load("/season", Days(90));
     Load("/always");
-    Files::Replace(DataFolder::File("Images/orphan"), "x");
+    Files::Replace(DataFolder::File("Images/" + NameOf("/orphan")), "x");
+    // What the store never names is not its own to delete.
+    Files::Replace(DataFolder::File("Images/notes.txt"), "x");
     clock.Advance(Days(31));
     Restart();
     Load("/always");
-    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() == 2; })) << "the orphan leaves while pictures are served";
-    EXPECT_THAT(StoredNames(), testing::UnorderedElementsAre(NameOf("/season"), NameOf("/always")));
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() == 3; })) << "the orphan leaves while pictures are served";
+    EXPECT_THAT(StoredNames(), testing::UnorderedElementsAre(NameOf("/season"), NameOf("/always"), "notes.txt"));
     clock.Advance(PictureStore::LongestLifetime - Days(31));
     Restart();
     Frames(3);
-    EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "a picture without a lifetime expires too";
+    EXPECT_THAT(StoredNames(), testing::ElementsAre("notes.txt")) << "a picture without a lifetime expires too";
 }
 
 TEST_F(RemotePictureTest, ADamagedFileOrIndexOnlyCostsADownload)
@@ -805,7 +807,8 @@ TEST_F(RemotePictureTest, AFolderOfManyOtherEntriesHoldsUpNoPictureAndLeavesInTh
     EXPECT_GT(StoredNames().size(), orphans / 2) << "the first picture waits for no pass over the folder";
     for (int number = 0; number < links; ++number)
         EXPECT_EQ(Load(Format("/linked/{0}", number)).width(), 4);
-    QStringList stay = {NameOf("/kept"), "subfolder"};
+    // Only regular files named as the store names its own leave.
+    QStringList stay = {NameOf("/kept"), "subfolder", "link", "dangling", "pipe"};
     for (int number = 0; number < links; ++number)
         stay.append(NameOf(Format("/linked/{0}", number)));
     for (const QDeadlineTimer deadline(60s); StoredNames().size() > stay.size() && !deadline.hasExpired();)

@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 #include "platform/DataFolder.h"
+#include "platform/Files.h"
 #include "screens/recap/PanelRecap.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 namespace kestrova {
 
@@ -98,7 +100,15 @@ TEST_F(RecapTest, ShareSavesAPictureOfTheScreenAndSaysWhere)
     LaunchSignedIn();
     Open({.SeasonInfo = "2026-27", .GeneralRanking = 7, .ShareUrl = "http://127.0.0.1/pages/recap"});
     Shot("recap-first-page");
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("outside");
+    Files::Replace(outside, "not the recap");
     for (int time = 1; time <= 2; ++time) {
+        // The second time, the picture of the first is a link elsewhere, which is replaced rather than written through.
+        if (time == 2) {
+            QFile::remove(DataFolder::TemporaryCache() + "/shared img.png");
+            QFile::link(outside, DataFolder::TemporaryCache() + "/shared img.png");
+        }
         TapField("btnShare");
         auto* dialog = WaitFor<DialogOkay>();
         Settle();
@@ -115,6 +125,7 @@ TEST_F(RecapTest, ShareSavesAPictureOfTheScreenAndSaysWhere)
         WaitUntilGone<DialogOkay>();
         Advance(1s);
     }
+    EXPECT_EQ(Files::Read(outside), "not the recap");
     TapField("btnSkip");
     WaitUntilGone<PanelRecap>();
 }

@@ -9,6 +9,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 namespace kestrova::AnalyticsJournal {
@@ -68,9 +72,18 @@ bool Append(const char* service, const char* call, const Entry& details)
 
     QFile journal(DataFolder::File("analytics.jsonl"));
     SetAsideIfFull(journal.fileName());
+    // Appended to only as a regular file of the folder: not through a link, nor into a pipe that nobody reads.
+    const int descriptor = open(QFile::encodeName(journal.fileName()).constData(),
+                                O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat status;
+    const bool isFile = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
     // The journal stands in for an outside service, which a full disk does not stop: the call is lost, and said so.
-    if (!journal.open(QIODevice::Append | QIODevice::Unbuffered) || journal.write(line) != line.size()) {
-        Log::Warning("Cannot write {0}: {1}", journal.fileName(), journal.errorString());
+    if (!isFile || !journal.open(descriptor, QIODevice::Append | QIODevice::Unbuffered, QFile::AutoCloseHandle) ||
+        journal.write(line) != line.size()) {
+        Log::Warning("Cannot write {0}: {1}", journal.fileName(),
+                     isFile ? journal.errorString() : QString("not a regular file of the folder"));
+        if (descriptor >= 0 && !journal.isOpen())
+            close(descriptor);
         return false;
     }
     return true;
