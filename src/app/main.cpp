@@ -4,6 +4,7 @@
 #include "app/QtMessages.h"
 #include "core/FrameLoop.h"
 #include "core/OutsideWork.h"
+#include "core/Secrets.h"
 
 #include <QGuiApplication>
 #include <QThreadPool>
@@ -17,9 +18,10 @@ using namespace kestrova;
 
 namespace {
 
+// What the client prints on failing may carry what it came to know, as every log may.
 int Finish(const EarlyExit& exit)
 {
-    std::fprintf(exit.code == 0 ? stdout : stderr, "%s\n", qUtf8Printable(exit.message));
+    std::fprintf(exit.code == 0 ? stdout : stderr, "%s\n", qUtf8Printable(Secrets::Masked(exit.message)));
     return exit.code;
 }
 
@@ -75,16 +77,20 @@ int Play(const PlatformOptions& options, int argc, char** argv)
 } // namespace
 
 int main(int argc, char** argv)
-try {
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments.append(QString::fromUtf8(argv[index]));
-    const auto parsed = ParseCommandLine(arguments);
-    if (const auto* exit = std::get_if<EarlyExit>(&parsed))
-        return Finish(*exit);
-    if (!HasDisplay())
-        return Finish({1, "kestrova: There is no display to open the window on."});
-    return Play(std::get<PlatformOptions>(parsed), argc, argv);
-} catch (const std::exception& error) {
-    return Finish({1, Format("kestrova: {0}", error)});
+{
+    // The secrets and personal data that the client comes to know, masked in all that it writes out until it ends.
+    const Secrets::Store secrets;
+    try {
+        QStringList arguments;
+        for (int index = 0; index < argc; ++index)
+            arguments.append(QString::fromUtf8(argv[index]));
+        const auto parsed = ParseCommandLine(arguments);
+        if (const auto* exit = std::get_if<EarlyExit>(&parsed))
+            return Finish(*exit);
+        if (!HasDisplay())
+            return Finish({1, "kestrova: There is no display to open the window on."});
+        return Play(std::get<PlatformOptions>(parsed), argc, argv);
+    } catch (const std::exception& error) {
+        return Finish({1, Format("kestrova: {0}", error)});
+    }
 }

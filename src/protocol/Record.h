@@ -14,7 +14,8 @@
 
 // Ends a record with the list of its members in the order of their keys, inherited ones included. Encoding, decoding
 // and the JSON of the logs all follow from this list. `Gap<N>` stands for N keys without a member, and
-// `Secret(member)` keeps a member out of the JSON and out of every log. A new record also needs its line in
+// `Secret(member)` keeps a member out of the JSON and out of every log, and `Personal(member)` a choice that tells of
+// the player out of the JSON (see below). A new record also needs its line in
 // RecordList.h. `isNilElement` marks the default record that holds the place of a nil in a list; it is written as nil
 // again.
 #define WIRE_RECORD(Name, ...)                                                                                         \
@@ -87,7 +88,7 @@ struct GapKeys
 template <int Count>
 inline constexpr GapKeys<Count> Gap{};
 
-template <typename T>
+template <typename T, bool IsKept = true>
 struct SecretKey
 {
     T& member;
@@ -99,27 +100,37 @@ SecretKey<T> Secret(T& member)
     return {member};
 }
 
-// Tells the logs a secret as it is read or written, in the forms in which they may show it.
-inline void KeepSecret(const QString& value)
+// A choice from a list that every player gets, such as a city, a club or a gender, that tells of the player where a
+// record holds it as theirs. It is masked there, by its place; its value is not kept for the logs to mask, since
+// masked wherever the lists and the fixtures name it, it would point out the very entry.
+template <typename T>
+SecretKey<T, false> Personal(T& member)
 {
-    Secrets::Keep(value);
+    return {member};
 }
 
-inline void KeepSecret(const Guid& value)
+// Tells the logs a secret as it is read or written, in the forms in which they may show it: as the player's own where
+// the client writes it, as a peer's where it reads it.
+inline void KeepSecret(const QString& value, Secrets::Origin origin)
 {
-    Secrets::Keep(value.ToString());
+    Secrets::Keep(value, origin);
 }
 
-inline void KeepSecret(const DateTime& value)
+inline void KeepSecret(const Guid& value, Secrets::Origin origin)
 {
-    Secrets::Keep(value.ToIsoString().left(10));
+    Secrets::Keep(value.ToString(), origin);
+}
+
+inline void KeepSecret(const DateTime& value, Secrets::Origin origin)
+{
+    Secrets::Keep(value.ToIsoString().left(10), origin);
 }
 
 template <typename T>
-void KeepSecret(const std::optional<T>& value)
+void KeepSecret(const std::optional<T>& value, Secrets::Origin origin)
 {
     if (value)
-        KeepSecret(*value);
+        KeepSecret(*value, origin);
 }
 
 } // namespace wire

@@ -1,8 +1,33 @@
 #include "app/QtMessages.h"
 
+#include "core/Secrets.h"
+
 #include <gtest/gtest.h>
 
 namespace kestrova {
+
+namespace {
+
+QStringList passedOn;
+
+void Hold(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    passedOn << message;
+}
+
+} // namespace
+
+// Qt writes its messages to standard error in every build, so they are masked as the log is.
+TEST(QtMessages, WhatQtSaysIsMaskedOfTheSecretsKnown)
+{
+    const Secrets::Store secrets;
+    Secrets::Keep("derya@example.test");
+    const QtMessageHandler earlier = qInstallMessageHandler(Hold);
+    LeaveOutQtNoise();
+    qWarning("Cannot open derya@example.test");
+    qInstallMessageHandler(earlier);
+    EXPECT_EQ(passedOn, QStringList{"Cannot open ***"});
+}
 
 TEST(QtMessages, OnlyTheWebEnginesTypeWarningsAreLeftOut)
 {

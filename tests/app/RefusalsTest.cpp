@@ -519,6 +519,20 @@ const Refusal RefusalTable[] = {
      "TXT_KIT_REFUSED",
      {},
      AskingAgainStaysOpen},
+    // An unverified number's sign-in asks for its code before the code screen opens.
+    {.message = "ResendVerificationSmsOnSigningIn",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::GsmSignIn); },
+     .sayNo = SayNoWhenAsked<Opcodes::ResendVerificationSms>([](Refusals& rig) {
+         rig.Fill("iFgsmNo", rig.server.Settings().demoPhone);
+         rig.TapField("btnSubmit");
+     }),
+     .shown = "TXT_KIT_REFUSED",
+     .holds =
+         [](Refusals& rig) {
+             EXPECT_FALSE(rig.Find<PanelGsmotpNew>());
+             EXPECT_TRUE(rig.FieldAs<Button>("btnSubmit").Interactable());
+         },
+     .prepare = Unverified},
     {"LoginWithSmsOnTheCodeScreen",
      [](Refusals& rig) {
          rig.Open(PanelTypes::GsmOtp, PanelGsmOtpProvider::Data{GsmState::GsmSignIn, "5551112233", "90"});

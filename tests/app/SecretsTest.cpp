@@ -1,4 +1,5 @@
 #include "analytics/stream/DebugAdapter.h"
+#include "devserver/Ids.h"
 #include "devserver/World.h"
 #include "devserver/leagues/LeagueStore.h"
 #include "engine/controls/InputField.h"
@@ -29,6 +30,8 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace kestrova {
 namespace {
@@ -36,17 +39,24 @@ namespace {
 constexpr auto Address = "derya@example.test";
 constexpr auto Password = "Frikik#7391";
 constexpr auto LeaguePassword = "Tribun5820";
-// The plate whose card the development server knows.
-constexpr auto Plate = "34KMN123";
+// A plate whose card the development server knows, as the player types it: the server and the next session's initial
+// data write it in capitals.
+constexpr auto Plate = "06abc42";
 // What the player's account form holds.
 constexpr auto FirstName = "Nevzat";
 constexpr auto LastName = "Karaosmanoğlu";
 constexpr auto Phone = "5327418529";
 constexpr auto Street = "Bağdat Caddesi No 214";
 const DateTime BirthDate = DateTime::FromUtc(1987, 11, 23);
+// The form's choices that tell of the player: its city and district, gender, club and car.
+const Guid CityId = devserver::IdOf(devserver::IdKind::City, 9);
+const Guid DistrictId = devserver::IdOf(devserver::IdKind::City, 9'001);
+const Guid ClubId = devserver::IdOf(devserver::IdKind::Club, 3);
+const Guid CarBrandId = devserver::IdOf(devserver::IdKind::CarBrand, 2);
 // Where the player connects from: kept in the preferences, for the sign-ins to send, but never logged.
 constexpr auto PublicAddress = "198.51.100.23";
-constexpr auto City = "Kestelköy";
+// A short name, which the log masks only as a whole word.
+constexpr auto City = "Düzce";
 // The numbers of the phone's sign-up and of the guest's link.
 constexpr auto NewNumber = "5324419076";
 constexpr auto LinkedNumber = "5416602387";
@@ -123,19 +133,55 @@ public:
         Settle();
     }
 
-    /// Each place, file or log, in which a secret stands as a text: bare, in JSON, or as a packed or stored string.
+    /// A text as the search reads it: its escapes read (%-hex, `+` for a space, JSON's), case-folded with either i as
+    /// one, and without white space.
+    static QString Plain(QString text)
+    {
+        static const QRegularExpression unicode(R"(\\+u([0-9A-Fa-f]{4}))");
+        static const QRegularExpression escaped(R"(\\+(["/]))");
+        QString read;
+        qsizetype last = 0;
+        for (QRegularExpressionMatchIterator found = unicode.globalMatch(text); found.hasNext();) {
+            const QRegularExpressionMatch escape = found.next();
+            read += QStringView(text).sliced(last, escape.capturedStart() - last);
+            read += QChar(escape.captured(1).toUShort(nullptr, 16));
+            last = escape.capturedEnd();
+        }
+        text = read + text.sliced(last);
+        text.replace(escaped, "\\1");
+        text = QUrl::fromPercentEncoding(text.replace('+', ' ').toUtf8());
+        text = text.normalized(QString::NormalizationForm_D).toCaseFolded();
+        text.replace(QChar(0x131), 'i');
+        text.remove(QRegularExpression(R"([\s\x{0300}-\x{036F}])"));
+        return text;
+    }
+
+    /// Each place, file or log, in which a secret stands in any form: bare, in JSON, %-encoded, in another case, or a
+    /// number with its digits grouped. A short code is looked for as a whole number, not amid other digits nor in a
+    /// date or a time; in the files, where pictures would hold such digits by chance, as a packed or stored text.
     /// Those `inTheLog` are looked for in the log only.
     QStringList Leaks(const QStringList& secrets, const QStringList& inTheLog) const
     {
         QStringList leaks;
-        const auto check = [&](const QString& where, const QByteArray& content, const QStringList& secrets) {
+        const auto check = [&](const QString& where, const QByteArray& content, const QStringList& secrets,
+                               bool isLog) {
+            const QString text = QString::fromUtf8(content);
+            const QStringList views{text, Plain(text), Plain(text).remove(QRegularExpression(R"([-.()/])"))};
             for (const QString& secret : secrets) {
-                const QByteArray text = secret.toUtf8();
-                // A short code is looked for only where it stands as a whole value, not amid other digits.
-                const bool found = text.size() > 6 ? content.contains(text)
-                                                   : content.contains('"' + text + '"') ||
-                                                         content.contains(char(0xA0 | text.size()) + text) ||
-                                                         content.contains('=' + text + '\n');
+                const QString plain = Plain(secret);
+                const bool isCode = plain.size() < 8 && QRegularExpression(R"(^\d+$)").match(plain).hasMatch();
+                bool found = false;
+                if (!isCode) {
+                    found = std::ranges::any_of(views, [&](const QString& view) { return view.contains(plain); });
+                } else if (isLog) {
+                    const QRegularExpression alone(
+                        QStringLiteral(R"((?<![\p{L}\p{N}])(?<!\d[-:./])%1(?![\p{L}\p{N}])(?![-:./]\d))").arg(plain));
+                    found = alone.match(text).hasMatch() || alone.match(Plain(text)).hasMatch();
+                } else {
+                    const QByteArray code = plain.toUtf8();
+                    found = content.contains('"' + code + '"') || content.contains(char(0xA0 | code.size()) + code) ||
+                            content.contains('=' + code + '\n');
+                }
                 if (found)
                     leaks << QStringLiteral("%1 in %2").arg(secret, where);
             }
@@ -144,10 +190,23 @@ public:
              file.hasNext();) {
             QFile read(file.next());
             if (read.open(QIODevice::ReadOnly))
-                check(file.filePath(), read.readAll(), secrets);
+                check(file.filePath(), read.readAll(), secrets, false);
         }
-        check("the log", log.join('\n').toUtf8(), secrets + inTheLog);
+        check("the log", log.join('\n').toUtf8(), secrets + inTheLog, true);
         return leaks;
+    }
+
+    /// The lines of the log that show the account form with one of `ids` in it.
+    QStringList FormsShowing(const QList<Guid>& ids) const
+    {
+        QStringList shown;
+        for (const QString& line : log) {
+            if (!line.contains("registrationType"))
+                continue;
+            if (std::ranges::any_of(ids, [&](const Guid& id) { return Plain(line).contains(Plain(id.ToString())); }))
+                shown << line.left(300);
+        }
+        return shown;
     }
 
     QStringList codes;
@@ -161,7 +220,14 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
     account.profile = Encode(ReceiveSendDataSetAccountInfo{.firstName = QString(FirstName),
                                                            .lastName = QString::fromUtf8(LastName),
                                                            .birthDate = BirthDate,
-                                                           .addressDetails = QString::fromUtf8(Street)});
+                                                           .genderId = 1,
+                                                           .countryId = devserver::IdOf(devserver::IdKind::Country, 0),
+                                                           .cityId = CityId,
+                                                           .provinceId = DistrictId,
+                                                           .addressDetails = QString::fromUtf8(Street),
+                                                           .supportedTeamId = ClubId,
+                                                           .hasACar = true,
+                                                           .carBrandId = CarBrandId});
     devserver::Player demo = server.DemoPlayer();
     server.State().leagues.Create(QString::fromUtf8("Cuma Halısaha"), "Sadece davetliler", LeaguePassword, false,
                                   demo.id);
@@ -277,9 +343,15 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
                                             server.Settings().demoPhone,
                                             "1987-11-23",
                                             cardNumber,
-                                            QString::fromUtf8(Street)} +
+                                            QString::fromUtf8(Street),
+                                            DistrictId.ToString()} +
                                 codes;
     EXPECT_EQ(Leaks(secrets, {PublicAddress, QString::fromUtf8(City)}), QStringList());
+    // The lists of choices name every city, club and brand; the form shows none of the player's.
+    EXPECT_EQ(FormsShowing({CityId, DistrictId, ClubId, CarBrandId}), QStringList());
+    EXPECT_TRUE(std::ranges::any_of(log, [](const QString& line) {
+        return line.contains(R"("genderId":"***")") && line.contains(R"("cityId":"***")");
+    }));
     // The stored token still opens the next session.
     Relaunch();
     WaitUntilSignedIn();

@@ -45,6 +45,22 @@ TEST_F(ConnectionDebugTools, ExportTheHistoryWholeOrByType)
     EXPECT_EQ(clipboard.held, "[]");
 }
 
+// The copy goes wherever the tester pastes it: a secret is masked there by its value, as in the log, also where a
+// message holds it under a name that no record marks.
+TEST_F(ConnectionDebugTools, TheCopyOfTheHistoryIsMaskedAsTheLogIs)
+{
+    const HeldClipboard& clipboard = services.Add<HeldClipboard>();
+    services.Add<FakeUrlOpener>();
+    server->RegisterHandler<Opcodes::SetUsername>(&owner, [](const OptionalText&) {});
+    Connect();
+    Secrets::Keep("derya@example.test");
+    Write(Frame<Opcodes::SetUsername>(OptionalText("DERYA@example.test")));
+
+    DebugCheats::LogMessageHistory();
+    EXPECT_TRUE(clipboard.held.contains(R"("JsonData": "***")")) << clipboard.held.toStdString();
+    EXPECT_FALSE(clipboard.held.contains("example.test", Qt::CaseInsensitive)) << clipboard.held.toStdString();
+}
+
 TEST_F(ConnectionDebugTools, TheHistoryKeepsTheNewestMessagesWithinItsBudget)
 {
     const HeldClipboard& clipboard = services.Add<HeldClipboard>();

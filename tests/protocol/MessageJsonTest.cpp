@@ -41,6 +41,33 @@ TEST(MessageJson, NeverShowsASecret)
         EXPECT_TRUE(json.contains(R"("***")") && !json.contains(secret)) << json.toStdString();
 }
 
+// The city, the district, the gender, the club and the car of the account form are masked there; the lists that name
+// every entry stay whole, since one entry masked among them would point it out.
+TEST(MessageJson, TheAccountFormMasksWhatTellsOfThePlayerButNotTheListsOfChoices)
+{
+    const Secrets::Store store;
+    const Guid city = Guid::FromName("city");
+    const Guid district = Guid::FromName("district");
+    const Guid club = Guid::FromName("club");
+    const Guid brand = Guid::FromName("brand");
+    const QString form = Secrets::Masked(
+        RequestJson(Opcodes::SetAccountInfo, Encode(ReceiveSendDataSetAccountInfo{.genderId = 2,
+                                                                                  .cityId = city,
+                                                                                  .provinceId = district,
+                                                                                  .supportedTeamId = club,
+                                                                                  .hasACar = true,
+                                                                                  .carBrandId = brand})));
+    for (const char* name : {"genderId", "cityId", "provinceId", "supportedTeamId", "hasACar", "carBrandId"})
+        EXPECT_TRUE(form.contains(QStringLiteral(R"("%1":"***")").arg(name))) << name << form.toStdString();
+    for (const Guid& id : {city, district, club, brand})
+        EXPECT_FALSE(form.contains(id.ToString())) << form.toStdString();
+
+    const QString cities =
+        AnswerJson(Opcodes::GetCityList,
+                   Encode(std::vector<ReceiveDataCity>{{city, "Rize"}, {Guid::FromName("other"), "Trabzon"}}));
+    EXPECT_EQ(Secrets::Masked(cities), cities);
+}
+
 TEST(MessageJson, DescribesWhatItCannotDecodeWithoutQuotingIt)
 {
     EXPECT_EQ(RequestJson(Opcodes::Authentication, Bytes("A2 'pw'")).toStdString(),

@@ -1,6 +1,7 @@
 #include "net/debug/DebugCheats.h"
 
 #include "core/Log.h"
+#include "core/Secrets.h"
 #include "net/ServerManager.h"
 #include "net/debug/MessageHistory.h"
 #include "platform/BuildSettings.h"
@@ -32,7 +33,8 @@ OrderedJson ExportEntries(Opcodes selected)
 
 void Publish(const OrderedJson& entries)
 {
-    const QString json = QString::fromStdString(entries.dump(2));
+    // The copy goes wherever the tester pastes it, so it is masked as the log is.
+    const QString json = Secrets::Masked(QString::fromStdString(entries.dump(2)));
     Clipboard::Instance()->SetText(json);
     UrlOpener::Instance()->Open(BuildSettings::Instance()->jsonViewerUrl);
     Log::Info("[ServerManager] Message History:\n{0}", json);

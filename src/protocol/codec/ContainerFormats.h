@@ -161,11 +161,11 @@ struct Format<SecretText>
     static void Read(Reader& in, SecretText& value)
     {
         Format<OptionalText>::Read(in, value);
-        KeepSecret(value);
+        KeepSecret(value, Secrets::Origin::Peer);
     }
     static void Write(Writer& out, const SecretText& value)
     {
-        KeepSecret(value);
+        KeepSecret(value, Secrets::Origin::Own);
         Format<OptionalText>::Write(out, value);
     }
     static void Show(JsonWriter& json, const SecretText& value)

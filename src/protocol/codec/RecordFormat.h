@@ -46,11 +46,12 @@ private:
         if (Take(1))
             Format<T>::Read(_in, member);
     }
-    template <typename T>
-    void Read(SecretKey<T>& secret)
+    template <typename T, bool IsKept>
+    void Read(SecretKey<T, IsKept>& secret)
     {
         Read(secret.member);
-        KeepSecret(secret.member);
+        if constexpr (IsKept)
+            KeepSecret(secret.member, Secrets::Origin::Peer);
     }
     template <int Count>
     void Read(const GapKeys<Count>&)
@@ -93,10 +94,11 @@ private:
     {
         Format<T>::Write(_out, member);
     }
-    template <typename T>
-    void Write(const SecretKey<T>& secret)
+    template <typename T, bool IsKept>
+    void Write(const SecretKey<T, IsKept>& secret)
     {
-        KeepSecret(secret.member);
+        if constexpr (IsKept)
+            KeepSecret(secret.member, Secrets::Origin::Own);
         Write(secret.member);
     }
     template <int Count>
@@ -130,8 +132,8 @@ private:
         _json.Name(_names.Next());
         Format<T>::Show(_json, member);
     }
-    template <typename T>
-    void Show(const SecretKey<T>& secret)
+    template <typename T, bool IsKept>
+    void Show(const SecretKey<T, IsKept>& secret)
     {
         _json.Name(_names.Next());
         if constexpr (std::same_as<T, const OptionalText>) {

@@ -50,9 +50,9 @@ struct ReceiveSendDataSetAccountInfo
     static ReceiveSendDataSetAccountInfo FromForm(const Form& form);
 
     WIRE_RECORD(ReceiveSendDataSetAccountInfo, Gap<1>, registrationType, Secret(firstName), Secret(lastName),
-                Secret(birthDate), genderId, Secret(email), Secret(phone), countryId, cityId, provinceId,
-                Secret(addressDetails), supportedTeamId, hasACar, carBrandId, countryIdForPhone, VerifiedPhoneNumber,
-                VerifiedEmail)
+                Secret(birthDate), Personal(genderId), Secret(email), Secret(phone), countryId, Personal(cityId),
+                Personal(provinceId), Secret(addressDetails), Personal(supportedTeamId), Personal(hasACar),
+                Personal(carBrandId), countryIdForPhone, VerifiedPhoneNumber, VerifiedEmail)
 };
 
 using IReadOnlyAccountInfoData = const ReceiveSendDataSetAccountInfo;

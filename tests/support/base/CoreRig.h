@@ -4,6 +4,7 @@
 #include "core/Async.h"
 #include "core/FrameLoop.h"
 #include "core/Log.h"
+#include "core/Secrets.h"
 
 #include <QTemporaryDir>
 
@@ -28,6 +29,9 @@ class CoreRig : public testing::Test
 public:
     CoreRig();
     ~CoreRig() override;
+
+    /// The test's own store of what the logs mask, made first so that it outlives all that may log.
+    Secrets::Store secrets;
 
     /// Lets Qt deliver its events, waits for work on other threads, then moves the clock by `span` and runs a frame.
     void Step(Seconds span = FrameLoop::FramePeriod);

@@ -117,8 +117,8 @@ struct Members
         }
         Shape(member, context);
     }
-    template <typename T>
-    void Member(wire::SecretKey<T>& secret)
+    template <typename T, bool IsKept>
+    void Member(wire::SecretKey<T, IsKept>& secret)
     {
         Member(secret.member);
     }
