@@ -107,6 +107,7 @@ void GameManager::OnInitialData(const std::optional<ReceiveDataInitial>& data)
     // The player is on the sign-in screen by now, and signs in again from there.
     if (_authenticationRefused)
         return Log::Warning("The initial data came on a connection whose authentication failed; it is dropped.");
+    _hasSession = true;
     FanOut(Require(data, "The initial data"));
 }
 
