@@ -54,7 +54,7 @@ DropdownOptions HeaderViewUtil::GetArenaOption(std::vector<ReceiveDataArena> are
 DropdownOptions HeaderViewUtil::GetTournamentOption(std::vector<DataTournament> tournaments)
 {
     return NumberedOptions(std::move(tournaments), &DataTournament::Number,
-                           "{0}" + Language::GetValue("TXT_PANEL_TOURNAMENT_HEADER_DROPDOWN_TITLE"));
+                           NumberedLabel("TXT_PANEL_TOURNAMENT_HEADER_DROPDOWN_TITLE"));
 }
 
 void HeaderViewUtil::AddOption(DropdownOptions& options, const QString& key, const QString& label)
