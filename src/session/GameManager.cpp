@@ -58,6 +58,7 @@ void GameManager::Start()
 
     ServerManager& server = *ServerManager::Instance();
     _authenticationRefused = false;
+    _hasSession = false;
     server.RegisterHandler<Opcodes::GetInitialData>(scene, [this](const auto& data) { OnInitialData(data); });
     server.RegisterHandler<Opcodes::MaintenanceV2>(
         scene, [this](const std::optional<DataServerByVersion>& notice) { OnMaintenance(notice); });
