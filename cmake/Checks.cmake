@@ -19,6 +19,7 @@ if(KESTROVA_TESTS)
     # The coroutine checks that .clang-tidy names, over src; a test, so that every test run has them.
     add_test(NAME CoroutineChecks
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check-coroutines ${PROJECT_BINARY_DIR} --jobs 4)
-    # It runs first, on four cores, rather than alone at the end.
-    set_tests_properties(CoroutineChecks PROPERTIES PROCESSORS 4 COST 1000)
+    # It runs first, on four cores, rather than alone at the end. A first run checks every unit, which on a busy
+    # machine takes longer than the ten minutes that a test gets.
+    set_tests_properties(CoroutineChecks PROPERTIES PROCESSORS 4 COST 1000 TIMEOUT 2400)
 endif()

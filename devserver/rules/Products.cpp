@@ -135,9 +135,9 @@ const Product* FindProduct(const QString& id)
     return found == Products().end() ? nullptr : &*found;
 }
 
-QString PriceText(const Product& product)
+QJsonObject PriceOf(const Product& product)
 {
-    return QString("₺%1,%2").arg(product.price / 100).arg(product.price % 100, 2, 10, QChar('0'));
+    return {{"price", product.price}, {"currency", "₺"}};
 }
 
 void GrantProduct(const Product& product, Account& account, int week)

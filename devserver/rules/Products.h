@@ -3,6 +3,8 @@
 #include "devserver/accounts/Account.h"
 #include "devserver/season/Season.h"
 
+#include <QJsonObject>
+
 namespace kestrova::devserver {
 
 inline constexpr int AdvertReward = 500'000;
@@ -33,7 +35,8 @@ struct Product
 const Perk& PerkOf(ProductRefType type);
 const std::vector<Product>& Products();
 const Product* FindProduct(const QString& id);
-QString PriceText(const Product& product);
+/// What the store says of its price: the amount in kuruş and the currency's sign.
+QJsonObject PriceOf(const Product& product);
 
 void GrantProduct(const Product& product, Account& account, int week);
 

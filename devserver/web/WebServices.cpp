@@ -57,7 +57,7 @@ WebAnswer ServePrices()
 {
     QJsonObject prices;
     for (const Product& product : Products())
-        prices[product.id] = PriceText(product);
+        prices[product.id] = PriceOf(product);
     return JsonAnswer(prices);
 }
 

@@ -70,6 +70,11 @@ QString Culture::Money(qint64 amount, bool euro, bool simplifyDecimals, const QL
     return (euro ? "€" : "") + text;
 }
 
+QString Culture::Price(qint64 hundredths, const QString& sign)
+{
+    return QLocale().toCurrencyString(static_cast<double>(hundredths) / 100, sign, 2);
+}
+
 QString Culture::Percent(const QString& number)
 {
     return QLocale().language() == QLocale::Turkish ? u'%' + number : number + u'%';

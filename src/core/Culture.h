@@ -23,6 +23,10 @@ QString Number(double value, int maxDecimals = 6);
 /// other than the process's own.
 QString Money(qint64 amount, bool euro = true, bool simplifyDecimals = false, const QLocale& locale = QLocale());
 
+/// A price of the shops, in hundredths of its currency, behind the currency's sign as the language writes it:
+/// "₺29,99" in Turkish, "₺29.99" in English.
+QString Price(qint64 hundredths, const QString& sign);
+
 /// A number already written in the culture, with the percent sign where the language puts it: "%34" in Turkish,
 /// "34%" in English.
 QString Percent(const QString& number);

@@ -58,6 +58,7 @@ void GameManager::Start()
 
     ServerManager& server = *ServerManager::Instance();
     _authenticationRefused = false;
+    _hasSession = false;
     server.RegisterHandler<Opcodes::GetInitialData>(scene, [this](const auto& data) { OnInitialData(data); });
     server.RegisterHandler<Opcodes::MaintenanceV2>(
         scene, [this](const std::optional<DataServerByVersion>& notice) { OnMaintenance(notice); });
@@ -107,6 +108,7 @@ void GameManager::OnInitialData(const std::optional<ReceiveDataInitial>& data)
     // The player is on the sign-in screen by now, and signs in again from there.
     if (_authenticationRefused)
         return Log::Warning("The initial data came on a connection whose authentication failed; it is dropped.");
+    _hasSession = true;
     FanOut(Require(data, "The initial data"));
 }
 

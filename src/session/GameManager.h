@@ -80,6 +80,8 @@ private:
     GameState _gameState = GameState::Game;
     bool _isFirstRegister = false;
     bool _authenticationRefused = false;
+    /// A player has been signed in since the start or the last restart. Until then the screens are the sign-in's.
+    bool _hasSession = false;
     void OnInitialData(const std::optional<ReceiveDataInitial>& data);
     Task<> FanOut(ReceiveDataInitial data);
     void StartCountdown();

@@ -42,9 +42,13 @@ Task<> GameManager::ResetSession()
     _summariesHandler.Cancel();
     _finalPointsHandler.Cancel();
 
-    co_await Succeeds(PanelService::OpenPanel(PanelTypes::Home));
-    ResettingHome.Raise();
-    co_await Succeeds(StandalonePanelService::ClearActivePanels());
+    // Before anyone has signed in the screens hold no session, only what the player has typed into the sign-in's:
+    // they stay for the new connection.
+    if (std::exchange(_hasSession, false)) {
+        co_await Succeeds(PanelService::OpenPanel(PanelTypes::Home));
+        ResettingHome.Raise();
+        co_await Succeeds(StandalonePanelService::ClearActivePanels());
+    }
     UIManager::CanvasRaycasterEnabledChanged(true);
     EnvironmentVariable::Instance()->Dispose();
 

@@ -28,9 +28,13 @@ Task<> DesktopBilling::Connect()
     const HttpResponse answer =
         co_await WithTimeout(CalvrethHttpClient::Get(BillingAddress("/products")), BillingTimeout);
     const QJsonObject products = ParseJson(answer.body).object();
-    QHash<QString, QString> prices;
-    for (const QString& id : products.keys())
-        prices[id] = products[id].toString();
+    QHash<QString, Price> prices;
+    for (const QString& id : products.keys()) {
+        const QJsonObject product = products[id].toObject();
+        // A product without a price is not on sale.
+        if (const QJsonValue price = product["price"]; price.isDouble())
+            prices[id] = {.hundredths = price.toInteger(), .sign = product["currency"].toString()};
+    }
     SetPrices(prices);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Culture.h"
 #include "core/Event.h"
 #include "core/Guid.h"
 #include "core/Service.h"
@@ -21,6 +22,12 @@ public:
         /// Where the buying began: "store", "special_offer" or the screen that offered the product.
         QString place;
     };
+    struct Price
+    {
+        qint64 hundredths = 0;
+        /// The currency's sign, such as "₺".
+        QString sign;
+    };
 
     /// Asks what is on sale. It fails if the store cannot be reached.
     virtual Task<> Connect() = 0;
@@ -29,13 +36,18 @@ public:
 
     bool IsReady() const { return _isReady; }
     bool IsOnSale(const QString& productId) const { return _prices.contains(productId); }
-    /// With its currency; empty for a product that is not on sale.
-    QString PriceText(const QString& productId) const { return _prices.value(productId); }
+    /// With its currency, in the player's language, which may have changed since the prices came; empty for a
+    /// product that is not on sale.
+    QString PriceText(const QString& productId) const
+    {
+        const auto price = _prices.constFind(productId);
+        return price == _prices.cend() ? QString() : Culture::Price(price->hundredths, price->sign);
+    }
 
     Event<> Ready;
 
 protected:
-    void SetPrices(QHash<QString, QString> prices)
+    void SetPrices(QHash<QString, Price> prices)
     {
         _prices = std::move(prices);
         _isReady = true;
@@ -43,7 +55,7 @@ protected:
     }
 
 private:
-    QHash<QString, QString> _prices;
+    QHash<QString, Price> _prices;
     bool _isReady = false;
 };
 

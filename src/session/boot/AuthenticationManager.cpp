@@ -15,6 +15,7 @@
 #include "session/curtain/TransitionPanelHandler.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 
 namespace kestrova {
 
@@ -23,6 +24,15 @@ namespace {
 void OpenSignInScreen()
 {
     PanelService::OpenPanel(PanelTypes::Onset, PanelOnsetProvider::Data{PanelOnsetState::Login});
+}
+
+/// A restart before anyone has signed in keeps the screen of the sign-in that the player was on.
+bool ShowsASignInScreen()
+{
+    using enum PanelTypes;
+    static constexpr std::array SignInScreens{TermOfUse, Onset,       GsmSignIn,         GsmSignUp,
+                                              GsmOtp,    EmailSignIn, EmailConfirmation, ForgotPassword};
+    return std::ranges::count(SignInScreens, StandalonePanelService::CurrentPanelType()) > 0;
 }
 
 void StoreToken(const OptionalText& token, ErrorByte error)
@@ -87,8 +97,16 @@ Task<> AuthenticationManager::Authenticate()
     attempt.ThrowIfCancelled();
 
     std::optional<SendDataAuthentication> request = StoredCredentials(_udId);
-    if (!request)
-        co_return OpenSignInScreen();
+    if (!request) {
+        if (!ShowsASignInScreen())
+            co_return OpenSignInScreen();
+        // The kept screen as it was: the entry screen over the half-open curtain, the others without it.
+        if (StandalonePanelService::CurrentPanelType() == PanelTypes::Onset)
+            TransitionPanelHandler::Instance()->ActivateHalfOpen();
+        else
+            TransitionPanelHandler::Instance()->Deactivate();
+        co_return;
+    }
     request->CountryCode = co_await RegionHelper::GetRegionAndUpdate(attempt);
     request->IP = co_await RegionHelper::GetPublicIp(attempt);
     request->City = co_await RegionHelper::GetCity(attempt);

@@ -4,6 +4,7 @@
 #include "screens/home/PanelHome.h"
 #include "session/GameManager.h"
 #include "ui/dialogs/DialogOkay.h"
+#include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/UserManager.h"
 
 namespace kestrova {
@@ -55,7 +56,7 @@ TEST_F(EntryTest, AGuestGetsInAfterARefusalWithEveryWebServiceDown)
     EXPECT_TRUE(Reported("GUEST"));
 }
 
-TEST_F(EntryTest, AConnectionLostBeforeSigningInLeadsBackToTheEntryScreen)
+TEST_F(EntryTest, AConnectionLostBeforeSigningInComesBackToTheScreenItWasLostOn)
 {
     LaunchToEntry();
     for (const bool onPhoneScreen : {false, true}) {
@@ -66,10 +67,15 @@ TEST_F(EntryTest, AConnectionLostBeforeSigningInLeadsBackToTheEntryScreen)
         WaitFor<DialogOkay>(30s);
         TapField("btnOk");
         Advance(3s);
-        EXPECT_EQ(FindAll<PanelOnset>().size(), 1);
-        EXPECT_TRUE(TransitionPanelHandler::Instance()->IsHalfOpen());
-        Shot("entry-after-loss");
+        EXPECT_EQ(StandalonePanelService::CurrentPanelType(),
+                  onPhoneScreen ? PanelTypes::GsmSignIn : PanelTypes::Onset);
+        EXPECT_EQ(TransitionPanelHandler::Instance()->IsActive(), !onPhoneScreen);
+        EXPECT_EQ(TransitionPanelHandler::Instance()->IsHalfOpen(), !onPhoneScreen);
+        Shot(onPhoneScreen ? "phone-after-loss" : "entry-after-loss");
     }
+    TapField("btnBack");
+    WaitFor<PanelOnset>();
+    EXPECT_EQ(FindAll<PanelOnset>().size(), 1);
     TapField("btnGuest");
     WaitUntilSignedIn();
     EXPECT_FALSE(Find<PanelOnset>());

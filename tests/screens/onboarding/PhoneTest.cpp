@@ -6,6 +6,8 @@
 #include "screens/onboarding/phone/PanelGsmSignIn.h"
 #include "screens/onboarding/phone/PanelGsmSignUpOld.h"
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
+#include "session/GameManager.h"
+#include "ui/dialogs/DialogOkay.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "ui/widgets/verification/CodeEntry.h"
 
@@ -89,6 +91,28 @@ TEST_F(PhoneTest, ANewcomerSignsUpAndIsKnownAtTheNextStart)
     Relaunch();
     WaitUntilSignedIn();
     EXPECT_EQ(server.Count(Authentication), 1);
+}
+
+// Before anyone has signed in, connecting again brings the player back to the screen he left, with what he typed.
+TEST_F(PhoneTest, AfterASilentServerTheSignUpComesBackWithTheNumberTyped)
+{
+    Launch();
+    GiveConsent();
+    TapField("btnSignUp");
+    Open<PanelGsmSignUpOld>("btnGsm");
+    Fill("iFgsmNo", "5551234567");
+    server.Silence(Opcodes::HealthCheck);
+    WaitFor<DialogOkay>(30s);
+    server.RestoreAll();
+    const Task<> restart = NextRaise(&owner, GameManager::GameRestartAction);
+    TapField("btnOk");
+    Await(restart);
+    Expect([] { return !TransitionPanelHandler::Instance()->IsActive(); }, "the curtain to open", 10s);
+    EXPECT_EQ(StandalonePanelService::CurrentPanelType(), PanelTypes::GsmSignUp);
+    EXPECT_EQ(TextOf("iFgsmNo"), "5551234567");
+    TapField("btnSubmit");
+    WaitForCodeScreen();
+    EXPECT_TRUE(Shows("+90 5551234567"));
 }
 
 TEST_F(PhoneTest, OnlyAWholeNumberOfTheChosenCountryCanBeSent)

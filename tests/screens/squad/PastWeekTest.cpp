@@ -1,4 +1,6 @@
+#include "engine/controls/Label.h"
 #include "foundation/formatting/Formatting.h"
+#include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "game/squad/BudgetService.h"
 #include "screens/pitch/popup/DialogPlayerDetails.h"
@@ -24,6 +26,25 @@ protected:
         return Format(Tr("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAİL_TOTAL_POINT"), points);
     }
 };
+
+// One caption serves Home's button and the current week's cell, before the squad is built and after it is saved.
+TEST_F(PastWeekTest, ASavedSquadIsNotAskedToBeBuiltInEitherLanguage)
+{
+    SignIn(Saved);
+    for (const auto& [language, build] :
+         {std::pair{AvailableLanguages::Turkish, "kur"}, std::pair{AvailableLanguages::English, "build"}}) {
+        Language::Instance()->SetLangTextsWithFile(language);
+        Restart();
+        const auto* caption = qobject_cast<Label*>(Field("textArea"));
+        Expect([&] { return !caption->Text().startsWith(Tr("PANEL_HOME_TIME_LEFT")) && caption->opacity() == 1; },
+               "the button's caption", 15s);
+        const QString button = caption->Text();
+        Open();
+        const QString cell = Cell(server.CurrentWeek())->PointText();
+        EXPECT_FALSE(button.contains(build, Qt::CaseInsensitive)) << button.toStdString();
+        EXPECT_FALSE(cell.contains(build, Qt::CaseInsensitive)) << cell.toStdString();
+    }
+}
 
 TEST_F(PastWeekTest, IsReadOnlyAndShowsItsOwnPointsAndBudget)
 {

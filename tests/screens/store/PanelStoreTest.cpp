@@ -1,4 +1,5 @@
 #include "screens/store/PanelStore.h"
+#include "foundation/language/Language.h"
 #include "foundation/sound/SoundManager.h"
 #include "game/store/PurchaseManager.h"
 #include "protocol/ErrorCodes.h"
@@ -271,6 +272,23 @@ TEST_F(PanelStoreTest, AStoreOpenedAgainIsTheKeptOneAndIsBuiltAnewOnlyWhereSomet
     Settle();
     EXPECT_FALSE(pack);
     EXPECT_TRUE(Shows(Tr("TXT_PANEL_INNER_JOKER_INFO_USED")));
+}
+
+// The store gives each price once; it is written in the language of the moment, which may change in between.
+TEST_F(PanelStoreTest, PricesAreWrittenAsTheLanguageWritesThem)
+{
+    for (const auto& [language, price] :
+         {std::pair{AvailableLanguages::Turkish, "₺39,99"}, std::pair{AvailableLanguages::English, "₺39.99"}}) {
+        Language::Instance()->SetLangTextsWithFile(language);
+        Restart();
+        PanelStore& store = OpenStore();
+        Settle();
+        QStringList prices;
+        for (const BaseStoreItem* item : store.StoreItems())
+            prices << item->Price();
+        EXPECT_TRUE(prices.contains(QString::fromUtf8(price))) << prices.join(' ').toStdString();
+        LeaveScreen(PanelTypes::Joker);
+    }
 }
 
 TEST_F(PanelStoreTest, ThePassShowsTheRightsLeftUntilTheServerSaysItIsNotHeld)

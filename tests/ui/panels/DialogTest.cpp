@@ -113,6 +113,20 @@ TEST_F(DialogTest, EveryVariantHasItsIconAndTextsInBothLanguages)
     }
 }
 
+// The error's title stands over refusals as well, such as a wrong password or a pick beyond the budget: it names no
+// fault of the game's.
+TEST_F(DialogTest, TheErrorTitleReadsAsWellOverARefusalAsOverAFault)
+{
+    for (const auto& [language, fault] :
+         {std::pair{AvailableLanguages::Turkish, "sorun"}, std::pair{AvailableLanguages::English, "wrong"}}) {
+        Language::Instance()->SetLangTextsWithFile(language);
+        DialogOkay& dialog = Dialogs::ShowError(Language::GetValue("PasswordsNotMatch"));
+        EXPECT_FALSE(dialog.Title().contains(fault, Qt::CaseInsensitive)) << dialog.Title().toStdString();
+        dialog.Destroy();
+        Step();
+    }
+}
+
 TEST_F(DialogTest, AGenericPopupShowsOnlyItsLastBlocks)
 {
     auto* popup = PanelService::CreatePanel<GenericPopup>(DialogCanvas::Instance());

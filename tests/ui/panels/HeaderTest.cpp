@@ -130,18 +130,35 @@ TEST_F(HeaderTest, EachKindOfRecordHeaderReportsTheRecordOfAChosenIdAndNothingEl
     check.operator()<TournamentSelectionHeaderView>(reference.TournamentList());
 }
 
-TEST_F(HeaderTest, WeekOptionsRunFromTheWholeSeasonDownInEachLanguage)
+TEST_F(HeaderTest, NumberedOptionsRunFromTheLastDownAndReadAsEachLanguageCountsThem)
 {
-    const auto week = [](int no) { return ReceiveDataWeek{.Id = Guid::FromName(ToText(no)), .No = no}; };
-    const auto labels = [&] {
+    const auto id = [](int no) { return Guid::FromName(ToText(no)); };
+    const auto week = [&](int no) { return ReceiveDataWeek{.Id = id(no), .No = no}; };
+    const auto season = [&](int no) { return ReceiveDataGeneralSeason{.Id = id(no), .No = no}; };
+    const auto arena = [&](int no) { return ReceiveDataArena{.Id = id(no), .No = std::uint16_t(no)}; };
+    const auto tournament = [&](int no) { return DataTournament{.Id = id(no), .Number = std::uint16_t(no)}; };
+    const auto labels = [](const DropdownOptions& options) {
         QStringList texts;
-        for (const auto& [key, label] : HeaderViewUtil::GetWeekOption({week(1), week(3), {.No = 9}, week(2)}, true))
+        for (const auto& [key, label] : options)
             texts << label;
         return texts.join('|');
     };
-    EXPECT_EQ(labels(), "Genel|3. Hafta|2. Hafta|1. Hafta");
+    const auto weeks = [&] {
+        return labels(HeaderViewUtil::GetWeekOption({week(1), week(3), {.No = 9}, week(2)}, true));
+    };
+    const auto seasons = [&] { return labels(HeaderViewUtil::GetSeasonOption({season(1), season(2)})); };
+    const auto arenas = [&] { return labels(HeaderViewUtil::GetArenaOption({arena(2), arena(1)})); };
+    const auto tournaments = [&] { return labels(HeaderViewUtil::GetTournamentOption({tournament(1)})); };
+
+    EXPECT_EQ(weeks(), "Genel|3. Hafta|2. Hafta|1. Hafta");
+    EXPECT_EQ(seasons(), "2. Sezon|1. Sezon");
+    EXPECT_EQ(arenas(), "2. Arena|1. Arena");
+    EXPECT_EQ(tournaments(), "1. Turnuva");
     Language::Instance()->SetLangTextsWithFile(AvailableLanguages::English);
-    EXPECT_EQ(labels(), "Overall|Week 3|Week 2|Week 1");
+    EXPECT_EQ(weeks(), "Overall|Week 3|Week 2|Week 1");
+    EXPECT_EQ(seasons(), "Season 2|Season 1");
+    EXPECT_EQ(arenas(), "Arena 2|Arena 1");
+    EXPECT_EQ(tournaments(), "Tournament 1");
     EXPECT_THROW(HeaderViewUtil::GetWeekOption({week(1), week(1)}, false), Error);
 }
 

@@ -21,6 +21,13 @@ DropdownOptions NumberedOptions(std::vector<Record> records, Number Record::*num
     return options;
 }
 
+/// "{0}. Hafta" in Turkish, which writes the number as an ordinal before the word; "Week {0}" in English.
+QString NumberedLabel(const char* key)
+{
+    const QString word = Language::GetValue(key);
+    return Language::IsTurkish() ? "{0}" + word : word + "{0}";
+}
+
 } // namespace
 
 DropdownOptions HeaderViewUtil::GetWeekOption(std::vector<ReceiveDataWeek> weeks, bool hasGeneralWeek)
@@ -29,27 +36,25 @@ DropdownOptions HeaderViewUtil::GetWeekOption(std::vector<ReceiveDataWeek> weeks
     if (hasGeneralWeek)
         AddOption(options, Guid().ToString(), Language::GetValue("TXT_PANEL_LEAGUE_DETAIL_HEADER_DROPDOWN_LABEL"));
     std::erase_if(weeks, [](const ReceiveDataWeek& week) { return !week.Id; });
-    const QString word = Language::GetValue("TXT_DROPDOWN_WEEK_TITLE");
-    const QString label = Language::IsTurkish() ? "{0}" + word : word + "{0}";
-    return NumberedOptions(std::move(weeks), &ReceiveDataWeek::No, label, std::move(options));
+    return NumberedOptions(std::move(weeks), &ReceiveDataWeek::No, NumberedLabel("TXT_DROPDOWN_WEEK_TITLE"),
+                           std::move(options));
 }
 
 DropdownOptions HeaderViewUtil::GetSeasonOption(std::vector<ReceiveDataGeneralSeason> seasons)
 {
     return NumberedOptions(std::move(seasons), &ReceiveDataGeneralSeason::No,
-                           "{0}" + Language::GetValue("TXT_RANKING_GENERAL_SEASON_TITLE"));
+                           NumberedLabel("TXT_RANKING_GENERAL_SEASON_TITLE"));
 }
 
 DropdownOptions HeaderViewUtil::GetArenaOption(std::vector<ReceiveDataArena> arenas)
 {
-    return NumberedOptions(std::move(arenas), &ReceiveDataArena::No,
-                           "{0}" + Language::GetValue("TXT_RANKING_RANKING_TITLE"));
+    return NumberedOptions(std::move(arenas), &ReceiveDataArena::No, NumberedLabel("TXT_RANKING_RANKING_TITLE"));
 }
 
 DropdownOptions HeaderViewUtil::GetTournamentOption(std::vector<DataTournament> tournaments)
 {
     return NumberedOptions(std::move(tournaments), &DataTournament::Number,
-                           "{0}" + Language::GetValue("TXT_PANEL_TOURNAMENT_HEADER_DROPDOWN_TITLE"));
+                           NumberedLabel("TXT_PANEL_TOURNAMENT_HEADER_DROPDOWN_TITLE"));
 }
 
 void HeaderViewUtil::AddOption(DropdownOptions& options, const QString& key, const QString& label)
