@@ -110,7 +110,7 @@ void ReplaceAt(int folder, const QByteArray& name, const QByteArray& content, co
             else if (wrote == 0 || errno != EINTR)
                 isWritten = false;
         }
-        isWritten = isWritten && fsync(file.value) == 0;
+        isWritten = isWritten && fdatasync(file.value) == 0;
     }
     // A rename replaces the entry itself, so that a link of this name is not written through.
     if (!isWritten || renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
