@@ -56,7 +56,7 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
             if (host.isSendingHeadFirst)
                 host.body = host.body.leftJustified(1200, '\0');
             for (int index = 0; index < count; ++index)
-                held.push_back(CalvrethHttpClient::GetSpriteAsync(host.Url(Format("/{0}", index))));
+                held.push_back(LoadRemotePicture(host.Url(Format("/{0}", index))));
         }
         const auto requests = [&slow] {
             int sum = 0;
@@ -67,7 +67,7 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
         ASSERT_TRUE(SpinUntil([&] { return requests() == PictureFetches::MostAtOnce; }));
 
         web.body = Small();
-        const auto good = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/good/{0}", ++round)));
+        const auto good = LoadRemotePicture(web.Url(Format("/good/{0}", ++round)));
         Spin();
         clock.Advance(PictureFetches::TakeBackAfter - 0.5s);
         Spin();
