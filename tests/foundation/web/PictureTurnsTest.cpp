@@ -65,6 +65,10 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
             return sum;
         };
         ASSERT_TRUE(SpinUntil([&] { return requests() == PictureFetches::MostAtOnce; }));
+        // A clock that moved on before the first host's bytes came in would find its answer slow.
+        const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
+        const qint64 sentFirst = isFirstNearlyIn ? slow[0]->HeadSize() + WebStub::HeadStart : 0;
+        ASSERT_TRUE(SpinUntil([&] { return fetches.Received() >= sentFirst; }));
 
         web.body = Small();
         const auto good = LoadRemotePicture(web.Url(Format("/good/{0}", ++round)));
@@ -87,7 +91,7 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
         for (size_t index = 0; index < slow.size(); ++index)
             EXPECT_EQ(slow[index]->requests, pictures[index] + (index == takenBackFrom)) << index;
         EXPECT_EQ(Logged("Error fetching data"), 0);
-        EXPECT_TRUE(SpinUntil([] { return SpriteCache::Instance()->Fetches().IsIdle(); }));
+        EXPECT_TRUE(SpinUntil([&] { return fetches.IsIdle(); }));
     }
 }
 

@@ -112,6 +112,15 @@ struct RemotePictureTest : WebRig
             loop.RunFrame();
         }
     }
+    /// Waits for each load without moving the clock: stepped on while the answers still come in, it would find them
+    /// stalled.
+    void ExpectSmallPictures(const std::vector<Task<QImage>>& loads)
+    {
+        for (const auto& load : loads) {
+            ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+            EXPECT_EQ(load.Result().width(), 4);
+        }
+    }
     /// A small picture, beside those that this stub holds back.
     void ExpectAnotherHostsPictureComesIn(const QHostAddress& host = AnotherHost)
     {
@@ -539,8 +548,7 @@ TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
 
     web.isHolding = false;
     web.Release();
-    for (const auto& load : loads)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(loads);
     EXPECT_EQ(web.requests, 10) << "the cancelled waiter never asked";
 }
 
@@ -558,8 +566,7 @@ TEST_F(RemotePictureTest, ASlowHostLeavesATurnToTheOthersAndAGoneWaiterGivesUpIt
     cancellation.Cancel();
     EXPECT_TRUE(SpinUntil([&] { return web.requests == PictureFetches::MostFromOneHost + 1; }));
     web.Release();
-    for (const auto& load : held)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(held);
     EXPECT_TRUE(gone.IsCancelled());
 }
 
@@ -596,8 +603,7 @@ TEST_F(RemotePictureTest, AHostIsItsNameWhateverItsPortOrSpelling)
     EXPECT_EQ(web.requests + otherPort.requests, PictureFetches::MostFromOneHost);
     web.Release();
     otherPort.Release();
-    for (const auto& load : held)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(held);
 }
 
 TEST_F(RemotePictureTest, TwoSlowHostsLeaveATurnToAThird)
@@ -618,8 +624,7 @@ TEST_F(RemotePictureTest, TwoSlowHostsLeaveATurnToAThird)
     EXPECT_EQ(web.requests + other.requests, PictureFetches::MostAtOnce - 1) << "the last turn is a third host's";
     web.Release();
     other.Release();
-    for (const auto& load : held)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(held);
 }
 
 TEST_F(RemotePictureTest, AnAnswerThatStallsFreesItsTurn)
