@@ -38,7 +38,8 @@ enum class TransferEnd
 };
 
 /// The body of a chunked answer, taken from the bytes as they came over the wire. The library checks the framing as
-/// well; this bounds its lines, which the library reads without end.
+/// well; this bounds its lines, which the library reads without end, and its share of the bytes, as a body of one-byte
+/// chunks costs a parse of six bytes for each one.
 class Dechunker
 {
 public:
@@ -47,6 +48,8 @@ public:
     {
         for (qint64 at = 0; at < size && _state != State::Done;) {
             const char next = data[at];
+            if (_state != State::Data && ++_framing > body.size() + PictureHttpClient::LongestChunkLine)
+                return false;
             if (_state == State::Data) {
                 const qint64 taken = std::min(_left, size - at);
                 body.append(data + at, taken);
@@ -109,6 +112,8 @@ private:
     qint64 _line = 0;
     qint64 _trailerLine = 0;
     bool _hasDigits = false;
+    /// The bytes of the framing so far, which may come to no more than the data past the first line's worth.
+    qint64 _framing = 0;
 };
 
 /// Completes when fewer than LeastProgress bytes have `arrived` in one span.
@@ -413,8 +418,7 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
     case Refusal::NoPicture:
         throw HttpClientException(Format("The answer is no picture ({0})", transfer->status), transfer->status);
     case Refusal::Framing:
-        throw HttpClientException(
-            Format("The answer was cut off: its chunks are framed beyond {0} bytes a line", LongestChunkLine));
+        throw HttpClientException("The answer was cut off: the framing of its chunks goes beyond its bounds");
     }
     // The library ends a line of a head past 100 KiB as though it had run out of memory.
     if (transfer->result == CURLE_OUT_OF_MEMORY && !transfer->isHeadIn)

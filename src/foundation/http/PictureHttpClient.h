@@ -37,7 +37,8 @@ public:
     static constexpr qint64 LargestHead = 64 * 1024;
     /// From the request until its answer's head has ended.
     static constexpr std::chrono::seconds LongestHead{10};
-    /// A line that announces a chunk of the body, with its extensions, and the trailer after the last chunk.
+    /// A line that announces a chunk of the body, with its extensions, and the trailer after the last chunk; and how
+    /// much the framing of the chunks may come to beyond their data.
     static constexpr qint64 LongestChunkLine = 1024;
     /// An answer that brings fewer bytes than this in any span of ProgressSpan is given up, so that a host that
     /// trickles, or sends its head and then nothing, frees its turn.

@@ -100,17 +100,18 @@ namespace kestrova {
 TEST_F(HttpTest, APictureHeadOrFramingWithoutEndIsGivenUpAndItsConnectionClosed)
 {
     // Before, each was read on without end, and went on being read after its answer was given up for its pace. What
-    // the head and the framing bring counts as the body does: a megabyte of one-byte chunks is six over the wire.
+    // the head and the framing bring counts as the body does: eight-byte chunks are cut at 5 of their 8 MiB.
     const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
     const std::tuple<const char*, QByteArray, QByteArray, QString> cases[] = {
         {"a status line", "HTTP/1.1 200 ", "x", "one of its lines goes on"},
         {"a header line", "HTTP/1.1 200 OK\r\nX-Filler: ", "x", "one of its lines goes on"},
         {"header lines", "HTTP/1.1 200 OK\r\n", "X-Filler: x\r\n", "head was cut off at 65536 bytes"},
         {"100 Continue", "", "HTTP/1.1 100 Continue\r\n\r\n", "head was cut off at 65536 bytes"},
-        {"a chunk-size line", chunked + "1", "0", "framed beyond 1024 bytes a line"},
-        {"a chunk extension", chunked + "1;", "x", "framed beyond 1024 bytes a line"},
-        {"trailer lines", chunked + "0\r\n", "X: \r\n", "framed beyond 1024 bytes a line"},
-        {"one-byte chunks", chunked, "1\r\nx\r\n", "cut off at 8388608 bytes"},
+        {"a chunk-size line", chunked + "1", "0", "framing of its chunks"},
+        {"a chunk extension", chunked + "1;", "x", "framing of its chunks"},
+        {"trailer lines", chunked + "0\r\n", "X: \r\n", "framing of its chunks"},
+        {"one-byte chunks", chunked, "1\r\nx\r\n", "framing of its chunks"},
+        {"eight-byte chunks", chunked, "8\r\nxxxxxxxx\r\n", "cut off at 8388608 bytes"},
     };
     web.isEndless = true;
     web.endlessUpTo = 8 * PictureHttpClient::LargestAnswer;
