@@ -3,6 +3,8 @@
 #include "devserver/front/ServerCore.h"
 #include "devserver/web/WebServer.h"
 
+#include <map>
+
 namespace kestrova::devserver {
 
 void FaultControls::Replace(Opcodes opcode, std::optional<AnswerFrame> substitute, Times times)
@@ -37,6 +39,7 @@ void FaultControls::RestoreAll()
     Core().flood.reset();
     SpreadPictures(1, false);
     SlowPictures(0);
+    Core().web->AnswerWithoutEnd({}, {});
 }
 
 void FaultControls::FailWeb(const QString& pathPrefix, int status)
@@ -69,6 +72,30 @@ void FaultControls::SlowPictures(int ports, int hosts, int rate)
     if (rate < 1 || rate > 1024 * 1024)
         throw std::runtime_error("the parameter 'rate' is not from 1 to 1048576");
     Core().world.pictureAddresses.slowPorts = Core().web->OpenSlowPorts(ports, hosts, rate);
+}
+
+void FaultControls::HostilePictures(const QString& form, int rate)
+{
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nTransfer-Encoding: chunked\r\n\r\n";
+    // Each form's head, and the piece that follows it over and over.
+    const std::map<QString, std::pair<QByteArray, QByteArray>> forms = {
+        {"status-line", {"HTTP/1.1 200 ", "x"}},
+        {"header-line", {"HTTP/1.1 200 OK\r\nX-Filler: ", "x"}},
+        {"header-lines", {"HTTP/1.1 200 OK\r\n", "X-Filler: x\r\n"}},
+        {"continue", {"", "HTTP/1.1 100 Continue\r\n\r\n"}},
+        {"chunk-size", {chunked + "1", "0"}},
+        {"chunk-extension", {chunked + "1;", "x"}},
+        {"one-byte-chunks", {chunked, "1\r\nx\r\n"}},
+        {"trailer", {chunked + "0\r\n", "X-Filler: x\r\n"}},
+    };
+    const auto found = forms.find(form);
+    if (found == forms.end())
+        throw std::runtime_error("the parameter 'form' is not one of status-line, header-line, header-lines, "
+                                 "continue, chunk-size, chunk-extension, one-byte-chunks and trailer");
+    if (rate < 0 || rate > 1024 * 1024)
+        throw std::runtime_error("the parameter 'rate' is not from 0 to 1048576");
+    Core().web->AnswerWithoutEnd(found->second.first, found->second.second, rate);
+    Core().world.pictureAddresses.slowPorts = Core().web->OpenSlowPorts(1);
 }
 
 void FaultControls::EndlessWeb(const QString& pathPrefix)

@@ -156,6 +156,10 @@ constexpr std::pair<const char*, void (*)(DevServer&, In)> Commands[] = {
          server.SlowPictures(in.Number("ports"), in.Has("hosts") ? in.Number("hosts") : 1,
                              in.Has("rate") ? in.Number("rate") : 1);
      }},
+    {"hostile-pictures",
+     [](DevServer& server, In in) {
+         server.HostilePictures(in.String("form"), in.Has("rate") ? in.Number("rate") : 0);
+     }},
     {"restore", [](DevServer& server, In in) { in.Has("opcode") ? server.Restore(in.Opcode()) : server.RestoreAll(); }},
     {"drop", [](DevServer& server, In) { server.DropConnections(); }},
     {"refuse", [](DevServer& server, In) { server.RefuseConnections(); }},

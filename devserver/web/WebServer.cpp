@@ -73,7 +73,7 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (std::ranges::find(_slowPorts, std::pair(socket->localAddress().toString(), socket->localPort())) !=
         _slowPorts.end())
-        SendSlowly(socket, answer);
+        _endlessPiece.isEmpty() ? SendSlowly(socket, answer) : SendHeadWithoutEnd(socket);
     else if (answer.isEndless)
         SendWithoutEnd(socket, answer);
     else if (!answer.encoding.isEmpty() || answer.setsCookies)
@@ -108,6 +108,25 @@ void WebServer::SendSlowly(QTcpSocket* socket, const WebAnswer& answer) const
             socket->write(whole.mid(std::exchange(sent, sent + rate), rate));
     });
     next->start(1000);
+}
+
+void WebServer::SendHeadWithoutEnd(QTcpSocket* socket) const
+{
+    constexpr qint64 Queued = 1 << 20;
+    const QByteArray pieces = _endlessPiece.repeated(std::max<qsizetype>(1, 64 * 1024 / _endlessPiece.size()));
+    auto send = [socket, stream = _endlessHead + pieces, pieces, rate = _endlessRate]() mutable {
+        if (socket->bytesToWrite() >= Queued)
+            return;
+        const qsizetype sent = rate > 0 ? rate : stream.size();
+        socket->write(stream.left(sent));
+        stream.remove(0, sent);
+        if (stream.size() < sent)
+            stream += pieces;
+    };
+    send();
+    auto* more = new QTimer(socket);
+    connect(more, &QTimer::timeout, socket, send);
+    more->start(_endlessRate > 0 ? 1000 : 1);
 }
 
 void WebServer::SendWithHeaders(const QHttpServerRequest& request, QTcpSocket* socket, const WebAnswer& answer)

@@ -25,6 +25,14 @@ public:
     // system, where every answer comes `rate` bytes a second; gives them as host and port.
     std::vector<std::pair<QString, std::uint16_t>> OpenSlowPorts(int count, int hosts = 1, int rate = 1);
     static QHostAddress SlowHost(int host = 0);
+    // From now on, the slow ports answer with this head and then this piece over and over, as fast as they are read,
+    // or `rate` bytes a second where it is more than 0; an empty piece ends it.
+    void AnswerWithoutEnd(QByteArray head, QByteArray piece, int rate = 0)
+    {
+        _endlessHead = std::move(head);
+        _endlessPiece = std::move(piece);
+        _endlessRate = rate;
+    }
     std::uint16_t Port() const { return _port; }
 
     void Replace(const QString& pathPrefix, WebAnswer answer) { _replacements[pathPrefix] = std::move(answer); }
@@ -40,12 +48,16 @@ private:
     static void SendWithoutEnd(QTcpSocket* socket, const WebAnswer& answer);
     void SendWithHeaders(const QHttpServerRequest& request, QTcpSocket* socket, const WebAnswer& answer);
     void SendSlowly(QTcpSocket* socket, const WebAnswer& answer) const;
+    void SendHeadWithoutEnd(QTcpSocket* socket) const;
 
     DevServer& _server;
     std::uint16_t _port = 0;
     int _hosts = 1;
     std::vector<std::pair<QString, std::uint16_t>> _slowPorts;
     int _slowRate = 1;
+    QByteArray _endlessHead;
+    QByteArray _endlessPiece;
+    int _endlessRate = 0;
     std::uint64_t _cookies = 0;
     std::map<QString, WebAnswer> _replacements;
     std::deque<WebRequest> _requests;

@@ -1,6 +1,7 @@
 #include "foundation/FoundationServices.h"
 
 #include "foundation/http/CalvrethHttpClient.h"
+#include "foundation/http/PictureHttpClient.h"
 #include "foundation/language/Language.h"
 #include "foundation/lookup/LookupLists.h"
 #include "foundation/lookup/PartnershipHelper.h"
@@ -43,6 +44,7 @@ void AddFoundationServices(ServiceStack& services)
     services.Add<LocalPrefs>();
     services.Add<CacheService>();
     services.Add<CalvrethHttpClient>();
+    services.Add<PictureHttpClient>();
     services.Add<SpriteCache>();
     services.Add<Language>();
     AddServerBackedServices(services);

@@ -263,6 +263,24 @@ TEST_F(ControlTest, PicturesCanComeSlowlyFromOneHostOrGreedilyFromAnother)
     EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
 }
 
+TEST_F(ControlTest, PicturesCanComeFromAHostWhoseAnswersNeverEnd)
+{
+    EXPECT_EQ(Http("POST", "/control/hostile-pictures?form=sideways").first, 400);
+    const std::pair<const char*, int> forms[] = {{"one-byte-chunks", 200}, {"continue", 100}};
+    for (const auto& [form, status] : forms) {
+        EXPECT_EQ(Http("POST", QString("/control/hostile-pictures?form=") + form).first, 200);
+        server->State().Picture("crests/1");
+        const QUrl hostile(server->State().Picture("crests/1"));
+        EXPECT_EQ(hostile.host(), "127.0.0.2");
+        const auto [answered, body] = Http("GET", hostile.toString());
+        EXPECT_EQ(answered, status) << form;
+        EXPECT_TRUE(status != 200 || body.startsWith("1\r\nx\r\n1\r\nx\r\n")) << body.left(40).data();
+    }
+    Http("POST", "/control/restore");
+    EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
+    EXPECT_EQ(server->State().Picture("crests/1"), server->WebAddress() + "/pictures/crests/1.svg");
+}
+
 } // namespace
 
 } // namespace kestrova::devserver

@@ -4,7 +4,6 @@
 #include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "core/OutsideWork.h"
-#include "foundation/pictures/SpriteCache.h"
 #include "platform/DataFolder.h"
 
 #include <QNetworkAccessManager>
@@ -17,20 +16,12 @@ namespace kestrova {
 
 namespace {
 
-QNetworkReply* StartRequest(QNetworkAccessManager& network, const QUrl& url, const std::optional<QByteArray>& json,
-                            bool isPicture)
+QNetworkReply* StartRequest(QNetworkAccessManager& network, const QUrl& url, const std::optional<QByteArray>& json)
 {
     QNetworkRequest request(url);
     // Qt inflates what it asked to be compressed ahead of the limit on the answer's size; asked for itself, it
     // inflates nothing.
     request.setRawHeader("Accept-Encoding", "identity");
-    if (isPicture) {
-        // A host that names many pictures would otherwise have every cookie it ever set sent back to it.
-        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        // Qt follows up to 50 redirects, to any host, within one turn of the pictures' fetches.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    }
     if (!json)
         return network.get(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
@@ -41,24 +32,20 @@ enum class CutOff
 {
     None,
     TooLarge,
-    OverBudget,
     Encoded,
+};
+
+/// What ended a request under way, in the order of the tasks that it waits for.
+enum class RequestEnd
+{
+    Finished,
+    TookTooLong,
 };
 
 bool IsEncoded(const QNetworkReply& reply)
 {
     const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
     return !encoding.isEmpty() && encoding != "identity";
-}
-
-/// Completes when fewer than LeastProgress bytes have `arrived` in one span.
-Task<> Stalls(std::shared_ptr<const qint64> arrived, CancellationToken token)
-{
-    for (qint64 before = 0;; before = *arrived) {
-        co_await Delay(CalvrethHttpClient::ProgressSpan, token);
-        if (*arrived - before < CalvrethHttpClient::LeastProgress)
-            co_return;
-    }
 }
 
 HttpResponse ResponseOf(QNetworkReply& reply)
@@ -73,12 +60,12 @@ HttpResponse ResponseOf(QNetworkReply& reply)
 
 Task<HttpResponse> CalvrethHttpClient::Get(QString url, CancellationToken token)
 {
-    return Instance()->Send(std::move(url), {}, std::move(token));
+    return Instance()->Send(std::move(url), std::nullopt, std::move(token));
 }
 
 Task<HttpResponse> CalvrethHttpClient::PostJson(QString url, QByteArray json, CancellationToken token)
 {
-    return Instance()->Send(std::move(url), {.json = std::move(json)}, std::move(token));
+    return Instance()->Send(std::move(url), std::move(json), std::move(token));
 }
 
 Task<QByteArray> CalvrethHttpClient::GetByteArrayFromUrlAsync(QString path, CancellationToken token)
@@ -86,20 +73,10 @@ Task<QByteArray> CalvrethHttpClient::GetByteArrayFromUrlAsync(QString path, Canc
     return BodyOf(Get(path.trimmed(), std::move(token)), path);
 }
 
-Task<QByteArray> CalvrethHttpClient::GetPictureBytes(QString url, CancellationToken token,
-                                                     std::function<bool(qint64 received)> mayHold,
-                                                     std::function<void(qint64 received, qint64 announced)> arrives)
-{
-    Options options{.isPicture = true, .mayHold = std::move(mayHold), .arrives = std::move(arrives)};
-    return BodyOf(Instance()->Send(url.trimmed(), std::move(options), std::move(token)), url);
-}
-
 Task<QByteArray> CalvrethHttpClient::BodyOf(Task<HttpResponse> request, QString path)
 {
     try {
         co_return (co_await request).body;
-    } catch (const AnswerOverBudget&) {
-        throw; // it waits its turn: no failure
     } catch (const Error& error) {
         Log::Error("Error fetching data from {0}: {1}", path, error);
         throw;
@@ -120,18 +97,12 @@ Task<QJsonDocument> CalvrethHttpClient::PostAsync(QString url, QString data)
     co_return ParseJson(response.body);
 }
 
-Task<QImage> CalvrethHttpClient::GetSpriteAsync(QString url, CancellationToken token, PictureLifetime ttl,
-                                                bool useCache)
-{
-    return SpriteCache::Instance()->Load(std::move(url), std::move(token), ttl, useCache);
-}
-
 QString CalvrethHttpClient::FilePath()
 {
     return DataFolder::File("PlayerCodeData");
 }
 
-Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, CancellationToken token)
+Task<HttpResponse> CalvrethHttpClient::Send(QString address, std::optional<QByteArray> json, CancellationToken token)
 {
     // Qt would as readily read a file: or qrc: address.
     const QUrl url(address);
@@ -140,7 +111,7 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, Ca
     co_await PrepareFor(url);
     token.ThrowIfCancelled();
 
-    const std::unique_ptr<QNetworkReply> reply(StartRequest(*_network, url, options.json, options.isPicture));
+    const std::unique_ptr<QNetworkReply> reply(StartRequest(*_network, url, json));
     std::optional<OutsideWork> underWay(std::in_place);
     const CompletionSource<> finished;
     const QObject listener;
@@ -151,13 +122,11 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, Ca
     // The answer is held in memory, and a server may send without end: the rest is not waited for. What it announces
     // counts from its head on, since Qt reports progress only now and then.
     CutOff cutOff = CutOff::None;
-    const auto measure = [&cutOff, &reply, &options](qint64 bytes) {
+    const auto measure = [&cutOff, &reply](qint64 bytes) {
         if (cutOff != CutOff::None)
             return;
         if (bytes > LargestAnswer)
             cutOff = CutOff::TooLarge;
-        else if (options.mayHold && !options.mayHold(bytes))
-            cutOff = CutOff::OverBudget;
         else if (IsEncoded(*reply))
             cutOff = CutOff::Encoded;
         if (cutOff != CutOff::None)
@@ -165,48 +134,24 @@ Task<HttpResponse> CalvrethHttpClient::Send(QString address, Options options, Ca
     };
     connect(reply.get(), &QNetworkReply::metaDataChanged, &listener,
             [&measure, &reply] { measure(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    const auto arrived = std::make_shared<qint64>(0);
-    const auto arrives = [&options, arrived](qint64 announced) {
-        if (options.arrives)
-            options.arrives(*arrived, announced);
-    };
     connect(reply.get(), &QNetworkReply::downloadProgress, &listener,
-            [&measure, &arrives, arrived](qint64 received, qint64 announced) {
-                *arrived = std::max(*arrived, received);
-                arrives(announced);
-                measure(std::max(received, announced));
-            });
+            [&measure](qint64 received, qint64 announced) { measure(std::max(received, announced)); });
     // Qt reports progress at most every 50 ms, in which a fast answer without a stated length brings many megabytes;
     // each piece that arrives is counted as it comes, since nothing reads the answer before its end.
-    connect(reply.get(), &QNetworkReply::readyRead, &listener, [&measure, &arrives, &reply, arrived] {
-        *arrived = std::max(*arrived, reply->bytesAvailable());
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        arrives(announced.isValid() ? announced.toLongLong() : -1);
-        measure(*arrived);
-    });
+    connect(reply.get(), &QNetworkReply::readyRead, &listener,
+            [&measure, &reply] { measure(reply->bytesAvailable()); });
     CancellationSource timeLimit;
     const auto endTimeLimit = qScopeGuard([&timeLimit] { timeLimit.Cancel(); });
-    std::vector<Task<>> ends{WithCancellation(finished.GetTask(), token), Delay(LongestAnswer, timeLimit.Token())};
-    if (options.isPicture)
-        ends.push_back(Stalls(arrived, timeLimit.Token()));
-    const int end = co_await WhenAny(std::move(ends));
+    const RequestEnd end = RequestEnd(
+        co_await WhenAny(WithCancellation(finished.GetTask(), token), Delay(LongestAnswer, timeLimit.Token())));
     if (cutOff == CutOff::TooLarge)
         throw HttpClientException(Format("The answer was cut off at {0} bytes", LargestAnswer));
-    if (cutOff == CutOff::OverBudget)
-        throw AnswerOverBudget("The answer was cut off: the answers under way hold all that they may");
     if (cutOff == CutOff::Encoded)
         throw HttpClientException(
             Format("The answer is compressed ({0}), which was not asked for", reply->rawHeader("Content-Encoding")));
-    if (end == 1)
+    if (end == RequestEnd::TookTooLong)
         throw HttpClientException(Format("The answer was cut off after {0} s", LongestAnswer.count()));
-    if (end == 2)
-        throw HttpClientException(
-            Format("The answer was cut off: less than {0} bytes came in {1} s", LeastProgress, ProgressSpan.count()));
-    HttpResponse response = ResponseOf(*reply);
-    // A redirect, among others, is not the picture.
-    if (options.isPicture && response.statusCode / 100 != 2)
-        throw HttpClientException(Format("The answer is no picture ({0})", response.statusCode), response.statusCode);
-    co_return response;
+    co_return ResponseOf(*reply);
 }
 
 Task<> CalvrethHttpClient::PrepareFor(const QUrl& url)

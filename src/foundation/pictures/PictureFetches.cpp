@@ -171,6 +171,14 @@ qint64 PictureFetches::Held() const
     return _state->held;
 }
 
+qint64 PictureFetches::Received() const
+{
+    qint64 received = 0;
+    for (const Turn* turn : _state->turns)
+        received += turn->_received;
+    return received;
+}
+
 QString PictureFetches::HostOf(const QUrl& address)
 {
     QString name = address.host(QUrl::FullyEncoded).toLower();

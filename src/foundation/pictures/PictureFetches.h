@@ -96,6 +96,8 @@ public:
     int Waiting() const;
     /// The bytes of the budget that the answers under way hold.
     qint64 Held() const;
+    /// The bytes that the answers under way have brought.
+    qint64 Received() const;
     /// Whether no download holds a turn or waits for one.
     bool IsIdle() const;
 

@@ -73,6 +73,11 @@ void ClearRemotePicture(Picture* picture)
     picture->SetImage({});
 }
 
+Task<QImage> LoadRemotePicture(QString url, CancellationToken token, PictureLifetime ttl, bool useDisk)
+{
+    return SpriteCache::Instance()->Load(std::move(url), std::move(token), ttl, useDisk);
+}
+
 Task<QImage> LoadRemotePictureFor(const Picture* picture, QString url, PictureLifetime ttl, CancellationToken token)
 {
     return SpriteCache::Instance()->Load(std::move(url), std::move(token), ttl, true, ShownSideOf(picture));

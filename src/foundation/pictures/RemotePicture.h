@@ -4,6 +4,8 @@
 #include "core/Task.h"
 #include "foundation/pictures/PictureLifetime.h"
 
+#include <QImage>
+
 namespace kestrova {
 
 class Picture;
@@ -14,6 +16,10 @@ class Picture;
 /// or gives no picture. The task need not be awaited; it tells whether a picture came, and is cancelled when `picture`
 /// is destroyed, cleared, or given another address or image first.
 Task<bool> ShowRemotePicture(Picture* picture, const std::optional<QString>& url, PictureLifetime ttl = {});
+
+/// The picture at `url`, or a null one; see SpriteCache. To show it, use ShowRemotePicture instead.
+Task<QImage> LoadRemotePicture(QString url, CancellationToken token = {}, PictureLifetime ttl = {},
+                               bool useDisk = true);
 
 /// Back to the placeholder, dropping a load that is under way.
 void ClearRemotePicture(Picture* picture);

@@ -4,7 +4,7 @@
 #include "core/Async.h"
 #include "core/Log.h"
 #include "core/OutsideWork.h"
-#include "foundation/http/CalvrethHttpClient.h"
+#include "foundation/http/PictureHttpClient.h"
 #include "foundation/pictures/PictureDecoder.h"
 
 #include <QScopeGuard>
@@ -144,7 +144,7 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
 
 Task<SpriteCache::Answer> SpriteCache::DownloadInTurn(QString url, CancellationToken token)
 {
-    static_assert(CalvrethHttpClient::LargestAnswer <= PictureFetches::MostBytesFromOneHost,
+    static_assert(PictureHttpClient::LargestAnswer <= PictureFetches::MostBytesFromOneHost,
                   "the largest answer fits once its host holds nothing else");
     // An answer that does not fit beside those under way waits for room for what it came to, and asks again; it was
     // cut off as soon as it did not fit, from its head where it announces its length.
@@ -154,7 +154,7 @@ Task<SpriteCache::Answer> SpriteCache::DownloadInTurn(QString url, CancellationT
         std::shared_ptr<PictureFetches::Turn> turn = co_await _fetches.Take(host, token, room);
         try {
             const std::weak_ptr held(turn);
-            QByteArray bytes = co_await CalvrethHttpClient::GetPictureBytes(
+            QByteArray bytes = co_await PictureHttpClient::Get(
                 url, turn->Download(token),
                 [held](qint64 received) {
                     const auto holder = held.lock();

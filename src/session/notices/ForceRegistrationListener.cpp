@@ -1,7 +1,7 @@
 #include "session/notices/ForceRegistrationListener.h"
 
 #include "core/Async.h"
-#include "foundation/http/CalvrethHttpClient.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "net/ServerManager.h"
 #include "session/GameManager.h"
@@ -45,7 +45,7 @@ Task<> ForceRegistrationListener::OnNotification(std::optional<GenericNotificati
     const CancellationToken connection = _connection.Token();
     for (const OptionalText& url : {notification->SecondImgUrl, notification->TitleImageUrl}) {
         if (url)
-            co_await Succeeds(CalvrethHttpClient::GetSpriteAsync(*url, connection, Days(30)));
+            co_await Succeeds(LoadRemotePicture(*url, connection, Days(30)));
     }
 
     if (PanelLoading* loading = PanelLoading::Instance())

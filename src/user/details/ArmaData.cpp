@@ -1,7 +1,7 @@
 #include "user/details/ArmaData.h"
 
 #include "core/Log.h"
-#include "foundation/http/CalvrethHttpClient.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "user/details/ProfileColorList.h"
 
 namespace kestrova {
@@ -11,7 +11,7 @@ namespace {
 Task<QImage> LoadEmblemPicture(OptionalText url)
 {
     try {
-        co_return co_await CalvrethHttpClient::GetSpriteAsync(Text(url), {}, Days(90));
+        co_return co_await LoadRemotePicture(Text(url), {}, Days(90));
     } catch (const Error& error) {
         Log::Error("Error getting texture: {0}", error);
         co_return QImage();

@@ -40,7 +40,7 @@ struct DiskFaults : WebRig, testing::WithParamInterface<DiskFault>
         AddCache();
     }
 
-    QImage Load(const QString& path) { return Await(CalvrethHttpClient::GetSpriteAsync(web.Url(path))); }
+    QImage Load(const QString& path) { return Await(LoadRemotePicture(web.Url(path))); }
     static QString Cached(const QString& key) { return CacheService::GetFromCacheAsync<QString>("u", key).Result(); }
 
     /// Every file that the three keep, and the folders that hold them.

@@ -1,3 +1,4 @@
+#include "bench/samples/CraftedPictures.h"
 #include "foundation/http/RegionHelper.h"
 #include "foundation/web/WebRig.h"
 
@@ -90,6 +91,103 @@ TEST_F(HttpTest, ARegionLookupOutlastsItsTimeOutAndItsCancellation)
     EXPECT_EQ(Logged("[RegionHelper]  GetCity request timeout!"), 1);
     web.Release();
     EXPECT_TRUE(RunUntil([] { return LocalPrefs::GetString("CityCache") == "İzmir"; }));
+}
+
+} // namespace kestrova
+
+namespace kestrova {
+
+TEST_F(HttpTest, APictureHeadOrFramingWithoutEndIsGivenUpAndItsConnectionClosed)
+{
+    // Before, each was read on without end, and went on being read after its answer was given up for its pace. What
+    // the head and the framing bring counts as the body does: eight-byte chunks are cut at 5 of their 8 MiB.
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::tuple<const char*, QByteArray, QByteArray, QString> cases[] = {
+        {"a status line", "HTTP/1.1 200 ", "x", "one of its lines goes on"},
+        {"a header line", "HTTP/1.1 200 OK\r\nX-Filler: ", "x", "one of its lines goes on"},
+        {"header lines", "HTTP/1.1 200 OK\r\n", "X-Filler: x\r\n", "head was cut off at 65536 bytes"},
+        {"100 Continue", "", "HTTP/1.1 100 Continue\r\n\r\n", "head was cut off at 65536 bytes"},
+        {"a chunk-size line", chunked + "1", "0", "framing of its chunks"},
+        {"a chunk extension", chunked + "1;", "x", "framing of its chunks"},
+        {"trailer lines", chunked + "0\r\n", "X: \r\n", "framing of its chunks"},
+        {"one-byte chunks", chunked, "1\r\nx\r\n", "framing of its chunks"},
+        {"eight-byte chunks", chunked, "8\r\nxxxxxxxx\r\n", "cut off at 8388608 bytes"},
+    };
+    web.isEndless = true;
+    web.endlessUpTo = 8 * PictureHttpClient::LargestAnswer;
+    for (const auto& [what, head, piece, failure] : cases) {
+        SCOPED_TRACE(what);
+        web.endlessHead = head;
+        web.endlessPiece = piece;
+        const int closed = web.closed;
+        web.sent = 0;
+        const auto picture = LoadRemotePicture(web.Url(Format("/{0}", web.requests)));
+        ASSERT_TRUE(SpinUntil([&] { return picture.IsDone(); }));
+        EXPECT_TRUE(picture.Result().isNull());
+        EXPECT_TRUE(log.last().contains(failure)) << log.last().toStdString();
+        EXPECT_TRUE(SpinUntil([&] { return web.closed > closed; })) << "its connection is closed";
+        // What the sockets' buffers took before the close, and no more.
+        EXPECT_LT(web.sent, 4 * PictureHttpClient::LargestAnswer);
+    }
+}
+
+TEST_F(HttpTest, APictureHeadThatTricklesOnIsGivenUpAtItsTimeLimit)
+{
+    // A hundred header lines a second: past the least progress, and within the head's bytes for long.
+    web.isEndless = true;
+    web.endlessHead = "HTTP/1.1 200 OK\r\n";
+    web.endlessPiece = "X-Filler: x\r\n";
+    web.endlessUpTo = 0;
+    const auto picture = LoadRemotePicture(web.Url("/trickling"));
+    const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
+    for (int second = 1; second <= PictureHttpClient::LongestHead.count(); ++second) {
+        web.endlessUpTo = second * 100 * web.endlessPiece.size();
+        ASSERT_TRUE(SpinUntil([&] { return fetches.Received() >= web.endlessHead.size() + web.endlessUpTo; }));
+        EXPECT_FALSE(picture.IsDone()) << second;
+        clock.Advance(1s);
+        loop.RunFrame();
+    }
+    ASSERT_TRUE(SpinUntil([&] { return picture.IsDone(); }));
+    EXPECT_TRUE(picture.Result().isNull());
+    EXPECT_EQ(Logged("its head did not end within 10 s"), 1);
+    EXPECT_TRUE(SpinUntil([&] { return web.closed == 1; }));
+}
+
+TEST_F(HttpTest, AChunkedPictureComesInWholeThoughItsConnectionStaysOpen)
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QByteArray picture = CraftedPictures::Encoded(image, "PNG");
+    QByteArray chunks;
+    for (qsizetype at = 0; at < picture.size(); at += 7)
+        chunks += QByteArray::number(std::min<qsizetype>(7, picture.size() - at), 16) + ";name=\"value\"\r\n" +
+                  picture.mid(at, 7) + "\r\n";
+    web.isEndless = true;
+    web.endlessUpTo = 0;
+    web.endlessHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\nX-Sum: 1\r\n\r\n";
+    EXPECT_EQ(Await(LoadRemotePicture(web.Url("/chunked"))).width(), 4);
+}
+
+TEST_F(HttpTest, AServiceIsAnsweredWhilePictureHostsHoldEveryPictureConnection)
+{
+    // Heads that come on without end, and stop short of their bound: the pictures' hosts hold every connection and
+    // turn that pictures may have, and the services have their own.
+    std::vector<std::unique_ptr<WebStub>> hosts;
+    std::vector<Task<QImage>> held;
+    for (const char* address : {"127.0.0.2", "127.0.0.3"}) {
+        WebStub& host = *hosts.emplace_back(std::make_unique<WebStub>(0, QHostAddress(address)));
+        host.isEndless = true;
+        host.endlessHead = "HTTP/1.1 200 OK\r\n";
+        host.endlessPiece = "X-Filler: x\r\n";
+        host.endlessUpTo = PictureHttpClient::LargestHead / 2;
+        for (int index = 0; index < PictureFetches::MostAtOnce; ++index)
+            held.push_back(LoadRemotePicture(host.Url(Format("/{0}", index))));
+    }
+    ASSERT_TRUE(SpinUntil([&] { return hosts[0]->requests + hosts[1]->requests == PictureFetches::MostAtOnce; }));
+    const auto answer = CalvrethHttpClient::Get(web.Url("/json"));
+    ASSERT_TRUE(SpinUntil([&] { return answer.IsDone(); }));
+    EXPECT_EQ(answer.Result().statusCode, 200);
+    EXPECT_TRUE(std::ranges::none_of(held, [](const auto& load) { return load.IsDone(); }));
 }
 
 } // namespace kestrova

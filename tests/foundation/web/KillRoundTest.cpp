@@ -97,6 +97,7 @@ struct KillRound : SceneRig
         BuildSettings::Instance()->geoIpUrl = web.Url("/json");
         storage.Add<LocalPrefs>();
         storage.Add<CalvrethHttpClient>();
+        storage.Add<PictureHttpClient>();
         storage.Add<SpriteCache>();
         storage.Add<CacheService>();
         Await(LocalPrefs::WhenUnlocked());
@@ -112,7 +113,7 @@ struct KillRound : SceneRig
     {
         std::vector<Task<QImage>> loads;
         for (int picture = 0; picture < PicturesPerGeneration; ++picture)
-            loads.push_back(CalvrethHttpClient::GetSpriteAsync(UrlOf(generation, picture)));
+            loads.push_back(LoadRemotePicture(UrlOf(generation, picture)));
         return loads;
     }
 

@@ -56,7 +56,7 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
             if (host.isSendingHeadFirst)
                 host.body = host.body.leftJustified(1200, '\0');
             for (int index = 0; index < count; ++index)
-                held.push_back(CalvrethHttpClient::GetSpriteAsync(host.Url(Format("/{0}", index))));
+                held.push_back(LoadRemotePicture(host.Url(Format("/{0}", index))));
         }
         const auto requests = [&slow] {
             int sum = 0;
@@ -65,9 +65,13 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
             return sum;
         };
         ASSERT_TRUE(SpinUntil([&] { return requests() == PictureFetches::MostAtOnce; }));
+        // A clock that moved on before the first host's bytes came in would find its answer slow.
+        const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
+        const qint64 sentFirst = isFirstNearlyIn ? slow[0]->HeadSize() + WebStub::HeadStart : 0;
+        ASSERT_TRUE(SpinUntil([&] { return fetches.Received() >= sentFirst; }));
 
         web.body = Small();
-        const auto good = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/good/{0}", ++round)));
+        const auto good = LoadRemotePicture(web.Url(Format("/good/{0}", ++round)));
         Spin();
         clock.Advance(PictureFetches::TakeBackAfter - 0.5s);
         Spin();
@@ -87,7 +91,7 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
         for (size_t index = 0; index < slow.size(); ++index)
             EXPECT_EQ(slow[index]->requests, pictures[index] + (index == takenBackFrom)) << index;
         EXPECT_EQ(Logged("Error fetching data"), 0);
-        EXPECT_TRUE(SpinUntil([] { return SpriteCache::Instance()->Fetches().IsIdle(); }));
+        EXPECT_TRUE(SpinUntil([&] { return fetches.IsIdle(); }));
     }
 }
 

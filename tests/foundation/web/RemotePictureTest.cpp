@@ -81,7 +81,7 @@ struct RemotePictureTest : WebRig
 
     QImage Load(const QString& path, PictureLifetime ttl = {})
     {
-        return Await(CalvrethHttpClient::GetSpriteAsync(web.Url(path), {}, ttl));
+        return Await(LoadRemotePicture(web.Url(path), {}, ttl));
     }
 
     QString NameOf(const QString& path) const { return PictureKey(web.Url(path)).Text(); }
@@ -112,12 +112,21 @@ struct RemotePictureTest : WebRig
             loop.RunFrame();
         }
     }
+    /// Waits for each load without moving the clock: stepped on while the answers still come in, it would find them
+    /// stalled.
+    void ExpectSmallPictures(const std::vector<Task<QImage>>& loads)
+    {
+        for (const auto& load : loads) {
+            ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+            EXPECT_EQ(load.Result().width(), 4);
+        }
+    }
     /// A small picture, beside those that this stub holds back.
     void ExpectAnotherHostsPictureComesIn(const QHostAddress& host = AnotherHost)
     {
         WebStub other(0, host);
         other.body = Encoded(4, "PNG");
-        const auto elsewhere = CalvrethHttpClient::GetSpriteAsync(other.Url("/elsewhere"));
+        const auto elsewhere = LoadRemotePicture(other.Url("/elsewhere"));
         ASSERT_TRUE(SpinUntil([&] { return elsewhere.IsDone(); }));
         EXPECT_EQ(elsewhere.Result().width(), 4);
     }
@@ -190,13 +199,13 @@ TEST_F(RemotePictureTest, TwoAddressesThatEarlierKeysMixedUpGetTheirOwnPictures)
 
 TEST_F(RemotePictureTest, TwoLoadsMakeOneRequestAndARestartMakesNone)
 {
-    const auto overlapping = CalvrethHttpClient::GetSpriteAsync(web.Url("/a"));
+    const auto overlapping = LoadRemotePicture(web.Url("/a"));
     EXPECT_EQ(Load("/a").width(), 4);
     EXPECT_EQ(overlapping.Result().width(), 4);
-    EXPECT_TRUE(CalvrethHttpClient::GetSpriteAsync(web.Url("/a")).Succeeded());
+    EXPECT_TRUE(LoadRemotePicture(web.Url("/a")).Succeeded());
 
     lifecycle.LowMemory.Raise();
-    EXPECT_FALSE(CalvrethHttpClient::GetSpriteAsync(web.Url("/a")).IsDone());
+    EXPECT_FALSE(LoadRemotePicture(web.Url("/a")).IsDone());
     lifecycle.Quit();
     const QByteArray index = Files::Read(DataFolder::File("CacheData"));
     wire::Reader reader(index);
@@ -214,7 +223,7 @@ TEST_F(RemotePictureTest, WhatIsNoPictureGivesNoneAndLeavesNoFile)
 {
     const QString local = folder.filePath("private.png");
     Files::Replace(local, web.body);
-    EXPECT_TRUE(Await(CalvrethHttpClient::GetSpriteAsync("file://" + local)).isNull());
+    EXPECT_TRUE(Await(LoadRemotePicture("file://" + local)).isNull());
     web.status = 404;
     EXPECT_TRUE(Load("/a").isNull());
 
@@ -285,7 +294,7 @@ TEST_F(RemotePictureTest, APictureBeyondTheLimitsShowsNothingAndLeavesNoFile)
         {"a PNG too large to decode", HugePng(5000)},
         {"a drawing of too many elements", Drawing(picture_limits::MostDrawingElements + 1)},
         {"a drawing of too many bytes", Drawing(1, picture_limits::LargestDrawing)},
-        {"an answer of too many bytes", Encoded(4, "PNG") + QByteArray(CalvrethHttpClient::LargestAnswer, '\0')},
+        {"an answer of too many bytes", Encoded(4, "PNG") + QByteArray(PictureHttpClient::LargestAnswer, '\0')},
     };
     EXPECT_FALSE(DecodePicture(Drawing(picture_limits::MostDrawingElements - 1)).isNull());
     for (const auto& [what, body] : refused) {
@@ -365,9 +374,7 @@ TEST_F(RemotePictureTest, AnAnswerWithoutEndOrInTooLongIsCutOff)
 TEST_F(RemotePictureTest, TheMemoryKeepsThePicturesUsedLastWithinItsBudget)
 {
     web.body = Encoded(1920, "PNG", 1080);
-    const auto load = [&](int index) {
-        return CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index)), {}, {}, false);
-    };
+    const auto load = [&](int index) { return LoadRemotePicture(web.Url(Format("/{0}", index)), {}, {}, false); };
     const int fitting = int(SpriteCache::MemoryBudget / (1920 * 1080 * 4));
     for (int index = 0; index < fitting; ++index)
         ASSERT_FALSE(Await(load(index)).isNull());
@@ -447,7 +454,7 @@ TEST_F(RemotePictureTest, ADownloadIsAbortedWhenTheLastWaiterGoes)
     web.isHolding = true;
     auto picture = std::make_unique<Picture>();
     CancellationSource cancellation;
-    const auto cancelled = CalvrethHttpClient::GetSpriteAsync(web.Url("/a"), cancellation.Token());
+    const auto cancelled = LoadRemotePicture(web.Url("/a"), cancellation.Token());
     const auto shown = ShowRemotePicture(picture.get(), web.Url("/a"));
     ASSERT_TRUE(SpinUntil([&] { return web.requests == 1; }));
 
@@ -491,7 +498,7 @@ TEST_F(RemotePictureTest, ACompressedAnswerIsNotAskedForAndIsRefusedUninflated)
     EXPECT_TRUE(web.received.contains("Accept-Encoding: identity\r\n")) << web.received.data();
     const std::pair<const char*, QByteArray> compressed[] = {
         {"a picture", qCompress(Encoded(4, "PNG")).mid(4)},
-        {"a bomb", qCompress(QByteArray(CalvrethHttpClient::LargestAnswer * 30, '\0')).mid(4)}};
+        {"a bomb", qCompress(QByteArray(PictureHttpClient::LargestAnswer * 30, '\0')).mid(4)}};
     web.headers = "Content-Encoding: deflate\r\n";
     for (const auto& [what, body] : compressed) {
         web.body = body;
@@ -529,9 +536,9 @@ TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
     web.isHolding = true;
     std::vector<Task<QImage>> loads;
     for (int index = 0; index < 10; ++index)
-        loads.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+        loads.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
     CancellationSource cancellation;
-    const auto cancelled = CalvrethHttpClient::GetSpriteAsync(web.Url("/cancelled"), cancellation.Token());
+    const auto cancelled = LoadRemotePicture(web.Url("/cancelled"), cancellation.Token());
     ASSERT_TRUE(SpinUntil([&] { return web.requests == PictureFetches::MostFromOneHost; }));
     Spin();
     EXPECT_EQ(web.requests, PictureFetches::MostFromOneHost);
@@ -543,8 +550,7 @@ TEST_F(RemotePictureTest, ManyAddressesAtOnceTakeTurns)
 
     web.isHolding = false;
     web.Release();
-    for (const auto& load : loads)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(loads);
     EXPECT_EQ(web.requests, 10) << "the cancelled waiter never asked";
 }
 
@@ -552,18 +558,17 @@ TEST_F(RemotePictureTest, ASlowHostLeavesATurnToTheOthersAndAGoneWaiterGivesUpIt
 {
     web.isHolding = true;
     CancellationSource cancellation;
-    const auto gone = CalvrethHttpClient::GetSpriteAsync(web.Url("/gone"), cancellation.Token());
+    const auto gone = LoadRemotePicture(web.Url("/gone"), cancellation.Token());
     std::vector<Task<QImage>> held;
     for (int index = 0; index < PictureFetches::MostAtOnce; ++index)
-        held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+        held.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
     ExpectAnotherHostsPictureComesIn();
     EXPECT_EQ(web.requests, PictureFetches::MostFromOneHost);
 
     cancellation.Cancel();
     EXPECT_TRUE(SpinUntil([&] { return web.requests == PictureFetches::MostFromOneHost + 1; }));
     web.Release();
-    for (const auto& load : held)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(held);
     EXPECT_TRUE(gone.IsCancelled());
 }
 
@@ -593,15 +598,14 @@ TEST_F(RemotePictureTest, AHostIsItsNameWhateverItsPortOrSpelling)
     web.isHolding = otherPort.isHolding = true;
     std::vector<Task<QImage>> held;
     for (int index = 0; index < PictureFetches::MostAtOnce; ++index) {
-        held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
-        held.push_back(CalvrethHttpClient::GetSpriteAsync(otherPort.Url(Format("/{0}", index))));
+        held.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
+        held.push_back(LoadRemotePicture(otherPort.Url(Format("/{0}", index))));
     }
     ExpectAnotherHostsPictureComesIn();
     EXPECT_EQ(web.requests + otherPort.requests, PictureFetches::MostFromOneHost);
     web.Release();
     otherPort.Release();
-    for (const auto& load : held)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(held);
 }
 
 TEST_F(RemotePictureTest, TwoSlowHostsLeaveATurnToAThird)
@@ -613,8 +617,8 @@ TEST_F(RemotePictureTest, TwoSlowHostsLeaveATurnToAThird)
     web.isHolding = other.isHolding = true;
     std::vector<Task<QImage>> held;
     for (int index = 0; index < PictureFetches::MostAtOnce; ++index) {
-        held.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
-        held.push_back(CalvrethHttpClient::GetSpriteAsync(other.Url(Format("/{0}", index))));
+        held.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
+        held.push_back(LoadRemotePicture(other.Url(Format("/{0}", index))));
     }
     ASSERT_TRUE(SpinUntil([&] { return web.requests + other.requests >= PictureFetches::MostAtOnce - 1; }));
     Spin();
@@ -622,8 +626,7 @@ TEST_F(RemotePictureTest, TwoSlowHostsLeaveATurnToAThird)
     EXPECT_EQ(web.requests + other.requests, PictureFetches::MostAtOnce - 1) << "the last turn is a third host's";
     web.Release();
     other.Release();
-    for (const auto& load : held)
-        EXPECT_EQ(Await(load).width(), 4);
+    ExpectSmallPictures(held);
 }
 
 TEST_F(RemotePictureTest, AnAnswerThatStallsFreesItsTurn)
@@ -632,32 +635,34 @@ TEST_F(RemotePictureTest, AnAnswerThatStallsFreesItsTurn)
     web.body = Encoded(4, "PNG").leftJustified(64 * 1024, '\0');
     web.isHolding = true;
     web.isSendingHeadFirst = true;
-    const auto stalled = CalvrethHttpClient::GetSpriteAsync(web.Url("/stalled"));
+    const auto stalled = LoadRemotePicture(web.Url("/stalled"));
     ASSERT_TRUE(SpinUntil([&] { return web.requests == 1; }));
     Spin();
-    clock.Advance(CalvrethHttpClient::ProgressSpan - 1s);
+    clock.Advance(PictureHttpClient::ProgressSpan - 1s);
     Spin();
     EXPECT_FALSE(stalled.IsDone());
     clock.Advance(1s);
     ASSERT_TRUE(SpinUntil([&] { return stalled.IsDone(); }));
     EXPECT_TRUE(stalled.Result().isNull());
-    EXPECT_EQ(Logged(Format("less than {0} bytes came in", CalvrethHttpClient::LeastProgress)), 1);
+    EXPECT_EQ(Logged(Format("less than {0} bytes came in", PictureHttpClient::LeastProgress)), 1);
     EXPECT_TRUE(SpriteCache::Instance()->Fetches().IsIdle());
 }
 
 TEST_F(RemotePictureTest, GreedyHostsLeaveRoomForAnotherAndWhatDoesNotFitWaits)
 {
-    // What a host announces counts at once: each answer could fill half of the budget, which one host alone may hold.
+    // What a host announces counts at once: each answer, its head with its body, could fill half of the budget, which
+    // one host alone may hold.
     web.body = Encoded(4, "PNG").leftJustified(PictureFetches::MostBytesFromOneHost, '\0');
+    web.body.chop(web.HeadSize());
     WebStub other(0, AnotherHost);
     other.body = web.body;
     web.isHolding = other.isHolding = true;
     web.isSendingHeadFirst = other.isSendingHeadFirst = true;
     std::vector<Task<QImage>> loads;
     for (int index = 0; index < 3; ++index)
-        loads.push_back(CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/{0}", index))));
+        loads.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
     for (int index = 0; index < 2; ++index)
-        loads.push_back(CalvrethHttpClient::GetSpriteAsync(other.Url(Format("/{0}", index))));
+        loads.push_back(LoadRemotePicture(other.Url(Format("/{0}", index))));
     // The heads come in on Qt's own thread, each in its own time: what is refused is counted once all have.
     const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
     ASSERT_TRUE(SpinUntil([&] { return web.requests == 3 && other.requests == 2 && fetches.Waiting() == 4; }))
@@ -689,8 +694,9 @@ TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeT
          {std::pair{"127.0.0.2", 4 * MiB}, {"127.0.0.3", 2 * MiB}, {"127.0.0.4", 2 * MiB}}) {
         auto& holder = *holders.emplace_back(std::make_unique<WebStub>(0, QHostAddress(address)));
         holder.body = Encoded(4, "PNG").leftJustified(size, '\0');
+        holder.body.chop(holder.HeadSize());
         holder.isHolding = holder.isSendingHeadFirst = true;
-        held.push_back(CalvrethHttpClient::GetSpriteAsync(holder.Url("/held")));
+        held.push_back(LoadRemotePicture(holder.Url("/held")));
     }
     const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
     ASSERT_TRUE(SpinUntil([&] { return fetches.Held() == 8 * MiB; })) << "each announced its length";
@@ -699,7 +705,7 @@ TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeT
     const auto pastShareBeside = [](qint64 others) { return (PictureFetches::ByteBudget - others) / 2 + MiB / 4; };
     web.isEndless = true;
     web.endlessUpTo = pastShareBeside(8 * MiB);
-    const auto endless = CalvrethHttpClient::GetSpriteAsync(web.Url("/endless"));
+    const auto endless = LoadRemotePicture(web.Url("/endless"));
     // Awaiting would move the clock on, and the held answers would stall.
     const auto comesIn = [&](int holder) {
         holders[holder]->Release();
@@ -710,7 +716,7 @@ TEST_F(RemotePictureTest, AnAnswerThatGrowsPastItsShareAtEachTryIsAskedForThreeT
     };
     ASSERT_TRUE(SpinUntil([&] { return isRefused(1); }));
     for (const int ends : {2, 1}) {
-        web.endlessUpTo = pastShareBeside(fetches.Held() - holders[ends]->body.size());
+        web.endlessUpTo = pastShareBeside(fetches.Held() - holders[ends]->body.size() - holders[ends]->HeadSize());
         EXPECT_TRUE(comesIn(ends));
         ASSERT_TRUE(SpinUntil([&] { return isRefused(4 - ends); }));
     }
@@ -853,7 +859,7 @@ TEST_F(RemotePictureTest, APictureWrittenWhileStraysOfItsNameAreDeletedStays)
 
     Restart();
     web.isHolding = true;
-    Task<QImage> load = CalvrethHttpClient::GetSpriteAsync(web.Url(Format("/stray/{0}", target)), {});
+    Task<QImage> load = LoadRemotePicture(web.Url(Format("/stray/{0}", target)), {});
     ASSERT_TRUE(SpinUntil([&] { return web.IsAnyoneWaiting(); }));
     ASSERT_TRUE(SpinUntil([&] { return !QFile::exists(folder + listed[1024]); }));
     web.Release();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/http/CalvrethHttpClient.h"
+#include "foundation/http/PictureHttpClient.h"
+#include "foundation/pictures/RemotePicture.h"
 #include "foundation/pictures/SpriteCache.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/web/WebStub.h"
@@ -23,6 +25,7 @@ struct WebRig : SceneRig
         BuildSettings::Instance()->geoIpUrl = web.Url("/json");
         webServices.Add<LocalPrefs>();
         webServices.Add<CalvrethHttpClient>();
+        webServices.Add<PictureHttpClient>();
         webServices.Add<SpriteCache>();
     }
 

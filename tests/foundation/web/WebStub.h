@@ -16,8 +16,10 @@ public:
     {
         _server.listen(address, port);
         connect(&_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = _server.nextPendingConnection())
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnRead(socket); });
+                connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed; });
+            }
         });
     }
 
@@ -39,6 +41,9 @@ public:
         }
     }
 
+    /// The bytes of the head of its answer, which count as those of the body do.
+    qsizetype HeadSize() const { return Head().size(); }
+
     bool IsAnyoneWaiting() const
     {
         return std::ranges::any_of(_held, [](auto* socket) { return socket->state() == QTcpSocket::ConnectedState; });
@@ -49,21 +54,30 @@ public:
     /// More header lines, each ending in CRLF.
     QByteArray headers;
     bool isHolding = false;
-    /// An answer of no stated length that goes on for as long as it is read, and never ends.
+    /// An answer of no stated length that goes on for as long as it is read, and never ends: this head, and then this
+    /// piece over and over, so that what never ends may be a line of the head or the framing of the body.
     bool isEndless = false;
+    QByteArray endlessHead = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    QByteArray endlessPiece = "x";
     /// Where one is set, an answer without end sends no more than this many bytes of body and then holds the line
     /// open, so that what its reader has when it stops does not hang on how fast the other threads ran.
     qint64 endlessUpTo = -1;
-    /// While it holds, the head and the body's first bytes go out at once.
+    /// While it holds, the head and the body's first HeadStart bytes go out at once.
     bool isSendingHeadFirst = false;
+    static constexpr qsizetype HeadStart = 1024;
     int requests = 0;
     QByteArray received;
+    /// What the answers without end have sent, and the connections that their reader closed.
+    qint64 sent = 0;
+    int closed = 0;
 
 private:
     void OnRead(QTcpSocket* socket)
     {
-        received += socket->readAll();
-        if (socket->state() != QTcpSocket::ConnectedState)
+        const QByteArray bytes = socket->readAll();
+        received += bytes;
+        // A reader that closes its end is no request.
+        if (bytes.isEmpty() || socket->state() != QTcpSocket::ConnectedState)
             return;
         ++requests;
         _held.append(socket);
@@ -75,8 +89,6 @@ private:
         }
     }
 
-    static constexpr qsizetype HeadStart = 1024;
-
     QByteArray Head() const
     {
         return "HTTP/1.1 " + QByteArray::number(status) +
@@ -86,13 +98,16 @@ private:
 
     void SendWithoutEnd(QTcpSocket* socket)
     {
-        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        socket->write(endlessHead);
+        QByteArray pieces = endlessPiece.repeated(std::max<qsizetype>(1, 64 * 1024 / endlessPiece.size()));
         auto* more = new QTimer(socket);
-        connect(more, &QTimer::timeout, socket, [this, socket, sent = qint64(0)]() mutable {
-            constexpr qint64 Piece = 64 * 1024;
-            const qint64 piece = endlessUpTo < 0 ? Piece : std::min(Piece, endlessUpTo - sent);
-            if (piece > 0 && socket->isOpen() && socket->bytesToWrite() < (1 << 20))
-                sent += std::max<qint64>(socket->write(QByteArray(piece, 'x')), 0);
+        connect(more, &QTimer::timeout, socket, [this, socket, pieces, sent = qint64(0)]() mutable {
+            const qint64 piece = endlessUpTo < 0 ? pieces.size() : std::min(pieces.size(), endlessUpTo - sent);
+            if (piece > 0 && socket->state() == QTcpSocket::ConnectedState && socket->bytesToWrite() < (1 << 20)) {
+                const qint64 written = std::max<qint64>(socket->write(pieces.left(piece)), 0);
+                sent += written;
+                this->sent += written;
+            }
         });
         more->start(0);
     }

@@ -1,0 +1,468 @@
+#include "foundation/http/PictureHttpClient.h"
+
+#include "core/Async.h"
+#include "core/FrameLoop.h"
+#include "core/Log.h"
+#include "core/OutsideWork.h"
+
+#include <QScopeGuard>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+namespace kestrova {
+
+namespace {
+
+/// Why an answer was refused as it came in.
+enum class Refusal
+{
+    None,
+    HeadTooLarge,
+    TooLarge,
+    OverBudget,
+    Encoded,
+    NoPicture,
+    Framing,
+};
+
+/// What ended a request under way, in the order of the tasks that it waits for.
+enum class TransferEnd
+{
+    Finished,
+    TookTooLong,
+    HeadTookTooLong,
+    Stalled,
+};
+
+/// The body of a chunked answer, taken from the bytes as they came over the wire. The library checks the framing as
+/// well; this bounds its lines, which the library reads without end, and its share of the bytes, as a body of one-byte
+/// chunks costs a parse of six bytes for each one.
+class Dechunker
+{
+public:
+    /// False where the framing is broken or goes beyond its bounds.
+    bool Feed(const char* data, qint64 size, QByteArray& body)
+    {
+        for (qint64 at = 0; at < size && _state != State::Done;) {
+            const char next = data[at];
+            if (_state != State::Data && ++_framing > body.size() + PictureHttpClient::LongestChunkLine)
+                return false;
+            if (_state == State::Data) {
+                const qint64 taken = std::min(_left, size - at);
+                body.append(data + at, taken);
+                at += taken;
+                if ((_left -= taken) == 0)
+                    _state = State::DataEnd;
+                continue;
+            }
+            // Each other state reads a line, or the end of one.
+            if (++_line > PictureHttpClient::LongestChunkLine)
+                return false;
+            if (_state == State::Size && std::isxdigit(static_cast<unsigned char>(next))) {
+                _left = _left * 16 + (next <= '9' ? next - '0' : (next | 0x20) - 'a' + 10);
+                if (_left > PictureHttpClient::LargestAnswer)
+                    return false;
+                _hasDigits = true;
+                ++at;
+                continue;
+            }
+            if (_state == State::Size) {
+                if (!_hasDigits)
+                    return false;
+                _state = State::Extension;
+                continue;
+            }
+            ++at;
+            if (_state == State::Extension && next == '\n') {
+                _state = _left > 0 ? State::Data : State::Trailer;
+                _line = 0;
+            } else if (_state == State::DataEnd && next == '\n') {
+                _state = State::Size;
+                _line = 0;
+                _hasDigits = false;
+            } else if (_state == State::DataEnd && next != '\r') {
+                return false;
+            } else if (_state == State::Trailer && next == '\n') {
+                // The trailer's lines count together, up to the empty one that ends it.
+                _state = _trailerLine == 0 ? State::Done : State::Trailer;
+                _trailerLine = 0;
+            } else if (_state == State::Trailer && next != '\r') {
+                ++_trailerLine;
+            }
+        }
+        return true;
+    }
+    bool IsDone() const { return _state == State::Done; }
+
+private:
+    enum class State
+    {
+        Size,
+        Extension,
+        Data,
+        DataEnd,
+        Trailer,
+        Done,
+    };
+    State _state = State::Size;
+    qint64 _left = 0;
+    qint64 _line = 0;
+    qint64 _trailerLine = 0;
+    bool _hasDigits = false;
+    /// The bytes of the framing so far, which may come to no more than the data past the first line's worth.
+    qint64 _framing = 0;
+};
+
+/// Completes when fewer than LeastProgress bytes have `arrived` in one span.
+Task<> Stalls(std::shared_ptr<const qint64> arrived, CancellationToken token)
+{
+    for (qint64 before = 0;; before = *arrived) {
+        co_await Delay(PictureHttpClient::ProgressSpan, token);
+        if (*arrived - before < PictureHttpClient::LeastProgress)
+            co_return;
+    }
+}
+
+} // namespace
+
+struct PictureHttpClient::Sockets
+{
+    QSocketNotifier* read = nullptr;
+    QSocketNotifier* write = nullptr;
+};
+
+struct PictureHttpClient::Transfer
+{
+    Transfer(std::function<bool(qint64)> mayHold, std::function<void(qint64, qint64)> arrives)
+        : easy(curl_easy_init()), mayHold(std::move(mayHold)), arrives(std::move(arrives))
+    {}
+    Transfer(const Transfer&) = delete;
+    ~Transfer()
+    {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+
+    bool Refuse(Refusal why, QByteArray what = {})
+    {
+        refusal = why;
+        refused = std::move(what);
+        return false;
+    }
+
+    /// Counts `bytes` more over the wire: false where the answer is then refused.
+    bool Count(qint64 bytes)
+    {
+        *wire += bytes;
+        if (arrives)
+            arrives(*wire, announced);
+        const qint64 measured = std::max(*wire, announced);
+        if (measured > LargestAnswer)
+            return Refuse(Refusal::TooLarge);
+        // The head is bounded apart, and a turn is refused on what its answer announces rather than on a first line.
+        if (isHeadIn && mayHold && !mayHold(measured))
+            return Refuse(Refusal::OverBudget);
+        return true;
+    }
+
+    /// A line of a head, as it came, its end included.
+    bool OnHeadLine(const char* data, qint64 size)
+    {
+        if ((head += size) > LargestHead)
+            return Refuse(Refusal::HeadTooLarge);
+        if (!Count(size))
+            return false;
+        const QByteArray line = QByteArray(data, size).trimmed();
+        if (line.startsWith("HTTP/")) {
+            // The library has read this status line already; an interim answer's head comes before the real one.
+            status = line.split(' ').value(1).toInt();
+            length = -1;
+            contentEncoding.clear();
+            transferEncoding.clear();
+            return true;
+        }
+        if (!line.isEmpty()) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed().toLower();
+            if (name == "content-encoding")
+                contentEncoding += (contentEncoding.isEmpty() ? "" : ", ") + value;
+            else if (name == "transfer-encoding")
+                transferEncoding += (transferEncoding.isEmpty() ? "" : ", ") + value;
+            else if (name == "content-length")
+                length = std::max(length, value.toLongLong());
+            return true;
+        }
+        if (status / 100 == 1)
+            return true;
+        isHeadIn = true;
+        // Nothing compressed was asked for, and what would be inflated is not what came over the wire.
+        if (!contentEncoding.isEmpty() && contentEncoding != "identity")
+            return Refuse(Refusal::Encoded, contentEncoding);
+        if (!transferEncoding.isEmpty() && transferEncoding != "chunked")
+            return Refuse(Refusal::Encoded, transferEncoding);
+        isChunked = !transferEncoding.isEmpty();
+        // A redirect, among others, is not the picture.
+        if (status / 100 != 2)
+            return Refuse(Refusal::NoPicture);
+        // What it announces counts from its head on.
+        if (!isChunked && length >= 0)
+            announced = head + length;
+        return Count(0);
+    }
+
+    bool OnBody(const char* data, qint64 size)
+    {
+        if (!Count(size))
+            return false;
+        if (!isChunked) {
+            body.append(data, size);
+            return true;
+        }
+        return dechunker.Feed(data, size, body) || Refuse(Refusal::Framing);
+    }
+
+    CURL* easy;
+    curl_slist* headers = nullptr;
+    char error[CURL_ERROR_SIZE] = {};
+    std::function<bool(qint64)> mayHold;
+    std::function<void(qint64, qint64)> arrives;
+    bool isAdded = false;
+    CompletionSource<> finished;
+    std::optional<OutsideWork> underWay{std::in_place};
+    CURLcode result = CURLE_OK;
+    Refusal refusal = Refusal::None;
+    QByteArray refused;
+
+    /// The bytes of the heads, and of everything, that came over the wire, and what the head announced of them.
+    qint64 head = 0;
+    const std::shared_ptr<qint64> wire = std::make_shared<qint64>(0);
+    qint64 announced = -1;
+    int status = 0;
+    qint64 length = -1;
+    QByteArray contentEncoding;
+    QByteArray transferEncoding;
+    bool isHeadIn = false;
+    bool isChunked = false;
+    Dechunker dechunker;
+    QByteArray body;
+};
+
+/// What the library calls back, always from within one of its calls that Act makes.
+struct LibraryCalls
+{
+    static size_t OnHead(char* data, size_t size, size_t count, void* transfer)
+    {
+        const bool isTaken = static_cast<PictureHttpClient::Transfer*>(transfer)->OnHeadLine(data, qint64(count));
+        return isTaken ? size * count : 0;
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* transfer)
+    {
+        const bool isTaken = static_cast<PictureHttpClient::Transfer*>(transfer)->OnBody(data, qint64(count));
+        return isTaken ? size * count : CURL_WRITEFUNC_ERROR;
+    }
+
+    static int OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*)
+    {
+        PictureHttpClient& client = *static_cast<PictureHttpClient*>(self);
+        // Deleted later, as the library may stop watching a socket from within the notice of its own.
+        const auto drop = [](QSocketNotifier* notifier) {
+            if (notifier) {
+                notifier->setEnabled(false);
+                notifier->deleteLater();
+            }
+        };
+        if (what == CURL_POLL_REMOVE) {
+            if (const auto sockets = client._sockets.take(socket)) {
+                drop(sockets->read);
+                drop(sockets->write);
+            }
+            return 0;
+        }
+        std::shared_ptr<PictureHttpClient::Sockets>& sockets = client._sockets[socket];
+        if (!sockets)
+            sockets = std::make_shared<PictureHttpClient::Sockets>();
+        const auto watch = [&client, socket](QSocketNotifier*& notifier, QSocketNotifier::Type type, bool isWanted,
+                                             int event) {
+            if (isWanted && !notifier) {
+                notifier = new QSocketNotifier(socket, type, &client);
+                QObject::connect(notifier, &QSocketNotifier::activated, &client,
+                                 [&client, socket, event] { client.Act(socket, event); });
+            }
+            if (notifier)
+                notifier->setEnabled(isWanted);
+        };
+        watch(sockets->read, QSocketNotifier::Read, what & CURL_POLL_IN, CURL_CSELECT_IN);
+        watch(sockets->write, QSocketNotifier::Write, what & CURL_POLL_OUT, CURL_CSELECT_OUT);
+        return 0;
+    }
+
+    static int OnTimer(CURLM*, long milliseconds, void* self)
+    {
+        QTimer& timer = *static_cast<PictureHttpClient*>(self)->_timer;
+        if (milliseconds < 0)
+            timer.stop();
+        else
+            timer.start(int(std::min<long>(milliseconds, 60'000)));
+        return 0;
+    }
+};
+
+PictureHttpClient::PictureHttpClient() : _timer(new QTimer(this))
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+    _timer->setSingleShot(true);
+    connect(_timer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+    curl_multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &LibraryCalls::OnSocket);
+    curl_multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &LibraryCalls::OnTimer);
+    curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
+}
+
+PictureHttpClient::~PictureHttpClient()
+{
+    // The transfers ended as their requests unwound.
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+}
+
+Task<QByteArray> PictureHttpClient::Get(QString url, CancellationToken token, std::function<bool(qint64)> mayHold,
+                                        std::function<void(qint64, qint64)> arrives)
+{
+    try {
+        co_return co_await Instance()->Fetch(url.trimmed(), std::move(token), std::move(mayHold), std::move(arrives));
+    } catch (const AnswerOverBudget&) {
+        throw; // it waits its turn: no failure
+    } catch (const Error& error) {
+        Log::Error("Error fetching data from {0}: {1}", url, error);
+        throw;
+    }
+}
+
+Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken token, std::function<bool(qint64)> mayHold,
+                                          std::function<void(qint64, qint64)> arrives)
+{
+    // The library would as readily read a file: address, or speak any of its other protocols.
+    const QUrl url(address);
+    if (url.scheme() != "http" && url.scheme() != "https")
+        throw HttpClientException("Not an HTTP address");
+    token.ThrowIfCancelled();
+
+    const auto transfer = std::make_shared<Transfer>(std::move(mayHold), std::move(arrives));
+    CURL* const easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A stream of several answers is not closed when one of them is given up.
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    // The body comes as it came over the wire, so that its framing counts too.
+    curl_easy_setopt(easy, CURLOPT_HTTP_TRANSFER_DECODING, 0L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    transfer->headers = curl_slist_append(nullptr, "Accept-Encoding: identity");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A transfer given up while its host's name is still being looked up leaves the lookup's thread behind rather
+    // than wait for it on the main thread.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &LibraryCalls::OnHead);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &LibraryCalls::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_multi_add_handle(_multi, easy);
+    transfer->isAdded = true;
+    const auto end = qScopeGuard([this, transfer] { Remove(transfer); });
+
+    CancellationSource timeLimit;
+    const auto endTimeLimit = qScopeGuard([&timeLimit] { timeLimit.Cancel(); });
+    const auto headIsLate = [](std::shared_ptr<const Transfer> transfer, CancellationToken token) -> Task<> {
+        co_await Delay(LongestHead, token);
+        // Past its head, the answer's own limits end it before this.
+        if (transfer->isHeadIn)
+            co_await Delay(LongestAnswer, token);
+    };
+    std::vector<Task<>> ends{WithCancellation(transfer->finished.GetTask(), token),
+                             Delay(LongestAnswer, timeLimit.Token()), headIsLate(transfer, timeLimit.Token()),
+                             Stalls(transfer->wire, timeLimit.Token())};
+    switch (TransferEnd(co_await WhenAny(std::move(ends)))) {
+    case TransferEnd::Finished:
+        break;
+    case TransferEnd::TookTooLong:
+        throw HttpClientException(Format("The answer was cut off after {0} s", LongestAnswer.count()));
+    case TransferEnd::HeadTookTooLong:
+        throw HttpClientException(
+            Format("The answer was cut off: its head did not end within {0} s", LongestHead.count()));
+    case TransferEnd::Stalled:
+        throw HttpClientException(
+            Format("The answer was cut off: less than {0} bytes came in {1} s", LeastProgress, ProgressSpan.count()));
+    }
+    switch (transfer->refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::HeadTooLarge:
+        throw HttpClientException(Format("The answer's head was cut off at {0} bytes", LargestHead));
+    case Refusal::TooLarge:
+        throw HttpClientException(Format("The answer was cut off at {0} bytes", LargestAnswer));
+    case Refusal::OverBudget:
+        throw AnswerOverBudget("The answer was cut off: the answers under way hold all that they may");
+    case Refusal::Encoded:
+        throw HttpClientException(Format("The answer is compressed ({0}), which was not asked for", transfer->refused));
+    case Refusal::NoPicture:
+        throw HttpClientException(Format("The answer is no picture ({0})", transfer->status), transfer->status);
+    case Refusal::Framing:
+        throw HttpClientException("The answer was cut off: the framing of its chunks goes beyond its bounds");
+    }
+    // The library ends a line of a head past 100 KiB as though it had run out of memory.
+    if (transfer->result == CURLE_OUT_OF_MEMORY && !transfer->isHeadIn)
+        throw HttpClientException("The answer's head was cut off: one of its lines goes on past what is read of it");
+    if (transfer->result != CURLE_OK)
+        throw HttpClientException(transfer->error[0] ? QString::fromUtf8(transfer->error)
+                                                     : QString::fromUtf8(curl_easy_strerror(transfer->result)));
+    if (transfer->isChunked && !transfer->dechunker.IsDone())
+        throw HttpClientException("The answer ended within its chunks");
+    co_return std::move(transfer->body);
+}
+
+void PictureHttpClient::Act(qintptr socket, int events)
+{
+    int running = 0;
+    ++_depth;
+    curl_multi_socket_action(_multi, curl_socket_t(socket), events, &running);
+    --_depth;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->result = message->data.result;
+        curl_multi_remove_handle(_multi, transfer->easy);
+        transfer->isAdded = false;
+        transfer->underWay.reset();
+        // Not from here: the request goes on within the frame.
+        FrameLoop::Instance()->Post([finished = transfer->finished] { finished.SetResult(); });
+    }
+}
+
+void PictureHttpClient::Remove(const std::shared_ptr<Transfer>& transfer)
+{
+    if (!transfer->isAdded)
+        return;
+    if (_depth > 0) {
+        FrameLoop::Instance()->Post(this, [this, transfer] { Remove(transfer); });
+        return;
+    }
+    // Removed before its end, it closes its connection, whatever the host sends after.
+    curl_multi_remove_handle(_multi, transfer->easy);
+    transfer->isAdded = false;
+}
+
+} // namespace kestrova
