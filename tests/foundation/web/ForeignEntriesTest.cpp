@@ -25,7 +25,7 @@ struct ForeignEntries : WebRig
         return buffer.data();
     }
 
-    QImage Load(const QString& path) { return Await(CalvrethHttpClient::GetSpriteAsync(web.Url(path))); }
+    QImage Load(const QString& path) { return Await(LoadRemotePicture(web.Url(path))); }
     QString NameOf(const QString& path) const { return PictureKey(web.Url(path)).Text(); }
     /// A file of the data folder, which outlasts the services.
     QString Data(const QString& name) const { return folder.filePath("data/" + name); }
