@@ -5,8 +5,8 @@
 // back bounded and without its text.
 
 #include "FuzzRig.h"
-#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/PictureStore.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "foundation/storage/CacheService.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "platform/Files.h"
@@ -66,7 +66,8 @@ void TryFile(const char* name, const QByteArray& content)
     Insist(LocalPrefs::GetString("written") == "after");
     Insist(rig.Await(CacheService::GetFromCacheAsync<qint64>("u", "k")) == 7);
     PictureStore store;
-    Insist(!rig.Await(store.Read(key, 0)).picture.isNull());
+    const std::optional<QByteArray> kept = rig.Await(store.Read(key));
+    Insist(kept && !DecodePicture(*kept).isNull());
 }
 
 void TryPicture(const QByteArray& content)
@@ -81,7 +82,9 @@ void TryPicture(const QByteArray& content)
 
     Start(rig);
     PictureStore store;
-    const QImage picture = rig.Await(store.Read(key, 0)).picture;
+    // The client decodes what the store gives in a worker, with the same decoder.
+    const std::optional<QByteArray> kept = rig.Await(store.Read(key));
+    const QImage picture = kept ? DecodePicture(*kept) : QImage();
     const int longer = std::max(picture.width(), picture.height());
     Insist(picture.isNull() || (longer <= picture_limits::LongestSide && picture.textKeys().isEmpty()));
 }

@@ -5,7 +5,7 @@
 #include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "core/OutsideWork.h"
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "protocol/codec/Reader.h"
@@ -243,16 +243,14 @@ Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
 
 /// The picture of the file at `path`. One that is refused, or that an earlier version kept though it costs much to
 /// decode, is deleted.
-TimedDecode ReadPictureFile(const QString& path, int shownSide, DateTime now)
+/// The file's bytes, or nullopt where it cannot be read or is larger than any picture, when it is deleted.
+std::optional<QByteArray> ReadPictureFile(const QString& path)
 {
     QFile file(path);
-    const bool isReadable = file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly);
-    const TimedDecode decoded = isReadable ? DecodePictureTimed(file.readAll(), shownSide) : TimedDecode();
-    if (decoded.picture.isNull() || decoded.IsCostly())
-        file.remove();
-    else
-        MarkUsed(file, now);
-    return decoded;
+    if (file.size() <= picture_limits::LargestFile && file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    file.remove();
+    return std::nullopt;
 }
 
 void WritePictureFile(const QString& path, const QByteArray& bytes, DateTime now)
@@ -278,20 +276,44 @@ PictureStore::~PictureStore()
     SaveIndexIfChanged();
 }
 
-Task<TimedDecode> PictureStore::Read(PictureKey key, int shownSide)
+Task<std::optional<QByteArray>> PictureStore::Read(PictureKey key)
 {
     co_await _started;
     const QString path = _folder + key.Text();
     if (!key.CanNameFile() || !_index.contains(path))
-        co_return TimedDecode();
-    const DateTime now = DeviceNow();
-    const TimedDecode decoded =
-        co_await RunCostlyOffThread([path, shownSide, now] { return ReadPictureFile(path, shownSide, now); });
-    if (decoded.picture.isNull() || decoded.IsCostly())
+        co_return std::nullopt;
+    std::optional<QByteArray> bytes = co_await RunOffThread([path] { return ReadPictureFile(path); });
+    if (!bytes)
         Forget(path);
-    else if (const auto kept = _kept.find(path); kept != _kept.end())
-        kept->used = now;
-    co_return decoded;
+    co_return bytes;
+}
+
+qint64 PictureStore::FileBytes(const PictureKey& key) const
+{
+    return _kept.value(_folder + key.Text()).bytes;
+}
+
+Task<> PictureStore::Used(PictureKey key)
+{
+    const QString path = _folder + key.Text();
+    const auto kept = _kept.find(path);
+    if (kept == _kept.end())
+        co_return;
+    const DateTime now = DeviceNow();
+    kept->used = now;
+    co_await RunOffThread([path, now] {
+        if (QFile file(path); file.open(QIODevice::ReadOnly))
+            MarkUsed(file, now);
+    });
+}
+
+Task<> PictureStore::Delete(PictureKey key)
+{
+    const QString path = _folder + key.Text();
+    if (!_index.contains(path))
+        co_return;
+    Forget(path);
+    co_await RunOffThread([path] { QFile::remove(path); });
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)
