@@ -196,7 +196,9 @@ bool PictureWorkers::StartWorker()
     connect(
         process, &QProcess::errorOccurred, this,
         [this, raw](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
+            // It may have been ended meanwhile.
+            const bool isRunning = std::ranges::any_of(_workers, [raw](const auto& each) { return each.get() == raw; });
+            if (error != QProcess::FailedToStart || !isRunning)
                 return;
             if (!std::exchange(_isUnavailable, true))
                 Log::Error("[PictureWorkers] No pictures from outside: {0}", raw->process->errorString());

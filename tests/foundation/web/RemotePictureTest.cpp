@@ -450,12 +450,8 @@ TEST_F(RemotePictureTest, QuittingWaitsForNoWorker)
     const auto load = CalvrethHttpClient::GetSpriteAsync(web.Url("/costly"));
     ASSERT_TRUE(SpinUntil([&] { return SpriteCache::Instance()->Workers().BytesHeld() > 0; }));
     lifecycle.Quit();
-    EXPECT_EQ(SpriteCache::Instance()->Workers().Running(), 0);
-    for (int frame = 0; frame < 500 && !load.IsDone(); ++frame) {
-        QCoreApplication::processEvents();
-        loop.RunFrame();
-    }
-    ASSERT_TRUE(load.IsDone());
+    EXPECT_EQ(SpriteCache::Instance()->Workers().Running(), 0) << "the workers are killed, and none waited for";
+    ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
     EXPECT_TRUE(load.Result().isNull());
 }
 

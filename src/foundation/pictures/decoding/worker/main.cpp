@@ -199,7 +199,12 @@ int CloseOff()
             last = std::max(last, std::atoi(entry->d_name));
         closedir(open);
     }
-    for (int hole = 0; (hole = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0 && hole < last;) {
+    // Each open takes the lowest free number: those below the last are holes, and the first past it is let go.
+    for (int hole = 0; (hole = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        if (hole > last) {
+            close(hole);
+            break;
+        }
     }
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
