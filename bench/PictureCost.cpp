@@ -2,16 +2,25 @@
 // "Costly files" into FOLDER, `bench_pictures seeds FOLDER` small ones of each kind for the pictures fuzzer;
 // `bench_pictures decode FILE [SIDE]` decodes one at the side that it is shown at (0 for
 // none known) and prints the CPU seconds and the peak memory that the decode added. Run each in a process of its own.
+// `bench_pictures wall FILE [SIDE]` decodes one 21 times here and 21 times through the worker that the client decodes
+// its pictures in (started once, beside this program), and prints the median time to the picture of each.
 
 #include "bench/samples/CraftedPictures.h"
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 
+#include "foundation/pictures/decoding/WorkerWire.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -102,6 +111,11 @@ void Make(const QString& folder)
     Save(folder + "/font-weights.svg", FontWeights(9'000));
     Save(folder + "/quoted-entities.svg", QuotedEntities(200'000));
     Save(folder + "/escaped-rules.svg", EscapedRules(20'000, 2'000));
+    Save(folder + "/dashes.svg", ShortDashes(1'000, true));
+    Save(folder + "/dash-lines.svg", ShortDashes(1'000, false));
+    Save(folder + "/99-scans.jpg", ManyScans(99));
+    Save(folder + "/dashed-curves.svg", DashedCurves(1'000));
+    Save(folder + "/many-stops.svg", ManyStops(5'000, 200));
     Save(folder + "/photo.png", Encoded(Photo(1024), "PNG"));
     Save(folder + "/photo.jpg", Encoded(Photo(1024), "JPEG"));
     Save(folder + "/progressive.jpg", Encoded(Photo(1024), "JPEG", true));
@@ -183,6 +197,59 @@ int Decode(const QString& path, int shownSide)
     return 0;
 }
 
+/// The median of `times`, in milliseconds.
+double Median(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+int Wall(const QString& path, int shownSide)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = file.readAll();
+    constexpr int Rounds = 21;
+    std::vector<double> here, there;
+    QElapsedTimer timer;
+    QSize size;
+    for (int round = 0; round < Rounds; ++round) {
+        timer.start();
+        size = DecodePicture(bytes, shownSide).size();
+        here.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    QProcess worker;
+    timer.start();
+    worker.start(QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program, {});
+    if (!worker.waitForStarted())
+        return 1;
+    const double started = double(timer.nsecsElapsed()) / 1e6;
+    for (int round = 0; round < Rounds; ++round) {
+        timer.start();
+        const WorkerWire::Request request{qint32(bytes.size()), shownSide};
+        worker.write(reinterpret_cast<const char*>(&request), sizeof request);
+        worker.write(bytes);
+        WorkerWire::Answer answer;
+        while (worker.bytesAvailable() < qint64(sizeof answer) && worker.waitForReadyRead(10'000)) {
+        }
+        worker.read(reinterpret_cast<char*>(&answer), sizeof answer);
+        const qint64 pixels = qint64(answer.width) * answer.height * 4;
+        QByteArray picture;
+        while (picture.size() < pixels && (worker.bytesAvailable() > 0 || worker.waitForReadyRead(10'000)))
+            picture += worker.read(pixels - picture.size());
+        QImage image(answer.width, answer.height, QImage::Format_ARGB32_Premultiplied);
+        std::memcpy(image.bits(), picture.constData(), size_t(std::min<qint64>(picture.size(), image.sizeInBytes())));
+        there.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    worker.kill();
+    worker.waitForFinished();
+    std::printf("%s at %d (%d x %d): %.2f ms a decode here, %.2f ms through the worker (started in %.1f ms)\n",
+                qPrintable(path.section('/', -1)), shownSide, size.width(), size.height(), Median(here), Median(there),
+                started);
+    return 0;
+}
+
 } // namespace
 } // namespace kestrova
 
@@ -201,6 +268,8 @@ int main(int argc, char** argv)
     }
     if ((arguments.size() == 3 || arguments.size() == 4) && arguments[1] == "decode")
         return kestrova::Decode(arguments[2], arguments.value(3).toInt());
-    std::fprintf(stderr, "usage: bench_pictures make FOLDER | seeds FOLDER | decode FILE [SIDE]\n");
+    if ((arguments.size() == 3 || arguments.size() == 4) && arguments[1] == "wall")
+        return kestrova::Wall(arguments[2], arguments.value(3).toInt());
+    std::fprintf(stderr, "usage: bench_pictures make FOLDER | seeds FOLDER | decode FILE [SIDE] | wall FILE [SIDE]\n");
     return 2;
 }

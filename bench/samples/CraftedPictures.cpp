@@ -193,4 +193,56 @@ QByteArray EscapedRules(int rules, int rectangles)
                Repeated("<rect width='90' height='90'/>", rectangles));
 }
 
+QByteArray ShortDashes(int lines, bool isOnePath)
+{
+    QByteArray drawn = isOnePath ? "<path fill='none' stroke='#58B7FF' stroke-width='2' stroke-dasharray='0.01' d='M0 0"
+                                 : "<g stroke='#58B7FF' stroke-width='2' stroke-dasharray='0.01'>";
+    for (quint32 line = 0, random = 5; line < quint32(lines); ++line) {
+        const auto next = [&random] {
+            random = random * 1'103'515'245 + 12'345;
+            return QByteArray::number(random >> 16 & 127);
+        };
+        drawn += isOnePath ? " L" + next() + ' ' + next()
+                           : "<line x1='" + next() + "' y1='" + next() + "' x2='" + next() + "' y2='" + next() + "'/>";
+    }
+    return Svg(drawn + (isOnePath ? "'/>" : "</g>"), 100, 100);
+}
+
+QByteArray FarEdges(int lines)
+{
+    QByteArray path = "M0 0";
+    for (quint32 line = 0, random = 7; line < quint32(lines); ++line) {
+        random = random * 1'103'515'245 + 12'345;
+        path += " L" + QByteArray::number((int(random >> 4 & 255) - 128) * 100) + ' ' +
+                QByteArray::number((int(random >> 12 & 255) - 128) * 100);
+    }
+    return Svg("<path fill='#FFC247' d='" + path + "'/>", 100, 100);
+}
+
+QByteArray WideStrokes(int lines)
+{
+    QByteArray path = "M0 0";
+    for (quint32 line = 0, random = 9; line < quint32(lines); ++line) {
+        random = random * 1'103'515'245 + 12'345;
+        path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
+    }
+    return Svg("<path fill='none' stroke='#58B7FF' stroke-width='10000' d='" + path + "'/>", 100, 100);
+}
+
+QByteArray DashedCurves(int curves)
+{
+    return TinyCurves(curves).replace("stroke-width='.01'", "stroke-width='.02' stroke-dasharray='.0001'");
+}
+
+QByteArray ManyStops(int stops, int rectangles)
+{
+    QByteArray gradient = "<defs><linearGradient id='g'>";
+    for (int stop = 0; stop < stops; ++stop)
+        gradient += "<stop offset='" + QByteArray::number(double(stop) / stops) + "' stop-color='#" +
+                    QByteArray::number(0x100000 + stop * 7919 % 0xEFFFFF, 16) + "'/>";
+    return Svg(gradient + "</linearGradient></defs>" +
+                   Repeated("<rect width='100' height='100' fill='url(#g)'/>", rectangles),
+               100, 100);
+}
+
 } // namespace kestrova::CraftedPictures

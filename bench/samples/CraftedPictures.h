@@ -70,4 +70,21 @@ QByteArray QuotedEntities(int references);
 /// `rules` style rules that each match every element through an escaped `*`, over `rectangles` rectangles.
 QByteArray EscapedRules(int rules, int rectangles);
 
+/// `lines` lines at random across a drawing of 100 x 100, stroked 2 wide in dashes of a hundredth: one path of them,
+/// or as many line elements. The stroker cuts each line into dashes far shorter than a pixel.
+QByteArray ShortDashes(int lines, bool isOnePath);
+
+/// One filled path of `lines` lines in a drawing of 100 x 100, out to 128 times its size around it: the rasterizer
+/// walks each edge along its whole length, inside the picture or not.
+QByteArray FarEdges(int lines);
+
+/// One path of `lines` lines at random across a drawing of 100 x 100, stroked 10,000 wide and mitred.
+QByteArray WideStrokes(int lines);
+
+/// TinyCurves, stroked twice as wide in dashes of a hundredth of a pixel at 256.
+QByteArray DashedCurves(int curves);
+
+/// `stops` stops of a gradient that fills each of `rectangles` rectangles over the whole drawing.
+QByteArray ManyStops(int stops, int rectangles);
+
 } // namespace kestrova::CraftedPictures

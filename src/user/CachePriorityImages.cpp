@@ -1,7 +1,7 @@
 #include "user/CachePriorityImages.h"
 
-#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/SpriteCache.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "net/ServerManager.h"
 #include "user/state/TutorialFlags.h"
 

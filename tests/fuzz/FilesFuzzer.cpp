@@ -7,8 +7,8 @@
 // never read, written or deleted.
 
 #include "FuzzRig.h"
-#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/PictureStore.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "foundation/storage/CacheService.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "platform/Files.h"
@@ -77,7 +77,8 @@ void TryFile(const char* name, const QByteArray& content, bool isLinked)
     Insist(LocalPrefs::GetString("written") == "after");
     Insist(rig.Await(CacheService::GetFromCacheAsync<qint64>("u", "k")) == 7);
     PictureStore store;
-    Insist(!rig.Await(store.Read(key, 0)).picture.isNull());
+    const std::optional<QByteArray> kept = rig.Await(store.Read(key));
+    Insist(kept && !DecodePicture(*kept).isNull());
     Insist(!isLinked || Files::Read(elsewhere.filePath(name)) == content);
 }
 
@@ -94,7 +95,7 @@ void TryLinkedFolder(const QByteArray& content)
     Start(rig);
     {
         PictureStore store;
-        Insist(rig.Await(store.Read(key, 0)).picture.isNull());
+        Insist(!rig.Await(store.Read(key)));
         rig.Await(store.Write(key, SmallPicture(), Days(30)));
     }
     Insist(listed() == before && Files::Read(elsewhere.filePath(key.Text())) == content);
@@ -112,7 +113,9 @@ void TryPicture(const QByteArray& content)
 
     Start(rig);
     PictureStore store;
-    const QImage picture = rig.Await(store.Read(key, 0)).picture;
+    // The client decodes what the store gives in a worker, with the same decoder.
+    const std::optional<QByteArray> kept = rig.Await(store.Read(key));
+    const QImage picture = kept ? DecodePicture(*kept) : QImage();
     const int longer = std::max(picture.width(), picture.height());
     Insist(picture.isNull() || (longer <= picture_limits::LongestSide && picture.textKeys().isEmpty()));
 }

@@ -1,6 +1,6 @@
 #include "devserver/World.h"
-#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/SpriteCache.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "support/online/OnlineRig.h"
 #include "user/UserServices.h"
 #include "user/state/TutorialFlags.h"

@@ -5,7 +5,7 @@
 #include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "core/OutsideWork.h"
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "protocol/codec/Reader.h"
@@ -275,22 +275,17 @@ Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-/// The picture of the folder's file `name`. One that is refused, or that an earlier version kept though it costs much
-/// to decode, is deleted.
-TimedDecode ReadPictureFile(const Files::Folder& files, const QString& name, int shownSide, DateTime now)
+/// The bytes of the folder's file `name`, or nullopt where it is no regular file or is larger than any picture, when
+/// it is deleted.
+std::optional<QByteArray> ReadPictureFile(const Files::Folder& files, const QString& name)
 {
-    std::optional<QByteArray> bytes;
     try {
-        bytes = files.Read(name, picture_limits::LargestFile);
+        return files.Read(name, picture_limits::LargestFile);
     } catch (const Error&) {
         // Too large, or no regular file: it is refused like any damaged one.
     }
-    const TimedDecode decoded = bytes ? DecodePictureTimed(*bytes, shownSide) : TimedDecode();
-    if (decoded.picture.isNull() || decoded.IsCostly())
-        RemoveOwn(files, name);
-    else
-        MarkUsed(files, name, now);
-    return decoded;
+    RemoveOwn(files, name);
+    return std::nullopt;
 }
 
 /// A link or a pipe of this name is replaced, never written through.
@@ -313,20 +308,44 @@ PictureStore::~PictureStore()
     SaveIndexIfChanged();
 }
 
-Task<TimedDecode> PictureStore::Read(PictureKey key, int shownSide)
+Task<std::optional<QByteArray>> PictureStore::Read(PictureKey key)
 {
     co_await _started;
     const QString path = _folder + key.Text();
     if (!_files || !key.CanNameFile() || !_index.contains(path))
-        co_return TimedDecode();
-    const DateTime now = DeviceNow();
-    const TimedDecode decoded = co_await RunCostlyOffThread(
-        [files = _files, name = key.Text(), shownSide, now] { return ReadPictureFile(*files, name, shownSide, now); });
-    if (decoded.picture.isNull() || decoded.IsCostly())
+        co_return std::nullopt;
+    std::optional<QByteArray> bytes =
+        co_await RunOffThread([files = _files, name = key.Text()] { return ReadPictureFile(*files, name); });
+    if (!bytes)
         Forget(path);
-    else if (const auto kept = _kept.find(path); kept != _kept.end())
-        kept->used = now;
-    co_return decoded;
+    co_return bytes;
+}
+
+qint64 PictureStore::FileBytes(const PictureKey& key) const
+{
+    return _kept.value(_folder + key.Text()).bytes;
+}
+
+Task<> PictureStore::Used(PictureKey key)
+{
+    const QString path = _folder + key.Text();
+    const auto kept = _kept.find(path);
+    if (kept == _kept.end())
+        co_return;
+    const DateTime now = DeviceNow();
+    kept->used = now;
+    if (_files)
+        co_await RunOffThread([files = _files, name = key.Text(), now] { MarkUsed(*files, name, now); });
+}
+
+Task<> PictureStore::Delete(PictureKey key)
+{
+    const QString path = _folder + key.Text();
+    if (!_index.contains(path))
+        co_return;
+    Forget(path);
+    if (_files)
+        co_await RunOffThread([files = _files, name = key.Text()] { RemoveOwn(*files, name); });
 }
 
 Task<> PictureStore::Write(PictureKey key, QByteArray bytes, PictureLifetime ttl)

@@ -2,7 +2,6 @@
 
 #include "core/DateTime.h"
 #include "core/Task.h"
-#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/PictureKey.h"
 #include "foundation/pictures/PictureLifetime.h"
 
@@ -12,6 +11,7 @@
 #include <QSet>
 
 #include <map>
+#include <optional>
 
 namespace kestrova {
 
@@ -51,9 +51,14 @@ public:
     PictureStore();
     ~PictureStore() override;
 
-    /// Null if there is none, with the CPU of its decode. A file that cannot be read or decoded, or that was costly
-    /// to decode, is deleted.
-    Task<TimedDecode> Read(PictureKey key, int shownSide = 0);
+    /// The bytes of the picture kept for `key`, or nullopt if there is none. A file that cannot be read is deleted.
+    Task<std::optional<QByteArray>> Read(PictureKey key);
+    /// What the file kept for `key` takes on disk, or 0.
+    qint64 FileBytes(const PictureKey& key) const;
+    /// For a file that decoded: it was used now, and leaves after those used before.
+    Task<> Used(PictureKey key);
+    /// For a file that did not decode, or cost too much to.
+    Task<> Delete(PictureKey key);
     /// A failure is only logged.
     Task<> Write(PictureKey key, QByteArray bytes, PictureLifetime ttl);
     Task<> DeleteOlderVersions(PictureKey key, QString url);

@@ -3,8 +3,8 @@
 #include "core/FrameLoop.h"
 #include "engine/controls/Picture.h"
 #include "engine/scene/Stage.h"
-#include "foundation/pictures/PictureDecoder.h"
 #include "foundation/pictures/SpriteCache.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 
 namespace kestrova {
 

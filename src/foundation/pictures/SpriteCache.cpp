@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "core/OutsideWork.h"
 #include "foundation/http/PictureHttpClient.h"
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 
 #include <QScopeGuard>
 #include <QUrl>
@@ -30,6 +30,8 @@ struct SpriteCache::SharedDownload
 SpriteCache::SpriteCache()
 {
     AppLifecycle::Instance()->LowMemory.Subscribe(this, &SpriteCache::DropMemory);
+    // Nothing of a picture is saved, so no worker is waited for.
+    AppLifecycle::Instance()->Quitting.Subscribe(this, [this] { _workers.Stop(); });
 }
 
 QString SpriteCache::Request::MemoryKey() const
@@ -86,19 +88,39 @@ Task<QImage> SpriteCache::Fetch(Request request, CancellationToken token)
     if (_refused.contains(key.Text()))
         co_return QImage();
     co_await _store.DeleteOlderVersions(key, request.url);
-    TimedDecode stored;
+    QImage picture;
     if (request.useDisk)
-        stored = co_await _store.Read(key, request.shownSide);
-    // A file that an earlier version kept though it costs much to decode is shown this once, and neither fetched nor
-    // decoded again in the run.
-    if (stored.IsCostly())
-        _refused.insert(key.Text(), new bool(true));
-    QImage picture = std::move(stored.picture);
-    if (picture.isNull())
+        picture = co_await ReadStored(request, token);
+    if (picture.isNull() && !_refused.contains(key.Text()))
         picture = co_await Download(request, token);
     if (!picture.isNull())
         _memory.insert(request.MemoryKey(), new QImage(picture), picture.sizeInBytes());
     co_return picture;
+}
+
+Task<QImage> SpriteCache::ReadStored(Request request, CancellationToken token)
+{
+    const PictureKey key(request.url);
+    const QString host = PictureFetches::HostOf(QUrl(request.url.trimmed()));
+    const std::shared_ptr<PictureWorkers::Hold> held =
+        co_await _workers.HoldBytes(host, std::max<qint64>(_store.FileBytes(key), 1), token);
+    const std::optional<QByteArray> bytes = co_await _store.Read(key);
+    if (!bytes)
+        co_return QImage();
+    const PictureWorkers::Decoded decoded = co_await _workers.Decode(host, *bytes, request.shownSide, token);
+    if (decoded.outcome == PictureWorkers::Outcome::Decoded) {
+        co_await _store.Used(key);
+        co_return decoded.picture;
+    }
+    // A file that an earlier version kept though it costs too much to decode is neither fetched nor decoded again in
+    // the run; one that does not decode costs a download.
+    if (decoded.outcome == PictureWorkers::Outcome::Costly) {
+        Log::Warning("[SpriteCache] A kept picture too costly to decode: {0}", request.url);
+        _refused.insert(key.Text(), new bool(true));
+    }
+    if (decoded.outcome != PictureWorkers::Outcome::Unavailable)
+        co_await _store.Delete(key);
+    co_return QImage();
 }
 
 std::shared_ptr<SpriteCache::SharedDownload> SpriteCache::JoinOrStartDownload(const QString& url)
@@ -114,7 +136,7 @@ std::shared_ptr<SpriteCache::SharedDownload> SpriteCache::JoinOrStartDownload(co
 Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
 {
     // Shared until the last load of the address at any size has decoded it, so that one asked for at another size
-    // meanwhile takes the same bytes; the turn, and the bytes that it holds, last as long.
+    // meanwhile takes the same bytes, which are held within the budget of those that wait for their decode as long.
     const QString key = PictureKey(request.url).Text();
     const std::shared_ptr<SharedDownload> download = JoinOrStartDownload(request.url);
     ++download->waiters;
@@ -125,20 +147,28 @@ Task<QImage> SpriteCache::Download(Request request, CancellationToken token)
             _downloads.remove(key);
         download->cancellation.Cancel();
     });
-    const auto [turn, bytes] = co_await WithCancellation(*download->answer, token);
-    if (!turn)
+    const auto [held, bytes] = co_await WithCancellation(*download->answer, token);
+    if (!held)
         co_return QImage();
-    const TimedDecode decoded = co_await RunCostlyOffThread(
-        [bytes, shownSide = request.shownSide] { return DecodePictureTimed(bytes, shownSide); });
-    // What was refused or cost much to decode is paid for once a run, and never kept for the next.
-    if (decoded.picture.isNull() || decoded.IsCostly())
-        _refused.insert(PictureKey(request.url).Text(), new bool(true));
-    if (decoded.picture.isNull())
+    const QString host = PictureFetches::HostOf(QUrl(request.url.trimmed()));
+    const PictureWorkers::Decoded decoded = co_await _workers.Decode(host, bytes, request.shownSide, token);
+    // What was refused or cost too much to decode is paid for once a run, and never kept for the next.
+    switch (decoded.outcome) {
+    case PictureWorkers::Outcome::Decoded:
+        if (request.useDisk && !std::exchange(download->isStored, true))
+            co_await _store.Write(PictureKey(request.url), bytes, request.ttl);
+        break;
+    case PictureWorkers::Outcome::Refused:
         Log::Error("[SpriteCache] Not a picture, or one beyond the limits: {0}", request.url);
-    else if (decoded.IsCostly())
-        Log::Warning("[SpriteCache] A picture too costly to decode again: {0}", request.url);
-    else if (request.useDisk && !std::exchange(download->isStored, true))
-        co_await _store.Write(PictureKey(request.url), bytes, request.ttl);
+        _refused.insert(key, new bool(true));
+        break;
+    case PictureWorkers::Outcome::Costly:
+        Log::Warning("[SpriteCache] A picture too costly to decode: {0}", request.url);
+        _refused.insert(key, new bool(true));
+        break;
+    case PictureWorkers::Outcome::Unavailable:
+        break;
+    }
     co_return decoded.picture;
 }
 
@@ -146,6 +176,7 @@ Task<SpriteCache::Answer> SpriteCache::DownloadInTurn(QString url, CancellationT
 {
     static_assert(PictureHttpClient::LargestAnswer <= PictureFetches::MostBytesFromOneHost,
                   "the largest answer fits once its host holds nothing else");
+    static_assert(PictureHttpClient::LargestAnswer <= picture_limits::LargestFile, "every answer may be decoded");
     // An answer that does not fit beside those under way waits for room for what it came to, and asks again; it was
     // cut off as soon as it did not fit, from its head where it announces its length.
     const QString host = PictureFetches::HostOf(QUrl(url.trimmed()));
@@ -165,7 +196,9 @@ Task<SpriteCache::Answer> SpriteCache::DownloadInTurn(QString url, CancellationT
                         holder->Arrives(received, announced);
                 });
             turn->Arrived();
-            co_return {std::move(turn), std::move(bytes)};
+            // The turn ends with the bytes in, and they wait for their decode within a budget of their own.
+            std::shared_ptr<PictureWorkers::Hold> room = co_await _workers.HoldBytes(host, bytes.size(), token);
+            co_return {std::move(room), std::move(bytes)};
         } catch (const OperationCanceled&) {
             // Taken back for a host that waited: it asks again in its turn, and has not failed.
             if (!turn->WasTakenBack() || token.IsCancelled())

@@ -4,6 +4,7 @@
 #include "core/Service.h"
 #include "foundation/pictures/PictureFetches.h"
 #include "foundation/pictures/PictureStore.h"
+#include "foundation/pictures/PictureWorkers.h"
 
 #include <QCache>
 #include <QHash>
@@ -27,6 +28,7 @@ public:
     /// What the decoded pictures in memory take, in bytes.
     qint64 MemoryInUse() const { return _memory.totalCost(); }
     const PictureFetches& Fetches() const { return _fetches; }
+    const PictureWorkers& Workers() const { return _workers; }
 
     /// With the number of pictures that were held.
     Event<int> MemoryDropped;
@@ -39,8 +41,9 @@ public:
 private:
     /// A load under way. It is cancelled when nobody waits for it any more.
     struct SharedLoad;
-    /// The answer, and the turn that holds its bytes, or no turn where there is no answer.
-    using Answer = std::pair<std::shared_ptr<PictureFetches::Turn>, QByteArray>;
+    /// The answer, and what holds its bytes within the budget of those that wait for their decode, or nothing where
+    /// there is no answer.
+    using Answer = std::pair<std::shared_ptr<PictureWorkers::Hold>, QByteArray>;
     /// A download under way for the loads of one address at any size, until the last of them is decoded.
     struct SharedDownload;
 
@@ -57,6 +60,7 @@ private:
 
     std::shared_ptr<SharedLoad> JoinOrStart(const Request& request);
     Task<QImage> Fetch(Request request, CancellationToken token);
+    Task<QImage> ReadStored(Request request, CancellationToken token);
     Task<QImage> Download(Request request, CancellationToken token);
     std::shared_ptr<SharedDownload> JoinOrStartDownload(const QString& url);
     Task<Answer> DownloadInTurn(QString url, CancellationToken token);
@@ -66,6 +70,7 @@ private:
 
     PictureStore _store;
     PictureFetches _fetches;
+    PictureWorkers _workers;
     QCache<QString, QImage> _memory{MemoryBudget};
     QHash<QString, std::shared_ptr<SharedLoad>> _loads;
     /// By the address's key.

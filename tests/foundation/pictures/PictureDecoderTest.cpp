@@ -1,10 +1,8 @@
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "bench/samples/CraftedPictures.h"
-#include "foundation/pictures/PictureStructure.h"
+#include "foundation/pictures/decoding/PictureStructure.h"
 
 #include <gtest/gtest.h>
-
-#include <cctype>
 
 namespace kestrova {
 namespace {
@@ -46,89 +44,15 @@ QByteArray FanOut(int bottom)
                "</g></defs>" + Repeated("<use xlink:href='#c'/>", 10));
 }
 
-/// `count` times `form`, each with its number for `%1`.
-QByteArray Numbered(const char* form, int count)
-{
-    QByteArray numbered;
-    for (int number = 0; number < count; ++number)
-        numbered += QByteArray(form).replace("%1", QByteArray::number(number));
-    return numbered;
-}
-
-/// `count` rules, each of a class of its own, over rectangles of `classes` classes each.
-QByteArray ClassRules(int count, int rectangles, int classes)
-{
-    return Svg("<style>" + Numbered(".c%1{fill:#123}", count) + "</style>" +
-               Repeated("<rect class='" + Numbered(" c%1", classes) + "' width='9' height='9'/>", rectangles));
-}
-
-/// `count` texts, each in `family` written in a case of its own.
-QByteArray FamilyCases(const QByteArray& family, int count)
-{
-    QByteArray texts;
-    for (int cases = 0; cases < count; ++cases) {
-        QByteArray written = family;
-        for (int letter = 0; letter < written.size() && letter < 31; ++letter)
-            written[letter] = (cases >> letter & 1) != 0 ? char(std::toupper(written[letter])) : written[letter];
-        texts += "<text y='60' font-family='" + written + "'>Gol</text>";
-    }
-    return texts;
-}
-
-TEST(PictureDecoderTest, DrawingsThatCostMuchToReadOrToStyleAreRefused)
+TEST(PictureDecoderTest, DrawingsThatCostMuchToReadAreRefused)
 {
     // Each row is just past its bound.
     const std::pair<const char*, QByteArray> refused[] = {
-        {"an element of more attributes than a drawing needs", ManyAttributes(MostAttributes - 2)},
-        {"namespaces declared over many elements",
-         Svg(Repeated("<g xmlns:k='urn:k'><rect width='9' height='9'/></g>", MostNamespaceDeclarations - 1))},
+        {"an element of more attributes than a drawing needs", ManyAttributes(PictureStructure::MostAttributes - 2)},
+        {"namespaces declared over many elements", Svg(Repeated("<g xmlns:k='urn:k'><rect width='9' height='9'/></g>",
+                                                                PictureStructure::MostNamespaceDeclarations - 1))},
         {"a document type that declares an entity", "<!DOCTYPE svg [<!ENTITY w 'Gol'>]>" + Svg("<text>&w;</text>")},
         {"a document type that hides its entities behind a quoted `>`", QuotedEntities(1)},
-        {"a rule whose selector an escape hides", EscapedRules(1, 1)},
-        {"a property that an escape hides", Svg("<text style='font-famil\\79:F'>Gol</text>")},
-        {"rules that each match every element", UniversalRules(1'900, 1'000)},
-        {"rules tried up through every ancestor", DescendantRules(700, 10, 200)},
-        {"rules tried on long lists of classes", ClassRules(3'000, 100, 400)},
-        {"rules tried back through every sibling", Svg("<style>" + Repeated("circle ~ rect{fill:#123}", 9) +
-                                                       "</style>" + Repeated("<rect width='9' height='9'/>", 2'000))},
-        {"rules tried on the sibling before each element",
-         Svg("<style>" + Repeated("circle + rect{fill:#123}", 30) + "</style>" +
-             Repeated("<rect width='9' height='9'/>", 12'000))},
-        {"a style sheet for each element",
-         Svg(Repeated("<style>#x{fill:red}</style><rect width='9' height='9'/>", 3'000))},
-        {"a font family for each text", FontFamilies(MostFontFamilies + 1)},
-        {"a font family for each text, in its style",
-         Svg(Numbered("<text y='60' style='font-size:40px;font-family:F%1'>Gol</text>", MostFontFamilies + 1))},
-        {"a font family for each text, by a style sheet",
-         Svg("<style>" + Numbered(".f%1{font-family:F%1}", MostFontFamilies + 1) + "</style>" +
-             Numbered("<text y='60' font-size='40' class='f%1'>Gol</text>", MostFontFamilies + 1))},
-        // Each run of a text is outlined apart, whatever its size, and each font loaded apart.
-        {"a text for each size", Svg(Numbered("<text y='60' font-size='9.%1'>a</text>", MostTextRuns + 1))},
-        {"a span for each character", Svg("<text y='60'>" + Repeated("<tspan>a</tspan>", MostTextRuns) + "</text>")},
-        {"a text of two scripts by turns",
-         Svg("<text y='60' font-size='4'>" + Repeated("a\u0430", MostTextRuns / 2 + 1) + "</text>")},
-        {"a weight for each text", Svg(Numbered("<text y='60' font-weight='1%1'>Gol</text>", MostFonts))},
-        {"families, weights and styles that each text may combine",
-         Svg("<style>.i{font-style:italic}</style>" +
-             Numbered("<text y='60' font-family='F%1' style='font-weight:bold' class='i'>Gol</text>", 16))},
-        {"weights made bolder through nested groups",
-         Svg(Numbered("<text font-family='F%1'>Gol</text>", 6) +
-             Repeated("<g font-weight='bolder'><text y='60'>Gol</text>", 9) + Repeated("</g>", 9))},
-        {"a font set by its shorthand", Svg("<text y='60' style='font:40px F1'>Gol</text>")},
-        {"a font set by its shorthand behind a comment", Svg("<text y='60' style='/**/font:40px F1'>Gol</text>")},
-        {"a weight for each text, behind a comment",
-         Svg(Numbered("<text y='60' style='/* w */font-weight:1%1'>Gol</text>", MostFonts))},
-        // The font engine tells families apart by their case.
-        {"one family in as many cases as texts", Svg(FamilyCases("dejavu sans", MostFontFamilies + 1))},
-        // Each use lays its text out again.
-        {"a text of two scripts by turns, used again and again",
-         Svg("<defs><text id='t' y='60' font-size='4'>" + Repeated("a\u0430", MostTextRuns / 4) + "</text></defs>" +
-             Repeated("<use xlink:href='#t'/>", 3))},
-        // A text area lays out a line at each break, and wraps a word of its width's characters at each of them.
-        {"a text area of a line for each break",
-         Svg("<textArea width='auto' height='auto'>" + Repeated("<tbreak/>", MostTextRuns) + "a</textArea>")},
-        {"a text area one character wide",
-         Svg("<textArea width='1' height='auto' font-size='4'>" + Repeated("a", MostTextRuns + 1) + "</textArea>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
@@ -153,9 +77,6 @@ TEST(PictureDecoderTest, FilesThatWouldCostMuchAreRefusedByTheirStructure)
          Svg("<defs><font horiz-adv-x='0'><font-face font-family='F' units-per-em='90'/><glyph unicode='a' d='M0 0" +
              Repeated(" l90 90 l-90 0", 500) + "'/></font></defs><text y='90' font-family='F' font-size='90'>" +
              Repeated("a", 20) + "</text>")},
-        // Each character is a few dozen curves of a system font, each offset on either side however small the picture.
-        {"a text stroked wider than its characters' curves",
-         Svg("<text y='90' font-size='900' stroke='red' stroke-width='90'>" + Repeated("@", 2'000) + "</text>")},
     };
     for (const auto& [what, bytes] : refused)
         EXPECT_TRUE(DecodePicture(bytes).isNull()) << what;
@@ -183,26 +104,6 @@ TEST(PictureDecoderTest, APictureReadsNoTextAndADrawingOfManyElementsIsDrawnSmal
         Svg("<polyline fill='none' stroke='red' points='0,0" + Repeated(" 90,90 0,90", Lines / 2) + "'/>"));
     ASSERT_FALSE(lines.isNull());
     EXPECT_LE(double(lines.width()) * lines.height() * 2 * Lines, MostDrawingWork);
-
-    // Each edge is walked along its whole length, inside the picture or not: a few hundred lines that run far beyond
-    // it, or a few stroked a hundred times wider than it, took seconds at 256 pixels; so did a thousand curves that
-    // the drawing's transform enlarges, each drawn as hundreds of lines.
-    const std::pair<const char*, QByteArray> beyond[] = {
-        {"lines far beyond the picture",
-         Svg("<path fill='red' d='M0 0" + Repeated(" L-9000 -9000 9000 9000", 200) + "'/>")},
-        {"a stroke wider than the picture", Svg("<polyline fill='none' stroke='red' stroke-width='9000' points='0,0" +
-                                                Repeated(" 90,90 0,90", 10) + "'/>")},
-        {"curves of a drawing of one unit, stroked", TinyCurves(1'000)},
-        // Its corners are no numbers once its scale passes the largest, and so would be every length summed after.
-        {"lines far beyond the picture beside a shape scaled past any number",
-         Svg(Repeated("<g transform='scale(1e30)'>", 11) + "<rect width='1' height='1'/>" + Repeated("</g>", 11) +
-             "<path fill='red' d='M0 0" + Repeated(" L-9000 -9000 9000 9000", 200) + "'/>")},
-    };
-    for (const auto& [what, bytes] : beyond) {
-        const QImage smaller = DecodePicture(bytes, 256);
-        EXPECT_FALSE(smaller.isNull()) << what;
-        EXPECT_LT(smaller.width(), 128) << what;
-    }
 }
 
 TEST(PictureDecoderTest, AnOutlineCountsEachOfItsSegmentsHoweverItIsWritten)
@@ -245,19 +146,15 @@ TEST(PictureDecoderTest, GoodPicturesStillDecode)
              "<use xlink:href='#r' x='60'/>"),
          {256, 256}},
         {"a drawing with a word", Svg("<text x='10' y='60' font-size='40'>Gol</text>"), {256, 256}},
-        {"as many attributes an element as a drawing may have", ManyAttributes(MostAttributes - 3), {256, 256}},
-        {"as many font families as a drawing may name", FontFamilies(MostFontFamilies), {256, 256}},
+        {"as many attributes an element as a drawing may have",
+         ManyAttributes(PictureStructure::MostAttributes - 3),
+         {256, 256}},
         // Drawn smaller, as each text is two elements.
-        {"as many texts as a drawing may lay out",
-         Svg(Repeated("<text y='60' font-size='9'>a</text>", MostTextRuns)),
-         {183, 183}},
+        {"two thousand texts", Svg(Repeated("<text y='60' font-size='9'>a</text>", 2'000)), {183, 183}},
         {"lettering of two families, one bold, with Turkish letters",
          Svg("<g text-anchor='middle'><text x='45' y='40' font-family='League Spartan' font-weight='bold' "
              "font-size='18'>\u0130ki kaptan, \u00E7ifte puan</text><text x='45' y='60' font-family='Inter' "
              "font-size='11'>\u0130kinci Kaptan jokeriyle fark\u0131 a\u00E7</text></g>"),
-         {256, 256}},
-        {"a Turkish text, one run however many of its letters lie past the first 128",
-         Svg("<text y='60' font-size='4'>" + Repeated("\u0131a", MostTextRuns / 2 + 1) + "</text>"),
          {256, 256}},
         {"a document type without entities",
          "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 1.1//EN' 'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>" +

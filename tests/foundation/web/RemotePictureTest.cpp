@@ -2,7 +2,7 @@
 #include "bench/samples/CraftedPictures.h"
 #include "engine/controls/Picture.h"
 #include "engine/scene/Stage.h"
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "foundation/web/WebRig.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
@@ -69,6 +69,9 @@ struct RemotePictureTest : WebRig
     {
         return CraftedPictures::MadePng(side, side, 8, qint64(side) * (side + 1), false, true);
     }
+
+    /// A drawing of a thousand lines stroked in dashes far shorter than a pixel: tens of seconds in the decoder.
+    static QByteArray Costly() { return CraftedPictures::ShortDashes(1'000, true); }
 
     static QByteArray Drawing(int elements, int padding = 0)
     {
@@ -313,16 +316,15 @@ TEST_F(RemotePictureTest, ARefusedOrCostlyPictureIsPaidForOnceARun)
     EXPECT_TRUE(Load("/refused").isNull());
     EXPECT_EQ(web.requests, 1) << "a refused address is not asked for again";
 
-    {
-        // However fast the machine, so that the test does not depend on it.
-        const CostlyDecodeBound everyDecodeIsCostly(-1);
-        web.body = Drawing(1);
-        EXPECT_FALSE(Load("/costly").isNull());
-        EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "what cost much to decode is not kept";
-        lifecycle.LowMemory.Raise();
-        EXPECT_TRUE(Load("/costly").isNull()) << "nor decoded again";
-        EXPECT_EQ(web.requests, 2);
-    }
+    // Tens of seconds in the decoder: its worker is ended at its bound.
+    web.body = Costly();
+    EXPECT_TRUE(Load("/costly").isNull());
+    EXPECT_EQ(Logged("A worker ended mid-picture"), 1);
+    EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "what cost too much to decode is not kept";
+    lifecycle.LowMemory.Raise();
+    EXPECT_TRUE(Load("/costly").isNull()) << "nor asked for or decoded again";
+    EXPECT_EQ(web.requests, 2);
+    EXPECT_EQ(Logged("A worker ended mid-picture"), 1);
 
     lifecycle.Quit();
     Restart();
@@ -330,15 +332,136 @@ TEST_F(RemotePictureTest, ARefusedOrCostlyPictureIsPaidForOnceARun)
     EXPECT_EQ(Load("/refused").width(), 4) << "the next run asks again";
     EXPECT_EQ(Load("/costly").width(), 4);
 
-    // A file kept by an earlier version though it costs much to decode.
+    // A file kept by an earlier version though it costs too much to decode.
     lifecycle.Quit();
+    Files::Replace(DataFolder::File("Images/" + NameOf("/costly")), Costly());
     Restart();
-    const CostlyDecodeBound everyDecodeIsCostly(-1);
-    EXPECT_EQ(Load("/costly").width(), 4) << "is shown from the store";
-    EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/refused")));
+    EXPECT_TRUE(Load("/costly").isNull()) << "is not shown";
+    EXPECT_TRUE(SpinUntil([] { return StoredNames().size() == 1; }));
+    EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/refused"))) << "and is deleted";
     lifecycle.LowMemory.Raise();
     EXPECT_TRUE(Load("/costly").isNull()) << "and neither fetched nor decoded again";
     EXPECT_EQ(web.requests, 4);
+}
+
+TEST_F(RemotePictureTest, EveryKindOfPictureComesThroughTheWorkerAsTheDecoderDecodesIt)
+{
+    const std::pair<const char*, QByteArray> kinds[] = {
+        {"a PNG", CraftedPictures::Encoded(CraftedPictures::Photo(300), "PNG")},
+        // Its reader is a plug-in of Qt's.
+        {"a JPEG", CraftedPictures::Encoded(CraftedPictures::Photo(300), "JPEG")},
+        {"a progressive JPEG", CraftedPictures::Encoded(CraftedPictures::Photo(300), "JPEG", true)},
+        // Scaled on the one thread that the worker has.
+        {"a large PNG shown small", CraftedPictures::Encoded(CraftedPictures::Photo(2000), "PNG")},
+        {"lettering in the game's faces",
+         CraftedPictures::Svg("<text x='5' y='40' font-family='League Spartan' font-weight='bold' font-size='18'>"
+                              "\u0130ki kaptan</text><text x='5' y='60' font-family='Inter' font-size='11'>"
+                              "fark\u0131 a\u00E7</text>")},
+    };
+    for (const auto& [what, body] : kinds) {
+        web.body = body;
+        const QImage shown = Load(Format("/{0}", what));
+        EXPECT_FALSE(shown.isNull()) << what;
+        EXPECT_EQ(shown, DecodePicture(body)) << what;
+    }
+    EXPECT_EQ(Logged("A worker ended"), 0);
+}
+
+TEST_F(RemotePictureTest, WhatCostsTheDecoderSecondsIsEndedAtTheWorkersBound)
+{
+    // Each took 9 to 40 s in the decoder at 256 px, and up to 1 GiB.
+    const std::pair<const char*, QByteArray> costly[] = {
+        {"dashes far shorter than their stroke, on one path", Costly()},
+        {"dashes of a hundredth of a pixel on curves", CraftedPictures::DashedCurves(1'000)},
+        {"edges out to a hundred times the drawing", CraftedPictures::FarEdges(1'000)},
+        {"strokes a hundred times wider than the drawing", CraftedPictures::WideStrokes(100)},
+    };
+    std::vector<Task<QImage>> loads;
+    for (const auto& [what, body] : costly) {
+        web.body = body;
+        loads.push_back(LoadRemotePicture(web.Url(Format("/{0}", what))));
+        ASSERT_TRUE(SpinUntil([&] { return web.requests == int(loads.size()); })) << what;
+    }
+    for (size_t index = 0; index < loads.size(); ++index) {
+        ASSERT_TRUE(SpinUntil([&] { return loads[index].IsDone(); })) << costly[index].first;
+        EXPECT_TRUE(loads[index].Result().isNull()) << costly[index].first;
+    }
+    EXPECT_EQ(Logged("A picture too costly to decode"), int(std::size(costly)));
+    lifecycle.Quit();
+    EXPECT_THAT(StoredNames(), testing::IsEmpty());
+}
+
+TEST_F(RemotePictureTest, AWorkerEndedMidPictureTakesNoOtherPictureWithIt)
+{
+    // Costly and good pictures by turns, more than the workers, so that each worker has both.
+    std::vector<Task<QImage>> costly, good;
+    for (int index = 0; index < 3; ++index) {
+        web.body = Costly();
+        costly.push_back(LoadRemotePicture(web.Url(Format("/costly/{0}", index))));
+        ASSERT_TRUE(SpinUntil([&] { return web.requests == 2 * index + 1; }));
+        web.body = Encoded(4, "PNG");
+        good.push_back(LoadRemotePicture(web.Url(Format("/good/{0}", index))));
+        ASSERT_TRUE(SpinUntil([&] { return web.requests == 2 * index + 2; }));
+    }
+    for (const auto& load : good) {
+        ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+        EXPECT_EQ(load.Result().width(), 4);
+    }
+    for (const auto& load : costly) {
+        ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+        EXPECT_TRUE(load.Result().isNull());
+    }
+    EXPECT_EQ(Logged("A worker ended mid-picture"), 3);
+    EXPECT_LE(SpriteCache::Instance()->Workers().Running(), PictureWorkers::MostWorkers);
+    EXPECT_EQ(Load("/after").width(), 4) << "the workers that took their place decode on";
+}
+
+TEST_F(RemotePictureTest, AGoodHostsPicturesComeInWhileAnotherHostsCostlyDecodesWait)
+{
+    web.body = Costly();
+    std::vector<Task<QImage>> costly;
+    for (int index = 0; index < 6; ++index)
+        costly.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
+    ASSERT_TRUE(SpinUntil([&] { return web.requests == 6; }));
+    WebStub other(0, AnotherHost);
+    other.body = Encoded(4, "PNG");
+    std::vector<Task<QImage>> good;
+    for (int index = 0; index < 4; ++index)
+        good.push_back(LoadRemotePicture(other.Url(Format("/{0}", index))));
+    ASSERT_TRUE(SpinUntil([&] { return std::ranges::all_of(good, [](const auto& load) { return load.IsDone(); }); }));
+    for (const auto& load : good)
+        EXPECT_EQ(load.Result().width(), 4);
+    EXPECT_GE(std::ranges::count_if(costly, [](const auto& load) { return !load.IsDone(); }), 2)
+        << "the costly host's decodes wait behind the good host's";
+    for (const auto& load : costly)
+        ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+}
+
+TEST_F(RemotePictureTest, ADownloadsTurnEndsWhenItsBytesAreIn)
+{
+    web.body = Costly();
+    std::vector<Task<QImage>> loads;
+    for (int index = 0; index <= PictureWorkers::MostWorkers; ++index)
+        loads.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
+    const PictureFetches& fetches = SpriteCache::Instance()->Fetches();
+    const PictureWorkers& workers = SpriteCache::Instance()->Workers();
+    // One decode waits for a worker while the others run, and none holds a turn.
+    ASSERT_TRUE(SpinUntil([&] { return fetches.IsIdle() && workers.Waiting() == 1; }));
+    EXPECT_GT(workers.BytesHeld(), 0) << "its bytes are held within their own budget";
+    for (const auto& load : loads)
+        ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+    EXPECT_EQ(workers.BytesHeld(), 0);
+}
+
+TEST_F(RemotePictureTest, QuittingWaitsForNoWorker)
+{
+    web.body = Costly();
+    const auto load = LoadRemotePicture(web.Url("/costly"));
+    ASSERT_TRUE(SpinUntil([&] { return SpriteCache::Instance()->Workers().BytesHeld() > 0; }));
+    lifecycle.Quit();
+    EXPECT_EQ(SpriteCache::Instance()->Workers().Running(), 0) << "the workers are killed, and none waited for";
+    ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+    EXPECT_TRUE(load.Result().isNull());
 }
 
 TEST_F(RemotePictureTest, TheRefusedAddressesRememberedAreBounded)

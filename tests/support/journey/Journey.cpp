@@ -3,7 +3,7 @@
 #include "engine/controls/Picture.h"
 #include "engine/scene/Stage.h"
 #include "foundation/language/Language.h"
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "net/ServerManager.h"

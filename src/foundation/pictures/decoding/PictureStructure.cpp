@@ -1,7 +1,6 @@
-#include "foundation/pictures/PictureStructure.h"
+#include "foundation/pictures/decoding/PictureStructure.h"
 
-#include "foundation/pictures/DrawingStyleCost.h"
-#include "foundation/pictures/PictureDecoder.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,7 +18,6 @@ namespace kestrova::PictureStructure {
 namespace {
 
 using namespace picture_limits;
-using detail::StyleCost;
 
 /// What each segment of an outline counts as, in elements: a line across the drawing, filled and stroked, costs more
 /// than a shape over it, and a path of many costs as much as so many elements.
@@ -194,12 +192,6 @@ bool IsText(QStringView name)
     return name == u"text" || name == u"tspan" || name == u"textArea";
 }
 
-/// An element of a text that its layout begins anew at: itself, or a line break of a text area.
-bool IsTextRun(QStringView name)
-{
-    return IsText(name) || name == u"tbreak";
-}
-
 /// A glyph of a font that the drawing defines: it is drawn for each character of a text set in that font.
 bool IsGlyph(QStringView name)
 {
@@ -299,13 +291,12 @@ bool IsCheapToRead(QByteArrayView bytes)
 
 /// What an SVG is made of, for counting what it draws: each element's children, bytes, what it draws itself (its
 /// characters each as a glyph of the costliest that the drawing defines, or as an element where it defines none),
-/// the runs that its text is laid out in, and the name of the element that it uses, if any.
+/// and the name of the element that it uses, if any.
 struct SvgTree
 {
     std::vector<std::vector<int>> children;
     std::vector<qint64> bytes;
     std::vector<qint64> own;
-    std::vector<qint64> runs;
     std::vector<QString> references;
     /// Each holder of a name: where several hold one, each is counted.
     QHash<QString, QList<int>> named;
@@ -322,30 +313,13 @@ struct SvgTree
     }
 };
 
-/// An element's part in what the drawing's style costs: as an element that style sheets are tried on, by the
-/// declarations of its style attribute and by its font, and as a text laid out.
-void AddToStyle(StyleCost& style, QStringView qualifiedName, const QXmlStreamAttributes& attributes, int depth,
-                qint64 back)
-{
-    style.AddElement(LocalName(qualifiedName), attributes.value(QLatin1String("id")),
-                     attributes.value(QLatin1String("class")), depth, back);
-    style.AddStyle(attributes.value(QLatin1String("style")));
-    for (const QLatin1String font : {QLatin1String("font"), QLatin1String("font-family"), QLatin1String("font-weight"),
-                                     QLatin1String("font-style"), QLatin1String("font-variant")})
-        style.AddDeclaration(QString(font), attributes.value(font));
-    if (IsTextRun(LocalName(qualifiedName)))
-        style.Fonts().AddTextElement();
-}
-
 /// The tree of the SVG in `bytes`, or nullopt where it names a file, passes `most` written elements, or costs more to
-/// read or to style than the bounds above: Qt's renderer opens any local file that an <image> or a style sheet
-/// instruction names.
+/// read than the bounds above: Qt's renderer opens any local file that an <image> or a style sheet instruction
+/// names.
 std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
 {
     if (!IsCheapToRead(bytes))
         return std::nullopt;
-    StyleCost style;
-    int openStyles = 0;
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
     SvgTree tree;
@@ -354,10 +328,8 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
     std::vector<qint64> characters;
     qint64 glyph = 1;
     int openTexts = 0;
-    int openAreas = 0;
     for (qint64 read = 0; !xml.atEnd();) {
         const auto token = xml.readNext();
-        const qint64 runs = style.Fonts().Runs();
         if (token == QXmlStreamReader::ProcessingInstruction && xml.processingInstructionTarget() == u"xml-stylesheet")
             return std::nullopt;
         if (xml.isStartElement()) {
@@ -372,17 +344,10 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
             tree.children.emplace_back();
             tree.bytes.push_back(0);
             tree.own.push_back(1 + SegmentWeight * CountOutlineSegments(xml.name(), xml.attributes()));
-            tree.runs.push_back(0);
             characters.push_back(0);
             if (IsGlyph(LocalName(xml.name())))
                 glyph = std::max(glyph, tree.own.back());
             openTexts += IsText(LocalName(xml.name())) ? 1 : 0;
-            openAreas += LocalName(xml.name()) == u"textArea" ? 1 : 0;
-            if (LocalName(xml.name()) == u"style") {
-                ++openStyles;
-                style.AddSheet();
-            }
-            AddToStyle(style, xml.name(), xml.attributes(), int(open.size()), back);
             tree.references.push_back(NamedElement(xml.attributes()).toString());
             for (const QLatin1String name : {QLatin1String("id"), QLatin1String("xml:id")}) {
                 if (const auto id = xml.attributes().value(name); !id.isEmpty())
@@ -394,24 +359,15 @@ std::optional<SvgTree> ReadSvgTree(const QByteArray& bytes, int most)
         // What was read since the last token belongs to the element that it opened, closed or lies in.
         if (!open.empty())
             tree.bytes[open.back()] += xml.characterOffset() - std::exchange(read, xml.characterOffset());
-        if (xml.isCharacters() && openTexts > 0) {
+        if (xml.isCharacters() && openTexts > 0)
             characters[open.back()] += xml.text().size();
-            style.Fonts().AddText(xml.text(), openAreas > 0);
-        }
-        // The runs that the token began belong to the element that it opened or lies in.
-        if (!open.empty())
-            tree.runs[open.back()] += style.Fonts().Runs() - runs;
-        if (xml.isCharacters() && openStyles > 0)
-            style.AddSheetText(xml.text());
         if (xml.isEndElement()) {
             openTexts -= IsText(LocalName(xml.name())) ? 1 : 0;
-            openAreas -= LocalName(xml.name()) == u"textArea" ? 1 : 0;
-            openStyles -= LocalName(xml.name()) == u"style" ? 1 : 0;
             open.pop_back();
             behind.pop_back();
         }
     }
-    if (xml.hasError() || tree.children.empty() || !style.IsWithinBounds())
+    if (xml.hasError() || tree.children.empty())
         return std::nullopt;
     for (size_t element = 0; element < characters.size(); ++element)
         tree.own[element] += characters[element] * glyph;
@@ -500,19 +456,16 @@ std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElemen
     if (!tree)
         return std::nullopt;
     // Depth first without recursion, however deep the drawing nests; each element is counted once, and then known.
-    // A use lays out the texts that it stands for again, so their runs count as drawn too.
     struct Drawn
     {
         qint64 elements = 0;
         qint64 bytes = 0;
-        qint64 runs = 0;
 
         bool Add(const Drawn& part, int mostElements, qint64 mostBytes)
         {
             elements += part.elements;
             bytes += part.bytes;
-            runs += part.runs;
-            return elements <= mostElements && bytes <= mostBytes && runs <= MostTextRuns;
+            return elements <= mostElements && bytes <= mostBytes;
         }
     };
     enum class State
@@ -531,7 +484,7 @@ std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElemen
     std::vector<Step> path;
     const auto begin = [&](int element) {
         states[element] = State::Counting;
-        drawn[element] = {tree->own[element], tree->bytes[element], tree->runs[element]};
+        drawn[element] = {tree->own[element], tree->bytes[element]};
         path.push_back({element});
     };
     begin(0);
@@ -552,7 +505,7 @@ std::optional<int> CountDrawnSvgElements(const QByteArray& bytes, int mostElemen
             return std::nullopt;
         }
     }
-    if (drawn[0].elements > mostElements || drawn[0].bytes > mostBytes || drawn[0].runs > MostTextRuns)
+    if (drawn[0].elements > mostElements || drawn[0].bytes > mostBytes)
         return std::nullopt;
     return int(drawn[0].elements);
 }

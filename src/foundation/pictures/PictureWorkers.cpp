@@ -1,0 +1,316 @@
+#include "foundation/pictures/PictureWorkers.h"
+
+#include "core/FrameLoop.h"
+#include "core/Log.h"
+#include "core/OutsideWork.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
+#include "foundation/pictures/decoding/WorkerWire.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+
+namespace kestrova {
+
+struct PictureWorkers::State
+{
+    struct Waiter
+    {
+        QString host;
+        qint64 bytes;
+        CompletionSource<std::shared_ptr<Hold>> held;
+    };
+
+    qint64 held = 0;
+    QHash<QString, qint64> heldByHost;
+    std::list<Waiter> waiters;
+
+    bool Fits(const QString& host, qint64 bytes) const
+    {
+        const qint64 ofHost = heldByHost.value(host);
+        return held + bytes <= MostBytesHeld && (ofHost == 0 || ofHost + bytes <= MostBytesHeldForOneHost);
+    }
+    static void WakeWaiters(const std::shared_ptr<State>& state);
+};
+
+class PictureWorkers::Hold
+{
+public:
+    Hold(std::shared_ptr<State> state, QString host, qint64 bytes)
+        : _state(std::move(state)), _host(std::move(host)), _bytes(bytes)
+    {
+        _state->held += _bytes;
+        _state->heldByHost[_host] += _bytes;
+    }
+    Hold(const Hold&) = delete;
+    ~Hold()
+    {
+        _state->held -= _bytes;
+        if ((_state->heldByHost[_host] -= _bytes) == 0)
+            _state->heldByHost.remove(_host);
+        State::WakeWaiters(_state);
+    }
+
+private:
+    std::shared_ptr<State> _state;
+    QString _host;
+    qint64 _bytes;
+};
+
+void PictureWorkers::State::WakeWaiters(const std::shared_ptr<State>& state)
+{
+    for (auto waiter = state->waiters.begin(); waiter != state->waiters.end();) {
+        if (waiter->held.IsDone()) {
+            waiter = state->waiters.erase(waiter);
+        } else if (state->Fits(waiter->host, waiter->bytes)) {
+            waiter->held.SetResult(std::make_shared<Hold>(state, waiter->host, waiter->bytes));
+            waiter = state->waiters.erase(waiter);
+        } else {
+            ++waiter;
+        }
+    }
+}
+
+struct PictureWorkers::Job
+{
+    QString host;
+    QByteArray bytes;
+    int shownSide = 0;
+    CompletionSource<Decoded> decoded;
+};
+
+struct PictureWorkers::Worker
+{
+    std::unique_ptr<QProcess> process;
+    std::shared_ptr<Job> job;
+    QByteArray answer;
+    std::optional<WorkerWire::Answer> head;
+    std::optional<OutsideWork> underWay;
+    QElapsedTimer since;
+};
+
+PictureWorkers::PictureWorkers() : _state(std::make_shared<State>()) {}
+
+PictureWorkers::~PictureWorkers()
+{
+    Stop();
+}
+
+qint64 PictureWorkers::BytesHeld() const
+{
+    return _state->held;
+}
+
+Task<std::shared_ptr<PictureWorkers::Hold>> PictureWorkers::HoldBytes(QString host, qint64 bytes,
+                                                                      CancellationToken token)
+{
+    token.ThrowIfCancelled();
+    if (_state->Fits(host, bytes) && _state->waiters.empty())
+        co_return std::make_shared<Hold>(_state, host, bytes);
+    const CompletionSource<std::shared_ptr<Hold>> held;
+    _state->waiters.push_back({host, bytes, held});
+    const Subscription cancelled = token.OnCancelled([held, state = _state] {
+        held.SetCancelled();
+        State::WakeWaiters(state);
+    });
+    const auto unsubscribe = qScopeGuard([cancelled] { cancelled.Cancel(); });
+    co_return co_await held.GetTask();
+}
+
+Task<PictureWorkers::Decoded> PictureWorkers::Decode(QString host, QByteArray bytes, int shownSide,
+                                                     CancellationToken token)
+{
+    token.ThrowIfCancelled();
+    if (_isStopped || _isUnavailable)
+        co_return Decoded();
+    const auto job = std::make_shared<Job>(Job{std::move(host), std::move(bytes), shownSide, {}});
+    _queue.push_back(job);
+    const Subscription cancelled = token.OnCancelled([this, job] {
+        _queue.remove(job);
+        job->decoded.SetCancelled();
+    });
+    const auto unsubscribe = qScopeGuard([cancelled] { cancelled.Cancel(); });
+    Dispatch();
+    co_return co_await job->decoded.GetTask();
+}
+
+void PictureWorkers::Stop()
+{
+    _isStopped = true;
+    for (const std::unique_ptr<Worker>& worker : _workers) {
+        worker->process->disconnect();
+        worker->process->kill();
+        if (worker->job)
+            worker->job->decoded.SetResult(Decoded());
+    }
+    // The kernel ends a killed process at once: this only reaps it.
+    for (const std::unique_ptr<Worker>& worker : _workers)
+        worker->process->waitForFinished(100);
+    _workers.clear();
+    for (const std::shared_ptr<Job>& job : std::exchange(_queue, {}))
+        job->decoded.SetResult(Decoded());
+}
+
+void PictureWorkers::Dispatch()
+{
+    while (!_queue.empty() && !_isStopped) {
+        const auto idle = std::ranges::find_if(_workers, [](const auto& worker) { return !worker->job; });
+        if (idle == _workers.end() && int(_workers.size()) == MostWorkers)
+            return;
+        // The host whose decodes have taken the least time goes first, and of its pictures the one that came first.
+        const auto next = std::ranges::min_element(
+            _queue, {}, [this](const std::shared_ptr<Job>& job) { return _spent.value(job->host); });
+        const std::shared_ptr<Job> job = *next;
+        _queue.erase(next);
+        if (idle == _workers.end()) {
+            if (StartWorker())
+                Send(*_workers.back(), job);
+            else
+                job->decoded.SetResult(Decoded());
+        } else {
+            Send(**idle, job);
+        }
+    }
+}
+
+bool PictureWorkers::StartWorker()
+{
+    const QString program = QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program;
+    if (_isUnavailable || !QFileInfo(program).isExecutable()) {
+        if (!std::exchange(_isUnavailable, true))
+            Log::Error("[PictureWorkers] No pictures from outside: {0} cannot be run", program);
+        return false;
+    }
+    auto worker = std::make_unique<Worker>();
+    worker->process = std::make_unique<QProcess>();
+    QProcess* const process = worker->process.get();
+    Worker* const raw = worker.get();
+    process->setProgram(program);
+    // What goes wrong in it, as the sanitizers report it, shows with the client's own.
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, raw] { Receive(raw); });
+    connect(process, &QProcess::finished, this, [this, raw] { End(raw, Outcome::Costly); });
+    // Queued, as a process that cannot start may say so before start() returns.
+    connect(
+        process, &QProcess::errorOccurred, this,
+        [this, raw](QProcess::ProcessError error) {
+            // It may have been ended meanwhile.
+            const bool isRunning = std::ranges::any_of(_workers, [raw](const auto& each) { return each.get() == raw; });
+            if (error != QProcess::FailedToStart || !isRunning)
+                return;
+            if (!std::exchange(_isUnavailable, true))
+                Log::Error("[PictureWorkers] No pictures from outside: {0}", raw->process->errorString());
+            End(raw, Outcome::Unavailable);
+        },
+        Qt::QueuedConnection);
+    process->start(QIODevice::ReadWrite);
+    _workers.push_back(std::move(worker));
+    return true;
+}
+
+void PictureWorkers::Send(Worker& worker, std::shared_ptr<Job> job)
+{
+    const WorkerWire::Request request{qint32(job->bytes.size()), job->shownSide};
+    worker.job = std::move(job);
+    worker.answer.clear();
+    worker.head.reset();
+    worker.underWay.emplace();
+    worker.since.start();
+    worker.process->write(reinterpret_cast<const char*>(&request), sizeof request);
+    worker.process->write(worker.job->bytes);
+}
+
+void PictureWorkers::Receive(Worker* worker)
+{
+    // The answer is hostile too: no more is taken than its head announces, and no head beyond the limits.
+    constexpr qint64 HeadBytes = sizeof(WorkerWire::Answer);
+    QProcess& process = *worker->process;
+    if (!worker->job) {
+        Log::Error("[PictureWorkers] A worker answered what it was not asked");
+        End(worker, Outcome::Costly);
+        return;
+    }
+    if (!worker->head) {
+        worker->answer += process.read(HeadBytes - worker->answer.size());
+        if (worker->answer.size() < HeadBytes)
+            return;
+        WorkerWire::Answer head;
+        std::memcpy(&head, worker->answer.constData(), HeadBytes);
+        // Each side may be rounded up by less than a pixel where the decoder makes a picture smaller.
+        const bool isRefusal = head.width == 0 && head.height == 0;
+        if (!isRefusal && !(head.width > 0 && head.height > 0 && head.width <= picture_limits::LongestSide &&
+                            head.height <= picture_limits::LongestSide &&
+                            qint64(head.width - 1) * (head.height - 1) <= picture_limits::MostPixels)) {
+            Log::Error("[PictureWorkers] A worker answered a picture of {0} x {1}", head.width, head.height);
+            End(worker, Outcome::Costly);
+            return;
+        }
+        worker->head = head;
+    }
+    const qint64 expected = HeadBytes + qint64(worker->head->width) * worker->head->height * 4;
+    if (process.bytesAvailable() > expected - worker->answer.size()) {
+        Log::Error("[PictureWorkers] A worker answered more than its picture");
+        End(worker, Outcome::Costly);
+        return;
+    }
+    if (worker->answer.isEmpty() || worker->answer.size() == HeadBytes)
+        worker->answer.reserve(expected);
+    worker->answer += process.readAll();
+    if (worker->answer.size() < expected)
+        return;
+    Decoded decoded{{}, Outcome::Refused};
+    if (worker->head->width > 0) {
+        decoded = {QImage(worker->head->width, worker->head->height, QImage::Format_ARGB32_Premultiplied),
+                   Outcome::Decoded};
+        const qint64 row = qint64(worker->head->width) * 4;
+        if (decoded.picture.isNull())
+            decoded.outcome = Outcome::Refused;
+        for (int y = 0; y < decoded.picture.height(); ++y)
+            std::memcpy(decoded.picture.scanLine(y), worker->answer.constData() + HeadBytes + y * row, size_t(row));
+    }
+    Finish(*worker, std::move(decoded));
+    Dispatch();
+}
+
+void PictureWorkers::Finish(Worker& worker, Decoded decoded)
+{
+    _spent[worker.job->host] += double(worker.since.nsecsElapsed()) / 1e9;
+    // In a frame of its own, as the awaiter may ask for more at once.
+    FrameLoop::Instance()->Post(
+        [done = worker.job->decoded, decoded = std::move(decoded)] { done.SetResult(decoded); });
+    worker.job.reset();
+    worker.answer.clear();
+    worker.head.reset();
+    worker.underWay.reset();
+}
+
+void PictureWorkers::End(Worker* worker, Outcome outcome)
+{
+    const auto found = std::ranges::find_if(_workers, [worker](const auto& each) { return each.get() == worker; });
+    if (found == _workers.end())
+        return;
+    std::unique_ptr<Worker> ended = std::move(*found);
+    _workers.erase(found);
+    ended->process->disconnect(this);
+    if (ended->job) {
+        if (outcome == Outcome::Costly)
+            Log::Warning("[PictureWorkers] A worker ended mid-picture, past its bounds ({0}, {1})",
+                         ended->process->exitStatus() == QProcess::CrashExit ? "killed" : "exited",
+                         ended->process->exitCode());
+        Finish(*ended, {{}, outcome});
+    }
+    // Gone once the kernel has ended it, and not within its own signal.
+    QProcess* const process = ended->process.release();
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+    } else {
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        process->kill();
+    }
+    // Another takes its place for what waits.
+    Dispatch();
+}
+
+} // namespace kestrova
