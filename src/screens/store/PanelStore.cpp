@@ -109,6 +109,25 @@ void PanelStore::FillPacksInSight()
     FillPacks([this, reach](const StorePack& pack) { return pack.mapToItem(middleView, QPointF()).y() < reach; });
 }
 
+void PanelStore::KeepInSightWhenGrowing(StorePack& pack)
+{
+    // A pack above sight that grows or shrinks, as when its banner's picture comes in, moves the list with it, so that
+    // what the player looks at stays where it was.
+    auto* list = qobject_cast<ScrollArea*>(middleView);
+    if (!list)
+        return;
+    connect(&pack, &QQuickItem::heightChanged, this,
+            [this, list, packPointer = QPointer(&pack), before = pack.height()]() mutable {
+                if (!packPointer)
+                    return;
+                const double after = packPointer->height();
+                const double top = packPointer->mapToItem(middleView, QPointF()).y();
+                if (top + before <= 0 && list->ScrollPosition() > 0)
+                    list->SetScrollPosition(list->ScrollPosition() + after - before);
+                before = after;
+            });
+}
+
 void PanelStore::FillPacks(const std::function<bool(const StorePack&)>& due)
 {
     std::vector<UnfilledPack> unfilled = std::exchange(_unfilled, {});
@@ -398,10 +417,12 @@ void PanelStore::DisplayStoreProducts(const StoreCatalogue::Packs& packs)
         pack->SetData(category);
         pack->Display();
         // The slider's pages stand in the first screen; a pack in the list makes its items once it is near sight.
-        if (category.IsSlide && _sliderView)
+        if (category.IsSlide && _sliderView) {
             pack->SetProductListData(products, _storeItems);
-        else
+        } else {
             _unfilled.push_back({pack, products});
+            KeepInSightWhenGrowing(*pack);
+        }
         QList<int> ids;
         for (const DataProduct& product : products) {
             for (const DataProductContent& content : Items(product.Contents))

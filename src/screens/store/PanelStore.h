@@ -92,6 +92,7 @@ private:
     /// Makes the items of the packs that are in sight or a screen away from it.
     void FillPacksInSight();
     /// Makes the items of the packs still without them that `due` chooses.
+    void KeepInSightWhenGrowing(StorePack& pack);
     void FillPacks(const std::function<bool(const StorePack&)>& due);
     /// Scrolls to a part of the list once the packs above it have their items and so their final heights.
     Task<> RedirectTo(QPointer<QQuickItem> target);
