@@ -21,6 +21,7 @@ void Hold(QtMsgType, const QMessageLogContext&, const QString& message)
 TEST(QtMessages, WhatQtSaysIsMaskedOfTheSecretsKnown)
 {
     const Secrets::Store secrets;
+    passedOn.clear();
     Secrets::Keep("derya@example.test");
     const QtMessageHandler earlier = qInstallMessageHandler(Hold);
     LeaveOutQtNoise();

@@ -91,6 +91,24 @@ struct PictureWorkers::Worker
     QElapsedTimer since;
 };
 
+namespace {
+
+/// Kills `process` and lets it go without waiting for it: it is deleted once the kernel has ended it, and until then
+/// the application holds it.
+void LetGo(QProcess* process)
+{
+    process->disconnect();
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
+    }
+    process->setParent(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->kill();
+}
+
+} // namespace
+
 PictureWorkers::PictureWorkers() : _state(std::make_shared<State>()) {}
 
 PictureWorkers::~PictureWorkers()
@@ -140,14 +158,10 @@ void PictureWorkers::Stop()
 {
     _isStopped = true;
     for (const std::unique_ptr<Worker>& worker : _workers) {
-        worker->process->disconnect();
-        worker->process->kill();
         if (worker->job)
             worker->job->decoded.SetResult(Decoded());
+        LetGo(worker->process.release());
     }
-    // The kernel ends a killed process at once: this only reaps it.
-    for (const std::unique_ptr<Worker>& worker : _workers)
-        worker->process->waitForFinished(100);
     _workers.clear();
     for (const std::shared_ptr<Job>& job : std::exchange(_queue, {}))
         job->decoded.SetResult(Decoded());
@@ -188,10 +202,16 @@ bool PictureWorkers::StartWorker()
     QProcess* const process = worker->process.get();
     Worker* const raw = worker.get();
     process->setProgram(program);
+    process->setArguments({QString::number(_retireAfter)});
     // What goes wrong in it, as the sanitizers report it, shows with the client's own.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, [this, raw] { Receive(raw); });
-    connect(process, &QProcess::finished, this, [this, raw] { End(raw, Outcome::Costly); });
+    connect(process, &QProcess::finished, this, [this, raw](int code, QProcess::ExitStatus status) {
+        // A worker that made way for a fresh one after an answer may have been handed the next picture meanwhile.
+        if (status == QProcess::NormalExit && code == WorkerWire::RetiredCode)
+            Requeue(*raw);
+        End(raw, Outcome::Costly);
+    });
     // Queued, as a process that cannot start may say so before start() returns.
     connect(
         process, &QProcess::errorOccurred, this,
@@ -286,6 +306,16 @@ void PictureWorkers::Finish(Worker& worker, Decoded decoded)
     worker.underWay.reset();
 }
 
+void PictureWorkers::Requeue(Worker& worker)
+{
+    if (!worker.job)
+        return;
+    _queue.push_front(std::move(worker.job));
+    worker.answer.clear();
+    worker.head.reset();
+    worker.underWay.reset();
+}
+
 void PictureWorkers::End(Worker* worker, Outcome outcome)
 {
     const auto found = std::ranges::find_if(_workers, [worker](const auto& each) { return each.get() == worker; });
@@ -293,7 +323,6 @@ void PictureWorkers::End(Worker* worker, Outcome outcome)
         return;
     std::unique_ptr<Worker> ended = std::move(*found);
     _workers.erase(found);
-    ended->process->disconnect(this);
     if (ended->job) {
         if (outcome == Outcome::Costly)
             Log::Warning("[PictureWorkers] A worker ended mid-picture, past its bounds ({0}, {1})",
@@ -302,13 +331,7 @@ void PictureWorkers::End(Worker* worker, Outcome outcome)
         Finish(*ended, {{}, outcome});
     }
     // Gone once the kernel has ended it, and not within its own signal.
-    QProcess* const process = ended->process.release();
-    if (process->state() == QProcess::NotRunning) {
-        process->deleteLater();
-    } else {
-        connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        process->kill();
-    }
+    LetGo(ended->process.release());
     // Another takes its place for what waits.
     Dispatch();
 }

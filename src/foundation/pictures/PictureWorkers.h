@@ -57,6 +57,10 @@ public:
     /// Kills the workers, waiting for none: at the end of the run.
     void Stop();
 
+    /// The CPU, in seconds, after which a worker that has answered makes way for a fresh one, for those started
+    /// from now on: whatever the renderer and the fonts keep from one picture to the next goes with it.
+    void RetireAfter(double seconds) { _retireAfter = seconds; }
+
     /// The workers running, and the decodes that wait for one.
     int Running() const { return int(_workers.size()); }
     int Waiting() const { return int(_queue.size()); }
@@ -75,12 +79,15 @@ private:
     /// Ends `worker`, and with the outcome `outcome` the picture that it decodes.
     void End(Worker* worker, Outcome outcome);
     void Finish(Worker& worker, Decoded decoded);
+    /// Puts the picture that `worker` was handed back at the head of the queue.
+    void Requeue(Worker& worker);
 
     std::shared_ptr<State> _state;
     std::list<std::shared_ptr<Job>> _queue;
     std::list<std::unique_ptr<Worker>> _workers;
     /// The seconds that each host's decodes took in the workers.
     QHash<QString, double> _spent;
+    double _retireAfter = 30;
     bool _isStopped = false;
     bool _isUnavailable = false;
 };

@@ -29,6 +29,7 @@ public:
     qint64 MemoryInUse() const { return _memory.totalCost(); }
     const PictureFetches& Fetches() const { return _fetches; }
     const PictureWorkers& Workers() const { return _workers; }
+    PictureWorkers& Workers() { return _workers; }
 
     /// With the number of pictures that were held.
     Event<int> MemoryDropped;

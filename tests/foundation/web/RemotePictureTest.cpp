@@ -416,6 +416,21 @@ TEST_F(RemotePictureTest, AWorkerEndedMidPictureTakesNoOtherPictureWithIt)
     EXPECT_EQ(Load("/after").width(), 4) << "the workers that took their place decode on";
 }
 
+TEST_F(RemotePictureTest, AWorkerThatMakesWayAfterAnAnswerLosesNoPictureHandedToItMeanwhile)
+{
+    // Each worker makes way after every answer, while the next picture may already be on its way to it.
+    SpriteCache::Instance()->Workers().RetireAfter(0);
+    web.body = Encoded(4, "PNG");
+    std::vector<Task<QImage>> loads;
+    for (int index = 0; index < 6; ++index)
+        loads.push_back(LoadRemotePicture(web.Url(Format("/{0}", index))));
+    for (const auto& load : loads) {
+        ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+        EXPECT_EQ(load.Result().width(), 4);
+    }
+    EXPECT_EQ(Logged("A worker ended mid-picture"), 0);
+}
+
 TEST_F(RemotePictureTest, AGoodHostsPicturesComeInWhileAnotherHostsCostlyDecodesWait)
 {
     web.body = Costly();

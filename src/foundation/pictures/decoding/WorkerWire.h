@@ -22,6 +22,10 @@ struct Answer
     qint32 height = 0;
 };
 
+/// The exit code of a worker that made way for a fresh one once it had answered; its one argument is the CPU, in
+/// seconds, after which it does so.
+inline constexpr int RetiredCode = 3;
+
 /// The program, beside the client's own.
 inline constexpr char Program[] = "kestrova-picture-worker";
 

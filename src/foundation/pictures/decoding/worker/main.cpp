@@ -47,8 +47,9 @@ constexpr double MostSecondsAPicture = 1;
 /// The memory that the process may take beyond what it holds once started.
 constexpr qint64 MostMemory = 256 * 1024 * 1024;
 /// The CPU after which the process ends once it has answered, and the client starts another: whatever the renderer
-/// and the fonts keep from one picture to the next goes with it.
+/// and the fonts keep from one picture to the next goes with it. The client names it; this is the most.
 constexpr double MostSecondsInAll = 30;
+double retireAfter = MostSecondsInAll;
 
 bool ReadWhole(int from, char* into, qint64 size)
 {
@@ -243,8 +244,8 @@ int CloseOff()
             WriteWhole(STDOUT_FILENO, reinterpret_cast<const char*>(picture.constScanLine(row)),
                        qint64(picture.width()) * 4);
         // Ended without the application's teardown, which has nothing to save.
-        if (CpuSeconds() > MostSecondsInAll)
-            _exit(0);
+        if (CpuSeconds() > retireAfter)
+            _exit(WorkerWire::RetiredCode);
     }
 }
 
@@ -259,6 +260,11 @@ int main(int argc, char** argv)
     close_range(3, ~0U, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLoggingCategory::setFilterRules("*.debug=false\n*.info=false\n*.warning=false");
+    if (argc > 1) {
+        bool isNumber = false;
+        if (const double seconds = QByteArray(argv[1]).toDouble(&isNumber); isNumber && seconds >= 0)
+            retireAfter = std::min(seconds, MostSecondsInAll);
+    }
     QGuiApplication application(argc, argv);
     LoadPlugins();
     const std::vector<QRawFont> fonts = LoadFonts();
