@@ -68,7 +68,9 @@ Task<QString> Ask(Fact fact, CancellationToken token)
 {
     try {
         co_await WithCancellation(WithTimeout(LookUp(), RequestTimeout), token);
-        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.Stored());
+        // A value too short for the mask to know it by is told here, where it is known to be personal, as "***".
+        const QString found = fact.Stored();
+        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.isPersonal ? QString("***") : found);
     } catch (const TimeoutError&) {
         Log::Error("[RegionHelper]  {0} request timeout!", fact.question);
     }

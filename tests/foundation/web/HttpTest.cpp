@@ -46,6 +46,15 @@ TEST_F(HttpTest, AServicesAnswerIsAskedForUncompressedAndBoundedInBytes)
     EXPECT_EQ(Logged("The answer was cut off at 8388608 bytes"), 1);
 }
 
+TEST_F(HttpTest, TheLookedUpCityIsNotLoggedHoweverShortItsName)
+{
+    // Too short for the mask to know it by its value: a city named so is told only where it is found.
+    web.body = R"({"ip": "203.0.113.7", "country": "TR", "city": "Of"})";
+    EXPECT_EQ(Await(RegionHelper::GetCity()), "Of");
+    EXPECT_EQ(Logged("CITY: Of"), 0);
+    EXPECT_EQ(Logged("CITY: ***"), 1);
+}
+
 TEST_F(HttpTest, OneLookupAnswersEveryRegionQuestionUntilAnUpdateIsAskedFor)
 {
     EXPECT_EQ(Await(RegionHelper::GetRegion()), "TR");
