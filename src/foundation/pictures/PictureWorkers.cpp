@@ -125,7 +125,10 @@ Task<std::shared_ptr<PictureWorkers::Hold>> PictureWorkers::HoldBytes(QString ho
                                                                       CancellationToken token)
 {
     token.ThrowIfCancelled();
-    if (_state->Fits(host, bytes) && _state->waiters.empty())
+    // Behind those of its own host only, so that a host whose bytes wait for room never holds another's behind them.
+    const bool isOwnHostWaiting = std::ranges::any_of(
+        _state->waiters, [&host](const State::Waiter& waiter) { return waiter.host == host && !waiter.held.IsDone(); });
+    if (_state->Fits(host, bytes) && !isOwnHostWaiting)
         co_return std::make_shared<Hold>(_state, host, bytes);
     const CompletionSource<std::shared_ptr<Hold>> held;
     _state->waiters.push_back({host, bytes, held});

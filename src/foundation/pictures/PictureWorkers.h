@@ -48,8 +48,9 @@ public:
     PictureWorkers();
     ~PictureWorkers() override;
 
-    /// Completes when `bytes` from `host` fit within the budget, at once where they do; they stay held as long as the
-    /// Hold lives. Bytes past one host's share are held as soon as the host holds nothing else.
+    /// Completes when `bytes` from `host` fit within the budget, at once where they do and no bytes of the same host
+    /// wait before them; they stay held as long as the Hold lives. Bytes past one host's share are held as soon as
+    /// the host holds nothing else.
     Task<std::shared_ptr<Hold>> HoldBytes(QString host, qint64 bytes, CancellationToken token);
     /// The picture in `bytes` as DecodePicture would decode it at `shownSide`. A cancelled decode that waits leaves
     /// the queue; one under way runs on, and its picture is dropped.

@@ -431,6 +431,17 @@ TEST_F(RemotePictureTest, AWorkerThatMakesWayAfterAnAnswerLosesNoPictureHandedTo
     EXPECT_EQ(Logged("A worker ended mid-picture"), 0);
 }
 
+TEST_F(RemotePictureTest, BytesThatWaitForRoomHoldNoOtherHostsBehindThem)
+{
+    PictureWorkers workers;
+    const auto full = workers.HoldBytes("slow.example", PictureWorkers::MostBytesHeldForOneHost, {});
+    ASSERT_TRUE(full.IsDone());
+    const auto waiting = workers.HoldBytes("slow.example", 1024, {});
+    EXPECT_FALSE(waiting.IsDone()) << "past its host's share";
+    const auto good = workers.HoldBytes("good.example", 1024, {});
+    EXPECT_TRUE(good.IsDone()) << "another host's bytes that fit are held at once";
+}
+
 TEST_F(RemotePictureTest, AGoodHostsPicturesComeInWhileAnotherHostsCostlyDecodesWait)
 {
     web.body = Costly();
