@@ -126,14 +126,24 @@ QByteArray TinyCurves(int curves)
            path + "'/></svg>";
 }
 
-QByteArray OnePath(int lines)
+namespace {
+
+/// A path of `lines` lines between points within 128 units, the same for the same seed.
+QByteArray RandomLines(int lines, quint32 seed)
 {
     QByteArray path = "M0 0";
-    for (quint32 line = 0, random = 1; line < quint32(lines); ++line) {
+    for (quint32 line = 0, random = seed; line < quint32(lines); ++line) {
         random = random * 1'103'515'245 + 12'345;
         path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
     }
-    return Svg("<path fill='#FFC247' stroke='#58B7FF' d='" + path + "'/>", 100, 100);
+    return path;
+}
+
+} // namespace
+
+QByteArray OnePath(int lines)
+{
+    return Svg("<path fill='#FFC247' stroke='#58B7FF' d='" + RandomLines(lines, 1) + "'/>", 100, 100);
 }
 
 QByteArray ManyAttributes(int count)
@@ -221,12 +231,7 @@ QByteArray FarEdges(int lines)
 
 QByteArray WideStrokes(int lines)
 {
-    QByteArray path = "M0 0";
-    for (quint32 line = 0, random = 9; line < quint32(lines); ++line) {
-        random = random * 1'103'515'245 + 12'345;
-        path += " L" + QByteArray::number(random >> 8 & 127) + ' ' + QByteArray::number(random >> 16 & 127);
-    }
-    return Svg("<path fill='none' stroke='#58B7FF' stroke-width='10000' d='" + path + "'/>", 100, 100);
+    return Svg("<path fill='none' stroke='#58B7FF' stroke-width='10000' d='" + RandomLines(lines, 9) + "'/>", 100, 100);
 }
 
 QByteArray DashedCurves(int curves)
