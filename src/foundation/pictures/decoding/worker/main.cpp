@@ -102,10 +102,10 @@ public:
 private:
     void Set(double at)
     {
-        itimerspec spec{};
-        spec.it_value.tv_sec = time_t(at);
-        spec.it_value.tv_nsec = long((at - double(time_t(at))) * 1e9);
-        timer_settime(_timer, TIMER_ABSTIME, &spec, nullptr);
+        itimerspec expiry{};
+        expiry.it_value.tv_sec = time_t(at);
+        expiry.it_value.tv_nsec = long((at - double(time_t(at))) * 1e9);
+        timer_settime(_timer, TIMER_ABSTIME, &expiry, nullptr);
     }
 
     timer_t _timer{};
