@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/OutsideWork.h"
 
+#include <QLibrary>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -116,6 +117,75 @@ private:
     qint64 _framing = 0;
 };
 
+/// The calls of libcurl that the downloads make. The library is loaded at the first picture from outside rather than
+/// linked, as it brings a dozen libraries of its own (TLS, Kerberos, LDAP, SSH ...) to every start of the client.
+struct CurlCalls
+{
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_global_cleanup) global_cleanup;
+    decltype(&::curl_multi_init) multi_init;
+    decltype(&::curl_multi_cleanup) multi_cleanup;
+    decltype(&::curl_multi_setopt) multi_setopt;
+    decltype(&::curl_multi_add_handle) multi_add_handle;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle;
+    decltype(&::curl_multi_socket_action) multi_socket_action;
+    decltype(&::curl_multi_info_read) multi_info_read;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_slist_append) slist_append;
+    decltype(&::curl_slist_free_all) slist_free_all;
+};
+
+/// The library's calls, loaded on the first use, or why they could not be: the library of the headers' interface
+/// (`libcurl.so.4`), and each of its calls, must be there.
+const CurlCalls& Curl()
+{
+    struct Loaded
+    {
+        CurlCalls calls{};
+        QString failure;
+    };
+    static const Loaded loaded = [] {
+        Loaded result;
+        // Kept loaded until the process ends (a QLibrary unloads nothing as it goes), as the library's name lookups
+        // may outlive their transfers.
+        static QLibrary library(QStringLiteral("curl"), 4);
+        if (!library.load()) {
+            result.failure = library.errorString();
+            return result;
+        }
+        const auto resolve = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(library.resolve(name));
+            if (!call && result.failure.isEmpty())
+                result.failure = Format("libcurl has no {0}", name);
+        };
+        CurlCalls& calls = result.calls;
+        resolve(calls.global_init, "curl_global_init");
+        resolve(calls.global_cleanup, "curl_global_cleanup");
+        resolve(calls.multi_init, "curl_multi_init");
+        resolve(calls.multi_cleanup, "curl_multi_cleanup");
+        resolve(calls.multi_setopt, "curl_multi_setopt");
+        resolve(calls.multi_add_handle, "curl_multi_add_handle");
+        resolve(calls.multi_remove_handle, "curl_multi_remove_handle");
+        resolve(calls.multi_socket_action, "curl_multi_socket_action");
+        resolve(calls.multi_info_read, "curl_multi_info_read");
+        resolve(calls.easy_init, "curl_easy_init");
+        resolve(calls.easy_cleanup, "curl_easy_cleanup");
+        resolve(calls.easy_setopt, "curl_easy_setopt");
+        resolve(calls.easy_getinfo, "curl_easy_getinfo");
+        resolve(calls.easy_strerror, "curl_easy_strerror");
+        resolve(calls.slist_append, "curl_slist_append");
+        resolve(calls.slist_free_all, "curl_slist_free_all");
+        return result;
+    }();
+    if (!loaded.failure.isEmpty())
+        throw HttpClientException(Format("Pictures cannot be downloaded without libcurl: {0}", loaded.failure));
+    return loaded.calls;
+}
+
 /// Completes when fewer than LeastProgress bytes have `arrived` in one span.
 Task<> Stalls(std::shared_ptr<const qint64> arrived, CancellationToken token)
 {
@@ -137,13 +207,13 @@ struct PictureHttpClient::Sockets
 struct PictureHttpClient::Transfer
 {
     Transfer(std::function<bool(qint64)> mayHold, std::function<void(qint64, qint64)> arrives)
-        : easy(curl_easy_init()), mayHold(std::move(mayHold)), arrives(std::move(arrives))
+        : easy(Curl().easy_init()), mayHold(std::move(mayHold)), arrives(std::move(arrives))
     {}
     Transfer(const Transfer&) = delete;
     ~Transfer()
     {
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        Curl().easy_cleanup(easy);
+        Curl().slist_free_all(headers);
     }
 
     bool Refuse(Refusal why, QByteArray what = {})
@@ -314,21 +384,32 @@ struct LibraryCalls
 
 PictureHttpClient::PictureHttpClient() : _timer(new QTimer(this))
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
     _timer->setSingleShot(true);
     connect(_timer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
-    curl_multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &LibraryCalls::OnSocket);
-    curl_multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &LibraryCalls::OnTimer);
-    curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
 }
 
 PictureHttpClient::~PictureHttpClient()
 {
+    if (!_multi)
+        return;
     // The transfers ended as their requests unwound.
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    Curl().multi_cleanup(_multi);
+    Curl().global_cleanup();
+}
+
+void* PictureHttpClient::Multi()
+{
+    if (_multi)
+        return _multi;
+    const CurlCalls& curl = Curl();
+    if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        throw HttpClientException("Pictures cannot be downloaded: libcurl could not be set up");
+    _multi = curl.multi_init();
+    curl.multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &LibraryCalls::OnSocket);
+    curl.multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
+    curl.multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &LibraryCalls::OnTimer);
+    curl.multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
+    return _multi;
 }
 
 Task<QByteArray> PictureHttpClient::Get(QString url, CancellationToken token, std::function<bool(qint64)> mayHold,
@@ -353,31 +434,33 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
         throw HttpClientException("Not an HTTP address");
     token.ThrowIfCancelled();
 
+    const CurlCalls& curl = Curl();
+    CURLM* const multi = Multi();
     const auto transfer = std::make_shared<Transfer>(std::move(mayHold), std::move(arrives));
     CURL* const easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // A stream of several answers is not closed when one of them is given up.
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl.easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     // The body comes as it came over the wire, so that its framing counts too.
-    curl_easy_setopt(easy, CURLOPT_HTTP_TRANSFER_DECODING, 0L);
-    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    transfer->headers = curl_slist_append(nullptr, "Accept-Encoding: identity");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
-    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_HTTP_TRANSFER_DECODING, 0L);
+    curl.easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    transfer->headers = curl.slist_append(nullptr, "Accept-Encoding: identity");
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
+    curl.easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A transfer given up while its host's name is still being looked up leaves the lookup's thread behind rather
     // than wait for it on the main thread.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &LibraryCalls::OnHead);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &LibraryCalls::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_multi_add_handle(_multi, easy);
+    curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &LibraryCalls::OnHead);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &LibraryCalls::OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl.multi_add_handle(multi, easy);
     transfer->isAdded = true;
     const auto end = qScopeGuard([this, transfer] { Remove(transfer); });
 
@@ -425,7 +508,7 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
         throw HttpClientException("The answer's head was cut off: one of its lines goes on past what is read of it");
     if (transfer->result != CURLE_OK)
         throw HttpClientException(transfer->error[0] ? QString::fromUtf8(transfer->error)
-                                                     : QString::fromUtf8(curl_easy_strerror(transfer->result)));
+                                                     : QString::fromUtf8(curl.easy_strerror(transfer->result)));
     if (transfer->isChunked && !transfer->dechunker.IsDone())
         throw HttpClientException("The answer ended within its chunks");
     co_return std::move(transfer->body);
@@ -433,18 +516,20 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
 
 void PictureHttpClient::Act(qintptr socket, int events)
 {
+    // Called only once the first transfer has set the library up.
+    const CurlCalls& curl = Curl();
     int running = 0;
     ++_depth;
-    curl_multi_socket_action(_multi, curl_socket_t(socket), events, &running);
+    curl.multi_socket_action(_multi, curl_socket_t(socket), events, &running);
     --_depth;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(_multi, &left)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->result = message->data.result;
-        curl_multi_remove_handle(_multi, transfer->easy);
+        curl.multi_remove_handle(_multi, transfer->easy);
         transfer->isAdded = false;
         transfer->underWay.reset();
         // Not from here: the request goes on within the frame.
@@ -461,7 +546,7 @@ void PictureHttpClient::Remove(const std::shared_ptr<Transfer>& transfer)
         return;
     }
     // Removed before its end, it closes its connection, whatever the host sends after.
-    curl_multi_remove_handle(_multi, transfer->easy);
+    Curl().multi_remove_handle(_multi, transfer->easy);
     transfer->isAdded = false;
 }
 

@@ -63,6 +63,8 @@ private:
                            std::function<void(qint64, qint64)> arrives);
     /// Lets the library read or write on `socket`, or run its timers, and ends the transfers that it finished.
     void Act(qintptr socket, int events);
+    /// The library's set of transfers, made at the first one; fails where the library cannot be had.
+    void* Multi();
     /// Ends `transfer` where it is under way, closing its connection.
     void Remove(const std::shared_ptr<Transfer>& transfer);
 
