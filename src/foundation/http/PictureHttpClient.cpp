@@ -150,9 +150,9 @@ const CurlCalls& Curl()
     };
     static const Loaded loaded = [] {
         Loaded result;
-        // Kept loaded until the process ends (a QLibrary unloads nothing as it goes), as the library's name lookups
-        // may outlive their transfers.
+        // Never unloaded, not even as the process ends, as a lookup of a host's name may outlive its transfer.
         static QLibrary library(QStringLiteral("curl"), 4);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
         if (!library.load()) {
             result.failure = library.errorString();
             return result;
@@ -402,9 +402,14 @@ void* PictureHttpClient::Multi()
     if (_multi)
         return _multi;
     const CurlCalls& curl = Curl();
-    if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-        throw HttpClientException("Pictures cannot be downloaded: libcurl could not be set up");
+    if (const CURLcode failure = curl.global_init(CURL_GLOBAL_DEFAULT); failure != CURLE_OK)
+        throw HttpClientException(Format("Pictures cannot be downloaded: libcurl could not be set up ({0})",
+                                         QString::fromUtf8(curl.easy_strerror(failure))));
     _multi = curl.multi_init();
+    if (!_multi) {
+        curl.global_cleanup();
+        throw HttpClientException("Pictures cannot be downloaded: libcurl could not be set up");
+    }
     curl.multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &LibraryCalls::OnSocket);
     curl.multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
     curl.multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &LibraryCalls::OnTimer);
@@ -434,10 +439,17 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
         throw HttpClientException("Not an HTTP address");
     token.ThrowIfCancelled();
 
+    // The library and its own are mapped off the frame loop's thread, once: some 5 ms.
+    if (!_loading)
+        _loading = RunOffThread([] { (void)Curl(); });
+    co_await *_loading;
+    token.ThrowIfCancelled();
     const CurlCalls& curl = Curl();
     CURLM* const multi = Multi();
     const auto transfer = std::make_shared<Transfer>(std::move(mayHold), std::move(arrives));
     CURL* const easy = transfer->easy;
+    if (!easy)
+        throw HttpClientException("The request could not be made");
     curl.easy_setopt(easy, CURLOPT_URL, url.toEncoded().constData());
     curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -460,7 +472,8 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
     curl.easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &LibraryCalls::OnBody);
     curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl.multi_add_handle(multi, easy);
+    if (curl.multi_add_handle(multi, easy) != CURLM_OK)
+        throw HttpClientException("The request could not be made");
     transfer->isAdded = true;
     const auto end = qScopeGuard([this, transfer] { Remove(transfer); });
 

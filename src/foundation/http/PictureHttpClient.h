@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <chrono>
+#include <optional>
 
 class QSocketNotifier;
 class QTimer;
@@ -68,6 +69,8 @@ private:
     /// Ends `transfer` where it is under way, closing its connection.
     void Remove(const std::shared_ptr<Transfer>& transfer);
 
+    /// The library's loading, begun by the first transfer.
+    std::optional<Task<>> _loading;
     void* _multi = nullptr;
     QTimer* _timer = nullptr;
     QHash<qintptr, std::shared_ptr<Sockets>> _sockets;
