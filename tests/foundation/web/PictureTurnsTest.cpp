@@ -71,8 +71,10 @@ TEST_F(PictureTurnsTest, AHostThatWaitsTakesATurnBackFromASlowAnswer)
         ASSERT_TRUE(SpinUntil([&] { return fetches.Received() >= sentFirst; }));
 
         web.body = Small();
+        // Its wait counts from when it joins the queue, behind those of the slow hosts that wait already.
+        const int waitingBefore = fetches.Waiting();
         const auto good = LoadRemotePicture(web.Url(Format("/good/{0}", ++round)));
-        Spin();
+        ASSERT_TRUE(SpinUntil([&] { return fetches.Waiting() == waitingBefore + 1; }));
         clock.Advance(PictureFetches::TakeBackAfter - 0.5s);
         Spin();
         EXPECT_FALSE(good.IsDone()) << "a host waits a while first";
