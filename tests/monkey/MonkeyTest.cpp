@@ -47,6 +47,17 @@ TEST_P(MonkeyRound, LeavesTheClientWholeAndPlayable)
     std::fprintf(stderr, "Monkey screens registered: %s\n", qUtf8Printable(names(Registered())));
 }
 
+class MonkeyKept : public Monkey
+{};
+
+// Seed 731010, in a round of 400, buys a pack far down the store at its 381st action as a pack above sight changes
+// height: the list that moved with it had the packs coming near sight arranged again from within their arrangement,
+// which Qt gave up on.
+TEST_F(MonkeyKept, TheStoreMovesWithAPackAboveSightWithinItsArrangement)
+{
+    Play(731010, 400);
+}
+
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRound, testing::ValuesIn(Seeds()),
                          [](const testing::TestParamInfo<std::uint64_t>& seed) {
                              return "Seed" + std::to_string(seed.param);

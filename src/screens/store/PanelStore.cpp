@@ -4,6 +4,7 @@
 #include "foundation/queue/ActionQueueService.h"
 
 #include "core/Async.h"
+#include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "engine/scene/Items.h"
 #include "engine/scene/Templates.h"
@@ -25,6 +26,8 @@
 #include "user/state/TutorialFlags.h"
 #include "user/state/UserIdentity.h"
 #include "user/state/UserJokers.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -103,6 +106,11 @@ void PanelStore::FillPacksInSight()
 {
     if (_unfilled.empty())
         return;
+    // The packs' arrangement is under way, and must not be asked for again from within: the packs come once it ends.
+    if (_isMovingWithAPack) {
+        FrameLoop::Instance()->Post(this, [this] { FillPacksInSight(); });
+        return;
+    }
     contentView->ensurePolished();
     // A screen beyond sight, so that a fling finds its packs made; until the list is laid out, the screen's height.
     const double reach = 2 * (middleView->height() > 0 ? middleView->height() : height());
@@ -122,8 +130,10 @@ void PanelStore::KeepInSightWhenGrowing(StorePack& pack)
                     return;
                 const double after = packPointer->height();
                 const double top = packPointer->mapToItem(middleView, QPointF()).y();
-                if (top + before <= 0 && list->ScrollPosition() > 0)
+                if (top + before <= 0 && list->ScrollPosition() > 0) {
+                    const QScopedValueRollback moving(_isMovingWithAPack, true);
                     list->SetScrollPosition(list->ScrollPosition() + after - before);
+                }
                 before = after;
             });
 }

@@ -91,8 +91,9 @@ private:
     void ReorderStoreProducts();
     /// Makes the items of the packs that are in sight or a screen away from it.
     void FillPacksInSight();
-    /// Makes the items of the packs still without them that `due` chooses.
+    /// Moves the list with `pack` where it changes height above sight, so that what is in sight stays where it was.
     void KeepInSightWhenGrowing(StorePack& pack);
+    /// Makes the items of the packs still without them that `due` chooses.
     void FillPacks(const std::function<bool(const StorePack&)>& due);
     /// Scrolls to a part of the list once the packs above it have their items and so their final heights.
     Task<> RedirectTo(QPointer<QQuickItem> target);
@@ -123,6 +124,8 @@ private:
     QByteArray _productsBuiltFrom;
     QByteArray _bundlesBuiltFrom;
     Subscription _pendingScroll;
+    /// While the list moves with a pack above sight, from within the arrangement of the packs.
+    bool _isMovingWithAPack = false;
     bool _isReady = false;
     bool _built = false;
 };
