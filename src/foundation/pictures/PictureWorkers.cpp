@@ -211,7 +211,7 @@ bool PictureWorkers::StartWorker()
     connect(process, &QProcess::readyReadStandardOutput, this, [this, raw] { Receive(raw); });
     connect(process, &QProcess::finished, this, [this, raw](int code, QProcess::ExitStatus status) {
         // A worker that made way for a fresh one after an answer may have been handed the next picture meanwhile.
-        if (status == QProcess::NormalExit && code == WorkerWire::RetiredCode)
+        if (status == QProcess::NormalExit && code == int(WorkerWire::Exit::Retired))
             Requeue(*raw);
         End(raw, Outcome::Costly);
     });

@@ -22,9 +22,27 @@ struct Answer
     qint32 height = 0;
 };
 
-/// The exit code of a worker that made way for a fresh one once it had answered; its one argument is the CPU, in
-/// seconds, after which it does so.
-inline constexpr int RetiredCode = 3;
+/// Every way in which a worker ends of its own accord, as its exit code. Each is handled for what it means: only the
+/// worker's own bounds say that the picture under way was costly.
+enum class Exit : int
+{
+    /// The client closed the pipe between pictures: nothing more to do.
+    Done = 0,
+    /// It made way for a fresh one once it had answered; its one argument is the CPU, in seconds, after which it does
+    /// so. The picture, if any was handed to it since, goes back.
+    Retired = 3,
+    /// It could not set itself up (a bound, its filter of system calls, its thread): nothing was decoded, and no
+    /// picture is to blame.
+    SetUpFailed = 4,
+    /// The pipe ended or failed in the middle of a request: nothing was decoded, and no picture is to blame.
+    ShortRead = 5,
+    /// A request it does not take (a size beyond the limits): the client's fault, not the picture's.
+    BadRequest = 6,
+    /// The picture under way reached the worker's bound of CPU.
+    CpuSpent = 7,
+    /// The picture under way reached the worker's bound of memory: an allocation failed, whatever code asked.
+    MemorySpent = 8,
+};
 
 /// The program, beside the client's own.
 inline constexpr char Program[] = "kestrova-picture-worker";

@@ -245,7 +245,7 @@ int CloseOff()
                        qint64(picture.width()) * 4);
         // Ended without the application's teardown, which has nothing to save.
         if (CpuSeconds() > retireAfter)
-            _exit(WorkerWire::RetiredCode);
+            _exit(int(WorkerWire::Exit::Retired));
     }
 }
 
