@@ -1,10 +1,9 @@
+#include "core/TextChecks.h"
 #include "devserver/accounts/Credentials.h"
 #include "devserver/handlers/Router.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/InitialDataRecords.h"
-
-#include <QRegularExpression>
 
 namespace kestrova::devserver {
 
@@ -46,9 +45,8 @@ void SetAccountInfo(const Call<Opcodes::SetAccountInfo>& call)
 
 void Rename(const Call<Opcodes::SetUsername>& call)
 {
-    static const QRegularExpression Allowed(R"(^[\p{L}\p{N}][\p{L}\p{N} .'_-]{2,23}$)");
     const QString name = Text(call.request).simplified();
-    if (!Allowed.match(name).hasMatch())
+    if (CheckAsTeamName(name) != TeamNameFault::None)
         return call.Refuse(UsernameOperationsErrorCodes::Validation);
     const auto hasTheName = [&](const Account& other) {
         return &other != &call.User() && other.teamName.compare(name, Qt::CaseInsensitive) == 0;

@@ -1,3 +1,4 @@
+#include "core/Culture.h"
 #include "devserver/handlers/Router.h"
 #include "devserver/views/MemberViews.h"
 #include "devserver/views/SeasonViews.h"
@@ -13,17 +14,6 @@ constexpr std::size_t PageSize = 50;
 constexpr std::size_t SuggestionsPerRole = 3;
 
 using ListParams = SendDataGetPlayerListParams;
-
-// "Işık", "isik" and "IŞIK" all fold to the same text.
-QString Folded(const QString& text)
-{
-    QString folded;
-    for (const QChar letter : text.normalized(QString::NormalizationForm_D)) {
-        if (!letter.isMark())
-            folded += letter == u'ı' ? QChar(u'i') : letter.toLower();
-    }
-    return folded.simplified();
-}
 
 // A range is "MIN-MAX" in millions, both ends included.
 bool InPriceRange(const Member& member, const QString& range)
@@ -63,7 +53,8 @@ bool IsListed(const Season& season, const Member& member, const ListParams& para
            InPriceRange(member, Text(params.filterByWeeklyPriceRange)) &&
            PassesFlags(season.FitnessOf(member, season.CurrentWeek()), params) &&
            PassesSpecialFilter(season, member, params) &&
-           (Text(params.searchByFullName).isEmpty() || Folded(member.name).contains(Folded(*params.searchByFullName)));
+           (Text(params.searchByFullName).isEmpty() ||
+            Culture::Folded(member.name).contains(Culture::Folded(*params.searchByFullName)));
 }
 
 double SortValue(const Season& season, const Member& member, const QString& key)

@@ -5,6 +5,8 @@
 #include "devserver/season/Random.h"
 #include "devserver/season/Season.h"
 
+#include "core/Culture.h"
+
 namespace kestrova::devserver {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(League, id, name, slogan, passwordHash, owner, legend, sponsored,
@@ -95,8 +97,9 @@ std::vector<League*> LeagueStore::JoinedBy(const Guid& user)
 std::vector<League*> LeagueStore::Search(const QString& text, bool legend)
 {
     std::vector<League*> found;
+    const QString wanted = Culture::Folded(text);
     for (League& league : _leagues)
-        if (league.legend == legend && league.name.contains(text, Qt::CaseInsensitive))
+        if (league.legend == legend && Culture::Folded(league.name).contains(wanted))
             found.push_back(&league);
     std::ranges::stable_sort(found, [](const League* left, const League* right) {
         return QString::localeAwareCompare(left->name, right->name) < 0;

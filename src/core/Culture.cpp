@@ -97,6 +97,16 @@ QString Culture::ToLower(const QString& text)
     return QLocale().toLower(text);
 }
 
+QString Culture::Folded(const QString& text)
+{
+    // Decomposing moves the accents, and the dot of İ, into marks of their own; ı has none to lose.
+    QString folded;
+    for (const QChar letter : text.normalized(QString::NormalizationForm_D))
+        if (!letter.isMark())
+            folded += letter == u'ı' ? QChar(u'i') : letter.toLower();
+    return folded.simplified();
+}
+
 int Culture::Compare(const QString& left, const QString& right)
 {
     // Making a collator costs far more than a comparison.

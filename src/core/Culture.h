@@ -36,6 +36,9 @@ QString Date(const QDateTime& time, const QString& pattern);
 
 QString ToUpper(const QString& text, const QLocale& locale = QLocale());
 QString ToLower(const QString& text);
+/// A text as every search compares it, whatever the language: without case, accents or the dots of i and ı, and with
+/// runs of spaces made one, so that "ÇARŞAMBA", "Carsamba" and "çarşamba" read alike, as do "IĞDIR", "ığd" and "Iğdır".
+QString Folded(const QString& text);
 /// Alphabetical order: negative, zero or positive.
 int Compare(const QString& left, const QString& right);
 

@@ -20,11 +20,22 @@ bool CheckAsEmail(const QString& email)
     return shape.match(email).hasMatch();
 }
 
+TeamNameFault CheckAsTeamName(const QString& name)
+{
+    static const QRegularExpression allowed(QRegularExpression::anchoredPattern(R"([\p{L}\p{N} .'_-]*)"));
+    static const QRegularExpression start(R"(^[\p{L}\p{N}])");
+    const QString simplified = name.simplified();
+    if (!allowed.match(simplified).hasMatch())
+        return TeamNameFault::Characters;
+    if (!simplified.isEmpty() && !start.match(simplified).hasMatch())
+        return TeamNameFault::Start;
+    const auto length = simplified.toUcs4().size();
+    return length < 3 || length > 24 ? TeamNameFault::Length : TeamNameFault::None;
+}
+
 bool Like(const QString& toSearch, const QString& toFind)
 {
-    // The second test pairs the Turkish I with ı, and İ with i.
-    return toFind.contains(toSearch, Qt::CaseInsensitive) ||
-           Culture::ToLower(toFind).contains(Culture::ToLower(toSearch));
+    return Culture::Folded(toFind).contains(Culture::Folded(toSearch));
 }
 
 } // namespace kestrova

@@ -92,6 +92,20 @@ TEST_F(LeagueTest, TheSearchGivesPagesOfFiftyByNameInAnyCase)
     EXPECT_TRUE(Ask<Opcodes::GetAllLeagueList>({.Page = 1, .Text = "no such league"})->empty());
 }
 
+// The client sends the typed text in lower case, in the phone's language; the name is found however it was typed.
+TEST_F(LeagueTest, TheSearchFindsANameTypedWithoutItsTurkishLetters)
+{
+    const Player player = server->NewPlayer();
+    SignIn(player);
+    server->State().leagues.Create(QString::fromUtf8("çarşamba Ligi"), {}, {}, false, player.id);
+    for (const char* typed : {"carsamba", "ÇARŞAMBA", "carşamba lıgı", "çarşamba  ligi"}) {
+        const auto found = Ask<Opcodes::GetAllLeagueList>({.Page = 1, .Text = QString::fromUtf8(typed)});
+        ASSERT_TRUE(found) << typed;
+        ASSERT_EQ(found->size(), 1u) << typed;
+        EXPECT_EQ(found->front().LeagueName, QString::fromUtf8("çarşamba Ligi")) << typed;
+    }
+}
+
 TEST_F(LeagueTest, StandingsComeInPagesByPointsAndTheFirstPageBringsTheOwnPlaceAlsoAfterAnError)
 {
     const Player player = server->DemoPlayer();

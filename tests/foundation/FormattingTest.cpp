@@ -64,6 +64,38 @@ TEST_F(FormattingTest, NumbersDatesAndLettersFollowTheLanguage)
     EXPECT_EQ(ordinals.join(' '), "0 1st 4th 12th 22nd 103rd 111th");
 }
 
+// Whatever the phone's language, a search finds a name typed without its accents, in either case, with either i.
+TEST_F(FormattingTest, EverySearchFoldsTurkishLettersAlike)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {
+        {"CARSAMBA", "çarşamba Ligi", true},
+        {"carsamba", "ÇARŞAMBA LİGİ", true},
+        {"ığd", "Iğdır", true},
+        {"IGDIR", "Iğdır", true},
+        {"Yildizlari", "Karadeniz Yıldızları", true},
+        {"İZMİR", "izmir", true},
+        {"isik", "IŞIK", true},
+        {"göz", "Gözde", true},
+        {"Mavi  Şimşek", "mavi şimşek", true},
+        {"gozde", "Gazi", false},
+        {"(", "a(b", true},
+        {".", "ab", false},
+        {"", "Kartal", true},
+    };
+    for (const AvailableLanguages spoken : {AvailableLanguages::Turkish, AvailableLanguages::English}) {
+        language.SetLangTextsWithFile(spoken);
+        for (const auto& [typed, name, found] : cases)
+            EXPECT_EQ(Like(QString::fromUtf8(typed), QString::fromUtf8(name)), found)
+                << typed << " in " << name << ", " << EnumName(spoken).toStdString();
+    }
+}
+
 TEST_F(FormattingTest, TypedPasswordsAndAddresses)
 {
     EXPECT_TRUE(CheckAsPassword("Abc12-"));

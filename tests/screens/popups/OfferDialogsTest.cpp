@@ -54,6 +54,36 @@ TEST_F(OfferDialogs, ATakenTeamNameKeepsTheTextAndARetryUpdatesHome)
     EXPECT_EQ(server.Count(Opcodes::SetUsername), 2);
 }
 
+// A name that breaks the rules is told which one: an emoji is no fault of the first letter, wherever it stands.
+TEST_F(OfferDialogs, ARefusedTeamNameIsToldTheRuleItBreaks)
+{
+    LaunchSignedIn();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Kartal 🦅", "TXT_DIALOG_SET_TEAM_NAME_RULE_CHARACTERS"},
+        {"🦅 Kartal", "TXT_DIALOG_SET_TEAM_NAME_RULE_CHARACTERS"},
+        {"Kartal/Spor", "TXT_DIALOG_SET_TEAM_NAME_RULE_CHARACTERS"},
+        {"-Kartal", "TXT_DIALOG_SET_TEAM_NAME_RULE_START"},
+        {" Ka ", "TXT_DIALOG_SET_TEAM_NAME_RULE_LENGTH"},
+    };
+    auto* prompt = PanelService::CreateDialog<DialogUsernameChanging>();
+    for (const auto& [name, rule] : cases) {
+        prompt->SetIfText(QString::fromUtf8(name));
+        TapField("btnYes");
+        WithText(Tr(rule));
+        if (QString(name).startsWith("Kartal "))
+            Shot("team-name-emoji");
+        CloseBy("btnOk");
+        EXPECT_EQ(prompt->IfText(), QString::fromUtf8(name));
+    }
+    // A refusal for a reason that the client cannot see states the whole rule.
+    server.Fail(Opcodes::SetUsername, 1, devserver::Times::Once);
+    prompt->SetIfText("Kuzey Yıldızı");
+    TapField("btnYes");
+    WithText(Tr("TXT_DIALOG_SET_TEAM_NAME_RULE_INCOMPATIBLE_DESCRIPTION"));
+    CloseBy("btnOk");
+    EXPECT_EQ(server.Count(Opcodes::SetUsername), int(std::size(cases)) + 1);
+}
+
 TEST_F(OfferDialogs, TheRedirectionLeadsToItsLeagueOnlyByOk)
 {
     LaunchSignedIn();

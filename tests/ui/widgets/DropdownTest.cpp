@@ -67,9 +67,10 @@ TEST_F(DropdownListTest, SearchingIgnoresTurkishCaseAndStopsTheRowsStillComing)
     Advance(300ms);
     EXPECT_NEAR(Rows().size(), 30, 5);
     auto* search = Find<InputField>();
+    // Every search takes the dotted and the dotless I alike.
     search->SetText("İS");
     Advance(1s);
-    EXPECT_EQ(Rows(), QStringList({"İstanbul", "KİLİS"}));
+    EXPECT_EQ(Rows(), QStringList({"İstanbul", "Isparta", "KİLİS"}));
 
     Tap(search);
     Type("x");
@@ -83,12 +84,15 @@ TEST_F(DropdownListTest, SearchingIgnoresTurkishCaseAndStopsTheRowsStillComing)
 TEST_F(DropdownListTest, InEnglishADottedCapitalIIsFoundInEitherCase)
 {
     Speak(AvailableLanguages::English);
-    auto& field = MakeField(PanelDropdownType::Cityselect, {{"35", "İzmir"}, {"32", "Isparta"}, {"79", "KİLİS"}});
+    auto& field = MakeField(PanelDropdownType::Cityselect,
+                            {{"35", "İzmir"}, {"32", "Isparta"}, {"79", "KİLİS"}, {"76", "Iğdır"}});
     Tap(field.Btn());
     WaitFor<PanelDropdown>();
     auto* search = Find<InputField>();
-    for (const auto& [typed, found] : {std::pair("izm", QStringList{"İzmir"}), std::pair("İZM", QStringList{"İzmir"}),
-                                       std::pair("is", QStringList{"Isparta", "KİLİS"})}) {
+    for (const auto& [typed, found] :
+         {std::pair("izm", QStringList{"İzmir"}), std::pair("İZM", QStringList{"İzmir"}),
+          std::pair("is", QStringList{"Isparta", "KİLİS"}), std::pair("ığd", QStringList{"Iğdır"}),
+          std::pair("IGDIR", QStringList{"Iğdır"})}) {
         search->SetText(typed);
         Advance(1s);
         EXPECT_EQ(Rows(), found) << typed;

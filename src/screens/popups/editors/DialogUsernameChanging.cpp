@@ -1,5 +1,6 @@
 #include "screens/popups/editors/DialogUsernameChanging.h"
 
+#include "core/TextChecks.h"
 #include "foundation/language/Language.h"
 #include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
@@ -36,7 +37,7 @@ void DialogUsernameChanging::OnBtnYesClicked()
 Task<> DialogUsernameChanging::Rename(QString name)
 {
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::SetUsername>(name);
-    OnAnswer(answer.data, answer.error);
+    OnAnswer(name, answer.data, answer.error);
 }
 
 void DialogUsernameChanging::OnBtnNoClicked()
@@ -51,13 +52,33 @@ void DialogUsernameChanging::OnIFPromptValueChanged(const QString& text)
     SetYesBtnInteractable(!text.trimmed().isEmpty());
 }
 
-void DialogUsernameChanging::OnAnswer(const OptionalText& name, ErrorByte error)
+namespace {
+
+/// The broken rule's sentence, or the whole rule when the name breaks none that the client knows of.
+const char* RuleBrokenBy(const QString& name)
+{
+    switch (CheckAsTeamName(name)) {
+    case TeamNameFault::Characters:
+        return "TXT_DIALOG_SET_TEAM_NAME_RULE_CHARACTERS";
+    case TeamNameFault::Start:
+        return "TXT_DIALOG_SET_TEAM_NAME_RULE_START";
+    case TeamNameFault::Length:
+        return "TXT_DIALOG_SET_TEAM_NAME_RULE_LENGTH";
+    case TeamNameFault::None:
+        break;
+    }
+    return "TXT_DIALOG_SET_TEAM_NAME_RULE_INCOMPATIBLE_DESCRIPTION";
+}
+
+} // namespace
+
+void DialogUsernameChanging::OnAnswer(const QString& sent, const OptionalText& name, ErrorByte error)
 {
     if (error) {
         const bool taken = ErrorAs<UsernameOperationsErrorCodes>(error) == UsernameOperationsErrorCodes::Exists;
         SetYesBtnInteractable(true);
-        Dialogs::ShowWarning(Language::GetValue(taken ? "TXT_DIALOG_SET_TEAM_NAME_HEADER_NICK_NAME_TXT_RESULT"
-                                                      : "TXT_DIALOG_SET_TEAM_NAME_RULE_INCOMPATIBLE_DESCRIPTION"));
+        Dialogs::ShowWarning(
+            Language::GetValue(taken ? "TXT_DIALOG_SET_TEAM_NAME_HEADER_NICK_NAME_TXT_RESULT" : RuleBrokenBy(sent)));
         return;
     }
     UsernameChanged.Raise(Text(name));

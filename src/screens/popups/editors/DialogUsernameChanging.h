@@ -12,7 +12,8 @@ enum class DialogProfileInfoType
     Tutorial
 };
 
-/// Asks for a team name and sends it. The rules on names are the server's.
+/// Asks for a team name and sends it. The rules on names are the server's; of a name that it refuses as breaking them,
+/// the dialog tells which rule it breaks.
 class DialogUsernameChanging : public DialogPrompt, public Findable<DialogUsernameChanging>
 {
     Q_OBJECT
@@ -38,7 +39,7 @@ protected:
 
 private:
     Task<> Rename(QString name);
-    void OnAnswer(const OptionalText& name, ErrorByte error);
+    void OnAnswer(const QString& sent, const OptionalText& name, ErrorByte error);
 };
 
 } // namespace kestrova

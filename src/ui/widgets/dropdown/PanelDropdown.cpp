@@ -123,22 +123,12 @@ void PanelDropdown::Registration()
     iFFilter->Changed.Subscribe(this, &PanelDropdown::Render);
 }
 
-namespace {
-
-/// Outside Turkish a capital İ lowers to an i and a combining dot, which an i typed in lower case would not find.
-QString Folded(const QString& text)
-{
-    return Culture::ToLower(text).remove(QChar(0x0307));
-}
-
-} // namespace
-
 DropdownOptions PanelDropdown::Filtered() const
 {
-    const QString wanted = Folded(iFFilter->Text());
+    const QString wanted = Culture::Folded(iFFilter->Text());
     DropdownOptions shown;
     for (const auto& [key, text] : _options)
-        if (Folded(text).contains(wanted))
+        if (Culture::Folded(text).contains(wanted))
             shown.AppendNew(key) = text;
     return shown;
 }
