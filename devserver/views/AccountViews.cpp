@@ -10,6 +10,8 @@ namespace kestrova::devserver {
 
 namespace {
 
+const QString FreeJokerPrefix = "free-joker ";
+
 std::vector<DataBannerSource> Banners(const World& world, AvailableLanguages language)
 {
     constexpr std::pair<const char*, PanelTypes> Offers[] = {
@@ -47,6 +49,14 @@ void FillStandings(ReceiveDataInitial& data, const Season& season, const Account
     data.seasonlyUserRanking = RankingFor(PointsBetween(account, season, halfStart, played), played - halfStart + 1);
 }
 
+// A player who has had a joker in any week, bought, won or taken free, has met the jokers: the offer of a first one,
+// which lasts while the joker tutorial is not done, is over for him.
+bool HasHadJokers(const Account& account)
+{
+    return std::ranges::any_of(account.jokers, [](const auto& week) { return !week.second.empty(); }) ||
+           std::ranges::any_of(account.seen, [](const QString& key) { return key.startsWith(FreeJokerPrefix); });
+}
+
 } // namespace
 
 DataOwnedJokers JokerRecord(const Account& account, int week)
@@ -74,7 +84,7 @@ OrderedMap<Guid, VipStates> LegendWeeks(const Account& account)
 
 QString FreeJokerKey(int week)
 {
-    return QString("free-joker %1").arg(week);
+    return FreeJokerPrefix + QString::number(week);
 }
 
 QString JokerBoxKey(int week)
@@ -125,6 +135,8 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     for (const QString& name : account.tutorials)
         if (bool* finished = data.Tutorials->FlagNamed(name))
             *finished = true;
+    if (HasHadJokers(account))
+        data.Tutorials->isJokerTutorialFinished = true;
     data.BataBannerDetail = Banners(world, language);
     data.AdSource = AdSource::IronSource;
     data.AdditionalConfigs.emplace();

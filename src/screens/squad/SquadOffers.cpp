@@ -1,6 +1,7 @@
 #include "screens/squad/SquadOffers.h"
 
 #include "foundation/queue/ActionQueueService.h"
+#include "game/squad/JokerService.h"
 #include "game/squad/SquadService.h"
 #include "game/store/PurchaseManager.h"
 #include "net/ServerFetchHelper.h"
@@ -42,8 +43,10 @@ void QueueFreeJoker(const QObject* screen)
 {
     const bool isFreeUsed =
         UserJokers::Instance()->DataJokerUsages() && UserJokers::Instance()->DataJokerUsages()->IsFreeUsed;
+    // It offers the first joker: one who already holds a joker, bought since the session began, is past it.
+    const bool holdsJokers = !JokerService::Instance()->GetHasJokerList().empty();
     if (TutorialFlags::Instance()->IsMainTutorial() && !TutorialFlags::Instance()->IsJokerSideTutorial() &&
-        !isFreeUsed && GetCategory(PackType::FreeJoker))
+        !isFreeUsed && !holdsJokers && GetCategory(PackType::FreeJoker))
         Queue("ShowFreeJoker", screen, ShowFreeJoker);
 }
 

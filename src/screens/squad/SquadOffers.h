@@ -8,7 +8,7 @@
 namespace kestrova::SquadOffers {
 
 // These two wait in the action queue for as long as `screen` lives.
-/// For a user who has not had his free joker yet.
+/// For a user who has not had his free joker yet and holds no joker.
 void QueueFreeJoker(const QObject* screen);
 /// The week's suggestions, if the server agrees and they were not shown in this session.
 void QueueSuggestions(const QObject* screen);

@@ -2,6 +2,7 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "game/squad/BudgetService.h"
 #include "game/squad/FootballerFilter.h"
+#include "game/squad/JokerService.h"
 #include "screens/adverts/DialogWatchAndWin.h"
 #include "screens/squad/SquadScreenRig.h"
 #include "screens/squad/dialogs/DialogCreateTeamExitWithoutSaving.h"
@@ -148,6 +149,40 @@ TEST_F(SquadScreenTest, AsksTheServerBeforeItOffersSuggestionsOnce)
         Settle();
         server.Override<Opcodes::OpenPanel>(true);
     }
+}
+
+// The first joker is offered to one who has had none: not after a purchase, nor after a restart or in a later week
+// to one who has had a joker, though the week's free one is not taken.
+TEST_F(SquadScreenTest, OffersTheFirstJokerOnlyToOneWhoHasHadNone)
+{
+    const devserver::Player player = server.NewPlayer();
+    server.SetTutorials(player.id, {"Main"});
+    LaunchSignedIn(player);
+    const auto offered = [this] {
+        Open();
+        Advance(1s);
+        Settle();
+        bool shown = false;
+        for (DialogOkay* dialog : FindAll<DialogOkay>())
+            shown |= dialog->Title() == Tr("TXT_DIALOG_FIRST_JOKER_TITLE");
+        if (shown)
+            Snap("squad-first-joker");
+        for (Dialog* dialog : FindAll<Dialog>())
+            dialog->DeActivate();
+        Settle();
+        LeaveScreen(PanelTypes::CreateTeam);
+        return shown;
+    };
+    EXPECT_TRUE(offered()) << "to a newcomer";
+    JokerService::Instance()->AddJoker(JokerRewardTypes::SecondCaptain);
+    EXPECT_FALSE(offered()) << "after a purchase";
+    server.GrantJoker(player.id, JokerRewardTypes::SecondCaptain);
+    Restart();
+    EXPECT_FALSE(offered()) << "after a restart";
+    server.EndWeek();
+    Restart();
+    EXPECT_TRUE(JokerService::Instance()->GetHasJokerList().empty());
+    EXPECT_FALSE(offered()) << "in the next week";
 }
 
 TEST_F(SquadScreenTest, TheAdvertButtonComesBackWhenItsDialogCloses)
