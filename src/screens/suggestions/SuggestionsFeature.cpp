@@ -35,11 +35,19 @@ Task<> StartOverWithSuggestions(bool isFromAutoFill)
     }
 }
 
+// An empty squad has nothing to lose, so the question speaks only of starting with the suggestions.
+QString StartOverQuestion()
+{
+    const SquadService* squads = SquadService::Instance();
+    const bool empty = squads && squads->IsReady() && squads->GetVirtualSquad().IsEmpty();
+    return Language::GetValue(empty ? "PLAYER_SUGGESTION_START_POPUP_DESC"
+                                    : "PLAYER_SUGGESTION_CLEAR_SQUAD_POPUP_DESC");
+}
+
 MyUI* AskToStartOver(const std::shared_ptr<SuggestionData>& data)
 {
-    DialogYesNo& question =
-        Dialogs::Show(DialogYesNoType::SuggestionPlayer, Language::GetValue("PLAYER_SUGGESTION_TITLE"),
-                      Language::GetValue("PLAYER_SUGGESTION_CLEAR_SQUAD_POPUP_DESC"));
+    DialogYesNo& question = Dialogs::Show(DialogYesNoType::SuggestionPlayer,
+                                          Language::GetValue("PLAYER_SUGGESTION_TITLE"), StartOverQuestion());
     question.BtnYesClicked.Subscribe(&question, [data] { StartOverWithSuggestions(data->isFromAutoFill); });
     if (data->noClickedAction)
         question.BtnNoClicked.Subscribe(&question, data->noClickedAction);

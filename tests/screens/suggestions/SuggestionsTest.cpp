@@ -173,6 +173,21 @@ TEST_F(Suggestions, RanksStandByTheirClubsAndARefusedSwapKeepsTheFirstChoice)
     EXPECT_EQ(Squad().PlayerAt(0)->optaId, 1);
 }
 
+// A new week's squad is empty: it is asked whether to start with the suggestions, not whether to be emptied.
+TEST_F(Suggestions, OnlyASquadWithFootballersIsAskedWhetherToBeEmptied)
+{
+    for (const bool empty : {false, true}) {
+        if (empty)
+            SquadService::Instance()->ClearVirtualSquad();
+        PanelService::OpenPanel(PanelTypes::SuggestionPlayer, PanelSuggestionPlayerProvider::Data{});
+        WithText(Tr(empty ? "PLAYER_SUGGESTION_START_POPUP_DESC" : "PLAYER_SUGGESTION_CLEAR_SQUAD_POPUP_DESC"),
+                 WaitFor<DialogYesNo>());
+        if (empty)
+            Shot("suggestions-question-empty");
+        Answer(false);
+    }
+}
+
 // Both in words under the general title, never with the refusal's bare code as the title.
 TEST_F(Suggestions, AnErrorOrAnEmptyAnswerIsReported)
 {

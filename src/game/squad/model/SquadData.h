@@ -38,6 +38,8 @@ struct SquadData
     bool HasPlayerOf(PositionType position) const;
     qint64 CoachPrice() const { return Coach ? Coach->Price : 0; }
     bool HasWeeklyJoker(JokerRewardTypes kind) const { return Holds(WeeklyJokers, kind); }
+    /// Without a footballer and without a coach, as a new week's squad starts.
+    bool IsEmpty() const { return Players.empty() && !Coach; }
 
     bool operator==(const SquadData&) const = default;
 
