@@ -10,6 +10,7 @@
 #include "ui/dialogs/info/DialogComingSoon.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/StandalonePanelService.h"
+#include "ui/widgets/gestures/PanelSlideAction.h"
 #include "user/state/SessionWeek.h"
 #include "user/state/UserIdentity.h"
 
@@ -113,6 +114,38 @@ TEST_F(TournamentTest, AWeekWithAllResultsCountsTheWinsAndAsksForTheBadges)
     EXPECT_FALSE(wholeSeason);
     EXPECT_EQ(TextOf("txtNumberOfSuccessfullMatches"), "3");
     EXPECT_EQ(TextOf("txtTotalMatch"), "5");
+}
+
+// Folded by a tap of its chevron, the badge leaves its handle in sight beneath the week's sum, and a tap there brings
+// it back.
+TEST_F(TournamentTest, TheBadgeFoldsToAHandleThatBringsItBack)
+{
+    const Guid self = UserIdentity::Instance()->UserId();
+    server.Override<Opcodes::TournamentMatches>(DataTournamentDetails{
+        .Matches = std::vector{Scored(self, 60, 50, "home"), Scored(self, 57, 50, "home"), Scored(self, 66, 10, "home"),
+                               Scored(self, 40, 70, "away"), Scored(self, 50, 55, "away")}});
+    server.Override<Opcodes::GetBadgesOfUser>(
+        ReceiveDataBadge{.Badges = std::vector{DataBadge{.Id = 10, .OwnedCount = 1}}});
+    OpenTournament();
+    auto* drawer = Find<PanelSlideAction>();
+    QQuickItem* arrow = Field("arrowImg");
+    const QQuickItem* summary = Field("txtNumberOfSuccessfullMatches")->parentItem()->parentItem();
+    const QQuickItem* panel = Part("badgeInfoPanel");
+    const auto inSight = [&] {
+        const QPointF handle = arrow->mapToScene(arrow->boundingRect().center());
+        return panel->mapRectToScene(panel->boundingRect()).contains(handle) &&
+               !summary->mapRectToScene(summary->boundingRect()).contains(handle);
+    };
+    Expect([&] { return drawer->IsUp(); }, "the badge");
+    Shot("tournament-badge-open");
+    for (const bool up : {false, true, false}) {
+        Tap(arrow);
+        Expect([&] { return drawer->IsUp() == up; }, up ? "the badge" : "the fold");
+        Advance(1s);
+        EXPECT_TRUE(inSight()) << up;
+        if (!up)
+            Shot("tournament-badge-folded");
+    }
 }
 
 TEST_F(TournamentTest, CardsColourEachSideByItsPointsAndTheResult)

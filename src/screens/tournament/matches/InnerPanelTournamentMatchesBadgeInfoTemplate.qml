@@ -16,7 +16,8 @@ InnerPanelTournamentMatchesBadgeInfo {
     arrowImg: arrow
     panelSlideAction: drawer
     txtDareBadge: badgeName
-    implicitHeight: summary.height + drawerCard.height + Theme.step
+    // It grows with the drawer, so that what follows makes room for the badge and closes up behind it.
+    implicitHeight: Math.max(summary.height, drawer.y + drawer.height)
     clip: true
 
     PanelSlideAction {
@@ -26,18 +27,21 @@ InnerPanelTournamentMatchesBadgeInfo {
         arrow: arrow
         width: root.width
         height: drawerCard.height
-        defaultPos: summary.height - drawerCard.height
+        // Folded, the handle stays in sight beneath the sum, so that a tap brings the badge back.
+        defaultPos: summary.height - drawerCard.height + (arrow.visible ? handle.height : 0)
         targetPos: summary.height + Theme.step
 
         DragArea { id: drag; anchors.fill: parent }
         Card {
             id: drawerCard
             width: parent.width
-            height: 168
+            height: badgeRow.height + handle.height
             color: Theme.raised
 
             RowLayout {
-                anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding }
+                id: badgeRow
+                anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.padding; rightMargin: Theme.padding }
+                height: 168
                 spacing: Theme.gap
 
                 Picture { id: logo; art: "dare-badge"; Layout.preferredWidth: 120; Layout.preferredHeight: 120 }
@@ -48,7 +52,14 @@ InnerPanelTournamentMatchesBadgeInfo {
                     Caption { id: badgeTitle; textKey: "TXT_PANEL_TOURNAMENT_BADGE_WON"; Layout.fillWidth: true; shrink: true }
                     Strong { id: badgeName; color: Theme.gold; Layout.fillWidth: true; shrink: true }
                 }
-                Icon { id: arrow; name: "chevron_right"; size: 60; color: Theme.muted }
+            }
+            Item {
+                id: handle
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 72
+
+                // Drawn pointing left, so that folded it points down, where the drawer opens, and open it points up.
+                Icon { id: arrow; anchors.centerIn: parent; name: "chevron_left"; size: 60; color: Theme.muted }
             }
         }
     }
