@@ -31,6 +31,13 @@ std::vector<ReceiveDataUserRankingDetails> RowsOf(const World& world, const Rank
                                                        : RankingTop(world, span, own);
 }
 
+// The own row as the list shows it: with the team's name in the player's language, as the player's header writes it.
+ReceiveDataUserRankingDetails Named(ReceiveDataUserRankingDetails own, const Caller& caller)
+{
+    own.teamName = caller.User().TeamName(caller.connection.language);
+    return own;
+}
+
 // The list, then the user's own row as the server's push.
 void ListRanking(const Call<Opcodes::GetUserRankingDetails>& call)
 {
@@ -38,9 +45,10 @@ void ListRanking(const Call<Opcodes::GetUserRankingDetails>& call)
     if (!span)
         return call.Refuse(RankingSeasonErrorCodes::NoActiveWeek);
     EnsureRankedTeams(call.world);
-    const ReceiveDataUserRankingDetails own = call.request.RankingType == WeeklyRanking
-                                                  ? OwnWeeklyRanking(call.world, call.User(), span->firstWeek)
-                                                  : OwnRanking(call.world, call.User(), *span);
+    const ReceiveDataUserRankingDetails own =
+        Named(call.request.RankingType == WeeklyRanking ? OwnWeeklyRanking(call.world, call.User(), span->firstWeek)
+                                                        : OwnRanking(call.world, call.User(), *span),
+              call);
     call.Answer(RowsOf(call.world, *span, own));
     call.connection.Send<Opcodes::UserRankingSummary>(own);
 }
@@ -53,7 +61,7 @@ void ListArenaRanking(const Call<Opcodes::GetArenaById>& call)
     const int first = (*arena - 1) * WeeksPerArena + 1;
     const RankingSpan span{first, std::min(first + WeeksPerArena - 1, call.world.season.PlayedWeeks())};
     EnsureRankedTeams(call.world);
-    const ReceiveDataUserRankingDetails own = OwnRanking(call.world, call.User(), span);
+    const ReceiveDataUserRankingDetails own = Named(OwnRanking(call.world, call.User(), span), call);
     call.Answer(RowsOf(call.world, span, own));
     call.connection.Send<Opcodes::GetArenaUserDetail>(own);
 }

@@ -115,6 +115,24 @@ TEST_F(RankingTest, EveryListMakesRoomForTheOwnRow)
     EXPECT_GT(tied, 0) << "a row ties with the player in some list";
 }
 
+// A team that its player has not named stands in the list under the name that the player's header shows, in either
+// language, so that the search finds it by that name.
+TEST_F(RankingTest, TheOwnRowIsListedUnderTheNameThePlayerSees)
+{
+    const Player player = server->NewPlayer();
+    server->SaveSquad(player.id);
+    server->EndWeek();
+    for (const AvailableLanguages language : {AvailableLanguages::Turkish, AvailableLanguages::English}) {
+        Ask<Opcodes::Authentication>({.udId = "device", .token = player.token, .language = language});
+        const auto home = Receive<Opcodes::GetInitialData>().value();
+        const auto rows = Ask<Opcodes::GetUserRankingDetails>({IdOf(IdKind::Week, 18), 3}).value();
+        Receive<Opcodes::UserRankingSummary>();
+        const auto own = std::ranges::find(rows, std::optional(player.id), &ReceiveDataUserRankingDetails::userId);
+        ASSERT_NE(own, rows.end()) << "the week's squad reaches the list";
+        EXPECT_EQ(own->teamName, home.username) << EnumName(language).toStdString();
+    }
+}
+
 // Home's places are those of the rankings' own rows: a new player with no points shares the foot of the field, and at
 // the second half's start the season's place is the first half's, beside its last week.
 TEST_F(RankingTest, HomesPlacesAreThoseOfTheRankingsOwnRows)
