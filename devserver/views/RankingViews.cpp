@@ -85,10 +85,11 @@ int PlaceBeside(int points, int weeks, const ReceiveDataUserRankingDetails& own)
 
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span)
 {
-    const int points =
-        PointsBetween(account, world.season, span.firstWeek, std::min(span.lastWeek, world.season.PlayedWeeks()));
+    const int last = std::min(span.lastWeek, world.season.PlayedWeeks());
+    const int points = PointsBetween(account, world.season, span.firstWeek, last);
+    // Where nothing is played yet nobody is ranked, the player neither.
     return {.userId = account.id,
-            .userRanking = RankingFor(points, span.Weeks()),
+            .userRanking = RankingFor(points, last - span.firstWeek + 1),
             .teamName = account.teamName,
             .userPoint = points,
             .isLegend = !account.legendTypes.empty(),
@@ -98,8 +99,9 @@ ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& acco
 ReceiveDataUserRankingDetails OwnWeeklyRanking(const World& world, const Account& account, int week)
 {
     ReceiveDataUserRankingDetails row = OwnRanking(world, account, {week, week});
-    row.userPoint = week <= world.season.PlayedWeeks() ? ScoreWeek(account, world.season, week).Total() : 0;
-    row.userRanking = RankingFor(row.userPoint, 1);
+    const bool played = week <= world.season.PlayedWeeks();
+    row.userPoint = played ? ScoreWeek(account, world.season, week).Total() : 0;
+    row.userRanking = played ? RankingFor(row.userPoint, 1) : 0;
     return row;
 }
 

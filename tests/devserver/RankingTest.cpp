@@ -111,6 +111,12 @@ TEST_F(RankingTest, EveryListMakesRoomForTheOwnRow)
         expectRoom(Decode<AnswerOf<Opcodes::GetArenaById>>(rows->payload).value(),
                    Receive<Opcodes::GetArenaUserDetail>().value(), "arena " + std::to_string(arena.StartNumber));
     }
+    // A week or a half with nothing played yet has nobody ranked, the player neither.
+    for (const ReceiveDataRankingDetails& unplayed : {ReceiveDataRankingDetails{IdOf(IdKind::Week, 18), 3},
+                                                      ReceiveDataRankingDetails{IdOf(IdKind::Season, 2), 1}}) {
+        EXPECT_TRUE(Ask<Opcodes::GetUserRankingDetails>(unplayed)->empty());
+        EXPECT_EQ(Receive<Opcodes::UserRankingSummary>()->userRanking, 0) << unplayed.RankingType;
+    }
     EXPECT_GT(listed, 0) << "the player stands among the rows of some list";
     EXPECT_GT(tied, 0) << "a row ties with the player in some list";
 }
