@@ -14,10 +14,17 @@ World::World(Options settings)
       season(options.seed, accounts.PlayedWeeks(), Now(), accounts.KeptWeeks(), accounts.OpenWeekKept()),
       firstOfferEnd(Now().addSecs(30 * 3600).toSecsSinceEpoch())
 {
-    // The accounts stay as they are; what of the season cannot be used is told and played anew.
-    for (const QString& setAside : {accounts.SetAside(), season.SetAside()}) {
-        if (!setAside.isEmpty())
-            qInfo("[DevServer] In %s, %s.", qPrintable(options.dataDir), qPrintable(setAside));
+    // The accounts stay as they are; what of the season cannot be used is told and played anew, and what the file
+    // kept of it is copied beside the file first, since the next save leaves it out.
+    QStringList setAside;
+    for (const QString& part : {accounts.SetAside(), season.SetAside()}) {
+        if (!part.isEmpty())
+            setAside << part;
+    }
+    if (!setAside.isEmpty()) {
+        const std::optional<QString> copy = accounts.CopySeasonAside();
+        qInfo("[DevServer] In %s, %s.%s", qPrintable(options.dataDir), qPrintable(setAside.join("; ")),
+              copy ? qPrintable(QString(" What it kept of the season is copied to %1.").arg(*copy)) : "");
     }
     accounts.SetSeason(season);
 }

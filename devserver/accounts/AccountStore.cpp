@@ -53,20 +53,40 @@ AccountStore::AccountStore(const QString& dataDir)
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot read accounts.json: " + std::string(error.what()));
     }
-    // A file from before the played weeks, or the open week, were kept has none of them.
-    try {
-        if (document->contains("keptWeeks"))
-            document->at("keptWeeks").get_to(_keptWeeks);
-        if (document->contains("openWeek"))
-            _openWeek = document->at("openWeek").get<OpenWeek>();
-    } catch (const std::exception& error) {
-        _keptWeeks.clear();
-        _openWeek.reset();
-        _setAside = "the weeks that accounts.json keeps cannot be read (" + QString::fromUtf8(error.what()) +
-                    ") and follow from the seed instead";
+    for (const char* name : {"playedWeeks", "keptWeeks", "openWeek"}) {
+        if (document->contains(name))
+            _seasonAsRead[name] = document->at(name);
     }
+    if (!ReadPart(*document, "keptWeeks", [this](const nlohmann::json& part) { part.get_to(_keptWeeks); }))
+        _keptWeeks.clear();
+    if (!ReadPart(*document, "openWeek", [this](const nlohmann::json& part) { _openWeek = part.get<OpenWeek>(); }))
+        _openWeek.reset();
     if (!std::ranges::all_of(_accounts, NamesOnlyRealMembers))
         throw std::runtime_error("cannot read accounts.json: a squad names an unknown footballer");
+}
+
+// A file from before the played weeks, or the open week, were kept has none of them.
+bool AccountStore::ReadPart(const nlohmann::json& document, const char* name,
+                            const std::function<void(const nlohmann::json&)>& read)
+{
+    if (!document.contains(name))
+        return true;
+    try {
+        read(document.at(name));
+        return true;
+    } catch (const std::exception& error) {
+        _setAside += QString(_setAside.isEmpty() ? "" : "; ") +
+                     QString("%1 cannot be read (%2) and follows from the seed instead")
+                         .arg(QString::fromUtf8(name), QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+std::optional<QString> AccountStore::CopySeasonAside() const
+{
+    if (_seasonAsRead.empty())
+        return std::nullopt;
+    return _file.WriteBeside("season-set-aside", _seasonAsRead);
 }
 
 Account& AccountStore::Create(RegistrationTypes registration)

@@ -13,10 +13,14 @@ namespace kestrova::devserver {
 class AccountStore
 {
 public:
-    // Throws when the file exists but its accounts cannot be read, rather than overwrite it later. What it keeps of
-    // the season is set aside when it cannot be read, which SetAside tells.
+    // Throws when the file exists but its accounts cannot be read, rather than overwrite it later. Each part that it
+    // keeps of the season (the weeks played, the open week's calendar) is read on its own and set aside alone when it
+    // cannot be read, which SetAside tells.
     explicit AccountStore(const QString& dataDir);
     const QString& SetAside() const { return _setAside; }
+    // Copies what the file kept of the season, as it was, beside the file, before a save leaves out what was set
+    // aside. The copy's path; nothing when the file kept no season or there is no folder.
+    std::optional<QString> CopySeasonAside() const;
 
     // Accounts keep their address for as long as the store lives.
     Account& Create(RegistrationTypes registration);
@@ -42,12 +46,17 @@ public:
     void Save();
 
 private:
+    // False, and told in SetAside, when the part is there but cannot be read.
+    bool ReadPart(const nlohmann::json& document, const char* name,
+                  const std::function<void(const nlohmann::json&)>& read);
+
     JsonFile _file;
     std::list<Account> _accounts;
     int _playedWeeks;
     std::vector<KeptWeek> _keptWeeks;
     std::optional<OpenWeek> _openWeek;
     QString _setAside;
+    nlohmann::json _seasonAsRead = nlohmann::json::object();
 };
 
 } // namespace kestrova::devserver

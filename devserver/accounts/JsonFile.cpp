@@ -1,6 +1,7 @@
 #include "devserver/accounts/JsonFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace kestrova::devserver {
@@ -42,6 +43,24 @@ void JsonFile::Write(const nlohmann::json& document)
         _saved = content;
     else
         qWarning("[DevServer] Cannot write %s: %s", qPrintable(_path), qPrintable(file.errorString()));
+}
+
+std::optional<QString> JsonFile::WriteBeside(const QString& stem, const nlohmann::json& document) const
+{
+    if (_path.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(_path);
+    QString path;
+    for (int copy = 1; path.isEmpty() || QFile::exists(path); ++copy) {
+        const QString suffix = copy == 1 ? QString() : QString("-%1").arg(copy);
+        path = info.dir().filePath(QString("%1.%2%3.json").arg(info.completeBaseName(), stem, suffix));
+    }
+    const QByteArray content = QByteArray::fromStdString(document.dump(2));
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        return path;
+    qWarning("[DevServer] Cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    return std::nullopt;
 }
 
 } // namespace kestrova::devserver

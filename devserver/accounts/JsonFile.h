@@ -16,6 +16,9 @@ public:
     // Nothing when there is no file; throws when one exists but cannot be read.
     std::optional<nlohmann::json> Read();
     void Write(const nlohmann::json& document);
+    // Writes a document beside the file under a name of its own, never over an earlier one: "accounts.STEM.json",
+    // then "accounts.STEM-2.json" and on. The path written, or nothing without a folder or when it cannot be written.
+    std::optional<QString> WriteBeside(const QString& stem, const nlohmann::json& document) const;
     // Whether there is a folder to keep the file in, so that a caller can spare itself the building of a document.
     bool IsKept() const { return !_path.isEmpty(); }
 

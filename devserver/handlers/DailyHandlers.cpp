@@ -46,21 +46,25 @@ std::int64_t PrizeOf(int day)
     return day == StreakDays ? LastDayPrize : LoginPrize;
 }
 
-// The streak runs over seven sign-in days, then starts again; today counts once it has been collected.
+// The streak runs over seven sign-in days, then starts again; today counts once it has been collected. Today's prize
+// holds the advert's reward once it was watched, as the advert's own answer shows it, so that every opening of the
+// calendar agrees with the budget.
 DataFollowUp Streak(const Caller& caller)
 {
     const int collected = int(std::ranges::count(caller.User().ledger, BudgetSource::DailyLogin, &LedgerEntry::source));
     const bool today = CountToday(caller.User(), BudgetSource::DailyLogin) > 0;
     const int before = (collected - (today ? 1 : 0)) % StreakDays;
+    const std::int64_t advert = CountToday(caller.User(), BudgetSource::DailyLoginAdvert) * LoginAdvertReward;
     DataFollowUp streak{.TodayIndex = before + 1};
-    streak.TodayPrize = int(PrizeOf(streak.TodayIndex));
+    const auto prizeOf = [&](int day) { return int(PrizeOf(day) + (day == streak.TodayIndex ? advert : 0)); };
+    streak.TodayPrize = prizeOf(streak.TodayIndex);
     for (int day = 1; day <= StreakDays; ++day) {
         const bool claimed = day < streak.TodayIndex || (day == streak.TodayIndex && today);
         streak.DataDailyLoginGiftList->push_back(
             {.Index = day,
-             .Prize = int(PrizeOf(day)),
+             .Prize = prizeOf(day),
              .Status = claimed ? DailyLoginStatusType::Claimed : DailyLoginStatusType::NotClaimed});
-        streak.GiftTotalPrice += int(PrizeOf(day));
+        streak.GiftTotalPrice += prizeOf(day);
     }
     return streak;
 }

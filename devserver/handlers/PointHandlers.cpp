@@ -147,7 +147,9 @@ void SummariseWeeks(const Call<Opcodes::GetUserTeamSummaryWeeklyPointDetails>& c
         rows.push_back({.userId = account.id,
                         .weekId = WeekId(week),
                         .Week = WeekRecord(season, week),
-                        .weeklyRanking = invented ? invented->place : RankingFor(weekly, 1),
+                        .weeklyRanking = invented
+                                             ? PlaceBeside(weekly, 1, OwnWeeklyRanking(call.world, call.User(), week))
+                                             : RankingFor(weekly, 1),
                         .weeklyTotalBadgePoint = badges,
                         .weeklyOverallRanking = RankingFor(summary.TotalPoint, week),
                         .weeklyTotalPoint = weekly,

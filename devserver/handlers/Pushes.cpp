@@ -22,6 +22,13 @@ bool HasNewResult(const Caller& caller)
     return caller.User().FindSquad(week, 0) && caller.User().SeeFirst(QString("result %1").arg(week));
 }
 
+// The streak's gift is for a second week in a row: the week before the last one played had a squad too.
+bool KeptTheStreak(const Caller& caller)
+{
+    const int week = caller.world.season.PlayedWeeks();
+    return week > 1 && caller.User().FindSquad(week - 1, 0);
+}
+
 bool HasPlayed(const Caller& caller)
 {
     const Season& season = caller.world.season;
@@ -106,15 +113,18 @@ void OpenSession(const Caller& caller, Account& account)
     const bool greets = caller.world.options.popups;
     const bool weeksFirstSession = account.SeeFirst(QString("session %1").arg(caller.CurrentWeek()));
     const bool hasResult = greets && HasNewResult(caller);
-    if (hasResult)
+    const bool keptStreak = hasResult && KeptTheStreak(caller);
+    if (keptStreak)
         account.ledger.push_back(
             {caller.CurrentWeek(), BudgetSource::Gift, Account::StreakGift, Now().toSecsSinceEpoch()});
 
     caller.connection.Send<Opcodes::Authentication>(true);
     PushSample(caller, Opcodes::GetInitialData);
     if (hasResult) {
-        for (const Opcodes opcode : {Opcodes::WeeklyRankingInfo, Opcodes::NewBadges, Opcodes::InitialRewardPopups})
-            PushSample(caller, opcode);
+        PushSample(caller, Opcodes::WeeklyRankingInfo);
+        PushSample(caller, Opcodes::NewBadges);
+        if (keptStreak)
+            PushSample(caller, Opcodes::InitialRewardPopups);
     } else {
         PushUnseenAnnouncements(caller, greets, weeksFirstSession);
     }

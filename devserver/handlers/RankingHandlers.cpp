@@ -24,10 +24,18 @@ std::optional<RankingSpan> SpanOf(const Season& season, const ReceiveDataRanking
 }
 
 // A week that is not played yet has nobody ranked.
-std::vector<ReceiveDataUserRankingDetails> RowsOf(const World& world, const RankingSpan& span)
+std::vector<ReceiveDataUserRankingDetails> RowsOf(const World& world, const RankingSpan& span,
+                                                  const ReceiveDataUserRankingDetails& own)
 {
     return span.firstWeek > world.season.PlayedWeeks() ? std::vector<ReceiveDataUserRankingDetails>{}
-                                                       : RankingTop(world, span);
+                                                       : RankingTop(world, span, own);
+}
+
+// The own row as the list shows it: with the team's name in the player's language, as the player's header writes it.
+ReceiveDataUserRankingDetails Named(ReceiveDataUserRankingDetails own, const Caller& caller)
+{
+    own.teamName = caller.User().TeamName(caller.connection.language);
+    return own;
 }
 
 // The list, then the user's own row as the server's push.
@@ -37,10 +45,12 @@ void ListRanking(const Call<Opcodes::GetUserRankingDetails>& call)
     if (!span)
         return call.Refuse(RankingSeasonErrorCodes::NoActiveWeek);
     EnsureRankedTeams(call.world);
-    call.Answer(RowsOf(call.world, *span));
-    call.connection.Send<Opcodes::UserRankingSummary>(call.request.RankingType == WeeklyRanking
-                                                          ? OwnWeeklyRanking(call.world, call.User(), span->firstWeek)
-                                                          : OwnRanking(call.world, call.User(), *span));
+    const ReceiveDataUserRankingDetails own =
+        Named(call.request.RankingType == WeeklyRanking ? OwnWeeklyRanking(call.world, call.User(), span->firstWeek)
+                                                        : OwnRanking(call.world, call.User(), *span),
+              call);
+    call.Answer(RowsOf(call.world, *span, own));
+    call.connection.Send<Opcodes::UserRankingSummary>(own);
 }
 
 void ListArenaRanking(const Call<Opcodes::GetArenaById>& call)
@@ -51,8 +61,9 @@ void ListArenaRanking(const Call<Opcodes::GetArenaById>& call)
     const int first = (*arena - 1) * WeeksPerArena + 1;
     const RankingSpan span{first, std::min(first + WeeksPerArena - 1, call.world.season.PlayedWeeks())};
     EnsureRankedTeams(call.world);
-    call.Answer(RowsOf(call.world, span));
-    call.connection.Send<Opcodes::GetArenaUserDetail>(OwnRanking(call.world, call.User(), span));
+    const ReceiveDataUserRankingDetails own = Named(OwnRanking(call.world, call.User(), span), call);
+    call.Answer(RowsOf(call.world, span, own));
+    call.connection.Send<Opcodes::GetArenaUserDetail>(own);
 }
 
 } // namespace

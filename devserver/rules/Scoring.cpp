@@ -133,9 +133,10 @@ int FieldPoints(int place, int weeks)
 
 int RankingFor(int points, int weeks)
 {
-    if (points == 0 || weeks < 1)
+    if (weeks < 1)
         return 0;
-    // The places that earn more run from the top to the last one found.
+    // The places that earn more run from the top to the last one found; a player with no points yet shares the place
+    // of the foot of the field.
     int above = 0;
     for (int step = FieldSize; step > 0; step /= 2) {
         while (above + step <= FieldSize && FieldPoints(above + step, weeks) > points)

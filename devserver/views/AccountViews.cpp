@@ -41,7 +41,9 @@ std::vector<DataBannerSource> Banners(const World& world, AvailableLanguages lan
 void FillStandings(ReceiveDataInitial& data, const Season& season, const Account& account)
 {
     const int played = season.PlayedWeeks();
-    const int halfStart = (HalfOf(season.CurrentWeek()) - 1) * HalfSeason + 1;
+    // The half of the last week played, whose figures Home shows beside it: at the second half's start that is still
+    // the first.
+    const int halfStart = (HalfOf(std::max(played, 1)) - 1) * HalfSeason + 1;
     data.weeklyUserPoint = std::int16_t(played > 0 ? ScoreWeek(account, season, played).Total() : 0);
     data.generalUserPoint = std::int16_t(PointsBetween(account, season, 1, played));
     data.weeklyUserRanking = RankingFor(data.weeklyUserPoint, 1);

@@ -56,28 +56,40 @@ DataGetUserEmblem InventedEmblem(const World& world, int team)
     return EmblemRecord(world, Account{.looks = InventedLooks(team % TeamCount)});
 }
 
-std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span)
+std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span,
+                                                      const ReceiveDataUserRankingDetails& own)
 {
     std::vector<ReceiveDataUserRankingDetails> rows;
     // Fewer places than teams, so that each list leaves a few of them out.
     for (int place = 1; place <= TeamCount - 5; ++place) {
         const int team = TeamAt(span, place);
+        const int points = PointsAt(span, place);
         rows.push_back({.userId = IdOf(IdKind::RankedTeam, team + 1),
-                        .userRanking = place,
+                        .userRanking = PlaceBeside(points, span.Weeks(), own),
                         .teamName = TeamNames[team],
-                        .userPoint = PointsAt(span, place),
+                        .userPoint = points,
                         .isLegend = team % 4 == 0,
                         .EmblemInfo = EmblemRecord(world, Account{.looks = InventedLooks(team)})});
     }
+    // The own row stands first among those of its points, and only where the list reaches its place.
+    const auto below = std::ranges::find_if(rows, [&own](const auto& row) { return row.userPoint <= own.userPoint; });
+    if (own.userRanking > 0 && below != rows.end())
+        rows.insert(below, own);
     return rows;
+}
+
+int PlaceBeside(int points, int weeks, const ReceiveDataUserRankingDetails& own)
+{
+    return RankingFor(points, weeks) + (own.userRanking > 0 && own.userPoint > points ? 1 : 0);
 }
 
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span)
 {
-    const int points =
-        PointsBetween(account, world.season, span.firstWeek, std::min(span.lastWeek, world.season.PlayedWeeks()));
+    const int last = std::min(span.lastWeek, world.season.PlayedWeeks());
+    const int points = PointsBetween(account, world.season, span.firstWeek, last);
+    // Where nothing is played yet nobody is ranked, the player neither.
     return {.userId = account.id,
-            .userRanking = RankingFor(points, span.Weeks()),
+            .userRanking = RankingFor(points, last - span.firstWeek + 1),
             .teamName = account.teamName,
             .userPoint = points,
             .isLegend = !account.legendTypes.empty(),
@@ -87,8 +99,9 @@ ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& acco
 ReceiveDataUserRankingDetails OwnWeeklyRanking(const World& world, const Account& account, int week)
 {
     ReceiveDataUserRankingDetails row = OwnRanking(world, account, {week, week});
-    row.userPoint = week <= world.season.PlayedWeeks() ? ScoreWeek(account, world.season, week).Total() : 0;
-    row.userRanking = RankingFor(row.userPoint, 1);
+    const bool played = week <= world.season.PlayedWeeks();
+    row.userPoint = played ? ScoreWeek(account, world.season, week).Total() : 0;
+    row.userRanking = played ? RankingFor(row.userPoint, 1) : 0;
     return row;
 }
 
@@ -119,9 +132,9 @@ std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, in
     const int places = TeamCount - 5;
     for (int place = 1; place <= places; ++place) {
         if (TeamAt(span, place) == *number - 1)
-            return InventedWeek{place, PointsAt(span, place)};
+            return InventedWeek{PointsAt(span, place)};
     }
-    return InventedWeek{places + *number, PointsAt(span, places + *number)};
+    return InventedWeek{PointsAt(span, places + *number)};
 }
 
 std::optional<DataUserTeamDetails> InventedTeamDetails(const World& world, const std::optional<Guid>& userId)

@@ -16,9 +16,13 @@ struct RankingSpan
     int Weeks() const { return std::max(1, lastWeek - firstWeek + 1); }
 };
 
-// The top of the imagined field for those weeks, in place order. The teams are invented; each has an identifier that
-// GetUserTeamDetails knows.
-std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span);
+// The top of the imagined field for those weeks, in place order, with the account's own row among it where its points
+// put it. The teams are invented; each has an identifier that GetUserTeamDetails knows.
+std::vector<ReceiveDataUserRankingDetails> RankingTop(const World& world, const RankingSpan& span,
+                                                      const ReceiveDataUserRankingDetails& own);
+// The place of a team of the field with these points in a list that holds the account's own row too: one place lower
+// when the account earned more, the same place on a tie.
+int PlaceBeside(int points, int weeks, const ReceiveDataUserRankingDetails& own);
 // The account's own row over those weeks.
 ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& account, const RankingSpan& span);
 // The account's own row of a weekly ranking, which goes by the squad's points of that week, badges apart, as the
@@ -26,11 +30,11 @@ ReceiveDataUserRankingDetails OwnRanking(const World& world, const Account& acco
 ReceiveDataUserRankingDetails OwnWeeklyRanking(const World& world, const Account& account, int week);
 // Gives each team of the invented field an account of its own, so that its profile can be shown like anyone's.
 void EnsureRankedTeams(World& world);
-// A week of a team of the invented field as that week's list shows it: its place and points, or, where the list leaves
-// it out, a few points less than the last place. None for anyone else.
+// A week of a team of the invented field as that week's list shows it: its points, or, where the list leaves it out,
+// a few points less than the last place; its place is that of its points beside the viewer's own row (PlaceBeside).
+// None for anyone else.
 struct InventedWeek
 {
-    int place = 0;
     int points = 0;
 };
 std::optional<InventedWeek> InventedWeekOf(const std::optional<Guid>& userId, int week);

@@ -165,6 +165,14 @@ TEST_F(ControlTest, AWeekEndsAtItsDeadlineAndTheSeasonAfterTheLast)
     EXPECT_TRUE(data->IsSeasonEnd);
     EXPECT_EQ(data->CurrentWeek->No, 38);
     EXPECT_GT(data->generalUserPoint, 0);
+
+    // Once the season is over no deadline is left to move, later or by hand.
+    for (const char* control : {"/control/deadline?seconds=3600", "/control/end-week"}) {
+        const auto [status, reason] = Http("POST", control);
+        EXPECT_EQ(status, 400) << control;
+        EXPECT_TRUE(reason.contains("the season is over")) << reason.toStdString();
+    }
+    EXPECT_TRUE(server->State().season.IsOver());
 }
 
 TEST_F(ControlTest, ADeadlineBeforeTheWeekOpenedIsRefusedAndKeptWeeksThatCannotBeUsedAreTold)
@@ -194,6 +202,55 @@ TEST_F(ControlTest, ADeadlineBeforeTheWeekOpenedIsRefusedAndKeptWeeksThatCannotB
         << server->State().season.SetAside().toStdString();
     EXPECT_EQ(server->State().season.PlayedWeeks(), 18);
     EXPECT_NO_THROW(SignIn(player));
+}
+
+// Each part of the season that accounts.json keeps is read on its own: one that cannot be read leaves the other in
+// use, and what the file kept of the season is copied beside it before the next save leaves that part out.
+TEST_F(ControlTest, APartOfTheSeasonThatCannotBeReadIsCopiedAsideAndTheOtherKept)
+{
+    Start({.dataDir = folder.path()});
+    const Player player = server->NewPlayer();
+    server->EndWeek();
+    server.reset();
+    QFile file(folder.filePath("accounts.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const nlohmann::json original = nlohmann::json::parse(file.readAll().toStdString());
+    file.close();
+    ASSERT_EQ(original.at("keptWeeks").size(), 1u);
+
+    const struct
+    {
+        const char* spoilt;
+        bool weeksKept; // the week played on the server is kept
+    } cases[] = {{"keptWeeks", false}, {"openWeek", true}};
+    for (const auto& [spoilt, weeksKept] : cases) {
+        nlohmann::json document = original;
+        document.at(spoilt) = "not a calendar";
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(document.dump()));
+        file.close();
+
+        Start({.dataDir = folder.path()});
+        const World& world = server->State();
+        EXPECT_TRUE(world.accounts.SetAside().contains(QString("%1 cannot be read").arg(spoilt)))
+            << world.accounts.SetAside().toStdString();
+        EXPECT_EQ(world.season.KeptWeeks().size(), weeksKept ? 1u : 0u) << spoilt;
+        EXPECT_TRUE(world.season.SetAside().isEmpty()) << "what was read is used: " << spoilt;
+        EXPECT_NO_THROW(SignIn(player));
+        server.reset();
+
+        // The copy holds the season as the file kept it, the spoilt part and the readable one alike.
+        QFile copy(folder.filePath("accounts.season-set-aside.json"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << spoilt;
+        const nlohmann::json aside = nlohmann::json::parse(copy.readAll().toStdString());
+        copy.close();
+        EXPECT_EQ(aside.at(spoilt), "not a calendar");
+        for (const char* part : {"keptWeeks", "openWeek", "playedWeeks"}) {
+            if (std::string_view(part) != spoilt)
+                EXPECT_EQ(aside.at(part), original.at(part)) << part;
+        }
+        ASSERT_TRUE(copy.remove());
+    }
 }
 
 TEST_F(ControlTest, WebServicesAnswerAndCanBeMadeToFail)

@@ -5,6 +5,7 @@
 #include "devserver/rules/Tribunes.h"
 #include "protocol/records/BadgeRecords.h"
 #include "protocol/records/CustomisationRecords.h"
+#include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/LeagueRecords.h"
 #include "protocol/records/PartnerRecords.h"
 #include "protocol/records/PointRecords.h"
@@ -59,6 +60,114 @@ TEST_F(RankingTest, AListIsFollowedByTheOwnRowAndItsTeamsCanBeOpened)
         ReceiveDataRankingDetails{.WeekId = IdOf(IdKind::Season, 1), .RankingType = 1});
     EXPECT_NE(season->front().teamName, week->front().teamName);
     expectOwnPlaceAmong(*season, *Receive<Opcodes::UserRankingSummary>());
+}
+
+// Every list of the field numbers its rows with the player among them: more points above, fewer below, a tie on the
+// same place; the player's own row stands in the list wherever the list reaches its place, and a team's profile gives
+// the place of its row.
+TEST_F(RankingTest, EveryListMakesRoomForTheOwnRow)
+{
+    const Player player = server->DemoPlayer();
+    SignIn(player);
+    int listed = 0;
+    int tied = 0;
+    const auto expectRoom = [&](const std::vector<ReceiveDataUserRankingDetails>& rows,
+                                const ReceiveDataUserRankingDetails& own, const std::string& list) {
+        const bool ranked = own.userRanking > 0;
+        const auto mine = std::ranges::find(rows, std::optional(player.id), &ReceiveDataUserRankingDetails::userId);
+        const bool reached = std::ranges::any_of(rows, [&](const auto& row) { return row.userPoint <= own.userPoint; });
+        EXPECT_EQ(mine != rows.end(), ranked && reached) << list;
+        if (mine != rows.end()) {
+            ++listed;
+            EXPECT_EQ(mine->userRanking, own.userRanking) << list;
+            EXPECT_EQ(mine->userPoint, own.userPoint) << list;
+        }
+        for (const auto& row : rows) {
+            // The list is the top of the field, so the rows above a place are those of the list that earn more.
+            const auto more =
+                std::ranges::count_if(rows, [&](const auto& other) { return other.userPoint > row.userPoint; });
+            const bool ownUnlisted = ranked && mine == rows.end() && own.userPoint > row.userPoint;
+            EXPECT_EQ(row.userRanking, 1 + more + (ownUnlisted ? 1 : 0)) << list << ": " << row.teamName->toStdString();
+            tied += row.userId != player.id && ranked && row.userPoint == own.userPoint;
+        }
+    };
+    for (int week = 1; week <= 17; ++week) {
+        const auto rows = Ask<Opcodes::GetUserRankingDetails>({IdOf(IdKind::Week, week), 3}).value();
+        const auto own = Receive<Opcodes::UserRankingSummary>().value();
+        expectRoom(rows, own, "week " + std::to_string(week));
+        // A team's profile places its week where its row stands.
+        const auto& team = rows.back();
+        const auto weeks = Ask<Opcodes::GetUserTeamSummaryWeeklyPointDetails>(team.userId);
+        EXPECT_EQ(weeks->UserTeamSummaryWeeklyPointDetails->at(week - 1).weeklyRanking, team.userRanking) << week;
+    }
+    const auto half = Ask<Opcodes::GetUserRankingDetails>({IdOf(IdKind::Season, 1), 1}).value();
+    expectRoom(half, Receive<Opcodes::UserRankingSummary>().value(), "first half");
+    const auto arenas = Ask<Opcodes::GetArena>().value();
+    for (const ReceiveDataArena& arena : arenas) {
+        Send<Opcodes::GetArenaById>(arena.Id);
+        const auto rows = Next(Opcodes::GetArenaById);
+        if (!rows || rows->hasError)
+            continue;
+        expectRoom(Decode<AnswerOf<Opcodes::GetArenaById>>(rows->payload).value(),
+                   Receive<Opcodes::GetArenaUserDetail>().value(), "arena " + std::to_string(arena.StartNumber));
+    }
+    // A week or a half with nothing played yet has nobody ranked, the player neither.
+    for (const ReceiveDataRankingDetails& unplayed : {ReceiveDataRankingDetails{IdOf(IdKind::Week, 18), 3},
+                                                      ReceiveDataRankingDetails{IdOf(IdKind::Season, 2), 1}}) {
+        EXPECT_TRUE(Ask<Opcodes::GetUserRankingDetails>(unplayed)->empty());
+        EXPECT_EQ(Receive<Opcodes::UserRankingSummary>()->userRanking, 0) << unplayed.RankingType;
+    }
+    EXPECT_GT(listed, 0) << "the player stands among the rows of some list";
+    EXPECT_GT(tied, 0) << "a row ties with the player in some list";
+}
+
+// A team that its player has not named stands in the list under the name that the player's header shows, in either
+// language, so that the search finds it by that name.
+TEST_F(RankingTest, TheOwnRowIsListedUnderTheNameThePlayerSees)
+{
+    const Player player = server->NewPlayer();
+    server->SaveSquad(player.id);
+    server->EndWeek();
+    for (const AvailableLanguages language : {AvailableLanguages::Turkish, AvailableLanguages::English}) {
+        Ask<Opcodes::Authentication>({.udId = "device", .token = player.token, .language = language});
+        const auto home = Receive<Opcodes::GetInitialData>().value();
+        const auto rows = Ask<Opcodes::GetUserRankingDetails>({IdOf(IdKind::Week, 18), 3}).value();
+        Receive<Opcodes::UserRankingSummary>();
+        const auto own = std::ranges::find(rows, std::optional(player.id), &ReceiveDataUserRankingDetails::userId);
+        ASSERT_NE(own, rows.end()) << "the week's squad reaches the list";
+        EXPECT_EQ(own->teamName, home.username) << EnumName(language).toStdString();
+    }
+}
+
+// Home's places are those of the rankings' own rows: a new player with no points shares the foot of the field, and at
+// the second half's start the season's place is the first half's, beside its last week.
+TEST_F(RankingTest, HomesPlacesAreThoseOfTheRankingsOwnRows)
+{
+    const struct
+    {
+        const char* when;
+        bool isNew;
+        int weeksEnded;
+    } cases[] = {{"a new player", true, 0}, {"the second half's start", false, 2}};
+    for (const auto& [when, isNew, weeksEnded] : cases) {
+        Start({});
+        for (int week = 0; week < weeksEnded; ++week)
+            server->EndWeek();
+        const Player player = isNew ? server->NewPlayer() : server->DemoPlayer();
+        Ask<Opcodes::Authentication>({.udId = "device", .token = player.token});
+        const auto home = Receive<Opcodes::GetInitialData>().value();
+        const int played = server->CurrentWeek() - 1;
+        Ask<Opcodes::GetUserRankingDetails>({IdOf(IdKind::Week, played), 3});
+        const auto weekly = Receive<Opcodes::UserRankingSummary>().value();
+        Ask<Opcodes::GetUserRankingDetails>({IdOf(IdKind::Season, played > Season::WeekCount / 2 ? 2 : 1), 1});
+        const auto half = Receive<Opcodes::UserRankingSummary>().value();
+        EXPECT_GT(home.weeklyUserRanking, 0) << when;
+        EXPECT_GT(home.seasonlyUserRanking, 0) << when;
+        EXPECT_GT(home.generalyUserRanking, 0) << when;
+        EXPECT_EQ(home.weeklyUserRanking, weekly.userRanking) << when;
+        EXPECT_EQ(home.seasonlyUserRanking, half.userRanking) << when;
+    }
+    EXPECT_EQ(server->CurrentWeek(), Season::WeekCount / 2 + 1) << "the second case opens the second half";
 }
 
 // A rival of the one-on-one matches scores what its profile shows for that week.

@@ -62,6 +62,28 @@ TEST_F(SignInTest, ADamagedAccountFileStopsTheServerAndIsKept)
     EXPECT_EQ(file.size(), 5);
 }
 
+// The streak's gift, and its popup, come after a second week in a row with a squad, not after a player's first.
+TEST_F(SignInTest, TheStreakGiftComesAfterASecondWeekInARow)
+{
+    server->SetPopups(true);
+    const Player player = server->NewPlayer();
+    for (const bool secondWeek : {false, true}) {
+        server->SaveSquad(player.id);
+        server->EndWeek();
+        const int week = server->CurrentWeek();
+        const auto budget = [&] { return server->State().accounts.WithId(player.id)->Budget(week); };
+        const std::int64_t before = budget();
+        inbox.clear();
+        SignIn(player);
+        EXPECT_EQ(Receive<Opcodes::WeeklyRankingInfo>()->Week, week - 1);
+        Receive<Opcodes::NewBadges>();
+        Ask<Opcodes::ServerTime>(); // all that the sign-in pushed has come by its answer
+        EXPECT_EQ(std::ranges::count(inbox, Opcodes::InitialRewardPopups, &AnswerFrame::opcode), secondWeek ? 1 : 0)
+            << "second week " << secondWeek;
+        EXPECT_EQ(budget() - before, secondWeek ? Account::StreakGift : 0) << "second week " << secondWeek;
+    }
+}
+
 TEST_F(SignInTest, AnEmailAccountNeedsItsPasswordAndItsConfirmation)
 {
     EXPECT_EQ(ErrorFor<Opcodes::Authentication>({"device", "forged"}), int(AuthenticationErrorCodes::TokenIsNotValid));

@@ -238,6 +238,29 @@ TEST_F(DailyLoginOnSignIn, TheDaysPrizeAndItsAdvertKeepTheServersTotal)
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), ServersTotal());
 }
 
+// Opened again the same day (from the missions), the server's calendar shows what the advert's answer showed:
+// today's card with the advert's share and the week's total that holds it.
+TEST_F(DailyLoginOnSignIn, OpenedAgainAfterTheAdvertItShowsTheSameFigures)
+{
+    PanelDailyLogin* screen = WaitFor<PanelDailyLogin>();
+    Advance(4s);
+    Settle();
+    WatchAdvert(*screen);
+    const int today = screen->Data().DataFollowUp->TodayIndex - 1;
+    const QString card = TileText(today);
+    const qint64 total = screen->TotalBudget();
+    ASSERT_EQ(server.Count(Opcodes::DailyLoginAdPopup), 1);
+    LeaveScreen(PanelTypes::DailyLogin);
+
+    PanelService::OpenPanel(PanelTypes::DailyLogin);
+    PanelDailyLogin* again = WaitFor<PanelDailyLogin>();
+    Advance(4s);
+    Settle();
+    EXPECT_EQ(server.Count(Opcodes::DailyLoginMission), 1);
+    EXPECT_EQ(TileText(today), card);
+    EXPECT_EQ(again->TotalBudget(), total);
+}
+
 // Opened by number, it asks the server for the calendar; a card leads on and leaves the calendar behind.
 TEST_F(DailyLoginTest, OpenedByNumberItAsksForTheCalendarAndACardLeadsOn)
 {

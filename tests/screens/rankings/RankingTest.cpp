@@ -167,6 +167,43 @@ TEST_F(RankingTest, ALateAnswerBelongsToTheChoiceThatAskedAndTheSearchToWhatIsCh
     EXPECT_EQ(Shown(), fifth);
 }
 
+// The own team stands in a list that reaches its place, at the place of the own row: the rows with more points above
+// it, those with fewer below, a tie beside it; and the search finds it there.
+TEST_F(RankingTest, TheOwnTeamStandsInTheListAtItsPlaceAndTheSearchFindsIt)
+{
+    LaunchSignedIn();
+    Open(PanelTypes::WeeklyRanking);
+    const auto ownIn = [](const std::vector<RankingEntry>& entries) -> std::optional<ReceiveDataUserRankingDetails> {
+        for (const RankingEntry& entry : entries) {
+            const auto* row = std::get_if<ReceiveDataUserRankingDetails>(&entry);
+            if (row && row->userId == UserIdentity::Instance()->UserId())
+                return *row;
+        }
+        return std::nullopt;
+    };
+    int week = EnvironmentVariable::Instance()->TryGetPenultimateWeek().No;
+    while (!ownIn(List().Entries()) && week > 1)
+        ChooseWeek(--week);
+    const auto own = ownIn(List().Entries());
+    ASSERT_TRUE(own) << "some week's list reaches the own place";
+    Advance(1s);
+    EXPECT_EQ(TextOf("txtUserTeamRanking"), ToText(own->userRanking)) << "the own row agrees with the list";
+    for (const RankingEntry& entry : List().Entries()) {
+        const auto* row = std::get_if<ReceiveDataUserRankingDetails>(&entry);
+        if (!row)
+            continue;
+        const auto side = [](int a, int b) { return (a > b) - (a < b); };
+        EXPECT_EQ(side(own->userRanking, row->userRanking), side(row->userPoint, own->userPoint))
+            << "week " << week << ": " << Text(row->teamName).toStdString();
+    }
+
+    auto* search = List().property("iFSearchUsername").value<InputField*>();
+    search->EditEnded.Raise(Text(own->teamName));
+    const auto found = ownIn(List().Entries());
+    ASSERT_TRUE(found) << Text(own->teamName).toStdString();
+    EXPECT_EQ(found->userRanking, own->userRanking);
+}
+
 TEST_F(RankingTest, TheRunningArenaIsLockedAndTheTabsRestAfterASwitch)
 {
     LaunchSignedIn();
