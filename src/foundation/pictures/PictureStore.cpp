@@ -275,17 +275,20 @@ Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-/// The bytes of the folder's file `name`, or nullopt where it is no regular file or is larger than any picture, when
-/// it is deleted.
-std::optional<QByteArray> ReadPictureFile(const Files::Folder& files, const QString& name)
+/// The bytes of the folder's file `name`, of at most `most`; or none where it is no regular file or is larger than any
+/// picture, when it is deleted. One that takes more than `most` and is within the limits stays, and is told of.
+PictureStore::Found ReadPictureFile(const Files::Folder& files, const QString& name, qint64 most)
 {
     try {
-        return files.Read(name, picture_limits::LargestFile);
+        return {files.Read(name, most)};
     } catch (const Error&) {
         // Too large, or no regular file: it is refused like any damaged one.
     }
+    if (const auto found = files.Find(name);
+        found && S_ISREG(found->st_mode) && found->st_size > most && found->st_size <= picture_limits::LargestFile)
+        return {std::nullopt, qint64(found->st_size)};
     RemoveOwn(files, name);
-    return std::nullopt;
+    return {};
 }
 
 /// A link or a pipe of this name is replaced, never written through.
@@ -308,17 +311,17 @@ PictureStore::~PictureStore()
     SaveIndexIfChanged();
 }
 
-Task<std::optional<QByteArray>> PictureStore::Read(PictureKey key)
+Task<PictureStore::Found> PictureStore::Read(PictureKey key, qint64 most)
 {
     co_await _started;
     const QString path = _folder + key.Text();
     if (!_files || !key.CanNameFile() || !_index.contains(path))
-        co_return std::nullopt;
-    std::optional<QByteArray> bytes =
-        co_await RunOffThread([files = _files, name = key.Text()] { return ReadPictureFile(*files, name); });
-    if (!bytes)
+        co_return Found();
+    Found found = co_await RunOffThread(
+        [files = _files, name = key.Text(), most] { return ReadPictureFile(*files, name, most); });
+    if (!found.bytes && found.larger == 0)
         Forget(path);
-    co_return bytes;
+    co_return found;
 }
 
 qint64 PictureStore::FileBytes(const PictureKey& key) const

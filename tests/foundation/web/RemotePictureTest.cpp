@@ -442,6 +442,41 @@ TEST_F(RemotePictureTest, BytesThatWaitForRoomHoldNoOtherHostsBehindThem)
     EXPECT_TRUE(good.IsDone()) << "another host's bytes that fit are held at once";
 }
 
+TEST_F(RemotePictureTest, AStoredPictureHoldsTheBytesThatAreReadOfIt)
+{
+    // What the decodes' budget holds for a stored picture while its decode waits for a worker, as it was written and
+    // grown since the start. Before, it held what the file took at the start, in whole blocks, and read up to 8 MiB
+    // beside that, so that grown files filled the memory.
+    int round = 0;
+    for (const qint64 growth : {qint64(0), qint64(1024 * 1024)}) {
+        SCOPED_TRACE(growth);
+        const QString path = Format("/kept/{0}", ++round);
+        web.body = Encoded(4, "PNG");
+        ASSERT_EQ(Load(path).width(), 4);
+        Restart();
+        ASSERT_EQ(Load(Format("/other/{0}", round)).width(), 4) << "the start is over";
+        QFile file(DataFolder::File("Images/" + NameOf(path)));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray(growth, '\0'));
+        file.close();
+        // Both workers decode costly pictures meanwhile.
+        web.body = Costly();
+        std::vector<Task<QImage>> loads;
+        for (int index = 0; index < PictureWorkers::MostWorkers; ++index)
+            loads.push_back(LoadRemotePicture(web.Url(Format("/costly/{0}/{1}", round, index))));
+        const PictureWorkers& workers = SpriteCache::Instance()->Workers();
+        const qint64 costly = PictureWorkers::MostWorkers * web.body.size();
+        ASSERT_TRUE(SpinUntil([&] { return workers.BytesHeld() == costly && workers.Waiting() == 0; }));
+        loads.push_back(LoadRemotePicture(web.Url(path)));
+        ASSERT_TRUE(SpinUntil([&] { return workers.Waiting() == 1; })) << "its decode waits for a worker";
+        EXPECT_EQ(workers.BytesHeld() - costly, file.size());
+        for (const auto& load : loads)
+            ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+        EXPECT_EQ(loads.back().Result().width(), 4);
+        EXPECT_EQ(workers.BytesHeld(), 0);
+    }
+}
+
 TEST_F(RemotePictureTest, AGoodHostsPicturesComeInWhileAnotherHostsCostlyDecodesWait)
 {
     web.body = Costly();
