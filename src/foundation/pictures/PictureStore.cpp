@@ -102,12 +102,28 @@ struct Purge
     QStringList errors;
 };
 
-/// A name that the store gives its files: a picture's, one of its temporaries, or one that earlier versions gave
-/// (a 32-bit hash in decimal, then the query). Nothing else in the folder is the store's to delete.
+/// A name that earlier versions gave their files: the 32-bit hash of the address in decimal, then its query as the
+/// game's addresses write one (a name, "=" and a value, in the letters of an address), or nothing; or one of their
+/// temporaries, which a write cut off left (the name, a dot and six letters or digits).
+bool IsEarlierName(const QString& name)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        R"((-?[0-9]+?)((?:[A-Za-z0-9\-._~%!$&'()*+,;:@?]*=[A-Za-z0-9\-._~%!$&'()*+,;=:@?]*)?)(?:\.[A-Za-z0-9]{6})?)"));
+    const QRegularExpressionMatch match = form.match(name);
+    if (!match.hasMatch())
+        return false;
+    // As the hash was written: no sign for naught, no leading zero, within 32 bits.
+    const QString hash = match.captured(1);
+    bool isNumber = false;
+    const qint32 value = hash.toInt(&isNumber);
+    return isNumber && QString::number(value) == hash;
+}
+
+/// A name that the store gives its files: a picture's, one of its temporaries, or one that earlier versions gave.
+/// Nothing else in the folder is the store's to delete: a name that only begins with a digit is not.
 bool IsOwnName(const QString& name)
 {
-    static const QRegularExpression earlier(QRegularExpression::anchoredPattern("-?[0-9]+[^/]*"));
-    return PictureKey::IsFileName(name) || earlier.match(name).hasMatch();
+    return PictureKey::IsFileName(name) || IsEarlierName(name);
 }
 
 /// The folder's files that the store may have written, a batch at a time.
