@@ -14,8 +14,8 @@ namespace kestrova {
 
 struct PictureFetches::State
 {
-    /// A download that holds nothing yet needs a byte of room at least. The last free turn is kept for a host that
-    /// holds none, so that slow hosts which hold turns already never hold all of them between them.
+    /// The last free turn is kept for a host that holds none, so that slow hosts which hold turns already never hold
+    /// all of them between them.
     static bool HasTurn(const HostBudget& bytes, const QString& host)
     {
         const int turns = bytes.HoldsOf(host);
