@@ -77,7 +77,7 @@ void TryFile(const char* name, const QByteArray& content, bool isLinked)
     Insist(LocalPrefs::GetString("written") == "after");
     Insist(rig.Await(CacheService::GetFromCacheAsync<qint64>("u", "k")) == 7);
     PictureStore store;
-    const std::optional<QByteArray> kept = rig.Await(store.Read(key));
+    const std::optional<QByteArray> kept = rig.Await(store.Read(key, picture_limits::LargestFile)).bytes;
     Insist(kept && !DecodePicture(*kept).isNull());
     Insist(!isLinked || Files::Read(elsewhere.filePath(name)) == content);
 }
@@ -95,7 +95,7 @@ void TryLinkedFolder(const QByteArray& content)
     Start(rig);
     {
         PictureStore store;
-        Insist(!rig.Await(store.Read(key)));
+        Insist(!rig.Await(store.Read(key, picture_limits::LargestFile)).bytes);
         rig.Await(store.Write(key, SmallPicture(), Days(30)));
     }
     Insist(listed() == before && Files::Read(elsewhere.filePath(key.Text())) == content);
@@ -114,7 +114,7 @@ void TryPicture(const QByteArray& content)
     Start(rig);
     PictureStore store;
     // The client decodes what the store gives in a worker, with the same decoder.
-    const std::optional<QByteArray> kept = rig.Await(store.Read(key));
+    const std::optional<QByteArray> kept = rig.Await(store.Read(key, picture_limits::LargestFile)).bytes;
     const QImage picture = kept ? DecodePicture(*kept) : QImage();
     const int longer = std::max(picture.width(), picture.height());
     Insist(picture.isNull() || (longer <= picture_limits::LongestSide && picture.textKeys().isEmpty()));

@@ -3,6 +3,7 @@
 #include "core/Cancellation.h"
 #include "core/Clock.h"
 #include "core/Task.h"
+#include "foundation/pictures/HostBudget.h"
 
 #include <QUrl>
 
@@ -19,6 +20,7 @@ namespace kestrova {
 /// answers came in whole of late (the game's own is one from its first pictures), so that a proven host is kept waiting
 /// for seconds whatever the number of slow hosts. A host not yet tried waits its turn among the untried slow hosts that
 /// came before it, about 3 to 4 s for every four of them, as an answer is judged slow only once under way for 3 s.
+/// The downloads of one host never pass each other.
 class PictureFetches
 {
     struct State;
@@ -42,8 +44,8 @@ public:
     class Turn
     {
     public:
-        /// Holds `bytes` of the budget from its start.
-        Turn(std::shared_ptr<State> state, QString host, qint64 bytes);
+        /// With `bytes` of the budget held from its start.
+        Turn(std::shared_ptr<State> state, QString host, std::shared_ptr<HostBudget::Hold> bytes);
         Turn(const Turn&) = delete;
         ~Turn();
 
@@ -67,7 +69,7 @@ public:
 
         std::shared_ptr<State> _state;
         QString _host;
-        qint64 _bytes = 0;
+        std::shared_ptr<HostBudget::Hold> _bytes;
         qint64 _wanted = 0;
         CancellationSource _takeBack;
         Subscription _cancelled;
@@ -104,7 +106,6 @@ public:
 private:
     static Task<std::shared_ptr<Turn>> Wait(std::shared_ptr<State> state, QString host, qint64 bytes,
                                             CancellationToken token);
-    static void WakeWaiters(const std::shared_ptr<State>& state);
     /// For a waiter of `host` that has waited long: cuts off the answer under way longest of the host that holds the
     /// most turns, where that has been under way as long.
     static void TakeBackFor(const std::shared_ptr<State>& state, const QString& host);

@@ -102,12 +102,28 @@ struct Purge
     QStringList errors;
 };
 
-/// A name that the store gives its files: a picture's, one of its temporaries, or one that earlier versions gave
-/// (a 32-bit hash in decimal, then the query). Nothing else in the folder is the store's to delete.
+/// A name that earlier versions gave their files: the 32-bit hash of the address in decimal, then its query as the
+/// game's addresses write one (a name, "=" and a value, in the letters of an address), or nothing; or one of their
+/// temporaries, which a write cut off left (the name, a dot and six letters or digits).
+bool IsEarlierName(const QString& name)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        R"((-?[0-9]+?)((?:[A-Za-z0-9\-._~%!$&'()*+,;:@?]*=[A-Za-z0-9\-._~%!$&'()*+,;=:@?]*)?)(?:\.[A-Za-z0-9]{6})?)"));
+    const QRegularExpressionMatch match = form.match(name);
+    if (!match.hasMatch())
+        return false;
+    // As the hash was written: no sign for naught, no leading zero, within 32 bits.
+    const QString hash = match.captured(1);
+    bool isNumber = false;
+    const qint32 value = hash.toInt(&isNumber);
+    return isNumber && QString::number(value) == hash;
+}
+
+/// A name that the store gives its files: a picture's, one of its temporaries, or one that earlier versions gave.
+/// Nothing else in the folder is the store's to delete: a name that only begins with a digit is not.
 bool IsOwnName(const QString& name)
 {
-    static const QRegularExpression earlier(QRegularExpression::anchoredPattern("-?[0-9]+[^/]*"));
-    return PictureKey::IsFileName(name) || earlier.match(name).hasMatch();
+    return PictureKey::IsFileName(name) || IsEarlierName(name);
 }
 
 /// The folder's files that the store may have written, a batch at a time.
@@ -275,17 +291,20 @@ Purge PurgeIndex(const QString& folder, const QString& indexFile, DateTime now)
     return purge;
 }
 
-/// The bytes of the folder's file `name`, or nullopt where it is no regular file or is larger than any picture, when
-/// it is deleted.
-std::optional<QByteArray> ReadPictureFile(const Files::Folder& files, const QString& name)
+/// The bytes of the folder's file `name`, of at most `most`; or none where it is no regular file or is larger than any
+/// picture, when it is deleted. One that takes more than `most` and is within the limits stays, and is told of.
+PictureStore::Found ReadPictureFile(const Files::Folder& files, const QString& name, qint64 most)
 {
     try {
-        return files.Read(name, picture_limits::LargestFile);
+        return {files.Read(name, most)};
     } catch (const Error&) {
         // Too large, or no regular file: it is refused like any damaged one.
     }
+    if (const auto found = files.Find(name);
+        found && S_ISREG(found->st_mode) && found->st_size > most && found->st_size <= picture_limits::LargestFile)
+        return {std::nullopt, qint64(found->st_size)};
     RemoveOwn(files, name);
-    return std::nullopt;
+    return {};
 }
 
 /// A link or a pipe of this name is replaced, never written through.
@@ -308,17 +327,17 @@ PictureStore::~PictureStore()
     SaveIndexIfChanged();
 }
 
-Task<std::optional<QByteArray>> PictureStore::Read(PictureKey key)
+Task<PictureStore::Found> PictureStore::Read(PictureKey key, qint64 most)
 {
     co_await _started;
     const QString path = _folder + key.Text();
     if (!_files || !key.CanNameFile() || !_index.contains(path))
-        co_return std::nullopt;
-    std::optional<QByteArray> bytes =
-        co_await RunOffThread([files = _files, name = key.Text()] { return ReadPictureFile(*files, name); });
-    if (!bytes)
+        co_return Found();
+    Found found = co_await RunOffThread(
+        [files = _files, name = key.Text(), most] { return ReadPictureFile(*files, name, most); });
+    if (!found.bytes && found.larger == 0)
         Forget(path);
-    co_return bytes;
+    co_return found;
 }
 
 qint64 PictureStore::FileBytes(const PictureKey& key) const

@@ -51,8 +51,16 @@ public:
     PictureStore();
     ~PictureStore() override;
 
-    /// The bytes of the picture kept for `key`, or nullopt if there is none. A file that cannot be read is deleted.
-    Task<std::optional<QByteArray>> Read(PictureKey key);
+    /// What Read finds: the bytes, or none; or for a file that takes more than was asked for, what it takes now.
+    struct Found
+    {
+        std::optional<QByteArray> bytes;
+        qint64 larger = 0;
+    };
+
+    /// The bytes of the picture kept for `key`, of at most `most`. A file that cannot be read is deleted; one that has
+    /// grown past `most` since, within the limits, is left unread.
+    Task<Found> Read(PictureKey key, qint64 most);
     /// What the file kept for `key` takes on disk, or 0.
     qint64 FileBytes(const PictureKey& key) const;
     /// For a file that decoded: it was used now, and leaves after those used before.

@@ -14,65 +14,6 @@
 
 namespace kestrova {
 
-struct PictureWorkers::State
-{
-    struct Waiter
-    {
-        QString host;
-        qint64 bytes;
-        CompletionSource<std::shared_ptr<Hold>> held;
-    };
-
-    qint64 held = 0;
-    QHash<QString, qint64> heldByHost;
-    std::list<Waiter> waiters;
-
-    bool Fits(const QString& host, qint64 bytes) const
-    {
-        const qint64 ofHost = heldByHost.value(host);
-        return held + bytes <= MostBytesHeld && (ofHost == 0 || ofHost + bytes <= MostBytesHeldForOneHost);
-    }
-    static void WakeWaiters(const std::shared_ptr<State>& state);
-};
-
-class PictureWorkers::Hold
-{
-public:
-    Hold(std::shared_ptr<State> state, QString host, qint64 bytes)
-        : _state(std::move(state)), _host(std::move(host)), _bytes(bytes)
-    {
-        _state->held += _bytes;
-        _state->heldByHost[_host] += _bytes;
-    }
-    Hold(const Hold&) = delete;
-    ~Hold()
-    {
-        _state->held -= _bytes;
-        if ((_state->heldByHost[_host] -= _bytes) == 0)
-            _state->heldByHost.remove(_host);
-        State::WakeWaiters(_state);
-    }
-
-private:
-    std::shared_ptr<State> _state;
-    QString _host;
-    qint64 _bytes;
-};
-
-void PictureWorkers::State::WakeWaiters(const std::shared_ptr<State>& state)
-{
-    for (auto waiter = state->waiters.begin(); waiter != state->waiters.end();) {
-        if (waiter->held.IsDone()) {
-            waiter = state->waiters.erase(waiter);
-        } else if (state->Fits(waiter->host, waiter->bytes)) {
-            waiter->held.SetResult(std::make_shared<Hold>(state, waiter->host, waiter->bytes));
-            waiter = state->waiters.erase(waiter);
-        } else {
-            ++waiter;
-        }
-    }
-}
-
 struct PictureWorkers::Job
 {
     QString host;
@@ -109,7 +50,7 @@ void LetGo(QProcess* process)
 
 } // namespace
 
-PictureWorkers::PictureWorkers() : _state(std::make_shared<State>()) {}
+PictureWorkers::PictureWorkers() : _bytes(MostBytesHeld, HostBudget::Share::HalfOrAlone) {}
 
 PictureWorkers::~PictureWorkers()
 {
@@ -118,26 +59,13 @@ PictureWorkers::~PictureWorkers()
 
 qint64 PictureWorkers::BytesHeld() const
 {
-    return _state->held;
+    return _bytes.Held();
 }
 
 Task<std::shared_ptr<PictureWorkers::Hold>> PictureWorkers::HoldBytes(QString host, qint64 bytes,
                                                                       CancellationToken token)
 {
-    token.ThrowIfCancelled();
-    // Behind those of its own host only, so that a host whose bytes wait for room never holds another's behind them.
-    const bool isOwnHostWaiting = std::ranges::any_of(
-        _state->waiters, [&host](const State::Waiter& waiter) { return waiter.host == host && !waiter.held.IsDone(); });
-    if (_state->Fits(host, bytes) && !isOwnHostWaiting)
-        co_return std::make_shared<Hold>(_state, host, bytes);
-    const CompletionSource<std::shared_ptr<Hold>> held;
-    _state->waiters.push_back({host, bytes, held});
-    const Subscription cancelled = token.OnCancelled([held, state = _state] {
-        held.SetCancelled();
-        State::WakeWaiters(state);
-    });
-    const auto unsubscribe = qScopeGuard([cancelled] { cancelled.Cancel(); });
-    co_return co_await held.GetTask();
+    return _bytes.Take(std::move(host), bytes, std::move(token));
 }
 
 Task<PictureWorkers::Decoded> PictureWorkers::Decode(QString host, QByteArray bytes, int shownSide,

@@ -2,6 +2,7 @@
 
 #include "core/Cancellation.h"
 #include "core/Task.h"
+#include "foundation/pictures/HostBudget.h"
 
 #include <QHash>
 #include <QImage>
@@ -43,14 +44,14 @@ public:
     static constexpr qint64 MostBytesHeldForOneHost = MostBytesHeld / 2;
 
     /// Holds its bytes within the budget while it lives.
-    class Hold;
+    using Hold = HostBudget::Hold;
 
     PictureWorkers();
     ~PictureWorkers() override;
 
-    /// Completes when `bytes` from `host` fit within the budget, at once where they do and no bytes of the same host
-    /// wait before them; they stay held as long as the Hold lives. Bytes past one host's share are held as soon as
-    /// the host holds nothing else.
+    /// Completes when `bytes` from `host` fit within the budget, at once where they do and nothing waits before them;
+    /// they stay held as long as the Hold lives. The bytes of one host are held in the order that they came, and
+    /// those past its share as soon as the host holds nothing else.
     Task<std::shared_ptr<Hold>> HoldBytes(QString host, qint64 bytes, CancellationToken token);
     /// The picture in `bytes` as DecodePicture would decode it at `shownSide`. A cancelled decode that waits leaves
     /// the queue; one under way runs on, and its picture is dropped.
@@ -68,7 +69,6 @@ public:
     qint64 BytesHeld() const;
 
 private:
-    struct State;
     struct Job;
     struct Worker;
 
@@ -83,7 +83,7 @@ private:
     /// Puts the picture that `worker` was handed back at the head of the queue.
     void Requeue(Worker& worker);
 
-    std::shared_ptr<State> _state;
+    HostBudget _bytes;
     std::list<std::shared_ptr<Job>> _queue;
     std::list<std::unique_ptr<Worker>> _workers;
     /// The seconds that each host's decodes took in the workers.

@@ -102,11 +102,20 @@ Task<QImage> SpriteCache::ReadStored(Request request, CancellationToken token)
 {
     const PictureKey key(request.url);
     const QString host = PictureFetches::HostOf(QUrl(request.url.trimmed()));
-    const std::shared_ptr<PictureWorkers::Hold> held =
-        co_await _workers.HoldBytes(host, std::max<qint64>(_store.FileBytes(key), 1), token);
-    const std::optional<QByteArray> bytes = co_await _store.Read(key);
+    // The bytes read are those held, of what the file took at the start: one that has grown since is read again
+    // within a hold of what it takes now, and one that grows again meanwhile is downloaded.
+    std::shared_ptr<PictureWorkers::Hold> held;
+    std::optional<QByteArray> bytes;
+    for (qint64 most = std::max<qint64>(_store.FileBytes(key), 1), reads = 0; most > 0 && reads < 2; ++reads) {
+        held.reset();
+        held = co_await _workers.HoldBytes(host, most, token);
+        PictureStore::Found found = co_await _store.Read(key, most);
+        bytes = std::move(found.bytes);
+        most = found.larger;
+    }
     if (!bytes)
         co_return QImage();
+    held->Resize(bytes->size());
     const PictureWorkers::Decoded decoded = co_await _workers.Decode(host, *bytes, request.shownSide, token);
     if (decoded.outcome == PictureWorkers::Outcome::Decoded) {
         co_await _store.Used(key);

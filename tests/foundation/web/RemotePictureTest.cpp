@@ -442,6 +442,41 @@ TEST_F(RemotePictureTest, BytesThatWaitForRoomHoldNoOtherHostsBehindThem)
     EXPECT_TRUE(good.IsDone()) << "another host's bytes that fit are held at once";
 }
 
+TEST_F(RemotePictureTest, AStoredPictureHoldsTheBytesThatAreReadOfIt)
+{
+    // What the decodes' budget holds for a stored picture while its decode waits for a worker, as it was written and
+    // grown since the start. Before, it held what the file took at the start, in whole blocks, and read up to 8 MiB
+    // beside that, so that grown files filled the memory.
+    int round = 0;
+    for (const qint64 growth : {qint64(0), qint64(1024 * 1024)}) {
+        SCOPED_TRACE(growth);
+        const QString path = Format("/kept/{0}", ++round);
+        web.body = Encoded(4, "PNG");
+        ASSERT_EQ(Load(path).width(), 4);
+        Restart();
+        ASSERT_EQ(Load(Format("/other/{0}", round)).width(), 4) << "the start is over";
+        QFile file(DataFolder::File("Images/" + NameOf(path)));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray(growth, '\0'));
+        file.close();
+        // Both workers decode costly pictures meanwhile.
+        web.body = Costly();
+        std::vector<Task<QImage>> loads;
+        for (int index = 0; index < PictureWorkers::MostWorkers; ++index)
+            loads.push_back(LoadRemotePicture(web.Url(Format("/costly/{0}/{1}", round, index))));
+        const PictureWorkers& workers = SpriteCache::Instance()->Workers();
+        const qint64 costly = PictureWorkers::MostWorkers * web.body.size();
+        ASSERT_TRUE(SpinUntil([&] { return workers.BytesHeld() == costly && workers.Waiting() == 0; }));
+        loads.push_back(LoadRemotePicture(web.Url(path)));
+        ASSERT_TRUE(SpinUntil([&] { return workers.Waiting() == 1; })) << "its decode waits for a worker";
+        EXPECT_EQ(workers.BytesHeld() - costly, file.size());
+        for (const auto& load : loads)
+            ASSERT_TRUE(SpinUntil([&] { return load.IsDone(); }));
+        EXPECT_EQ(loads.back().Result().width(), 4);
+        EXPECT_EQ(workers.BytesHeld(), 0);
+    }
+}
+
 TEST_F(RemotePictureTest, AGoodHostsPicturesComeInWhileAnotherHostsCostlyDecodesWait)
 {
     web.body = Costly();
@@ -951,9 +986,12 @@ TEST_F(RemotePictureTest, AFolderOfManyOtherEntriesHoldsUpNoPictureAndLeavesInTh
         QFile::link(outside, folder + NameOf(Format("/linked/{0}", number)));
     QFile::link(folder + "nowhere", folder + "dangling");
     mkfifo(QFile::encodeName(folder + "pipe").constData(), 0600);
+    // Named as earlier versions named theirs, half of them with a long query.
     const int orphans = 10'000;
-    for (int number = 0; number < orphans; ++number)
-        QFile(folder + QString::number(number).leftJustified(number % 2 ? 250 : 1, 'o')).open(QIODevice::WriteOnly);
+    for (int number = 0; number < orphans; ++number) {
+        const QString query = number % 2 ? QString("v=").leftJustified(245, 'o') : QString();
+        QFile(folder + QString::number(number) + query).open(QIODevice::WriteOnly);
+    }
 
     Restart();
     web.requests = 0;
@@ -1030,6 +1068,40 @@ TEST_F(RemotePictureTest, FindingOlderVersionsListsNoFolder)
     EXPECT_EQ(listings.Count(), 0);
     EXPECT_THAT(StoredNames(), testing::AllOf(testing::SizeIs(22), testing::Contains(NameOf("/a?v=2")),
                                               testing::Not(testing::Contains(NameOf("/a?v=1")))));
+}
+
+TEST_F(RemotePictureTest, TheStartsSweepDeletesOnlyTheFilesNamedAsTheStoreNamesItsOwn)
+{
+    // Files that no index names: those named as this version and earlier ones named theirs go, and the temporaries
+    // of both that a cut-off write left; a player's files beside them stay. Before, every name that began with a digit
+    // went.
+    const std::pair<QString, bool> names[] = {
+        {NameOf("/orphan"), true},
+        {NameOf("/orphan?v=2") + ".Ab3dE9", true},
+        {"1099313834", true},
+        {"1099313834v=2", true},
+        {"-1099313834v=2&size=large", true},
+        {"1099313834v=2.Ab3dE9", true},
+        {"1099313834.Ab3dE9", true},
+        {"0", true},
+        {"2024 holiday.jpg", false},
+        {"2024-05-01.jpg", false},
+        {"2024.jpg", false},
+        {"007", false},
+        {"4294967296", false},
+        {"-0v=1", false},
+        {"holiday.jpg", false},
+    };
+    for (const auto& [name, isSwept] : names)
+        Files::Replace(DataFolder::File("Images/" + name), "x");
+    Restart();
+    EXPECT_EQ(Load("/a").width(), 4);
+    const auto isGone = [](const QString& name) { return !QFile::exists(DataFolder::File("Images/" + name)); };
+    ASSERT_TRUE(SpinUntil([&] {
+        return std::ranges::all_of(names, [&](const auto& entry) { return !entry.second || isGone(entry.first); });
+    }));
+    for (const auto& [name, isSwept] : names)
+        EXPECT_EQ(isGone(name), isSwept) << name.toStdString();
 }
 
 TEST_F(RemotePictureTest, AStoreOfAnEarlierVersionKeepsOnlyWhatItStillNames)
