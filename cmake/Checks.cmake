@@ -1,8 +1,10 @@
 # The order of the layers is part of every build; qmllint is a target of its own.
 
 file(GLOB_RECURSE layered CONFIGURE_DEPENDS src/*.h src/*.cpp src/*.qml)
+list(TRANSFORM KESTROVA_PROGRAMS PREPEND --program= OUTPUT_VARIABLE program_options)
 add_custom_command(OUTPUT layers.stamp
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check-layers ${PROJECT_SOURCE_DIR}/src ${KESTROVA_LAYERS}
+            ${program_options}
     COMMAND ${CMAKE_COMMAND} -E touch layers.stamp
     DEPENDS ${layered} tools/check-layers
     COMMENT "Checking the order of the layers")

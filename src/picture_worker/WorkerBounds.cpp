@@ -1,0 +1,166 @@
+#include "picture_worker/WorkerBounds.h"
+
+#include "foundation/pictures/decoding/WorkerWire.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <semaphore>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROVA_WORKER_SANITIZED 1
+#endif
+#endif
+
+namespace kestrova::WorkerBounds {
+namespace {
+
+/// The memory that the process may take beyond what it holds once started.
+constexpr qint64 MostMemory = 256 * 1024 * 1024;
+
+/// The counts of /proc/self/statm, in pages.
+bool ReadCounts(int statm, long (&counts)[6])
+{
+    char text[128] = {};
+    if (pread(statm, text, sizeof text - 1, 0) <= 0)
+        return false;
+    return std::sscanf(text, "%ld %ld %ld %ld %ld %ld", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4],
+                       &counts[5]) == 6;
+}
+
+void SetLimit(int resource, rlim_t soft, rlim_t hard)
+{
+    const rlimit limit{soft, hard};
+    if (setrlimit(resource, &limit) != 0)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+}
+
+} // namespace
+
+double CpuSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+// Both the picture's timer and the kernel's limit of the whole run's CPU send SIGXCPU, which ends the process with
+// a code of its own: a SIGKILL would be told from no kill from outside.
+PictureTimer::PictureTimer()
+{
+    struct sigaction spent
+    {};
+    spent.sa_handler = [](int) { _exit(int(WorkerWire::Exit::CpuSpent)); };
+    sigemptyset(&spent.sa_mask);
+    if (sigaction(SIGXCPU, &spent, nullptr) != 0)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGXCPU;
+    if (timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &_timer) != 0)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+}
+
+void PictureTimer::Start()
+{
+    Set(CpuSeconds() + MostSecondsAPicture);
+}
+
+void PictureTimer::Stop()
+{
+    Set(0);
+}
+
+void PictureTimer::Set(double at)
+{
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = time_t(at);
+    expiry.it_value.tv_nsec = long((at - double(time_t(at))) * 1e9);
+    timer_settime(_timer, TIMER_ABSTIME, &expiry, nullptr);
+}
+
+int Threads()
+{
+    const int status = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    char text[4096] = {};
+    const ssize_t read = status < 0 ? -1 : pread(status, text, sizeof text - 1, 0);
+    if (status >= 0)
+        close(status);
+    const char* const line = read > 0 ? std::strstr(text, "\nThreads:") : nullptr;
+    if (!line)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+    return std::atoi(line + std::strlen("\nThreads:"));
+}
+
+int CloseOff()
+{
+    const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    DIR* const listed = opendir("/proc/self/fd");
+    if (statm < 0 || !listed)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+    int last = statm;
+    while (const dirent* entry = readdir(listed))
+        last = std::max(last, std::atoi(entry->d_name));
+    closedir(listed);
+    // Each open takes the lowest free number: those below the last are holes, and the first past it is let go.
+    for (int hole = 0; (hole = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        if (hole > last) {
+            close(hole);
+            break;
+        }
+    }
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+    SetLimit(RLIMIT_CORE, 0, 0);
+    SetLimit(RLIMIT_NOFILE, rlim_t(last + 1), rlim_t(last + 1));
+    // The soft limit sends SIGXCPU, the hard one a second later SIGKILL, should the first not end it.
+    const auto most = rlim_t(MostSecondsInAll + 2 * MostSecondsAPicture + 1);
+    SetLimit(RLIMIT_CPU, most, most + 1);
+    return statm;
+}
+
+void BoundMemory(int statm)
+{
+    long counts[6] = {};
+    if (!ReadCounts(statm, counts))
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+#ifdef KESTROVA_WORKER_SANITIZED
+    static const int watched = statm;
+    static const qint64 most = qint64(counts[1]) * sysconf(_SC_PAGESIZE) + MostMemory;
+    // A thread makes calls of its own as it starts, which the filter of system calls would not let it.
+    static std::binary_semaphore running{0};
+    pthread_t watchdog{};
+    const int started = pthread_create(
+        &watchdog, nullptr,
+        [](void*) -> void* {
+            running.release();
+            for (long now[6] = {};; usleep(10'000)) {
+                if (ReadCounts(watched, now) && qint64(now[1]) * sysconf(_SC_PAGESIZE) > most)
+                    _exit(int(WorkerWire::Exit::MemorySpent));
+            }
+        },
+        nullptr);
+    if (started != 0)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+    running.acquire();
+#else
+    // The pages of data and stack taken so far, the sixth of the counts. An allocation past the limit fails, and a
+    // failed allocation ends the process (FailedAllocation.cpp).
+    const auto most = rlim_t(qint64(counts[5]) * sysconf(_SC_PAGESIZE) + MostMemory);
+    SetLimit(RLIMIT_DATA, most, most);
+#endif
+}
+
+} // namespace kestrova::WorkerBounds

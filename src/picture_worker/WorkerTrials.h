@@ -1,0 +1,30 @@
+#pragma once
+
+#include "picture_worker/WorkerBounds.h"
+
+#include <QByteArray>
+
+/// Development builds only, never a release: what a test asks the worker to try in place of decoding, so that each of
+/// its bounds can be seen to hold against code that runs inside it. Asked by the argument `--try=ACT`, where ACT is
+/// one of:
+///   no-thread         its decoding thread cannot start
+///   open-file=PATH    once set up, it closes a descriptor, opens PATH and writes what it holds to its output
+///   open-socket       once set up, it closes a descriptor and makes a socket
+///   fork, exec        once set up, it makes a process, or runs another program in its place
+///   malloc, new, image, realloc
+///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
+///                     images or a growing realloc, and writes through whatever a failed allocation gives
+///   spin              once set up, it spends CPU without end, as a picture under way
+/// An act that did what it should not have writes "done" to its output; one that was refused writes "refused".
+namespace kestrova::WorkerTrials {
+
+/// The act asked for, if any.
+QByteArray Asked(int argc, char** argv);
+
+/// What comes before the worker sets itself up.
+void BeforeSetUp(const QByteArray& act);
+
+/// What comes once it is set up, on its decoding thread; returns if nothing was asked for.
+void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer);
+
+} // namespace kestrova::WorkerTrials

@@ -1,0 +1,82 @@
+#include "bench/samples/CraftedPictures.h"
+#include "foundation/pictures/decoding/PictureDecoder.h"
+#include "tests/picture_worker/WorkerRun.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace kestrova {
+namespace {
+
+using Exit = WorkerWire::Exit;
+
+TEST(WorkerEndsTest, EachWayOfEndingHasACodeOfItsOwn)
+{
+    const WorkerWire::Request tooLarge{picture_limits::LargestFile + 1, 0};
+    const WorkerWire::Request negative{-1, 0};
+    const auto noSignalsQueued = [] {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_SIGPENDING, &none);
+    };
+    const struct
+    {
+        const char* what;
+        QStringList arguments;
+        QByteArray input;
+        std::function<void()> modify;
+        WorkerEnd end;
+    } cases[] = {
+        {"the pipe closed between pictures", {"30"}, Request(SmallPng()), {}, Exited(Exit::Done)},
+        {"retired once it has answered", {"0"}, Request(SmallPng()), {}, Exited(Exit::Retired)},
+        {"the pipe closed inside a request's head", {"30"}, Request({}).left(5), {}, Exited(Exit::ShortRead)},
+        {"the pipe closed inside a picture", {"30"}, Request(SmallPng()).chopped(1), {}, Exited(Exit::ShortRead)},
+        {"a size past the largest file",
+         {"30"},
+         QByteArray(reinterpret_cast<const char*>(&tooLarge), sizeof tooLarge),
+         {},
+         Exited(Exit::BadRequest)},
+        {"a size below nothing",
+         {"30"},
+         QByteArray(reinterpret_cast<const char*>(&negative), sizeof negative),
+         {},
+         Exited(Exit::BadRequest)},
+        {"a picture that spends its CPU", {"30", "--try=spin"}, {}, {}, Exited(Exit::CpuSpent)},
+        {"no timer of its CPU, as no signal may be queued", {"30"}, {}, noSignalsQueued, Exited(Exit::SetUpFailed)},
+        {"its decoding thread cannot start", {"30", "--try=no-thread"}, {}, {}, Exited(Exit::SetUpFailed)},
+    };
+    for (const char* worker : BothWorkers) {
+        for (const auto& [what, arguments, input, modify, end] : cases)
+            EXPECT_EQ(RunWorker(worker, arguments, input, modify), end) << worker << ": " << what;
+    }
+}
+
+TEST(WorkerEndsTest, AllocatingPastTheBoundEndsWithMemorySpentNeverAWildWrite)
+{
+    // Each fills what it is given and writes through what a failed allocation gives, as Qt's stroker did.
+    for (const char* worker : BothWorkers) {
+        for (const char* way : {"malloc", "new", "image", "realloc"})
+            EXPECT_EQ(RunWorker(worker, {"30", QString("--try=") + way}, {}), Exited(Exit::MemorySpent))
+                << worker << ": " << way;
+    }
+}
+
+TEST(WorkerEndsTest, TheCraftedCostlyDrawingsEndAtTheWorkersOwnBounds)
+{
+    using namespace CraftedPictures;
+    const std::pair<const char*, QByteArray> drawings[] = {
+        {"dashes of a hundredth on one path", ShortDashes(1'000, true)},
+        {"the same dashes on a thousand curves", DashedCurves(1'000)},
+    };
+    for (const char* worker : BothWorkers) {
+        for (const auto& [what, bytes] : drawings) {
+            // Which of the two bounds comes first is the machine's to say; a signal would be a wild write's.
+            const WorkerEnd end = RunWorker(worker, {"30"}, Request(bytes, 256));
+            EXPECT_TRUE(end == Exited(Exit::MemorySpent) || end == Exited(Exit::CpuSpent))
+                << worker << ": " << what << ": " << testing::PrintToString(end);
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrova
