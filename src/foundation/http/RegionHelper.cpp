@@ -34,6 +34,10 @@ struct Fact
             Secrets::Keep(stored);
         return stored;
     }
+
+    /// How the log tells the value: a personal one always as the mask, since one too short for the mask to know it
+    /// by would otherwise be told in clear, at every start once it is cached.
+    QString Told(const QString& value) const { return isPersonal ? Secrets::Mask.toString() : value; }
 };
 
 constexpr Fact Ip{"ip", PlayerPrefConstants::IP_CACHE, UNKNOWN_IP, "IP", "IP", "GetIp", true};
@@ -68,9 +72,7 @@ Task<QString> Ask(Fact fact, CancellationToken token)
 {
     try {
         co_await WithCancellation(WithTimeout(LookUp(), RequestTimeout), token);
-        // A value too short for the mask to know it by is told here, where it is known to be personal, as "***".
-        const QString found = fact.Stored();
-        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.isPersonal ? QString("***") : found);
+        Log::Info("[RegionHelper] {0}: {1}", fact.nameWhenFound, fact.Told(fact.Stored()));
     } catch (const TimeoutError&) {
         Log::Error("[RegionHelper]  {0} request timeout!", fact.question);
     }
@@ -82,7 +84,7 @@ Task<QString> StoredOrAsk(const Fact& fact, CancellationToken token)
     const QString stored = fact.Stored();
     if (stored == fact.placeholder)
         return Ask(fact, std::move(token));
-    Log::Info("[RegionHelper] {0} from cache: {1}", fact.nameWhenCached, stored);
+    Log::Info("[RegionHelper] {0} from cache: {1}", fact.nameWhenCached, fact.Told(stored));
     return Completed(stored);
 }
 

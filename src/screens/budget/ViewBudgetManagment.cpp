@@ -227,4 +227,13 @@ void ViewBudgetManagmentFuelEarn::OnStart()
     btnFuelEarnPurshase->SetInteractable(UserProfile::Instance()->AccountDetails().HasPartnerCard());
 }
 
+// What the card paid, its linking reward with the fill-ups, as its own page and the mission's slider count it.
+void ViewBudgetManagmentFuelEarn::Apply(const Budget& data)
+{
+    ViewBudgetManagment::Apply(data);
+    const std::uint32_t paid = data.ViRivoRegistration + data.ViRivo;
+    SetTxtWonBudget(paid);
+    SetActiveLayout(paid != 0);
+}
+
 } // namespace kestrova

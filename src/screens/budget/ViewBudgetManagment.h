@@ -116,6 +116,7 @@ class ViewBudgetManagmentFuelEarn : public ViewBudgetManagment
 protected:
     void Registration() override;
     void OnStart() override;
+    void Apply(const DataUserTeamDetailBudget& data) override;
 };
 
 } // namespace kestrova

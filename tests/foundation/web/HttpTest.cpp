@@ -48,11 +48,13 @@ TEST_F(HttpTest, AServicesAnswerIsAskedForUncompressedAndBoundedInBytes)
 
 TEST_F(HttpTest, TheLookedUpCityIsNotLoggedHoweverShortItsName)
 {
-    // Too short for the mask to know it by its value: a city named so is told only where it is found.
+    // Too short for the mask to know it by its value: the city is told as the mask whether it is found or cached.
     web.body = R"({"ip": "203.0.113.7", "country": "TR", "city": "Of"})";
     EXPECT_EQ(Await(RegionHelper::GetCity()), "Of");
-    EXPECT_EQ(Logged("CITY: Of"), 0);
+    EXPECT_EQ(Await(RegionHelper::GetCity()), "Of");
+    EXPECT_EQ(Logged(": Of"), 0);
     EXPECT_EQ(Logged("CITY: ***"), 1);
+    EXPECT_EQ(Logged("City from cache: ***"), 1);
 }
 
 TEST_F(HttpTest, OneLookupAnswersEveryRegionQuestionUntilAnUpdateIsAskedFor)

@@ -166,6 +166,22 @@ TEST_F(BudgetScreenTest, TheWomensLeagueBudgetIsClaimedOnce)
     EXPECT_EQ(UserBudget::Instance()->IsUserClaimedWLBudget(), true);
 }
 
+// The card's row says what the card paid this week, its linking reward with the fill-ups, as the card's page does.
+TEST_F(BudgetScreenTest, TheFuelRowCountsTheLinkingRewardWithTheFillUps)
+{
+    devserver::World& world = server.State();
+    devserver::Account& account = *world.accounts.WithId(UserIdentity::Instance()->UserId());
+    account.ledger.push_back({world.season.CurrentWeek(), devserver::BudgetSource::FuelCardSignUp, 1'000'000});
+    for (int fill = 0; fill < 5; ++fill)
+        account.ledger.push_back({world.season.CurrentWeek(), devserver::BudgetSource::FuelPurchase, 500'000});
+    OpenBudget();
+    auto* row = RowOf<ViewBudgetManagmentFuelEarn>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->BudgetAdded());
+    EXPECT_TRUE(row->TxtWonBudget()->Text().contains(FormatPrice(3'500'000)))
+        << row->TxtWonBudget()->Text().toStdString();
+}
+
 // Only a player with a linked card may ask what this week's fuel purchases earned.
 TEST_F(BudgetScreenTest, TheFuelRowAsksForThePurchasesOnlyWithALinkedCard)
 {

@@ -1,6 +1,7 @@
 #include "HomeRig.h"
 #include "core/FrameLoop.h"
 #include "foundation/reference/EnvironmentVariable.h"
+#include "foundation/time/TimerCheck.h"
 #include "screens/home/fixtures/FixtureDays.h"
 #include "screens/home/fixtures/OuterLayerInnerPanelMatches.h"
 #include "screens/home/fixtures/ViewFixture.h"
@@ -91,6 +92,48 @@ TEST_F(FixtureStripTest, AfterAReturnTheStripShowsTheWeeksMatchesAsTheyStandNow)
         for (const ViewFixture* row : FindAll<ViewFixture>())
             EXPECT_EQ(shows(row, "scoreContent"), *row->Data().matchDate <= now)
                 << qPrintable(row->Data().homeTeamAbbreviation.value_or(""));
+    }
+}
+
+// With the device's clock six hours behind the server's, a match is to come, under way or played as the server has it.
+TEST_F(FixtureStripTest, AMatchIsToComeOrPlayedByTheServersWordAndClock)
+{
+    LaunchSignedIn();
+    const QDateTime device = FrameLoop::Instance()->UtcNow();
+    TimerCheck::SetServerTime(device.addSecs(6 * 3600).toSecsSinceEpoch());
+    struct Case
+    {
+        const char* home;
+        int kickOffInHours;
+        bool isEnded;
+        bool showsScore;
+    };
+    const Case cases[] = {
+        {"QLV", 3, false, true},  // under way by the server's clock, still ahead by the device's
+        {"QEN", 3, true, true},   // reported ended
+        {"QWD", 8, true, true},   // reported ended, whatever either clock says of its kick-off
+        {"QNX", 8, false, false}, // still to come on both clocks
+        {"QOL", -1, false, true},
+    };
+    std::vector<ReceiveDataWeeklyFixtures> matches;
+    for (const Case& row : cases) {
+        matches.push_back(Match(row.home, DateTime::FromQDateTime(device.addSecs(row.kickOffInHours * 3600))));
+        matches.back().isEnded = row.isEnded;
+    }
+    Await(Find<OuterLayerInnerPanelMatches>()->SetViews(matches));
+    Frames(3);
+
+    const auto shows = [](const ViewFixture* row, const char* part) {
+        return row->property(part).value<QQuickItem*>()->isVisible();
+    };
+    const QList<ViewFixture*> rows = FindAll<ViewFixture>();
+    for (const Case& row : cases) {
+        const auto shown = std::ranges::find(rows, QString(row.home), [](const ViewFixture* view) {
+            return view->Data().homeTeamAbbreviation.value_or("");
+        });
+        ASSERT_NE(shown, rows.end()) << row.home;
+        EXPECT_EQ(shows(*shown, "scoreContent"), row.showsScore) << row.home;
+        EXPECT_EQ(shows(*shown, "timeContent"), !row.showsScore) << row.home;
     }
 }
 

@@ -110,21 +110,26 @@ TEST_F(AccountForm, SavesTheChosenBirthDateWithOneSuccessDialogAndReadsTheAccoun
     EXPECT_EQ(server.Count(Opcodes::GetAccountInfo), 1);
 }
 
-// A refused save says why, and its OK closes the dialog over the form as it was typed.
+// A refused save says why in words, a code without a text of its own as any refusal, and its OK closes the dialog
+// over the form as it was typed.
 TEST_F(AccountForm, ARefusedSaveIsSaidAndItsOkClosesTheDialog)
 {
     LaunchSignedIn();
     OpenForm();
     SetField("iFName", "Deniz");
-    server.Fail(Opcodes::SetAccountInfo, int(SetAccountInfoErrorCodes::EmailIsNotValid), devserver::Times::Once);
-    TapField("btnAccountUpdate");
-    Settle();
-    auto* dialog = WaitFor<DialogOkay>();
-    EXPECT_EQ(dialog->Type(), DialogOkayType::WrongPassword);
-    EXPECT_TRUE(Shows(Tr("EmailIsNotValid"), dialog));
-    TapField("btnOk");
-    WaitUntilGone<DialogOkay>();
-    EXPECT_EQ(TextOf("iFName"), "Deniz");
+    for (const auto& [code, key] : {std::pair(int(SetAccountInfoErrorCodes::EmailIsNotValid), "EmailIsNotValid"),
+                                    std::pair(int(SetAccountInfoErrorCodes::PasswordIsNotValid), "PasswordIsNotValid"),
+                                    std::pair(5, "TXT_KIT_REFUSED"), std::pair(200, "TXT_KIT_REFUSED")}) {
+        server.Fail(Opcodes::SetAccountInfo, code, devserver::Times::Once);
+        TapField("btnAccountUpdate");
+        Settle();
+        auto* dialog = WaitFor<DialogOkay>();
+        EXPECT_EQ(dialog->Type(), DialogOkayType::WrongPassword);
+        EXPECT_EQ(dialog->Description(), Tr(key)) << code;
+        TapField("btnOk");
+        WaitUntilGone<DialogOkay>();
+        EXPECT_EQ(TextOf("iFName"), "Deniz");
+    }
 }
 
 TEST_F(AccountForm, ARefusedCodeIsSaidAndOpensNoCodeScreen)

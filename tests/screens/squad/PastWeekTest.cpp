@@ -207,4 +207,36 @@ TEST_F(PastWeekTest, ProtectionCountsThoseWhoTookPartAlsoWhenTheyComeAfterThePoi
     EXPECT_EQ(counted, 65);
 }
 
+// The captain's line holds both captains' points when a second one was named, so it names both.
+TEST_F(PastWeekTest, TheCaptainsLineNamesEveryCaptainWhosePointsItHolds)
+{
+    SignIn(Saved);
+    Open(true);
+    const auto player = [](int slot, const char* name, bool captain, bool second) {
+        return ReceiveDataGetSquadPlayer{.id = Guid::FromName(QString::number(slot)),
+                                         .formationPresetIndex = slot,
+                                         .isCaptain = captain,
+                                         .positionType = slot == 1 ? "Forward" : "Midfielder",
+                                         .name = QString(name),
+                                         .isSecondCaptain = second};
+    };
+    const QString alone = Format(Tr("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAIL_CAPTAIN_WITH_NAME"),
+                                 QString("Onur Sarıca"));
+    const QString both = Format(Tr("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAIL_CAPTAINS_WITH_NAMES"),
+                                QString("Onur Sarıca"), QString("Kerem Aydın"));
+    const std::vector<std::pair<InnerPanelWeeklyPoint::Players, QString>> cases{
+        {{player(1, "Onur Sarıca", true, false), player(2, "Kerem Aydın", false, false)}, alone},
+        {{player(1, "Onur Sarıca", true, false), player(2, "Kerem Aydın", false, true)}, both},
+        {{player(2, "Kerem Aydın", false, true), player(1, "Onur Sarıca", true, false)}, both},
+    };
+    auto* panel = WaitFor<InnerPanelWeeklyPoint>();
+    Tap(Tr("TXT_CREATE_TEAM_POINTS_DETAILS"));
+    panel->SetData({.Point = 50, .CaptainPoint = 15, .CaptainId = Guid::FromName("1")});
+    for (const auto& [players, expected] : cases) {
+        panel->SetSquadPlayers(players);
+        EXPECT_EQ(TextOf("txtCaptainName"), expected);
+        EXPECT_EQ(TextOf("txtCaptainPoint"), "+" + Points(15));
+    }
+}
+
 } // namespace kestrova

@@ -1,6 +1,5 @@
 #include "screens/match_centre/live/ViewLiveMatch.h"
 
-#include "core/FrameLoop.h"
 #include "foundation/formatting/TimerExtensions.h"
 #include "foundation/time/TimerCheck.h"
 #include "user/state/ServerSwitches.h"
@@ -18,8 +17,8 @@ void ViewLiveMatch::SetData(const ReceiveDataWeeklyFixtures& data)
     ShowClubs(data);
 
     _matchDate = data.matchDate ? data.matchDate->ToUnixSeconds() : 0;
-    const DateTime now = DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow());
-    ShowKickOffState(data.matchDate && *data.matchDate > now, data.matchDate && *data.matchDate <= now);
+    const bool kickedOff = HasKickedOff();
+    ShowKickOffState(data.matchDate && !kickedOff, kickedOff);
 }
 
 void ViewLiveMatch::ShowKickOffState(bool upcoming, bool started)

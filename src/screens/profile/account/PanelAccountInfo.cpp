@@ -431,12 +431,13 @@ Task<> PanelAccountInfo::OnBtnSetAccountUpdateClicked()
     }
 }
 
-// Its OK closes it, as its close button does; the form keeps what was typed.
+// Its OK closes it, as its close button does; the form keeps what was typed. A code without a text of its own is
+// told as any refusal is, never as its bare number.
 void PanelAccountInfo::OpenErrorDialog(SetAccountInfoErrorCodes code)
 {
     using enum SetAccountInfoErrorCodes;
     const QString text = code == EmailIsNotValid || code == PasswordIsNotValid ? Language::GetValue(EnumName(code))
-                                                                               : QString::number(int(code));
+                                                                               : Language::GetValue("TXT_KIT_REFUSED");
     Dialogs::Show(DialogOkayType::WrongPassword, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), text);
 }
 

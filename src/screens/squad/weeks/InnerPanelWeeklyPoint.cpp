@@ -84,16 +84,25 @@ void InnerPanelWeeklyPoint::ShowPoints()
     ShowCaptain();
 }
 
+// The line's points are both captains' when a second one was named, so it names both.
 void InnerPanelWeeklyPoint::ShowCaptain()
 {
     const auto captain =
         std::ranges::find(_squadPlayers, std::optional(_data->CaptainId), &ReceiveDataGetSquadPlayer::id);
     const bool isKnown = captain != _squadPlayers.end() && captain->positionType;
     SetSecondCaptain(isKnown && captain->isSecondCaptain && !captain->isCaptain);
-    txtCaptainName->SetText(
-        isKnown ? Language::GetValue("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAIL_CAPTAIN_WITH_NAME",
-                                     Text(captain->name))
-                : Language::GetValue("TXT_CREATE_TEAM_POINTS_CAPTAIN"));
+    const auto second = std::ranges::find_if(_squadPlayers, [&](const ReceiveDataGetSquadPlayer& player) {
+        return player.isSecondCaptain && !player.isCaptain && player.positionType && player.id != _data->CaptainId;
+    });
+    if (!isKnown)
+        txtCaptainName->SetText(Language::GetValue("TXT_CREATE_TEAM_POINTS_CAPTAIN"));
+    else if (second == _squadPlayers.end())
+        txtCaptainName->SetText(Language::GetValue(
+            "TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAIL_CAPTAIN_WITH_NAME", Text(captain->name)));
+    else
+        txtCaptainName->SetText(
+            Language::GetValue("TXT_PANEL_INNER_CREATE_TEAM_FOOTBALLER_WEEKLY_POINT_DETAIL_CAPTAINS_WITH_NAMES",
+                               Text(captain->name), Text(second->name)));
 }
 
 void InnerPanelWeeklyPoint::OnBadges(const std::optional<ReceiveDataBadge>& badges, std::optional<std::uint8_t> error)

@@ -75,7 +75,8 @@ InnerPanelWeeklyPoint {
             PointLine { id: squad; icon: "groups"; label.textKey: "TXT_CREATE_TEAM_POINTS_SQUAD" }
             // The squad's points hold the coach's, which the total counts once.
             PointLine { id: coach; icon: "sports"; isShareOfAbove: true; label.textKey: "TXT_CREATE_TEAM_POINTS_COACH" }
-            PointLine { id: captain; icon: root.secondCaptain ? "how_to_reg" : "military_tech"; ink: Theme.gold }
+            // Two captains' names share the line, so they shrink before they elide.
+            PointLine { id: captain; icon: root.secondCaptain ? "how_to_reg" : "military_tech"; ink: Theme.gold; label.shrink: true }
             PointLine { id: saving; icon: "update"; label.textKey: "TXT_CREATE_TEAM_POINTS_UPDATE" }
             PointLine { id: noCards; icon: "thumb_up"; label.textKey: "TXT_CREATE_TEAM_POINTS_NO_CARDS" }
             PointLine { id: protection; icon: "verified_user"; label.textKey: "TXT_CREATE_TEAM_POINTS_PROTECTION" }
