@@ -91,9 +91,10 @@ public:
     {
         sigevent event{};
         event.sigev_notify = SIGEV_SIGNAL;
-        event.sigev_signo = SIGKILL;
+        event.sigev_signo = SIGXCPU;
+        signal(SIGXCPU, [](int) { _exit(int(WorkerWire::Exit::CpuSpent)); });
         if (timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &_timer) != 0)
-            _exit(3);
+            _exit(int(WorkerWire::Exit::SetUpFailed));
     }
 
     void Start() { Set(CpuSeconds() + MostSecondsAPicture); }
@@ -170,7 +171,7 @@ void BoundMemory(int statm)
         [](void*) -> void* {
             for (;;) {
                 if (ResidentBytes(counts) > most)
-                    kill(getpid(), SIGKILL);
+                    _exit(int(WorkerWire::Exit::MemorySpent));
                 usleep(10'000);
             }
         },
@@ -229,10 +230,10 @@ int CloseOff()
         if (!ReadWhole(STDIN_FILENO, reinterpret_cast<char*>(&request), sizeof request))
             _exit(0);
         if (request.bytes < 0 || request.bytes > picture_limits::LargestFile)
-            _exit(2);
+            _exit(int(WorkerWire::Exit::BadRequest));
         QByteArray bytes(request.bytes, Qt::Uninitialized);
         if (!ReadWhole(STDIN_FILENO, bytes.data(), bytes.size()))
-            _exit(0);
+            _exit(int(WorkerWire::Exit::ShortRead));
         timer.Start();
         QImage picture = DecodePicture(bytes, request.shownSide);
         timer.Stop();
