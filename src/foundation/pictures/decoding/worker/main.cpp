@@ -41,8 +41,7 @@ using namespace kestrova;
 
 namespace {
 
-/// The CPU that one picture may take: past it the process is killed, and the client remembers the picture as
-/// costly.
+/// The CPU that one picture may take: past it the process ends, and the client remembers the picture as costly.
 constexpr double MostSecondsAPicture = 1;
 /// The memory that the process may take beyond what it holds once started.
 constexpr qint64 MostMemory = 256 * 1024 * 1024;
@@ -83,7 +82,7 @@ double CpuSeconds()
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
-/// Kills the process once its CPU reaches the bound of the picture under way.
+/// Ends the process, as CpuSpent, once its CPU reaches the bound of the picture under way.
 class PictureTimer
 {
 public:
