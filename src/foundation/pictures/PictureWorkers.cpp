@@ -104,7 +104,7 @@ namespace {
 
 /// The most that a worker is waited for once killed: the kernel ends it at once, unless it is in the middle of a
 /// system call that cannot be broken off.
-constexpr int MostMsAfterKill = 50;
+constexpr int MostMsAfterKill = 100;
 
 /// Kills `process` and deletes it once the kernel has ended it, which is at once as a rule. One that takes longer
 /// is not waited for: the application holds it until it has ended.
