@@ -1,9 +1,11 @@
 #include "foundation/pictures/PictureWorkers.h"
 
+#include "core/Async.h"
+#include "core/Format.h"
 #include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "core/OutsideWork.h"
-#include "foundation/pictures/decoding/PictureDecoder.h"
+#include "foundation/pictures/WorkerAnswer.h"
 #include "foundation/pictures/decoding/WorkerWire.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+
+#include <csignal>
 
 namespace kestrova {
 
@@ -20,32 +24,55 @@ struct PictureWorkers::Job
     QByteArray bytes;
     int shownSide = 0;
     CompletionSource<Decoded> decoded;
+    /// The times that it went back to the queue.
+    int returns = 0;
 };
 
 struct PictureWorkers::Worker
 {
+    ~Worker() { bound.Cancel(); }
+
     std::unique_ptr<QProcess> process;
     std::shared_ptr<Job> job;
-    QByteArray answer;
-    std::optional<WorkerWire::Answer> head;
+    std::optional<WorkerAnswer> answer;
     std::optional<OutsideWork> underWay;
     QElapsedTimer since;
+    /// Cancelled as the picture under way ends, which ends its bound of time.
+    CancellationSource bound;
 };
 
 namespace {
 
-/// Kills `process` and lets it go without waiting for it: it is deleted once the kernel has ended it, and until then
-/// the application holds it.
+/// The most that a worker is waited for once killed: the kernel ends it at once, unless it is in the middle of a
+/// system call that cannot be broken off.
+constexpr int MostMsAfterKill = 100;
+
+/// Kills `process` and deletes it once the kernel has ended it, which is at once as a rule. One that takes longer
+/// is not waited for: the application holds it until it has ended.
 void LetGo(QProcess* process)
 {
     process->disconnect();
-    if (process->state() == QProcess::NotRunning) {
-        process->deleteLater();
-        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        if (!process->waitForFinished(MostMsAfterKill)) {
+            process->setParent(QCoreApplication::instance());
+            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            return;
+        }
     }
-    process->setParent(QCoreApplication::instance());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->kill();
+    process->deleteLater();
+}
+
+/// Whether a worker that the signal `number` ended was ended by what it decoded: a fault that the bytes drove it to,
+/// its filter of system calls, or its own bound of CPU. Any other signal came from outside (an out-of-memory killer,
+/// a user's kill, the system's end), whatever the picture.
+bool IsPicturesFault(int number)
+{
+    for (const int fault : {SIGSEGV, SIGBUS, SIGABRT, SIGSYS, SIGILL, SIGFPE, SIGXCPU}) {
+        if (number == fault)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -88,6 +115,7 @@ Task<PictureWorkers::Decoded> PictureWorkers::Decode(QString host, QByteArray by
 void PictureWorkers::Stop()
 {
     _isStopped = true;
+    _pauseEnds.Cancel();
     for (const std::unique_ptr<Worker>& worker : _workers) {
         if (worker->job)
             worker->job->decoded.SetResult(Decoded());
@@ -102,7 +130,7 @@ void PictureWorkers::Dispatch()
 {
     while (!_queue.empty() && !_isStopped) {
         const auto idle = std::ranges::find_if(_workers, [](const auto& worker) { return !worker->job; });
-        if (idle == _workers.end() && int(_workers.size()) == MostWorkers)
+        if (idle == _workers.end() && (int(_workers.size()) == MostWorkers || _isPaused))
             return;
         // The host whose decodes have taken the least time goes first, and of its pictures the one that came first.
         const auto next = std::ranges::min_element(
@@ -122,7 +150,8 @@ void PictureWorkers::Dispatch()
 
 bool PictureWorkers::StartWorker()
 {
-    const QString program = QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program;
+    const QString program =
+        _program.isEmpty() ? QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program : _program;
     if (_isUnavailable || !QFileInfo(program).isExecutable()) {
         if (!std::exchange(_isUnavailable, true))
             Log::Error("[PictureWorkers] No pictures from outside: {0} cannot be run", program);
@@ -137,12 +166,8 @@ bool PictureWorkers::StartWorker()
     // What goes wrong in it, as the sanitizers report it, shows with the client's own.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, [this, raw] { Receive(raw); });
-    connect(process, &QProcess::finished, this, [this, raw](int code, QProcess::ExitStatus status) {
-        // A worker that made way for a fresh one after an answer may have been handed the next picture meanwhile.
-        if (status == QProcess::NormalExit && code == int(WorkerWire::Exit::Retired))
-            Requeue(*raw);
-        End(raw, Outcome::Costly);
-    });
+    connect(process, &QProcess::finished, this,
+            [this, raw](int code, QProcess::ExitStatus status) { Ended(raw, code, status); });
     // Queued, as a process that cannot start may say so before start() returns.
     connect(
         process, &QProcess::errorOccurred, this,
@@ -151,8 +176,9 @@ bool PictureWorkers::StartWorker()
             const bool isRunning = std::ranges::any_of(_workers, [raw](const auto& each) { return each.get() == raw; });
             if (error != QProcess::FailedToStart || !isRunning)
                 return;
-            if (!std::exchange(_isUnavailable, true))
-                Log::Error("[PictureWorkers] No pictures from outside: {0}", raw->process->errorString());
+            // As when the system refuses a process for a moment, at its limit of processes or of memory.
+            Requeue(*raw, false);
+            PauseStarts(raw->process->errorString());
             End(raw, Outcome::Unavailable);
         },
         Qt::QueuedConnection);
@@ -164,65 +190,73 @@ bool PictureWorkers::StartWorker()
 void PictureWorkers::Send(Worker& worker, std::shared_ptr<Job> job)
 {
     const WorkerWire::Request request{qint32(job->bytes.size()), job->shownSide};
+    worker.answer.emplace(job->shownSide);
     worker.job = std::move(job);
-    worker.answer.clear();
-    worker.head.reset();
     worker.underWay.emplace();
     worker.since.start();
+    Bound(&worker, worker.bound.Renew());
     worker.process->write(reinterpret_cast<const char*>(&request), sizeof request);
     worker.process->write(worker.job->bytes);
 }
 
 void PictureWorkers::Receive(Worker* worker)
 {
-    // The answer is hostile too: no more is taken than its head announces, and no head beyond the limits.
-    constexpr qint64 HeadBytes = sizeof(WorkerWire::Answer);
     QProcess& process = *worker->process;
     if (!worker->job) {
         Log::Error("[PictureWorkers] A worker answered what it was not asked");
         End(worker, Outcome::Costly);
         return;
     }
-    if (!worker->head) {
-        worker->answer += process.read(HeadBytes - worker->answer.size());
-        if (worker->answer.size() < HeadBytes)
-            return;
-        WorkerWire::Answer head;
-        std::memcpy(&head, worker->answer.constData(), HeadBytes);
-        // Each side may be rounded up by less than a pixel where the decoder makes a picture smaller.
-        const bool isRefusal = head.width == 0 && head.height == 0;
-        if (!isRefusal && !(head.width > 0 && head.height > 0 && head.width <= picture_limits::LongestSide &&
-                            head.height <= picture_limits::LongestSide &&
-                            qint64(head.width - 1) * (head.height - 1) <= picture_limits::MostPixels)) {
-            Log::Error("[PictureWorkers] A worker answered a picture of {0} x {1}", head.width, head.height);
-            End(worker, Outcome::Costly);
-            return;
-        }
-        worker->head = head;
+    switch (worker->answer->Take(process.readAll())) {
+    case WorkerAnswer::Step::More:
+        return;
+    case WorkerAnswer::Step::Hostile:
+        Log::Error("[PictureWorkers] A worker answered {0}", worker->answer->Fault());
+        End(worker, Outcome::Costly);
+        return;
+    case WorkerAnswer::Step::Whole:
+        break;
     }
-    const qint64 expected = HeadBytes + qint64(worker->head->width) * worker->head->height * 4;
-    if (process.bytesAvailable() > expected - worker->answer.size()) {
-        Log::Error("[PictureWorkers] A worker answered more than its picture");
+    // Workers start again, if they did not for a while.
+    _pause = FirstPause;
+    if (std::exchange(_isToldOfPause, false))
+        Log::Info("[PictureWorkers] Workers start again");
+    const QImage& picture = worker->answer->Picture();
+    Finish(*worker, {picture, picture.isNull() ? Outcome::Refused : Outcome::Decoded});
+    Dispatch();
+}
+
+void PictureWorkers::Ended(Worker* worker, int code, QProcess::ExitStatus status)
+{
+    using WorkerWire::Exit;
+    // Of one that crashed, QProcess gives the signal that ended it as the code.
+    if (status == QProcess::CrashExit) {
+        End(worker, IsPicturesFault(code) ? Outcome::Costly : Outcome::Unavailable);
+        return;
+    }
+    switch (Exit(code)) {
+    case Exit::Retired:
+        // It may have been handed the next picture after its answer, before it made way.
+        Requeue(*worker, true);
+        End(worker, Outcome::Unavailable);
+        return;
+    case Exit::SetUpFailed:
+        Requeue(*worker, false);
+        PauseStarts(Format("it could not set itself up, {0}", code));
+        End(worker, Outcome::Unavailable);
+        return;
+    case Exit::Done:
+    case Exit::ShortRead:
+    case Exit::BadRequest:
+        End(worker, Outcome::Unavailable);
+        return;
+    case Exit::CpuSpent:
+    case Exit::MemorySpent:
         End(worker, Outcome::Costly);
         return;
     }
-    if (worker->answer.isEmpty() || worker->answer.size() == HeadBytes)
-        worker->answer.reserve(expected);
-    worker->answer += process.readAll();
-    if (worker->answer.size() < expected)
-        return;
-    Decoded decoded{{}, Outcome::Refused};
-    if (worker->head->width > 0) {
-        decoded = {QImage(worker->head->width, worker->head->height, QImage::Format_ARGB32_Premultiplied),
-                   Outcome::Decoded};
-        const qint64 row = qint64(worker->head->width) * 4;
-        if (decoded.picture.isNull())
-            decoded.outcome = Outcome::Refused;
-        for (int y = 0; y < decoded.picture.height(); ++y)
-            std::memcpy(decoded.picture.scanLine(y), worker->answer.constData() + HeadBytes + y * row, size_t(row));
-    }
-    Finish(*worker, std::move(decoded));
-    Dispatch();
+    // A code of no list: a sanitizer's report, which the bytes drove it to.
+    End(worker, Outcome::Costly);
 }
 
 void PictureWorkers::Finish(Worker& worker, Decoded decoded)
@@ -232,19 +266,54 @@ void PictureWorkers::Finish(Worker& worker, Decoded decoded)
     FrameLoop::Instance()->Post(
         [done = worker.job->decoded, decoded = std::move(decoded)] { done.SetResult(decoded); });
     worker.job.reset();
-    worker.answer.clear();
-    worker.head.reset();
+    worker.answer.reset();
     worker.underWay.reset();
+    worker.bound.Cancel();
 }
 
-void PictureWorkers::Requeue(Worker& worker)
+void PictureWorkers::Requeue(Worker& worker, bool counts)
 {
-    if (!worker.job)
+    if (!worker.job || worker.job->decoded.IsDone() || (counts && ++worker.job->returns > MostReturns))
         return;
     _queue.push_front(std::move(worker.job));
-    worker.answer.clear();
-    worker.head.reset();
+    worker.answer.reset();
     worker.underWay.reset();
+    worker.bound.Cancel();
+}
+
+void PictureWorkers::PauseStarts(const QString& reason)
+{
+    if (!std::exchange(_isToldOfPause, true))
+        Log::Warning("[PictureWorkers] No worker could start ({0}): pictures from outside wait, and a start is tried "
+                     "again after a pause",
+                     reason);
+    if (_isPaused || _isStopped)
+        return;
+    _isPaused = true;
+    EndPause(std::exchange(_pause, std::min<Seconds>(_pause * 2, LongestPause)), _pauseEnds.Token());
+}
+
+Task<> PictureWorkers::EndPause(Seconds pause, CancellationToken token)
+{
+    try {
+        co_await Delay(pause, token);
+    } catch (const OperationCanceled&) {
+        co_return;
+    }
+    _isPaused = false;
+    Dispatch();
+}
+
+Task<> PictureWorkers::Bound(Worker* worker, CancellationToken token)
+{
+    try {
+        co_await Delay(LongestPicture, token);
+    } catch (const OperationCanceled&) {
+        co_return;
+    }
+    Log::Warning("[PictureWorkers] A worker took longer than {0} s on a picture, which is given up for now",
+                 LongestPicture.count());
+    End(worker, Outcome::Unavailable);
 }
 
 void PictureWorkers::End(Worker* worker, Outcome outcome)
@@ -255,10 +324,17 @@ void PictureWorkers::End(Worker* worker, Outcome outcome)
     std::unique_ptr<Worker> ended = std::move(*found);
     _workers.erase(found);
     if (ended->job) {
+        const bool isRunning = ended->process->state() != QProcess::NotRunning;
+        const char* const how = isRunning                                             ? "killed here"
+                                : ended->process->exitStatus() == QProcess::CrashExit ? "by a signal"
+                                                                                      : "exited";
         if (outcome == Outcome::Costly)
-            Log::Warning("[PictureWorkers] A worker ended mid-picture, past its bounds ({0}, {1})",
-                         ended->process->exitStatus() == QProcess::CrashExit ? "killed" : "exited",
+            Log::Warning("[PictureWorkers] A worker ended mid-picture, past its bounds ({0}, {1})", how,
                          ended->process->exitCode());
+        else
+            Log::Warning("[PictureWorkers] A worker ended mid-picture, not for the picture ({0}, {1}): it is given "
+                         "up for now",
+                         how, ended->process->exitCode());
         Finish(*ended, {{}, outcome});
     }
     // Gone once the kernel has ended it, and not within its own signal.

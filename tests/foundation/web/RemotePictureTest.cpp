@@ -2,6 +2,7 @@
 #include "bench/samples/CraftedPictures.h"
 #include "engine/controls/Picture.h"
 #include "engine/scene/Stage.h"
+#include "foundation/pictures/FakeWorker.h"
 #include "foundation/pictures/decoding/PictureDecoder.h"
 #include "foundation/web/WebRig.h"
 #include "platform/DataFolder.h"
@@ -429,6 +430,24 @@ TEST_F(RemotePictureTest, AWorkerThatMakesWayAfterAnAnswerLosesNoPictureHandedTo
         EXPECT_EQ(load.Result().width(), 4);
     }
     EXPECT_EQ(Logged("A worker ended mid-picture"), 0);
+}
+
+TEST_F(RemotePictureTest, AWorkerEndedFromOutsideOrForAReasonOfItsOwnDeletesNoStoredPicture)
+{
+    EXPECT_EQ(Load("/kept").width(), 4);
+    const FakeWorker fake(folder.path());
+    web.status = 503;
+    // An out-of-memory killer, a user's kill and the system's end, even before the worker has read its picture; and
+    // a request cut short or refused.
+    for (const char* script : {"kill -KILL $$", "kill -TERM $$", "exit 5", "exit 6"}) {
+        lifecycle.Quit();
+        Restart();
+        SpriteCache::Instance()->Workers().RunProgram(fake.Write(script));
+        EXPECT_TRUE(Load("/kept").isNull()) << script;
+        EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/kept"))) << script;
+    }
+    SpriteCache::Instance()->Workers().RunProgram(fake.Real());
+    EXPECT_EQ(Load("/kept").width(), 4) << "not refused for the run either";
 }
 
 TEST_F(RemotePictureTest, BytesThatWaitForRoomHoldNoOtherHostsBehindThem)

@@ -1,0 +1,203 @@
+#include "foundation/pictures/FakeWorker.h"
+#include "foundation/pictures/PictureWorkers.h"
+#include "foundation/pictures/decoding/WorkerWire.h"
+#include "support/base/CoreRig.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <csignal>
+
+namespace kestrova {
+namespace {
+
+using Outcome = PictureWorkers::Outcome;
+
+/// Workers that end each way a worker can: the way that a worker ends is all that these tests look at.
+struct WorkerEnds : CoreRig
+{
+    WorkerEnds()
+    {
+        QImage image(4, 2, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QBuffer buffer;
+        image.save(&buffer, "PNG");
+        picture = buffer.data();
+    }
+
+    /// Runs frames on a clock that stands still, for what must not happen or for what comes in real time.
+    bool SpinUntil(const std::function<bool()>& condition)
+    {
+        for (const QDeadlineTimer deadline(10s); !condition() && !deadline.hasExpired();) {
+            QCoreApplication::processEvents();
+            loop.RunFrame();
+        }
+        return condition();
+    }
+    void Spin(int rounds)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            QCoreApplication::processEvents();
+            loop.RunFrame();
+        }
+    }
+    /// Moves the clock by `span` in one frame.
+    void Jump(Seconds span)
+    {
+        clock.Advance(span);
+        loop.RunFrame();
+    }
+
+    QString Fake(const QString& script, const QString& shell = "/bin/sh") const { return fake.Write(script, shell); }
+    QString Real() const { return fake.Real(); }
+    int Starts() const { return fake.Starts(); }
+
+    const FakeWorker fake{folder.path()};
+    QByteArray picture;
+    PictureWorkers workers;
+};
+
+TEST_F(WorkerEnds, EachEndIsTakenForWhatItMeans)
+{
+    // The head of an answer of `width` x `height`, as the worker writes it.
+    const auto head = [](int width, int height) {
+        return Format("printf '\\{0}\\{1}\\{2}\\0\\{3}\\{4}\\{5}\\0'", QString::number(width & 255, 8),
+                      QString::number(width >> 8 & 255, 8), QString::number(width >> 16, 8),
+                      QString::number(height & 255, 8), QString::number(height >> 8 & 255, 8),
+                      QString::number(height >> 16, 8));
+    };
+    const std::tuple<const char*, QString, Outcome> ends[] = {
+        {"its bound of CPU", "exit 7", Outcome::Costly},
+        {"its bound of memory", "exit 8", Outcome::Costly},
+        {"a crash", "kill -SEGV $$", Outcome::Costly},
+        {"a bus error", "kill -BUS $$", Outcome::Costly},
+        {"an abort", "kill -ABRT $$", Outcome::Costly},
+        {"its filter of system calls", "kill -SYS $$", Outcome::Costly},
+        {"an illegal instruction", "kill -ILL $$", Outcome::Costly},
+        {"an arithmetic fault", "kill -FPE $$", Outcome::Costly},
+        {"a kill from outside", "kill -KILL $$", Outcome::Unavailable},
+        {"a termination from outside", "kill -TERM $$", Outcome::Unavailable},
+        {"a hang-up", "kill -HUP $$", Outcome::Unavailable},
+        {"a short read", "exit 5", Outcome::Unavailable},
+        {"a bad request", "exit 6", Outcome::Unavailable},
+        {"an end mid-picture", "exit 0", Outcome::Unavailable},
+        {"a short answer", head(4, 2) + "; printf 'abcd'; exit 0", Outcome::Unavailable},
+        // The worker hangs on past a hostile answer, so that only its check ends it.
+        {"more bytes than announced", head(1, 1) + "; printf 'abcdefgh'; exec sleep 30", Outcome::Costly},
+        {"an answer larger than asked", head(128, 100) + "; head -c 1024 /dev/zero; exec sleep 30", Outcome::Costly},
+        {"an answer beyond the limits", head(5000, 1) + "; exec sleep 30", Outcome::Costly},
+    };
+    for (const auto& [what, script, outcome] : ends) {
+        workers.RunProgram(Fake(script));
+        // At 64 pixels.
+        const auto decoded = workers.Decode("host", picture, 64, {});
+        ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone() && workers.Running() == 0; })) << what;
+        EXPECT_EQ(decoded.Result().outcome, outcome) << what;
+        EXPECT_TRUE(decoded.Result().picture.isNull()) << what;
+    }
+    EXPECT_EQ(Starts(), int(std::size(ends))) << "no picture went back to the queue";
+
+    workers.RunProgram(Real());
+    const auto decoded = workers.Decode("host", picture, 64, {});
+    ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone(); }));
+    EXPECT_EQ(decoded.Result().outcome, Outcome::Decoded);
+    EXPECT_EQ(decoded.Result().picture.size(), QSize(4, 2));
+}
+
+TEST_F(WorkerEnds, APictureGoesBackABoundedNumberOfTimesAndOnlyWhileItIsWaitedFor)
+{
+    // Each worker makes way at once, as one does that was handed a picture after its last answer.
+    workers.RunProgram(Fake(Format("exit {0}", int(WorkerWire::Exit::Retired))));
+    const auto decoded = workers.Decode("host", picture, 0, {});
+    ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone(); }));
+    EXPECT_EQ(decoded.Result().outcome, Outcome::Unavailable);
+    EXPECT_EQ(Starts(), 1 + PictureWorkers::MostReturns);
+
+    CancellationSource cancellation;
+    const auto cancelled = workers.Decode("host", picture, 0, cancellation.Token());
+    cancellation.Cancel();
+    ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; }));
+    Spin(50);
+    EXPECT_EQ(Starts(), 2 + PictureWorkers::MostReturns) << "one whose waiter has gone is not put back";
+    EXPECT_EQ(workers.Waiting(), 0);
+}
+
+TEST_F(WorkerEnds, WhereNoWorkerCanStartThePicturesWaitWhileAStartIsTriedAgainAfterAGrowingPause)
+{
+    const std::tuple<const char*, QString, QString> failures[] = {
+        // As when the system refuses a process for a moment, at its limit of processes.
+        {"a process that cannot be made", "", folder.filePath("no-such-shell")},
+        {"a set-up that failed", Format("exit {0}", int(WorkerWire::Exit::SetUpFailed)), "/bin/sh"},
+    };
+    for (const auto& [what, script, shell] : failures) {
+        log.clear();
+        PictureWorkers workers;
+        workers.RunProgram(Fake(script, shell));
+        const auto first = workers.Decode("host", picture, 0, {});
+        ASSERT_TRUE(SpinUntil([&] { return Logged("No worker could start") == 1 && workers.Running() == 0; })) << what;
+        const auto second = workers.Decode("host", picture, 0, {});
+        Spin(50);
+        EXPECT_FALSE(first.IsDone() || second.IsDone()) << what << ": the pictures wait";
+        EXPECT_EQ(workers.Running(), 0) << what << ": nothing is started within the pause";
+        // A start after the first pause, which fails, and after one twice as long.
+        Jump(PictureWorkers::FirstPause);
+        EXPECT_GT(workers.Running(), 0) << what;
+        ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; })) << what;
+        Jump(2 * PictureWorkers::FirstPause - 100ms);
+        EXPECT_EQ(workers.Running(), 0) << what;
+        Jump(100ms);
+        EXPECT_GT(workers.Running(), 0) << what;
+        ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; })) << what;
+
+        // Once a worker starts, the pictures that waited come.
+        workers.RunProgram(Real());
+        Jump(4 * PictureWorkers::FirstPause);
+        ASSERT_TRUE(SpinUntil([&] { return first.IsDone() && second.IsDone(); })) << what;
+        EXPECT_EQ(first.Result().outcome, Outcome::Decoded) << what;
+        EXPECT_EQ(second.Result().outcome, Outcome::Decoded) << what;
+        EXPECT_EQ(Logged("No worker could start"), 1) << what << ": told once";
+        EXPECT_EQ(Logged("Workers start again"), 1) << what;
+    }
+}
+
+TEST_F(WorkerEnds, AWorkerThatTakesTooLongIsKilledAndItsPictureGivenUpForNow)
+{
+    // A worker stopped spends no CPU, so that none of its own bounds ends it.
+    workers.RunProgram(Fake("kill -STOP $$"));
+    const auto stopped = workers.Decode("host", picture, 0, {});
+    ASSERT_TRUE(SpinUntil([&] { return Starts() == 1; }));
+    Jump(PictureWorkers::LongestPicture - 1s);
+    Spin(50);
+    EXPECT_FALSE(stopped.IsDone());
+    Jump(1s);
+    ASSERT_TRUE(SpinUntil([&] { return stopped.IsDone(); }));
+    EXPECT_EQ(stopped.Result().outcome, Outcome::Unavailable);
+    EXPECT_EQ(workers.Running(), 0) << "its place is free";
+
+    workers.RunProgram(Real());
+    const auto next = workers.Decode("host", picture, 0, {});
+    ASSERT_TRUE(SpinUntil([&] { return next.IsDone(); }));
+    EXPECT_EQ(next.Result().outcome, Outcome::Decoded);
+}
+
+TEST_F(WorkerEnds, StoppingLeavesNoWorkerRunningAndWaitsForNone)
+{
+    workers.RunProgram(Fake(Format("echo $$ >'{0}'; exec sleep 30", folder.filePath("pid"))));
+    const auto decoded = workers.Decode("host", picture, 0, {});
+    ASSERT_TRUE(SpinUntil([&] { return QFile(folder.filePath("pid")).size() > 0; }));
+    QFile file(folder.filePath("pid"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const pid_t pid = file.readAll().trimmed().toInt();
+    QElapsedTimer stopping;
+    stopping.start();
+    workers.Stop();
+    EXPECT_LT(stopping.elapsed(), 1'000);
+    EXPECT_EQ(kill(pid, 0), -1) << "it is ended and reaped, not left to the end of the run";
+    ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone(); }));
+    EXPECT_TRUE(decoded.Result().picture.isNull());
+}
+
+} // namespace
+} // namespace kestrova
