@@ -12,7 +12,7 @@ namespace kestrova {
 class Dechunker
 {
 public:
-    /// Appends the data of the chunks in `bytes` to `body`: false where the framing is broken or goes beyond its
+    /// Appends the data of the chunks in `data` to `body`: false where the framing is broken or goes beyond its
     /// bounds, for Reason(). What comes after the last chunk's trailer is left.
     bool Feed(const char* data, qint64 size, QByteArray& body);
     bool IsDone() const { return _state == State::Done; }
