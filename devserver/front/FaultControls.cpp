@@ -87,11 +87,15 @@ void FaultControls::HostilePictures(const QString& form, int rate)
         {"chunk-extension", {chunked + "1;", "x"}},
         {"one-byte-chunks", {chunked, "1\r\nx\r\n"}},
         {"trailer", {chunked + "0\r\n", "X-Filler: x\r\n"}},
+        {"huge-length",
+         {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 9223372036854775807\r\n\r\n", "x"}},
+        {"switching", {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n", "x"}},
     };
     const auto found = forms.find(form);
     if (found == forms.end())
         throw std::runtime_error("the parameter 'form' is not one of status-line, header-line, header-lines, "
-                                 "continue, chunk-size, chunk-extension, one-byte-chunks and trailer");
+                                 "continue, chunk-size, chunk-extension, one-byte-chunks, trailer, huge-length and "
+                                 "switching");
     if (rate < 0 || rate > 1024 * 1024)
         throw std::runtime_error("the parameter 'rate' is not from 0 to 1048576");
     Core().web->AnswerWithoutEnd(found->second.first, found->second.second, rate);

@@ -40,7 +40,8 @@ public:
     // 127.0.0.2 on, in turn), whose answers come a byte a second, or `rate` bytes.
     void SlowPictures(int ports, int hosts = 1, int rate = 1);
     // Every second picture address from now on lies on a port of 127.0.0.2, whose answers are a head, or a body's
-    // framing, that never ends (see HostileForms), as fast as they are read or `rate` bytes a second.
+    // framing, that never ends, or a body without end after a head that no picture's answer may have, as fast as they
+    // are read or `rate` bytes a second.
     void HostilePictures(const QString& form, int rate = 0);
     // An answer that never ends.
     void EndlessWeb(const QString& pathPrefix);

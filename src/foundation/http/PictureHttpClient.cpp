@@ -4,6 +4,8 @@
 #include "core/FrameLoop.h"
 #include "core/Log.h"
 #include "core/OutsideWork.h"
+#include "foundation/http/AnswerHead.h"
+#include "foundation/http/Dechunker.h"
 
 #include <QLibrary>
 #include <QScopeGuard>
@@ -24,8 +26,7 @@ enum class Refusal
     HeadTooLarge,
     TooLarge,
     OverBudget,
-    Encoded,
-    NoPicture,
+    Head,
     Framing,
 };
 
@@ -36,85 +37,6 @@ enum class TransferEnd
     TookTooLong,
     HeadTookTooLong,
     Stalled,
-};
-
-/// The body of a chunked answer, taken from the bytes as they came over the wire. The library checks the framing as
-/// well; this bounds its lines, which the library reads without end, and its share of the bytes, as a body of one-byte
-/// chunks costs a parse of six bytes for each one.
-class Dechunker
-{
-public:
-    /// False where the framing is broken or goes beyond its bounds.
-    bool Feed(const char* data, qint64 size, QByteArray& body)
-    {
-        for (qint64 at = 0; at < size && _state != State::Done;) {
-            const char next = data[at];
-            if (_state != State::Data && ++_framing > body.size() + PictureHttpClient::LongestChunkLine)
-                return false;
-            if (_state == State::Data) {
-                const qint64 taken = std::min(_left, size - at);
-                body.append(data + at, taken);
-                at += taken;
-                if ((_left -= taken) == 0)
-                    _state = State::DataEnd;
-                continue;
-            }
-            // Each other state reads a line, or the end of one.
-            if (++_line > PictureHttpClient::LongestChunkLine)
-                return false;
-            if (_state == State::Size && std::isxdigit(static_cast<unsigned char>(next))) {
-                _left = _left * 16 + (next <= '9' ? next - '0' : (next | 0x20) - 'a' + 10);
-                if (_left > PictureHttpClient::LargestAnswer)
-                    return false;
-                _hasDigits = true;
-                ++at;
-                continue;
-            }
-            if (_state == State::Size) {
-                if (!_hasDigits)
-                    return false;
-                _state = State::Extension;
-                continue;
-            }
-            ++at;
-            if (_state == State::Extension && next == '\n') {
-                _state = _left > 0 ? State::Data : State::Trailer;
-                _line = 0;
-            } else if (_state == State::DataEnd && next == '\n') {
-                _state = State::Size;
-                _line = 0;
-                _hasDigits = false;
-            } else if (_state == State::DataEnd && next != '\r') {
-                return false;
-            } else if (_state == State::Trailer && next == '\n') {
-                // The trailer's lines count together, up to the empty one that ends it.
-                _state = _trailerLine == 0 ? State::Done : State::Trailer;
-                _trailerLine = 0;
-            } else if (_state == State::Trailer && next != '\r') {
-                ++_trailerLine;
-            }
-        }
-        return true;
-    }
-    bool IsDone() const { return _state == State::Done; }
-
-private:
-    enum class State
-    {
-        Size,
-        Extension,
-        Data,
-        DataEnd,
-        Trailer,
-        Done,
-    };
-    State _state = State::Size;
-    qint64 _left = 0;
-    qint64 _line = 0;
-    qint64 _trailerLine = 0;
-    bool _hasDigits = false;
-    /// The bytes of the framing so far, which may come to no more than the data past the first line's worth.
-    qint64 _framing = 0;
 };
 
 /// The calls of libcurl that the downloads make. The library is loaded at the first picture from outside rather than
@@ -216,10 +138,9 @@ struct PictureHttpClient::Transfer
         Curl().slist_free_all(headers);
     }
 
-    bool Refuse(Refusal why, QByteArray what = {})
+    bool Refuse(Refusal why)
     {
         refusal = why;
-        refused = std::move(what);
         return false;
     }
 
@@ -233,7 +154,7 @@ struct PictureHttpClient::Transfer
         if (measured > LargestAnswer)
             return Refuse(Refusal::TooLarge);
         // The head is bounded apart, and a turn is refused on what its answer announces rather than on a first line.
-        if (isHeadIn && mayHold && !mayHold(measured))
+        if (answerHead.IsIn() && mayHold && !mayHold(measured))
             return Refuse(Refusal::OverBudget);
         return true;
     }
@@ -245,42 +166,16 @@ struct PictureHttpClient::Transfer
             return Refuse(Refusal::HeadTooLarge);
         if (!Count(size))
             return false;
-        const QByteArray line = QByteArray(data, size).trimmed();
-        if (line.startsWith("HTTP/")) {
-            // The library has read this status line already; an interim answer's head comes before the real one.
-            status = line.split(' ').value(1).toInt();
-            length = -1;
-            contentEncoding.clear();
-            transferEncoding.clear();
+        // The lines past the last head (a chunked body's trailer, where the library hands it over) only count.
+        if (answerHead.IsIn())
             return true;
-        }
-        if (!line.isEmpty()) {
-            const qsizetype colon = line.indexOf(':');
-            const QByteArray name = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed().toLower();
-            if (name == "content-encoding")
-                contentEncoding += (contentEncoding.isEmpty() ? "" : ", ") + value;
-            else if (name == "transfer-encoding")
-                transferEncoding += (transferEncoding.isEmpty() ? "" : ", ") + value;
-            else if (name == "content-length")
-                length = std::max(length, value.toLongLong());
+        if (!answerHead.Read(QByteArray(data, size)))
+            return Refuse(Refusal::Head);
+        if (!answerHead.IsIn())
             return true;
-        }
-        if (status / 100 == 1)
-            return true;
-        isHeadIn = true;
-        // Nothing compressed was asked for, and what would be inflated is not what came over the wire.
-        if (!contentEncoding.isEmpty() && contentEncoding != "identity")
-            return Refuse(Refusal::Encoded, contentEncoding);
-        if (!transferEncoding.isEmpty() && transferEncoding != "chunked")
-            return Refuse(Refusal::Encoded, transferEncoding);
-        isChunked = !transferEncoding.isEmpty();
-        // A redirect, among others, is not the picture.
-        if (status / 100 != 2)
-            return Refuse(Refusal::NoPicture);
-        // What it announces counts from its head on.
-        if (!isChunked && length >= 0)
-            announced = head + length;
+        // What it announces counts from its head on, both within their bounds.
+        if (answerHead.Length() >= 0)
+            announced = head + answerHead.Length();
         return Count(0);
     }
 
@@ -288,7 +183,7 @@ struct PictureHttpClient::Transfer
     {
         if (!Count(size))
             return false;
-        if (!isChunked) {
+        if (!answerHead.IsChunked()) {
             body.append(data, size);
             return true;
         }
@@ -305,18 +200,12 @@ struct PictureHttpClient::Transfer
     std::optional<OutsideWork> underWay{std::in_place};
     CURLcode result = CURLE_OK;
     Refusal refusal = Refusal::None;
-    QByteArray refused;
 
     /// The bytes of the heads, and of everything, that came over the wire, and what the head announced of them.
     qint64 head = 0;
     const std::shared_ptr<qint64> wire = std::make_shared<qint64>(0);
     qint64 announced = -1;
-    int status = 0;
-    qint64 length = -1;
-    QByteArray contentEncoding;
-    QByteArray transferEncoding;
-    bool isHeadIn = false;
-    bool isChunked = false;
+    AnswerHead answerHead;
     Dechunker dechunker;
     QByteArray body;
 };
@@ -482,7 +371,7 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
     const auto headIsLate = [](std::shared_ptr<const Transfer> transfer, CancellationToken token) -> Task<> {
         co_await Delay(LongestHead, token);
         // Past its head, the answer's own limits end it before this.
-        if (transfer->isHeadIn)
+        if (transfer->answerHead.IsIn())
             co_await Delay(LongestAnswer, token);
     };
     std::vector<Task<>> ends{WithCancellation(transfer->finished.GetTask(), token),
@@ -509,20 +398,20 @@ Task<QByteArray> PictureHttpClient::Fetch(QString address, CancellationToken tok
         throw HttpClientException(Format("The answer was cut off at {0} bytes", LargestAnswer));
     case Refusal::OverBudget:
         throw AnswerOverBudget("The answer was cut off: the answers under way hold all that they may");
-    case Refusal::Encoded:
-        throw HttpClientException(Format("The answer is compressed ({0}), which was not asked for", transfer->refused));
-    case Refusal::NoPicture:
-        throw HttpClientException(Format("The answer is no picture ({0})", transfer->status), transfer->status);
+    case Refusal::Head: {
+        const AnswerHead& head = transfer->answerHead;
+        throw HttpClientException(head.Reason(), head.Refused() == AnswerHead::Refusal::NoPicture ? head.Status() : 0);
+    }
     case Refusal::Framing:
-        throw HttpClientException("The answer was cut off: the framing of its chunks goes beyond its bounds");
+        throw HttpClientException(transfer->dechunker.Reason());
     }
     // The library ends a line of a head past 100 KiB as though it had run out of memory.
-    if (transfer->result == CURLE_OUT_OF_MEMORY && !transfer->isHeadIn)
+    if (transfer->result == CURLE_OUT_OF_MEMORY && !transfer->answerHead.IsIn())
         throw HttpClientException("The answer's head was cut off: one of its lines goes on past what is read of it");
     if (transfer->result != CURLE_OK)
         throw HttpClientException(transfer->error[0] ? QString::fromUtf8(transfer->error)
                                                      : QString::fromUtf8(curl.easy_strerror(transfer->result)));
-    if (transfer->isChunked && !transfer->dechunker.IsDone())
+    if (transfer->answerHead.IsChunked() && !transfer->dechunker.IsDone())
         throw HttpClientException("The answer ended within its chunks");
     co_return std::move(transfer->body);
 }

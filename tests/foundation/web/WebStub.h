@@ -32,6 +32,11 @@ public:
     {
         isHolding = false;
         for (QTcpSocket* socket : std::exchange(_held, {})) {
+            if (!answer.isEmpty()) {
+                socket->write(answer);
+                socket->disconnectFromHost();
+                continue;
+            }
             if (isEndless) {
                 SendWithoutEnd(socket);
                 continue;
@@ -54,6 +59,8 @@ public:
     /// More header lines, each ending in CRLF.
     QByteArray headers;
     bool isHolding = false;
+    /// Where one is set, the answer as it stands, head and framing included, in place of the head and the body.
+    QByteArray answer;
     /// An answer of no stated length that goes on for as long as it is read, and never ends: this head, and then this
     /// piece over and over, so that what never ends may be a line of the head or the framing of the body.
     bool isEndless = false;
