@@ -67,6 +67,10 @@ void UserManager::OnWeekEnded(const ReceiveDataWeek& week)
     SessionWeek::Instance()->SetCurrentWeek(week);
     UserJokers& jokers = *UserJokers::Instance();
     if (auto usages = jokers.DataJokerUsages()) {
+        // One who took the ended week's free joker is past the offer of a first one, as the next session's tutorials
+        // will say: the new week's free joker is no first joker to him.
+        if (usages->IsFreeUsed)
+            TutorialFlags::Instance()->SetIsJokerSideTutorial(true);
         usages->IsFreeUsed = false;
         usages->PaidUsageCount = 0;
         jokers.SetDataJokerUsages(usages);

@@ -4,13 +4,18 @@
 #include "game/squad/FootballerFilter.h"
 #include "game/squad/JokerService.h"
 #include "screens/adverts/DialogWatchAndWin.h"
+#include "screens/daily/ChoiceButton.h"
 #include "screens/squad/SquadScreenRig.h"
 #include "screens/squad/dialogs/DialogCreateTeamExitWithoutSaving.h"
+#include "screens/store/PanelStore.h"
+#include "screens/store/items/PackStoreItems.h"
+#include "screens/store/question/PanelQuestionFreeJoker.h"
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/state/TutorialFlags.h"
 #include "user/state/UserIdentity.h"
+#include "user/state/UserJokers.h"
 
 #include <QQuickWindow>
 
@@ -22,6 +27,43 @@ protected:
     using Question = DialogCreateTeamExitWithoutSaving;
 
     int MarkedSquad() { return Screen().GetNavbarTopCreateTeam().SquadIndex(); }
+
+    /// Opens the squad screen and leaves it: whether it offered the first joker.
+    bool OffersTheFirstJoker()
+    {
+        Open();
+        Advance(1s);
+        Settle();
+        bool shown = false;
+        for (DialogOkay* dialog : FindAll<DialogOkay>())
+            shown |= dialog->Title() == Tr("TXT_DIALOG_FIRST_JOKER_TITLE");
+        if (shown)
+            Snap("squad-first-joker");
+        for (Dialog* dialog : FindAll<Dialog>())
+            dialog->DeActivate();
+        Settle();
+        LeaveScreen(PanelTypes::CreateTeam);
+        return shown;
+    }
+
+    /// Spends the week's free joker on a wrong answer, which wins nothing, and goes back home.
+    void MissTheFreeJoker()
+    {
+        Await(PanelService::OpenPanel(PanelTypes::FreeJoker));
+        WaitFor<PanelStore>();
+        Settle();
+        Tap(Require(Find<FreeJokerStoreItem>(), "The free joker").ButtonBuy());
+        WaitFor<PanelQuestionFreeJoker>();
+        Settle();
+        const auto answers = FindAll<ViewBtnAnswer>();
+        const auto wrong = std::ranges::find_if(answers, [](ViewBtnAnswer* answer) { return !answer->IsTrue(); });
+        Tap(Require(wrong != answers.end() ? *wrong : nullptr, "A wrong answer").ButtonOf());
+        WaitFor<DialogYesNo>(); // the offer of an advert, after the server's right answer
+        for (Dialog* dialog : FindAll<Dialog>())
+            dialog->DeActivate();
+        LeaveScreen(PanelTypes::QuestionFreeJoker);
+        LeaveScreen(PanelTypes::FreeJoker);
+    }
 };
 
 TEST_F(SquadScreenTest, CompletesChangesAndClearsTheSquad)
@@ -158,31 +200,34 @@ TEST_F(SquadScreenTest, OffersTheFirstJokerOnlyToOneWhoHasHadNone)
     const devserver::Player player = server.NewPlayer();
     server.SetTutorials(player.id, {"Main"});
     LaunchSignedIn(player);
-    const auto offered = [this] {
-        Open();
-        Advance(1s);
-        Settle();
-        bool shown = false;
-        for (DialogOkay* dialog : FindAll<DialogOkay>())
-            shown |= dialog->Title() == Tr("TXT_DIALOG_FIRST_JOKER_TITLE");
-        if (shown)
-            Snap("squad-first-joker");
-        for (Dialog* dialog : FindAll<Dialog>())
-            dialog->DeActivate();
-        Settle();
-        LeaveScreen(PanelTypes::CreateTeam);
-        return shown;
-    };
-    EXPECT_TRUE(offered()) << "to a newcomer";
+    EXPECT_TRUE(OffersTheFirstJoker()) << "to a newcomer";
     JokerService::Instance()->AddJoker(JokerRewardTypes::SecondCaptain);
-    EXPECT_FALSE(offered()) << "after a purchase";
+    EXPECT_FALSE(OffersTheFirstJoker()) << "after a purchase";
     server.GrantJoker(player.id, JokerRewardTypes::SecondCaptain);
     Restart();
-    EXPECT_FALSE(offered()) << "after a restart";
+    EXPECT_FALSE(OffersTheFirstJoker()) << "after a restart";
     server.EndWeek();
     Restart();
     EXPECT_TRUE(JokerService::Instance()->GetHasJokerList().empty());
-    EXPECT_FALSE(offered()) << "in the next week";
+    EXPECT_FALSE(OffersTheFirstJoker()) << "in the next week";
+}
+
+// One who has spent a week's free joker, though on a wrong answer that won no joker, is past the first one when the
+// next week comes: whether it comes while the game runs or before a restart.
+TEST_F(SquadScreenTest, AWeekThatEndsInTheRunOffersNoFirstJokerToOneWhoTookTheFreeOne)
+{
+    const devserver::Player player = server.NewPlayer();
+    server.SetTutorials(player.id, {"Main", "PanelStore"});
+    LaunchSignedIn(player);
+    MissTheFreeJoker();
+    ASSERT_TRUE(UserJokers::Instance()->DataJokerUsages()->IsFreeUsed);
+    ASSERT_TRUE(JokerService::Instance()->GetHasJokerList().empty());
+    EXPECT_FALSE(OffersTheFirstJoker()) << "in the week of the free joker";
+    server.EndWeek();
+    Expect([] { return !UserJokers::Instance()->DataJokerUsages()->IsFreeUsed; }, "the new week's free joker");
+    EXPECT_FALSE(OffersTheFirstJoker()) << "in the next week, in the same run";
+    Restart();
+    EXPECT_FALSE(OffersTheFirstJoker()) << "in the next week, after a restart";
 }
 
 TEST_F(SquadScreenTest, TheAdvertButtonComesBackWhenItsDialogCloses)
