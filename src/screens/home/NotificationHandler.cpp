@@ -22,7 +22,8 @@ bool IsMatchAboutToStart()
 
     const DateTime now = DateTime::FromUnixSeconds(*serverTime);
     return std::ranges::any_of(Items(fixtures->Fixtures), [now](const ReceiveDataWeeklyFixtures& match) {
-        return match.matchDate && !HasKickedOff(match.matchDate, match.isEnded) && *match.matchDate <= now + KickOffNotice;
+        return match.matchDate && !HasKickedOff(match.matchDate, match.isEnded) &&
+               *match.matchDate <= now + KickOffNotice;
     });
 }
 

@@ -1,6 +1,6 @@
 #include "DetailsJourney.h"
-#include "foundation/language/Language.h"
 #include "core/FrameLoop.h"
+#include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "foundation/time/TimerCheck.h"
 #include "screens/footballer_details/NavbarBottomPlayerDetails.h"
