@@ -46,17 +46,37 @@ std::int64_t PrizeOf(int day)
     return day == StreakDays ? LastDayPrize : LoginPrize;
 }
 
-// The streak runs over seven sign-in days, then starts again; today counts once it has been collected. Today's prize
-// holds the advert's reward once it was watched, as the advert's own answer shows it, so that every opening of the
-// calendar agrees with the budget.
+// What the adverts of the calendar paid on that day.
+std::int64_t AdvertsOn(const Account& user, std::int64_t day)
+{
+    std::int64_t paid = 0;
+    for (const LedgerEntry& entry : user.ledger)
+        if (entry.source == BudgetSource::DailyLoginAdvert && entry.unixTime / DaySeconds == day)
+            paid += entry.amount;
+    return paid;
+}
+
+// The streak runs over seven sign-in days, then starts again; today counts once it has been collected. A day's prize
+// holds the advert's reward watched on it, as the advert's own answer shows it and the budget keeps it, so that every
+// opening of the calendar agrees with the budget, on that day and on the later ones.
 DataFollowUp Streak(const Caller& caller)
 {
-    const int collected = int(std::ranges::count(caller.User().ledger, BudgetSource::DailyLogin, &LedgerEntry::source));
-    const bool today = CountToday(caller.User(), BudgetSource::DailyLogin) > 0;
-    const int before = (collected - (today ? 1 : 0)) % StreakDays;
-    const std::int64_t advert = CountToday(caller.User(), BudgetSource::DailyLoginAdvert) * LoginAdvertReward;
+    const Account& user = caller.User();
+    // The dates on which the days of the streak before today were collected, oldest first.
+    std::vector<std::int64_t> dates;
+    for (const LedgerEntry& entry : user.ledger)
+        if (entry.source == BudgetSource::DailyLogin && entry.unixTime / DaySeconds != Today())
+            dates.push_back(entry.unixTime / DaySeconds);
+    const int before = int(dates.size()) % StreakDays;
+    dates.erase(dates.begin(), dates.end() - before);
+    const bool today = CountToday(user, BudgetSource::DailyLogin) > 0;
     DataFollowUp streak{.TodayIndex = before + 1};
-    const auto prizeOf = [&](int day) { return int(PrizeOf(day) + (day == streak.TodayIndex ? advert : 0)); };
+    const auto prizeOf = [&](int day) {
+        const std::int64_t advert = day == streak.TodayIndex  ? AdvertsOn(user, Today())
+                                    : day < streak.TodayIndex ? AdvertsOn(user, dates[day - 1])
+                                                              : 0;
+        return int(PrizeOf(day) + advert);
+    };
     streak.TodayPrize = prizeOf(streak.TodayIndex);
     for (int day = 1; day <= StreakDays; ++day) {
         const bool claimed = day < streak.TodayIndex || (day == streak.TodayIndex && today);

@@ -53,7 +53,8 @@ void ListMatches(const Call<Opcodes::TournamentMatches>& call)
 }
 
 // The player's own row comes unasked after the leaderboard, as its screen expects. The tournament's weeks are those
-// of its stretch of the season; the invented field leads it, and the player follows below the rows shown.
+// of its stretch of the season; the player stands among the invented field by its wins, below the places that won
+// more and above those that won fewer, which the rows number with the player among them.
 void ListLeaderboard(const Call<Opcodes::GetTournamentLeaderboard>& call)
 {
     const auto number = NumberOf(IdKind::Tournament, call.request, 1, Season::WeekCount);
@@ -65,29 +66,34 @@ void ListLeaderboard(const Call<Opcodes::GetTournamentLeaderboard>& call)
     const int firstWeek = (*number - 1) * WeeksPerArena + 1;
     const int lastWeek = std::min(firstWeek + WeeksPerArena - 1, call.world.season.PlayedWeeks());
     const int weeks = std::max(0, lastWeek - firstWeek + 1);
-    std::vector<DataTournamentRankingDetail> rows;
-    for (int place = 1; place <= LeaderboardRows && weeks > 0; ++place) {
-        const int team = (place * 3 + *number * 5) % InventedTeamCount();
-        rows.push_back(
-            {.UserId = IdOf(IdKind::RankedTeam, team + 1),
-             .Ranking = place,
-             .UserName = InventedTeamName(team),
-             .UserPoint = weeks * (DuelSlots - 1) - (place - 1) / 4,
-             .IsLegend = team % 4 == 0,
-             .EmblemInfo = InventedEmblem(call.world, team),
-             .UserBadgeCount = place % 5 == 0 ? std::nullopt : std::optional(std::max(0, weeks - place / 6))});
-    }
-    call.Answer(rows);
-
     int wins = 0;
     int badges = 0;
     for (int week = firstWeek; week <= lastWeek; ++week) {
         wins += int(std::ranges::count_if(DuelsOf(call.world.season, account, week), &Duel::Won));
         badges += HoldsDareBadge(call.world.season, account, week) ? 1 : 0;
     }
+    // Four places of the field share each count of wins, from four a week down.
+    const int top = weeks * (DuelSlots - 1);
+    const auto winsAt = [top](int place) { return top - (place - 1) / 4; };
+    const int wonMore = wins >= top ? 0 : 4 * (top - wins);
+
+    std::vector<DataTournamentRankingDetail> rows;
+    for (int place = 1; place <= LeaderboardRows && weeks > 0; ++place) {
+        const int team = (place * 3 + *number * 5) % InventedTeamCount();
+        rows.push_back(
+            {.UserId = IdOf(IdKind::RankedTeam, team + 1),
+             .Ranking = place + (winsAt(place) < wins ? 1 : 0),
+             .UserName = InventedTeamName(team),
+             .UserPoint = winsAt(place),
+             .IsLegend = team % 4 == 0,
+             .EmblemInfo = InventedEmblem(call.world, team),
+             .UserBadgeCount = place % 5 == 0 ? std::nullopt : std::optional(std::max(0, weeks - place / 6))});
+    }
+    call.Answer(rows);
+
     call.connection.Send<Opcodes::TournamentUserDetail>(
         DataTournamentRankingDetail{.UserId = account.id,
-                                    .Ranking = LeaderboardRows + 1 + (weeks * DuelSlots - wins) * 7,
+                                    .Ranking = weeks > 0 ? wonMore + 1 : LeaderboardRows + 1,
                                     .UserName = account.TeamName(call.connection.language),
                                     .UserPoint = wins,
                                     .EmblemInfo = EmblemRecord(call.world, account),

@@ -170,6 +170,31 @@ TEST_F(RankingTest, HomesPlacesAreThoseOfTheRankingsOwnRows)
     EXPECT_EQ(server->CurrentWeek(), Season::WeekCount / 2 + 1) << "the second case opens the second half";
 }
 
+// The one-on-one tournament's leaderboard places the player by its wins among the field: the rows that won more above,
+// those that won fewer below, a tie no lower than the player.
+TEST_F(RankingTest, TheTournamentsLeaderboardPlacesThePlayerByItsWins)
+{
+    SignIn(server->DemoPlayer());
+    int amongRows = 0;
+    for (int number = 1;; ++number) {
+        const auto rows = Ask<Opcodes::GetTournamentLeaderboard>(IdOf(IdKind::Tournament, number)).value();
+        const auto own = Receive<Opcodes::TournamentUserDetail>().value();
+        if (rows.empty())
+            break;
+        for (const DataTournamentRankingDetail& row : rows) {
+            const std::string list = "tournament " + std::to_string(number) + ", " + Text(row.UserName).toStdString();
+            if (row.UserPoint > own.UserPoint)
+                EXPECT_LT(row.Ranking, own.Ranking) << list;
+            else if (row.UserPoint < own.UserPoint)
+                EXPECT_GT(row.Ranking, own.Ranking) << list;
+            else
+                EXPECT_GE(row.Ranking, own.Ranking) << list;
+        }
+        amongRows += own.Ranking <= int(rows.size());
+    }
+    EXPECT_GT(amongRows, 0) << "the player's wins reach the rows of some tournament";
+}
+
 // A rival of the one-on-one matches scores what its profile shows for that week.
 TEST_F(RankingTest, ARivalsMatchPointsAreItsWeeklyPoints)
 {

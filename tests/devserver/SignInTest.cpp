@@ -2,6 +2,7 @@
 
 #include "protocol/ErrorCodes.h"
 #include "protocol/records/AnnouncementRecords.h"
+#include "protocol/records/DailyLoginRecords.h"
 #include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/LookupRecords.h"
 #include "protocol/records/SignInRecords.h"
@@ -81,6 +82,33 @@ TEST_F(SignInTest, TheStreakGiftComesAfterASecondWeekInARow)
         EXPECT_EQ(std::ranges::count(inbox, Opcodes::InitialRewardPopups, &AnswerFrame::opcode), secondWeek ? 1 : 0)
             << "second week " << secondWeek;
         EXPECT_EQ(budget() - before, secondWeek ? Account::StreakGift : 0) << "second week " << secondWeek;
+    }
+}
+
+// A day's card keeps the advert watched on it at every later opening of the calendar, as the budget keeps it: the
+// cards collected add up to what the calendar paid.
+TEST_F(SignInTest, TheCalendarsCardsKeepTheAdvertsOfTheirDays)
+{
+    server->SetPopups(true);
+    const Player player = server->NewPlayer();
+    const auto paid = [&] {
+        std::int64_t sum = 0;
+        for (const LedgerEntry& entry : server->State().accounts.WithId(player.id)->ledger)
+            if (entry.source == BudgetSource::DailyLogin || entry.source == BudgetSource::DailyLoginAdvert)
+                sum += entry.amount;
+        return sum;
+    };
+    for (const bool advert : {true, false, true}) {
+        SignIn(player);
+        Ask<Opcodes::GetDailyLogin>();
+        if (advert)
+            Ask<Opcodes::DailyLoginAdPopup>();
+        const DataFollowUp streak = Ask<Opcodes::DailyLoginMission>()->DataFollowUp.value();
+        std::int64_t collected = 0;
+        for (const DataDailyLoginGift& gift : streak.DataDailyLoginGiftList.value())
+            collected += gift.Status == DailyLoginStatusType::Claimed ? gift.Prize : 0;
+        EXPECT_EQ(collected, paid()) << "day " << streak.TodayIndex;
+        Step(24h);
     }
 }
 

@@ -40,11 +40,13 @@ public:
         return std::ranges::count_if(Journal("app-analytics"), [&](const auto& e) { return e["name"] == event; });
     }
 
-    /// Signs in on a day without a scheduled prompt, `span` ahead of the week's only match.
-    void LaunchAheadOfMatch(std::chrono::minutes span)
+    /// Signs in on a day without a scheduled prompt, `span` ahead of the week's only match, which the server may say
+    /// ended.
+    void LaunchAheadOfMatch(std::chrono::minutes span, bool ended = false)
     {
         const DateTime kickOff = DateTime::FromQDateTime(clock.UtcNow()) + span;
-        server.Override<Opcodes::GetWeeklyFixtures>(std::vector<ReceiveDataWeeklyFixtures>{{.matchDate = kickOff}});
+        server.Override<Opcodes::GetWeeklyFixtures>(
+            std::vector<ReceiveDataWeeklyFixtures>{{.matchDate = kickOff, .isEnded = ended}});
         beforeStart = [] { LocalPrefs::Set(NotificationHelper::CURRENT_INITIAL_PROMPT_INDEX, 4); };
         LaunchSignedIn();
         Advance(2s);
@@ -123,11 +125,17 @@ TEST_F(Notifications, AMatchWithinTwoHoursBringsTheQuestionOnceADay)
     EXPECT_FALSE(Find<DialogOkay>());
 }
 
+// A match that the server says ended is past, whatever its kick-off time says.
 TEST_F(Notifications, ALaterMatchOrOneUnderWayBringsNoQuestion)
 {
-    for (const auto span : {150min, -10min}) {
-        LaunchAheadOfMatch(span);
-        EXPECT_FALSE(Find<DialogOkay>());
+    const struct
+    {
+        std::chrono::minutes span;
+        bool ended;
+    } cases[] = {{150min, false}, {-10min, false}, {90min, true}};
+    for (const auto& [span, ended] : cases) {
+        LaunchAheadOfMatch(span, ended);
+        EXPECT_FALSE(Find<DialogOkay>()) << span.count() << " min, ended " << ended;
         Quit();
     }
 }

@@ -3,7 +3,7 @@
 #include "analytics/EventsConstants.h"
 #include "foundation/queue/ActionQueueService.h"
 #include "foundation/reference/EnvironmentVariable.h"
-#include "foundation/time/TimerCheck.h"
+#include "foundation/time/KickOff.h"
 #include "session/notifications/NotificationHelper.h"
 #include "user/state/SessionWeek.h"
 
@@ -22,7 +22,8 @@ bool IsMatchAboutToStart()
 
     const DateTime now = DateTime::FromUnixSeconds(*serverTime);
     return std::ranges::any_of(Items(fixtures->Fixtures), [now](const ReceiveDataWeeklyFixtures& match) {
-        return match.matchDate && *match.matchDate > now && *match.matchDate <= now + KickOffNotice;
+        return match.matchDate && !HasKickedOff(match.matchDate, match.isEnded) &&
+               *match.matchDate <= now + KickOffNotice;
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FrameLoop.h"
+#include "foundation/time/KickOff.h"
 #include "protocol/records/PredictionRecords.h"
 
 namespace kestrova {
@@ -12,10 +12,10 @@ inline const QString DRAW = QStringLiteral("draw");
 inline const QString AWAY = QStringLiteral("away");
 } // namespace MatchSides
 
-/// A match without a kick-off time has not started.
+/// As the server has it: a match without a kick-off time has not started until the server says it ended.
 inline bool HasKickedOff(const DataOracleMatchEstimationDetails& match)
 {
-    return match.matchDate && *match.matchDate < DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow());
+    return HasKickedOff(match.matchDate, match.IsMatchEnded);
 }
 
 inline bool IsPicked(const DataOracleMatchEstimationDetails& match)

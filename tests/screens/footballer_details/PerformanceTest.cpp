@@ -1,6 +1,8 @@
 #include "DetailsJourney.h"
+#include "core/FrameLoop.h"
 #include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
+#include "foundation/time/TimerCheck.h"
 #include "screens/footballer_details/NavbarBottomPlayerDetails.h"
 #include "screens/footballer_details/points/InnerPanelPlayerSeasonlyDetails.h"
 #include "screens/footballer_details/points/ViewElementPlayerPointsDetails.h"
@@ -79,6 +81,35 @@ TEST_F(Performance, StartsOnLastWeekAndFollowsTheAnswersToTaps)
     EXPECT_EQ(server.Requests<Opcodes::GetPlayerSeasonlyPointDetails>().size(), 2);
     Drag({540, 1900}, {540, 900});
     Shot("details-season", 2s);
+}
+
+// With the device's clock six hours behind the server's, a week's match is to come or played as the server's clock has
+// it, for a footballer and a coach alike.
+TEST_F(Performance, AWeeksMatchIsToComeOrPlayedByTheServersClock)
+{
+    OpenSquadScreen();
+    OpenDetailsOf(Midfielder);
+    const QDateTime device = FrameLoop::Instance()->UtcNow();
+    TimerCheck::SetServerTime(device.addSecs(6 * 3600).toSecsSinceEpoch());
+    using enum ViewPlayerWeeklyPointDetails::MatchState;
+    const struct
+    {
+        int kickOffInHours;
+        ViewPlayerWeeklyPointDetails::MatchState state;
+    } cases[] = {{3, Scored}, {8, Upcoming}, {-1, Scored}};
+    for (const auto& [hours, state] : cases) {
+        const DateTime kickOff = DateTime::FromQDateTime(device.addSecs(hours * 3600));
+        ReceiveDataPlayerWeeklyPointDetails footballer;
+        footballer.awayTeamName = QString("Uzakspor");
+        footballer.matchDate = kickOff;
+        Week()->SetPlayerData(footballer);
+        EXPECT_EQ(Week()->CurrentMatchState(), state) << "a footballer, kick-off in " << hours << " h";
+        ReceiveDataCoachWeeklyPointDetails coach;
+        coach.AwayTeamName = QString("Uzakspor");
+        coach.MatchDate = kickOff;
+        Week()->SetCoachData(coach);
+        EXPECT_EQ(Week()->CurrentMatchState(), state) << "a coach, kick-off in " << hours << " h";
+    }
 }
 
 TEST_F(Performance, TheSeasonShowsOnlyWhatScoredAndKeepsItOnARefusal)

@@ -1,6 +1,7 @@
 #include "core/FrameLoop.h"
 #include "engine/scene/Items.h"
 #include "foundation/reference/EnvironmentVariable.h"
+#include "foundation/time/TimerCheck.h"
 #include "foundation/views/Factory.h"
 #include "screens/predictions/PanelSeer.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
@@ -163,6 +164,25 @@ TEST_F(PredictionTest, AMatchWithoutADateIsNeverOfferedForAPick)
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_FALSE(cards[0]->BtnSelf()->isEnabled());
     EXPECT_TRUE(cards[1]->BtnSelf()->isEnabled()) << "a pick still ahead can be changed";
+}
+
+// With the device's clock six hours behind the server's, a match is open for a pick as the server has it: one under way
+// by the server's clock, or one that the server says ended, gets no card.
+TEST_F(PredictionTest, AMatchIsOpenForAPickByTheServersWordAndClock)
+{
+    LaunchSignedIn(server.NewPlayer());
+    const QDateTime device = FrameLoop::Instance()->UtcNow();
+    const auto inHours = [&device](int hours) { return DateTime::FromQDateTime(device.addSecs(hours * 3600)); };
+    const std::int64_t serverTime = device.addSecs(6 * 3600).toSecsSinceEpoch();
+    server.Override<Opcodes::ServerTime>(serverTime);
+    TimerCheck::SetServerTime(serverTime);
+    std::vector week{Match(1, inHours(3)), Match(2, inHours(8)), Match(3, inHours(9))};
+    week[1].IsMatchEnded = true;
+    OpenMensWeek(week);
+
+    ASSERT_TRUE(Card());
+    EXPECT_EQ(Card()->Data().MatchId, week[2].MatchId) << "under way on the server's clock, and ended by its word";
+    EXPECT_EQ(Card()->CurrentDot(), 2);
 }
 
 TEST_F(PredictionTest, ACardsPartsPickTheirSideOnEitherKindOfCard)

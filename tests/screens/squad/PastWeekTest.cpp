@@ -228,13 +228,16 @@ TEST_F(PastWeekTest, TheCaptainsLineNamesEveryCaptainWhosePointsItHolds)
         {{player(1, "Onur Sarıca", true, false), player(2, "Kerem Aydın", false, false)}, alone},
         {{player(1, "Onur Sarıca", true, false), player(2, "Kerem Aydın", false, true)}, both},
         {{player(2, "Kerem Aydın", false, true), player(1, "Onur Sarıca", true, false)}, both},
+        // One footballer named both ways is one captain; a captain not in the squad is named by nobody.
+        {{player(1, "Onur Sarıca", true, true), player(2, "Kerem Aydın", false, false)}, alone},
+        {{player(2, "Kerem Aydın", false, true)}, Tr("TXT_CREATE_TEAM_POINTS_CAPTAIN")},
     };
     auto* panel = WaitFor<InnerPanelWeeklyPoint>();
     Tap(Tr("TXT_CREATE_TEAM_POINTS_DETAILS"));
     panel->SetData({.Point = 50, .CaptainPoint = 15, .CaptainId = Guid::FromName("1")});
     for (const auto& [players, expected] : cases) {
         panel->SetSquadPlayers(players);
-        EXPECT_EQ(TextOf("txtCaptainName"), expected);
+        EXPECT_EQ(TextOf("txtCaptainName"), expected) << players.size();
         EXPECT_EQ(TextOf("txtCaptainPoint"), "+" + Points(15));
     }
 }

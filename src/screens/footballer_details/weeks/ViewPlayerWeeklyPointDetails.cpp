@@ -1,8 +1,8 @@
 #include "screens/footballer_details/weeks/ViewPlayerWeeklyPointDetails.h"
 
-#include "core/FrameLoop.h"
 #include "foundation/language/Language.h"
 #include "foundation/pictures/RemotePicture.h"
+#include "foundation/time/KickOff.h"
 #include "screens/footballer_details/weeks/ViewPlayerWeeklyPointSelection.h"
 
 namespace kestrova {
@@ -45,7 +45,8 @@ void ViewPlayerWeeklyPointDetails::DrawMatch(const Side& home, const Side& away,
     txtAwayTeamScore->SetText(QString::number(away.score));
     ShowRemotePicture(imgAwayTeamLogo, away.logoUrl, Days(90));
 
-    if (date && *date > DateTime::FromQDateTime(FrameLoop::Instance()->UtcNow()))
+    // The week's records carry no word that the match ended: its kick-off on the server's clock decides.
+    if (date && !HasKickedOff(date, false))
         return DrawKickOff(*date);
     // The server marks a bye with an empty opponent; a missing name is not one.
     SetCurrentMatchState(away.name && away.name->isEmpty() ? Bye : Scored);
