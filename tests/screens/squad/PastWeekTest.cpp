@@ -6,6 +6,7 @@
 #include "screens/pitch/popup/DialogPlayerDetails.h"
 #include "screens/squad/SquadScreenRig.h"
 #include "screens/squad/dialogs/DialogCreateTeamExitWithoutSaving.h"
+#include "screens/squad/dialogs/DialogWeeklyRemainingBudgetDetails.h"
 #include "screens/squad/weeks/InnerPanelWeeklyPoint.h"
 #include "screens/squad/weeks/PanelCreateTeamDropdown.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -240,6 +241,21 @@ TEST_F(PastWeekTest, TheCaptainsLineNamesEveryCaptainWhosePointsItHolds)
         EXPECT_EQ(TextOf("txtCaptainName"), expected) << players.size();
         EXPECT_EQ(TextOf("txtCaptainPoint"), "+" + Points(15));
     }
+}
+
+// A played week's budget breakdown is that week's: the week asked for and the total over its lines are those of the
+// tab on show, whatever the open week has gained since.
+TEST_F(PastWeekTest, ItsBudgetBreakdownIsThatWeeks)
+{
+    SignIn(Saved);
+    server.GrantBudget(server.DemoPlayer().id, 1'000'000);
+    Open(true);
+    const SquadData shown = *Screen().ShownSquad();
+    ASSERT_NE(shown.WeeklyTotalBudget, BudgetService::Instance()->GetMaxBudget());
+    TapField("btnBudgetDetail");
+    auto* dialog = WaitFor<DialogWeeklyRemainingBudgetDetails>();
+    EXPECT_EQ(server.Requests<Opcodes::GetWeeklyBudgetDetails>().back(), shown.WeekId);
+    EXPECT_EQ(dialog->HeaderText(), Tr("TXT_BUDGET_HEADER") + " " + FormatPrice(shown.WeeklyTotalBudget));
 }
 
 } // namespace kestrova

@@ -124,12 +124,18 @@ void NavbarTopCreateTeam::AddBudgetText(qint64 budget)
 Task<> NavbarTopCreateTeam::OnBtnBudgetDetailClicked()
 {
     btnBudgetDetail->SetInteractable(false);
+    // The breakdown of the week on show: a played week's tab tells what that week had, not what the open one has.
+    const std::optional<ReceiveDataWeek> shown = _screen->SelectedWeek();
+    const bool isPast = shown && !_screen->IsOnCurrentWeek();
     const auto answer = ServerFetchHelper::Fetch<Opcodes::GetWeeklyBudgetDetails>(
-        SessionWeek::Instance()->CurrentWeekId(), {.whenAllowed = true});
+        isPast ? shown->Id : SessionWeek::Instance()->CurrentWeekId(), {.whenAllowed = true});
     const bool isAnswered = co_await Succeeds(answer);
     btnBudgetDetail->SetInteractable(true);
-    if (isAnswered && !answer.Result().HasError())
-        DialogWeeklyRemainingBudgetDetails::Show(Require(answer.Result().data, "The budget details"));
+    if (!isAnswered || answer.Result().HasError())
+        co_return;
+    const DataUserTeamDetailBudget& data = Require(answer.Result().data, "The budget details");
+    DialogWeeklyRemainingBudgetDetails::Show(data,
+                                             isPast ? data.TotalBudget : BudgetService::Instance()->GetMaxBudget());
 }
 
 void NavbarTopCreateTeam::OnBtnJokerAddClicked()

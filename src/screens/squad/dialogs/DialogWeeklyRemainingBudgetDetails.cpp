@@ -2,7 +2,6 @@
 
 #include "foundation/formatting/Formatting.h"
 #include "foundation/language/Language.h"
-#include "game/squad/BudgetService.h"
 #include "game/squad/SquadService.h"
 #include "screens/squad/PanelCreateTeam.h"
 #include "screens/squad/SquadOffers.h"
@@ -10,10 +9,11 @@
 
 namespace kestrova {
 
-DialogWeeklyRemainingBudgetDetails& DialogWeeklyRemainingBudgetDetails::Show(const DataUserTeamDetailBudget& data)
+DialogWeeklyRemainingBudgetDetails& DialogWeeklyRemainingBudgetDetails::Show(const DataUserTeamDetailBudget& data,
+                                                                             qint64 total)
 {
     auto& dialog = Providers::Create<DialogWeeklyRemainingBudgetDetails>();
-    dialog.Inject(data);
+    dialog.Inject(data, total);
     return dialog;
 }
 
@@ -25,10 +25,9 @@ void DialogWeeklyRemainingBudgetDetails::Registration()
     btnIncreaseBudget->Clicked.Subscribe(this, &DialogWeeklyRemainingBudgetDetails::OnBtnIncreaseBudget);
 }
 
-void DialogWeeklyRemainingBudgetDetails::Inject(const DataUserTeamDetailBudget& data)
+void DialogWeeklyRemainingBudgetDetails::Inject(const DataUserTeamDetailBudget& data, qint64 total)
 {
-    SetHeaderText(Language::GetValue("TXT_BUDGET_HEADER") + " " +
-                  FormatPrice(BudgetService::Instance()->GetMaxBudget()));
+    SetHeaderText(Language::GetValue("TXT_BUDGET_HEADER") + " " + FormatPrice(total));
     AddLine("TXT_BUDGETDETAIL_BaseBudget", data.BaseBudget);
     AddLine("TXT_BUDGETDETAIL_ViRivo", data.ViRivo);
     AddLine("TXT_BUDGETDETAIL_WatchAd", data.WatchAd);

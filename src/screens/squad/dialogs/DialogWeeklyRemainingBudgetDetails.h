@@ -28,9 +28,11 @@ class DialogWeeklyRemainingBudgetDetails : public Dialog
     STATE(QString, headerText, HeaderText, QString())
 
 public:
-    static DialogWeeklyRemainingBudgetDetails& Show(const DataUserTeamDetailBudget& data);
+    /// The breakdown of a week under its total budget: the open week's as the squad screen counts it, a played
+    /// week's as the server kept it.
+    static DialogWeeklyRemainingBudgetDetails& Show(const DataUserTeamDetailBudget& data, qint64 total);
 
-    void Inject(const DataUserTeamDetailBudget& data);
+    void Inject(const DataUserTeamDetailBudget& data, qint64 total);
 
 protected:
     void Registration() override;
