@@ -40,9 +40,13 @@ bool ReadCounts(int statm, long (&counts)[6])
                        &counts[5]) == 6;
 }
 
+/// Sets a limit of the kernel's, or keeps the tighter one that the process was started with, which it could not raise.
 void SetLimit(int resource, rlim_t soft, rlim_t hard)
 {
-    const rlimit limit{soft, hard};
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0)
+        _exit(int(WorkerWire::Exit::SetUpFailed));
+    limit = {std::min(soft, limit.rlim_max), std::min(hard, limit.rlim_max)};
     if (setrlimit(resource, &limit) != 0)
         _exit(int(WorkerWire::Exit::SetUpFailed));
 }

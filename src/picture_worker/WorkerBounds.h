@@ -3,7 +3,8 @@
 #include <ctime>
 
 /// The bounds that the worker sets itself once its faces and readers are loaded, each ending it with the exit code
-/// that says which bound it was. Any of them that cannot be set ends it with SetUpFailed.
+/// that says which bound it was. Any of them that cannot be set ends it with SetUpFailed; a limit of the kernel's
+/// that the process was started with and that is tighter already is kept.
 namespace kestrova::WorkerBounds {
 
 /// The CPU that one picture may take.

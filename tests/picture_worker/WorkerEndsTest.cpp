@@ -51,6 +51,34 @@ TEST(WorkerEndsTest, EachWayOfEndingHasACodeOfItsOwn)
     }
 }
 
+TEST(WorkerEndsTest, ALimitTighterThanItsOwnThatItWasStartedWithIsKept)
+{
+    // The client's own limits, which its workers are started with, may be tighter than a worker's bounds, and cannot
+    // be raised. Before, the worker could not set its bound, ended with SetUpFailed and so decoded no picture at all.
+    const auto startedWith = [](int resource, rlim_t most) {
+        return [resource, most] {
+            const rlimit limit{most, most};
+            setrlimit(resource, &limit);
+        };
+    };
+    const struct
+    {
+        const char* what;
+        const char* worker;
+        std::function<void()> modify;
+    } cases[] = {
+        {"of CPU", WorkerWire::Program, startedWith(RLIMIT_CPU, 20)},
+        {"of CPU", BothWorkers[1], startedWith(RLIMIT_CPU, 20)},
+        // The sanitizers' runtime cannot start within any limit of the data segment.
+        {"of memory", BothWorkers[1], startedWith(RLIMIT_DATA, 200 * 1024 * 1024)},
+    };
+    for (const auto& [what, worker, modify] : cases) {
+        const WorkerEnd end = RunWorker(worker, {"30"}, Request(SmallPng()), modify);
+        EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
+        EXPECT_EQ(end.output.size(), qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4) << worker << ": " << what;
+    }
+}
+
 TEST(WorkerEndsTest, AllocatingPastTheBoundEndsWithMemorySpentNeverAWildWrite)
 {
     // Each fills what it is given and writes through what a failed allocation gives, as Qt's stroker did.

@@ -1,5 +1,6 @@
 #include "tests/picture_worker/WorkerRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -51,6 +52,13 @@ struct SetUpWorker
         process.waitForFinished();
     }
 
+    /// The descriptors that it holds.
+    int Descriptors() const
+    {
+        return int(QDir(QString("/proc/%1/fd").arg(process.processId()))
+                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                       .size());
+    }
     QByteArray Read(const char* file) const
     {
         QFile read(QString("/proc/%1/%2").arg(process.processId()).arg(file));
@@ -60,10 +68,15 @@ struct SetUpWorker
     QProcess process;
 };
 
-TEST(WorkerWallTest, AWorkerMakesNoCoreGainsNoPrivilegesAndCannotBeReadFromOutside)
+TEST(WorkerWallTest, AWorkerOpensNoDescriptorMakesNoCoreGainsNoPrivilegesAndCannotBeReadFromOutside)
 {
     for (const char* worker : BothWorkers) {
         const SetUpWorker running(worker);
+        // Beside the filter of system calls, no descriptor past those that it holds.
+        ASSERT_GT(running.Descriptors(), 2) << worker;
+        EXPECT_TRUE(QString(running.Read("limits"))
+                        .contains(QRegularExpression(QString("Max open files +%1 +%1 ").arg(running.Descriptors()))))
+            << worker << ": " << running.Read("limits").toStdString();
         EXPECT_TRUE(running.Read("status").contains("\nNoNewPrivs:\t1\n")) << worker;
         EXPECT_TRUE(running.Read("status").contains("\nSeccomp:\t2\n")) << worker;
         EXPECT_TRUE(QString(running.Read("limits")).contains(QRegularExpression("Max core file size +0 +0 ")))

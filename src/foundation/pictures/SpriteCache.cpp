@@ -103,10 +103,12 @@ Task<QImage> SpriteCache::ReadStored(Request request, CancellationToken token)
     const PictureKey key(request.url);
     const QString host = PictureFetches::HostOf(QUrl(request.url.trimmed()));
     // The bytes read are those held, of what the file took at the start: one that has grown since is read again
-    // within a hold of what it takes now, and one that grows again meanwhile is downloaded.
+    // within a hold of what it takes now, and one that grows again meanwhile is downloaded. No picture takes more than
+    // the largest file, which fits its host's share, whatever the disk counts: one larger is deleted as it is read.
     std::shared_ptr<PictureWorkers::Hold> held;
     std::optional<QByteArray> bytes;
-    for (qint64 most = std::max<qint64>(_store.FileBytes(key), 1), reads = 0; most > 0 && reads < 2; ++reads) {
+    for (qint64 most = std::clamp<qint64>(_store.FileBytes(key), 1, picture_limits::LargestFile), reads = 0;
+         most > 0 && reads < 2; ++reads) {
         held.reset();
         held = co_await _workers.HoldBytes(host, most, token);
         PictureStore::Found found = co_await _store.Read(key, most);
@@ -186,6 +188,8 @@ Task<SpriteCache::Answer> SpriteCache::DownloadInTurn(QString url, CancellationT
     static_assert(PictureHttpClient::LargestAnswer <= PictureFetches::MostBytesFromOneHost,
                   "the largest answer fits once its host holds nothing else");
     static_assert(PictureHttpClient::LargestAnswer <= picture_limits::LargestFile, "every answer may be decoded");
+    static_assert(picture_limits::LargestFile <= PictureWorkers::MostBytesHeld,
+                  "the largest file is held once its host holds nothing else");
     // An answer that does not fit beside those under way waits for room for what it came to, and asks again; it was
     // cut off as soon as it did not fit, from its head where it announces its length.
     const QString host = PictureFetches::HostOf(QUrl(url.trimmed()));

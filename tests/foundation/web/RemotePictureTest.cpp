@@ -496,6 +496,43 @@ TEST_F(RemotePictureTest, AStoredPictureHoldsTheBytesThatAreReadOfIt)
     }
 }
 
+TEST_F(RemotePictureTest, AStoredFileThatTakesMoreThanTheBudgetHoldsUpNoPictureOfItsHost)
+{
+    // A stored file that takes more than the whole budget of the decodes at the start: grown past any picture since,
+    // or given more room on disk than it holds. Before, its load waited for room that never comes, and every later
+    // picture of its host waited behind it.
+    const qint64 pastTheBudget = PictureWorkers::MostBytesHeld + 1024 * 1024;
+    const struct
+    {
+        const char* what;
+        std::function<void(QFile&)> grow;
+        int requests;
+    } cases[] = {
+        {"grown past any picture", [&](QFile& file) { file.resize(pastTheBudget); }, 1},
+        {"given room on disk",
+         [&](QFile& file) { ASSERT_EQ(fallocate(file.handle(), FALLOC_FL_KEEP_SIZE, 0, pastTheBudget), 0); }, 0},
+    };
+    int round = 0;
+    for (const auto& [what, grow, requests] : cases) {
+        SCOPED_TRACE(what);
+        const QString path = Format("/large/{0}", ++round);
+        ASSERT_EQ(Load(path).width(), 4);
+        QFile file(DataFolder::File("Images/" + NameOf(path)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        grow(file);
+        file.close();
+        Restart();
+        ASSERT_EQ(Load(Format("/first/{0}", round)).width(), 4) << "the start is over";
+        web.requests = 0;
+        const auto kept = LoadRemotePicture(web.Url(path));
+        const auto next = LoadRemotePicture(web.Url(Format("/next/{0}", round)));
+        ASSERT_TRUE(SpinUntil([&] { return kept.IsDone() && next.IsDone(); }));
+        EXPECT_EQ(kept.Result().width(), 4);
+        EXPECT_EQ(next.Result().width(), 4);
+        EXPECT_EQ(web.requests, requests + 1) << "the large file asked for again only where it is no picture";
+    }
+}
+
 TEST_F(RemotePictureTest, AGoodHostsPicturesComeInWhileAnotherHostsCostlyDecodesWait)
 {
     web.body = Costly();
