@@ -54,8 +54,11 @@ void Add(scmp_filter_ctx filter, uint32_t action, int call, std::initializer_lis
 void FilterSystemCalls([[maybe_unused]] int statm)
 {
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
-    // Every thread, those already running included.
-    if (!filter || seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) != 0)
+    // Every thread, those already running included; and a call by another architecture's gate, which the rules
+    // below do not read, ends the whole process as any other call would, not only its thread, which would leave the
+    // rest waiting for it.
+    if (!filter || seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) != 0 ||
+        seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) != 0)
         _exit(int(WorkerWire::Exit::SetUpFailed));
     for (const int call : Needed)
         Add(filter, SCMP_ACT_ALLOW, call);

@@ -84,6 +84,15 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
     } else if (act == "exec") {
         execl("/bin/true", "true", nullptr);
         Say("refused");
+    } else if (act == "foreign-call") {
+#if defined(__x86_64__)
+        // A call by the 32-bit gate, which a filter written for this architecture's numbers does not read.
+        long answer = 20; // getpid, by the 32-bit numbers
+        asm volatile("int $0x80" : "+a"(answer) : : "memory");
+        Say(answer > 0 ? "done" : "refused");
+#else
+        Say("refused");
+#endif
     } else if (act == "malloc") {
         Fill([] { return malloc(Step); });
     } else if (act == "new") {

@@ -25,8 +25,8 @@ TEST(WorkerWallTest, AWorkerThatClosesADescriptorCanOpenNoFileOrSocketNorMakeAPr
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly) && secret.write("the player's data") > 0);
     secret.close();
     for (const char* worker : BothWorkers) {
-        for (const QString& act :
-             {"open-file=" + secret.fileName(), QString("open-socket"), QString("fork"), QString("exec")}) {
+        for (const QString& act : {"open-file=" + secret.fileName(), QString("open-socket"), QString("fork"),
+                                   QString("exec"), QString("foreign-call")}) {
             const WorkerEnd end = RunWorker(worker, {"30", "--try=" + act}, {});
             EXPECT_EQ(end, KilledBy(SIGSYS)) << worker << ": " << act.toStdString();
             EXPECT_FALSE(end.output.contains("done")) << worker << ": " << act.toStdString();
