@@ -22,6 +22,8 @@
 #include "user/state/LegendStatus.h"
 #include "user/state/TutorialFlags.h"
 
+#include <QQuickWindow>
+
 namespace kestrova {
 
 namespace {
@@ -174,6 +176,27 @@ TEST_F(QueuedPopups, AnAnnouncementReportedAsShownDoesNotReturnThoughTheServerMi
     RunQueue();
     // Category 0 is a plain notice, category 2 one of the styled ones.
     EXPECT_TRUE(qobject_cast<DialogOctopusAnnouncement*>(Next<DialogPublicNotice>()));
+}
+
+// The flyer's button stands on the flyer, on a phone as tall as 16:9 and as 21:9.
+TEST_F(QueuedPopups, AFlyersButtonStandsOnItsPicture)
+{
+    LaunchSignedIn();
+    server.Announce({1});
+    RunQueue();
+    auto* dialog = Next<DialogDynamicAnnouncement>();
+    auto* flyer = dialog->property("backgroundImage").value<QQuickItem*>();
+    auto* okay = dialog->property("okayButton").value<QQuickItem*>();
+    ASSERT_TRUE(flyer && okay && okay->isVisible());
+    const auto inside = [](QQuickItem* item, QQuickItem* outer) {
+        return outer->boundingRect().contains(item->mapRectToItem(outer, item->boundingRect()));
+    };
+    for (const int height : {960, 1260}) {
+        Stage::Instance()->Window()->resize(WindowSize.width(), height);
+        Shot(Format("flyer-{0}", height), 1200ms);
+        EXPECT_TRUE(inside(okay, flyer)) << height;
+        EXPECT_TRUE(inside(flyer, Stage::Instance()->Canvas())) << height;
+    }
 }
 
 TEST_F(QueuedPopups, SomeAnnouncementsShowNothingOnHome)

@@ -167,6 +167,45 @@ TEST_F(RankingTest, ALateAnswerBelongsToTheChoiceThatAskedAndTheSearchToWhatIsCh
     EXPECT_EQ(Shown(), fifth);
 }
 
+// An empty list says that nobody is ranked; a search that finds nothing says so instead, and not the other.
+struct EmptyLook
+{
+    const char* what;
+    bool emptyList;
+    const char* search;
+    const char* says;
+    const char* saysNot;
+};
+
+void PrintTo(const EmptyLook& look, std::ostream* out)
+{
+    *out << look.what;
+}
+
+class RankingEmptyTest : public RankingTest, public testing::WithParamInterface<EmptyLook>
+{};
+
+TEST_P(RankingEmptyTest, SaysWhyNothingIsListed)
+{
+    const EmptyLook& row = GetParam();
+    if (row.emptyList)
+        server.Override<Opcodes::GetUserRankingDetails>(std::vector<ReceiveDataUserRankingDetails>{});
+    LaunchSignedIn();
+    Open(PanelTypes::WeeklyRanking);
+    if (*row.search)
+        List().property("iFSearchUsername").value<InputField*>()->EditEnded.Raise(row.search);
+    Settle();
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_TRUE(Shows(Tr(row.says))) << VisibleTexts().join(" | ").toStdString();
+    EXPECT_FALSE(Shows(Tr(row.saysNot)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RankingEmptyTest,
+                         testing::Values(EmptyLook{"EmptyWeek", true, "", "TXT_RANKING_EMPTY", "TXT_RANKING_NO_MATCH"},
+                                         EmptyLook{"SearchOutsideTheList", false, "ZZ NOBODY ZZ",
+                                                   "TXT_RANKING_NO_MATCH", "TXT_RANKING_EMPTY"}),
+                         [](const testing::TestParamInfo<EmptyLook>& info) { return std::string(info.param.what); });
+
 // The own team stands in a list that reaches its place, at the place of the own row: the rows with more points above
 // it, those with fewer below, a tie beside it; and the search finds it there.
 TEST_F(RankingTest, TheOwnTeamStandsInTheListAtItsPlaceAndTheSearchFindsIt)

@@ -7,9 +7,9 @@ DialogDynamicAnnouncement {
     id: root
 
     readonly property size wanted: root.nativeSize.width > 0 ? root.nativeSize : Qt.size(912, 1216)
-    // A large picture shrinks, so that the buttons stay within reach.
+    // A large picture shrinks to leave some of the background around it, which closes the dialog when tapped.
     readonly property real fit: Math.min(1, (root.width - 2 * Theme.edge) / root.wanted.width,
-                                         (root.height - 4 * Theme.buttonHeight) / root.wanted.height)
+                                         (root.height - 2 * Theme.buttonHeight) / root.wanted.height)
 
     closeButton: close
     okayButton: okay
@@ -24,7 +24,7 @@ DialogDynamicAnnouncement {
     Scrim { id: scrim }
     Picture {
         id: flyer
-        anchors { centerIn: parent; verticalCenterOffset: okay.visible ? -Theme.buttonHeight / 2 : 0 }
+        anchors.centerIn: parent
         width: root.wanted.width * root.fit
         height: root.wanted.height * root.fit
         radius: Theme.radiusLarge
@@ -38,11 +38,11 @@ DialogDynamicAnnouncement {
             textKey: "TXT_CLOSE"
             color: Theme.alpha(Theme.night, 0.5)
         }
-    }
-    PrimaryButton {
-        id: okay
-        anchors { top: flyer.bottom; topMargin: Theme.padding; horizontalCenter: parent.horizontalCenter }
-        width: 912
-        textKey: "TXT_OK"
+        // On the picture's foot, below its lettering, so that it reads as the flyer's own button.
+        PrimaryButton {
+            id: okay
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding }
+            textKey: "TXT_OK"
+        }
     }
 }

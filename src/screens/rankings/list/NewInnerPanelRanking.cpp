@@ -210,6 +210,7 @@ void NewInnerPanelRanking::ShowList(const std::optional<std::vector<ReceiveDataU
 {
     if (!data || data->empty())
         ShowOwnRow(UnrankedSelf());
+    SetSearched(false);
     Fill(data.value_or(std::vector<ReceiveDataUserRankingDetails>{}));
 }
 
@@ -239,6 +240,8 @@ void NewInnerPanelRanking::OnIFSearchUsernameValueChanged(const QString& text)
         std::ranges::copy_if(
             *cached->second.ListData, std::back_inserter(matches),
             [&text](const ReceiveDataUserRankingDetails& row) { return row.teamName && Like(text, *row.teamName); });
+    // An empty text lists every row, so only a typed one can find nothing.
+    SetSearched(!text.isEmpty());
     Fill(matches);
 }
 

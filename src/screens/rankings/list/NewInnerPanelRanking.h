@@ -46,6 +46,8 @@ class NewInnerPanelRanking : public BasePanel
     FIELD(Button, arenaInfoButton)
     FIELD(Picture, arenaLockedImage)
     FIELD(Label, lockedText)
+    /// The list holds what a search by name found, and is empty only because nothing matched.
+    STATE(bool, searched, Searched, false)
 
 public:
     static constexpr int BANNER_PREDEFINED_INDEX = 3;

@@ -43,7 +43,7 @@ NewInnerPanelRanking {
             spacing: Theme.step
             endPadding: Theme.edge
             emptyIcon: "leaderboard"
-            emptyKey: "TXT_RANKING_EMPTY"
+            emptyKey: root.searched ? "TXT_RANKING_NO_MATCH" : "TXT_RANKING_EMPTY"
             spins: false
         }
     }
