@@ -116,6 +116,7 @@ TEST_F(PictureAnswerTest, AChunkSizeIsOnePlainHexNumberWithinTheLargestAnswer)
         {"a space within", sized("5 5"), "a chunk size that is no hex number"},
         {"a sign", sized("+5"), "a chunk size that is no hex number"},
         {"no size", sized(""), "a chunk size that is no hex number"},
+        {"no line's end after the data", Chunked + "5\r\nhello0\r\n\r\n", "a chunk's data that does not end its line"},
         {"past the largest answer", sized("800001"), "a chunk of more than 8388608 bytes"},
         {"past 64 bits", sized("10000000000000005"), "a chunk of more than 8388608 bytes"},
     });
