@@ -30,8 +30,12 @@ bool AnswerHead::Read(const QByteArray& line)
     // The library ends a head at a line that begins so, whatever follows on it.
     if (line.startsWith('\r') || line.startsWith('\n'))
         return End();
+    // A field is named as the library names it: from the line's start to its colon, with no space on either side, so
+    // that no framing is read here that the library does not frame the body by.
     const qsizetype colon = line.indexOf(':');
-    const QByteArray name = line.left(colon).trimmed().toLower();
+    if (colon < 0)
+        return true;
+    const QByteArray name = line.left(colon).toLower();
     const QByteArray value = line.mid(colon + 1).trimmed().toLower();
     if (name == "content-encoding")
         _contentEncoding += (_contentEncoding.isEmpty() ? "" : ", ") + value;

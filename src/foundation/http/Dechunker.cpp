@@ -51,7 +51,7 @@ bool Dechunker::Feed(const char* data, qint64 size, QByteArray& body)
             _line = 0;
             _hasDigits = false;
         } else if (_state == State::DataEnd && next != '\r') {
-            return Fail(Fault::Bounds);
+            return Fail(Fault::NoDataEnd);
         } else if (_state == State::Trailer && next == '\n') {
             // The trailer's lines count together, up to the empty one that ends it.
             _state = _trailerLine == 0 ? State::Done : State::Trailer;
@@ -83,6 +83,8 @@ QString Dechunker::Reason() const
         break;
     case Fault::NoHexNumber:
         return "The answer was cut off: the framing of its chunks gives a chunk size that is no hex number";
+    case Fault::NoDataEnd:
+        return "The answer was cut off: the framing of its chunks gives a chunk's data that does not end its line";
     case Fault::LargeChunk:
         return Format("The answer was cut off: the framing of its chunks announces a chunk of more than {0} bytes",
                       PictureHttpClient::LargestAnswer);

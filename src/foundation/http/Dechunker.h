@@ -36,6 +36,7 @@ private:
         None,
         Bounds,
         NoHexNumber,
+        NoDataEnd,
         LargeChunk,
     };
 

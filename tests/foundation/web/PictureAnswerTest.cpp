@@ -89,6 +89,22 @@ TEST_F(PictureAnswerTest, OnlyAnInterimAnswerThatAGetMayHaveComesBeforeTheAnswer
     });
 }
 
+TEST_F(PictureAnswerTest, AFieldIsNamedAsTheLibraryNamesIt)
+{
+    // Before, a name with spaces around it was taken for the field that the library, which reads only the name that
+    // begins the line and ends at its colon, does not see: the body that it framed by its length was read as chunks.
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    ExpectFetched({
+        {"framing with a space before its colon", ok + "Transfer-Encoding : chunked\r\nContent-Length: 5\r\n\r\nhello",
+         nullptr},
+        {"framing on a line that goes on from the one before",
+         ok + "Content-Length: 5\r\n Transfer-Encoding: chunked\r\n\r\nhello", nullptr},
+        {"a length with a tab before its colon", ok + "Content-Length\t: 99999999\r\n\r\nhello", nullptr},
+        {"framing in odd case", ok + "tRaNsFeR-eNcOdInG: ChUnKeD\r\n\r\n5\r\nhello\r\n0\r\n\r\n", nullptr},
+        {"a length in odd case", ok + "cOnTeNt-LeNgTh: 8388609\r\n\r\nhello", "more than the 8388608 bytes"},
+    });
+}
+
 TEST_F(PictureAnswerTest, AChunkSizeIsOnePlainHexNumberWithinTheLargestAnswer)
 {
     // Before, a size that went on past its digits was read up to them: "0x5" ended the body at once.
@@ -100,6 +116,7 @@ TEST_F(PictureAnswerTest, AChunkSizeIsOnePlainHexNumberWithinTheLargestAnswer)
         {"a space within", sized("5 5"), "a chunk size that is no hex number"},
         {"a sign", sized("+5"), "a chunk size that is no hex number"},
         {"no size", sized(""), "a chunk size that is no hex number"},
+        {"no line's end after the data", Chunked + "5\r\nhello0\r\n\r\n", "a chunk's data that does not end its line"},
         {"past the largest answer", sized("800001"), "a chunk of more than 8388608 bytes"},
         {"past 64 bits", sized("10000000000000005"), "a chunk of more than 8388608 bytes"},
     });
