@@ -248,7 +248,8 @@ TEST_F(RankingTest, TheOwnTeamStandsInTheListAtItsPlaceAndTheSearchFindsIt)
 }
 
 // At the second half's start Home's season place is still the first half's, beside its last week: Home's tiles and
-// the menu open the overall ranking on that half, with the player at that place.
+// the menu open the overall ranking on that half, with the player at that place. The new half, chosen by hand, has
+// nobody ranked yet, and the own row names no place 0.
 TEST_F(RankingTest, AtTheSecondHalfsStartTheOverallRankingOpensOnTheHalfThatHomeShows)
 {
     server.EndWeek();
@@ -286,6 +287,13 @@ TEST_F(RankingTest, AtTheSecondHalfsStartTheOverallRankingOpensOnTheHalfThatHome
             break;
         Shot("rankings-second-half-start");
 
+        Screen()->SeasonHeader()->Dropdown()->Select(ToText(SessionWeek::Instance()->GeneralSeason()->Id));
+        Settle();
+        Advance(1s);
+        EXPECT_TRUE(Shown().isEmpty());
+        EXPECT_TRUE(Shows(Tr("TXT_RANKING_EMPTY")));
+        EXPECT_EQ(TextOf("txtUserTeamRanking"), "–") << "nobody is ranked in the new half";
+        Shot("rankings-second-half-unranked");
         Tap(Field("btnBack", Screen()->SeasonHeader()));
         Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::Home; }, "Home");
         WaitUntilGone<PanelRanking>();
