@@ -103,7 +103,8 @@ void PanelRanking::SetUpHeader()
         break;
     }
     case PanelRankingStates::General: {
-        const auto& season = SessionWeek::Instance()->GeneralSeason();
+        // The season whose place Home shows, which is what its tiles and the menu open.
+        const auto season = SessionWeek::Instance()->RankedSeason();
         if (!SeasonHeader()->SelectedSeason() && season)
             SeasonHeader()->SetSelectedSeason(*season);
         const auto& selected = SeasonHeader()->SelectedSeason();
@@ -182,7 +183,7 @@ WeekSelectionHeaderView::Data PanelRanking::WeekHeaderData()
 
 SeasonSelectionHeaderView::Data PanelRanking::SeasonHeaderData()
 {
-    const auto& season = SessionWeek::Instance()->GeneralSeason();
+    const auto season = SessionWeek::Instance()->RankedSeason();
     return {.title = HeaderTitle,
             .records = EnvironmentVariable::Instance()->GeneralSeasons(),
             .selectedOption = season ? ToText(season->Id) : QString(),

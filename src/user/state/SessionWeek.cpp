@@ -56,4 +56,29 @@ void SessionWeek::SetGeneralSeason(std::optional<ReceiveDataGeneralSeason> seaso
     GeneralSeasonChanged.Raise(_generalSeason);
 }
 
+std::optional<int> SessionWeek::RankedWeekNo()
+{
+    const int weekCount = EnvironmentVariable::Instance()->GetWeekCount();
+    const auto& current = GetCurrentWeek();
+    if (weekCount == 0 || !current)
+        return std::nullopt;
+    return current->No - (IsSeasonFinished() || weekCount < 2 ? 0 : 1);
+}
+
+// A week whose deadline had passed when the session's season began is of an earlier one: the last that had begun by
+// then.
+std::optional<ReceiveDataGeneralSeason> SessionWeek::RankedSeason()
+{
+    const std::optional<ReceiveDataGeneralSeason> session = GeneralSeason();
+    const std::optional<int> number = RankedWeekNo();
+    const auto week = number ? EnvironmentVariable::Instance()->GetWeek(*number) : std::nullopt;
+    if (!session || !week || week->EndDate > session->StartDate)
+        return session;
+    const auto& seasons = EnvironmentVariable::Instance()->GeneralSeasons();
+    for (auto earlier = seasons.rbegin(); earlier != seasons.rend(); ++earlier)
+        if (earlier->No < session->No && earlier->StartDate < week->EndDate)
+            return *earlier;
+    return session;
+}
+
 } // namespace kestrova

@@ -31,6 +31,13 @@ public:
     void SetGeneralSeason(std::optional<ReceiveDataGeneralSeason> season);
     Event<std::optional<ReceiveDataGeneralSeason>> GeneralSeasonChanged;
 
+    /// The number of the week whose places Home shows, the last one played: the one before the current while the
+    /// season runs, the current once it is over or while it is the only one. Absent before the weeks are known.
+    std::optional<int> RankedWeekNo();
+    /// The general season of that week, whose place Home shows as the season's: at the second half's start the first
+    /// half's, until a week of the second is played. The session's own while the dates cannot tell.
+    std::optional<ReceiveDataGeneralSeason> RankedSeason();
+
     PROPERTY(bool, IsCurrentWeeksMatchesFinished)
     PROPERTY(bool, IsSeasonFinished)
     /// The squad deadline.

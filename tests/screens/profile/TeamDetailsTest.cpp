@@ -1,5 +1,6 @@
 #include "ProfileJourney.h"
 #include "core/Culture.h"
+#include "foundation/language/Language.h"
 #include "screens/profile/header/NavbarTopUserTeamDetail.h"
 #include "screens/profile/header/ProfileEmblem.h"
 #include "screens/profile/team/InnerPanelUserTeamPointDetails.h"
@@ -53,6 +54,27 @@ TEST_F(TeamDetails, OwnTeamAsksForItsCardsAndShowsTheTabs)
     Tap(FindAll<Cell>().at(4));
     EXPECT_EQ(Cell::SelectedView(), FindAll<Cell>().at(4));
     EXPECT_EQ(TextOf("txtWeeklyRanking"), QString::number(FindAll<Cell>().at(4)->SummaryData().weeklyRanking));
+}
+
+// At the second half's start the week chosen is the first half's last, and the half's points beside it are the first
+// half's, whose place Home shows; the new half has none yet.
+TEST_F(TeamDetails, AtTheSecondHalfsStartTheHalfsPointsAreThoseOfTheLastWeekPlayed)
+{
+    server.EndWeek();
+    server.EndWeek();
+    LaunchSignedIn();
+    ASSERT_EQ(SessionWeek::Instance()->GeneralSeason()->No, 2) << "the session plays in the second half";
+    OpenOwnTeamDetails();
+    auto* summary = Find<InnerPanelUserTeamPointDetails>();
+    Expect([summary] { return summary->Datas().has_value(); }, "the weeks' summary");
+    ASSERT_TRUE(Cell::SelectedView());
+    EXPECT_EQ(Cell::SelectedView()->SummaryData().Week->No, server.CurrentWeek() - 1);
+    const int firstHalf = summary->Datas()->FirstSeasonTotalPoint;
+    ASSERT_GT(firstHalf, 0);
+    EXPECT_EQ(TextOfPart(summary, "txtOverallRanking"), QString::number(firstHalf));
+    EXPECT_EQ(TextOfPart(summary, "txtSeasonTitle"),
+              Language::GetValue("TXT_PANEL_PROFILE_INNERPANEL_MYPOINTS_OVERALL_RANKING", 1));
+    Shot("profile-team-second-half-start");
 }
 
 TEST_F(TeamDetails, AnotherUsersTeamHasNoTabsAndShowsItsTournamentRecord)

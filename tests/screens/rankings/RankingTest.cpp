@@ -1,6 +1,8 @@
+#include "core/Culture.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "screens/home/PanelHome.h"
 #include "screens/rankings/PanelRanking.h"
+#include "screens/settings/menu/PanelSideBar.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/info/DialogArenaInfo.h"
 #include "ui/panels/data/ProfilePanelData.h"
@@ -8,7 +10,9 @@
 #include "ui/panels/navigation/StandalonePanelService.h"
 #include "user/details/ProfileColorList.h"
 #include "user/state/ServerSwitches.h"
+#include "user/state/SessionWeek.h"
 #include "user/state/UserIdentity.h"
+#include "user/state/UserProfile.h"
 
 namespace kestrova {
 
@@ -241,6 +245,60 @@ TEST_F(RankingTest, TheOwnTeamStandsInTheListAtItsPlaceAndTheSearchFindsIt)
     const auto found = ownIn(List().Entries());
     ASSERT_TRUE(found) << Text(own->teamName).toStdString();
     EXPECT_EQ(found->userRanking, own->userRanking);
+}
+
+// At the second half's start Home's season place is still the first half's, beside its last week: Home's tiles and
+// the menu open the overall ranking on that half, with the player at that place. The new half, chosen by hand, has
+// nobody ranked yet, and the own row names no place 0.
+TEST_F(RankingTest, AtTheSecondHalfsStartTheOverallRankingOpensOnTheHalfThatHomeShows)
+{
+    server.EndWeek();
+    server.EndWeek();
+    LaunchSignedIn();
+    ASSERT_EQ(SessionWeek::Instance()->GeneralSeason()->No, 2) << "the session plays in the second half";
+    const int place = UserProfile::Instance()->RankingDetails().SeasonRanking();
+    ASSERT_GT(place, 0);
+    EXPECT_EQ(TextOf("txtSeasonRanking"), ToText(place));
+    const Guid firstHalf = EnvironmentVariable::Instance()->GeneralSeasons().front().Id.value();
+
+    for (const bool fromMenu : {false, true}) {
+        server.ClearRequests();
+        if (fromMenu) {
+            TapField("settingsButton");
+            WaitFor<PanelSideBar>();
+            Advance(PanelSideBar::SlideTime);
+            Settle();
+            TapField("btnGetLeaderboard");
+        } else {
+            TapField("btnGetGeneralRankingPanel");
+        }
+        WaitFor<PanelRanking>();
+        Settle();
+        Advance(1s);
+        Settle();
+        const char* from = fromMenu ? "from the menu" : "from Home's tile";
+        ASSERT_TRUE(Screen()->SeasonHeader()->SelectedSeason()) << from;
+        EXPECT_EQ(Screen()->SeasonHeader()->SelectedSeason()->No, 1) << from;
+        ASSERT_EQ(server.Requests<Opcodes::GetUserRankingDetails>().size(), 1u) << from;
+        EXPECT_EQ(server.Requests<Opcodes::GetUserRankingDetails>().back().WeekId, firstHalf) << from;
+        EXPECT_FALSE(Shown().isEmpty()) << from;
+        EXPECT_EQ(TextOf("txtUserTeamRanking"), Culture::Grouped(place)) << from;
+        if (fromMenu)
+            break;
+        Shot("rankings-second-half-start");
+
+        Screen()->SeasonHeader()->Dropdown()->Select(ToText(SessionWeek::Instance()->GeneralSeason()->Id));
+        Settle();
+        Advance(1s);
+        EXPECT_TRUE(Shown().isEmpty());
+        EXPECT_TRUE(Shows(Tr("TXT_RANKING_EMPTY")));
+        EXPECT_EQ(TextOf("txtUserTeamRanking"), "–") << "nobody is ranked in the new half";
+        Shot("rankings-second-half-unranked");
+        Tap(Field("btnBack", Screen()->SeasonHeader()));
+        Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::Home; }, "Home");
+        WaitUntilGone<PanelRanking>();
+        Settle();
+    }
 }
 
 TEST_F(RankingTest, TheRunningArenaIsLockedAndTheTabsRestAfterASwitch)

@@ -324,10 +324,22 @@ TEST_F(TournamentTest, ATournamentChosenWhileAnotherIsOnItsWayShowsItsOwnRows)
     EXPECT_FALSE(board->Loading());
 }
 
-TEST_F(TournamentTest, ARowWithoutABadgeCountShowsTheLetterAlone)
+// Every row of the leaderboard writes its badge count as a number: one that the server leaves out is none.
+TEST_F(TournamentTest, EveryLeaderboardRowWritesItsBadgeCount)
 {
-    EXPECT_EQ(ViewTournamentRanking::BadgeText(std::nullopt), "x");
-    EXPECT_EQ(ViewTournamentRanking::BadgeText(3), "x3");
+    PanelTournament* screen = OpenTournament();
+    Tap(Tr("TXT_PANEL_TOURNAMENT_TAB_LEADERBOARD"));
+    Settle();
+    const QList<ViewTournamentRanking*> rows = screen->findChild<InnerPanelTournamentLeaderboard*>()->Rows();
+    int withoutCount = 0;
+    for (ViewTournamentRanking* row : rows) {
+        const std::optional<int> count = row->Data().UserBadgeCount;
+        withoutCount += !count;
+        EXPECT_EQ(row->property("badgesCount").value<QQuickItem*>()->property("text").toString(),
+                  "x" + QString::number(count.value_or(0)))
+            << Text(row->Data().UserName).toStdString();
+    }
+    EXPECT_GT(withoutCount, 0) << "some row of the field comes without a count";
 }
 
 // By taps: the bottom bar's tournament button leads here.

@@ -108,16 +108,14 @@ void NavbarTopHome::ShowAccount()
     txtUserWeeklyRanking->SetText(ToText(UserProfile::Instance()->RankingDetails().WeeklyRanking()));
 }
 
-/// The week that the ranks are for: the one before the current, while the season runs and there is one.
+/// The week that the ranks are for.
 void NavbarTopHome::ShowWeek()
 {
-    const int weekCount = EnvironmentVariable::Instance()->GetWeekCount();
-    if (weekCount == 0 || !SessionWeek::Instance()->GetCurrentWeek())
+    const std::optional<int> number = SessionWeek::Instance()->RankedWeekNo();
+    if (!number)
         return;
-    const int number = SessionWeek::Instance()->GetCurrentWeek()->No -
-                       (SessionWeek::Instance()->IsSeasonFinished() || weekCount < 2 ? 0 : 1);
     // The languages put the number on different sides of the word.
-    txtWeek->SetText(Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE", number));
+    txtWeek->SetText(Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE", *number));
 }
 
 void NavbarTopHome::CheckArma(PanelTypes activated)

@@ -121,7 +121,8 @@ void InnerPanelUserTeamPointDetails::SetSelectedData(const ReceiveDataUserTeamSu
 {
     _selectedData = summary;
     const int week = summary.Week ? int(summary.Week->No) : 0;
-    const auto& season = SessionWeek::Instance()->GeneralSeason();
+    // The half whose place Home shows: at the second half's start, the first half beside its last week.
+    const auto season = SessionWeek::Instance()->RankedSeason();
     const int seasonNo = season ? season->No : 1;
     txtCurrentWeekRankingTitle->SetText(Language::GetValue("TXT_PANEL_PROFILE_INNERPANEL_MYPOINTS_WEEK_RANKING", week));
     txtCurrentWeekBadgeTitle->SetText(

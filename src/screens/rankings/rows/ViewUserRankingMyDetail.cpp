@@ -28,7 +28,11 @@ void ViewUserRankingMyDetail::SetData(const QString& /*teamName*/, int userPoint
     _pointCount.Kill();
     _rankingCount.Kill();
     _pointCount = CountUp(this, txtUserTeamPoint, userPoint);
-    _rankingCount = CountUp(this, txtUserTeamRanking, userRanking);
+    // Where nothing is played yet nobody is ranked, the player neither: a dash rather than a place 0.
+    if (userRanking > 0)
+        _rankingCount = CountUp(this, txtUserTeamRanking, userRanking);
+    else
+        txtUserTeamRanking->SetText("–");
     iconEndOfTheView->setVisible(true);
 }
 

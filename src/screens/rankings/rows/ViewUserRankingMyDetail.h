@@ -6,8 +6,8 @@
 
 namespace kestrova {
 
-/// The user's own row above a ranking: its points and place count up to what the server sent. A tap opens the own
-/// team without asking the server.
+/// The user's own row above a ranking: its points and place count up to what the server sent, a dash where it has
+/// no place. A tap opens the own team without asking the server.
 class ViewUserRankingMyDetail : public ViewUserRankingDetail
 {
     Q_OBJECT

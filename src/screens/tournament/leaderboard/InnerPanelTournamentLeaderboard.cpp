@@ -34,7 +34,7 @@ void InnerPanelTournamentUserDetail::SetData(const std::optional<DataTournamentR
     userRankingText->SetText(record ? QString::number(record->Ranking) : "0");
     userNameText->SetText(record ? Text(record->UserName) : UserProfile::Instance()->AccountDetails().Username());
     userPoint->SetText(record ? ViewTournamentRanking::PointText(record->UserPoint) : "0");
-    userBadgeCount->SetText(record ? ViewTournamentRanking::BadgeText(record->UserBadgeCount) : "x0");
+    userBadgeCount->SetText(ViewTournamentRanking::BadgeText(record ? record->UserBadgeCount : std::nullopt));
     const auto& crest = UserProfile::Instance()->ArmaDataDetails();
     if (crest)
         userArma->ShowStored(crest);

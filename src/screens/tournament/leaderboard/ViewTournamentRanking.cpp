@@ -7,7 +7,8 @@ namespace kestrova {
 
 QString ViewTournamentRanking::BadgeText(std::optional<int> count)
 {
-    return "x" + (count ? QString::number(*count) : QString());
+    // A count that the server leaves out is none, as the own row without a record writes it.
+    return "x" + QString::number(count.value_or(0));
 }
 
 void ViewTournamentRanking::Registration()

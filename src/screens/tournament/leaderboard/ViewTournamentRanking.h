@@ -25,7 +25,7 @@ public:
     void SetData(const DataTournamentRankingDetail& data);
     void OnSelfButtonClicked();
 
-    /// "x3", or the letter alone without a count.
+    /// "x3", and "x0" without a count.
     static QString BadgeText(std::optional<int> count);
     /// Points as every row of the board writes them, the user's own included.
     static QString PointText(int points) { return QString::number(points) + "P"; }
