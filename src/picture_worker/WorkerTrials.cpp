@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <seccomp.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace kestrova::WorkerTrials {
@@ -65,16 +66,25 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
     if (act.isEmpty() || act == "no-thread")
         return;
     timer.Start();
-    if (act.startsWith("open-file=")) {
+    if (act == "close") {
+        // A descriptor's number freed, which its limit of descriptors does not leave otherwise.
         close(STDERR_FILENO);
-        const int file = open(act.mid(int(std::strlen("open-file="))).constData(), O_RDONLY);
-        char held[256] = {};
-        if (file >= 0 && read(file, held, sizeof held) >= 0)
-            Say("done " + QByteArray(held));
-        else
-            Say("refused");
+        Say("done");
+    } else if (act.startsWith("open-file=")) {
+        // By each call that opens a file. The limit of descriptors refuses them too, with an error of its own.
+        const QByteArray path = act.mid(int(std::strlen("open-file=")));
+        QByteArray refused = "refused";
+        for (const int file :
+             {int(syscall(SYS_open, path.constData(), O_RDONLY)), openat(AT_FDCWD, path.constData(), O_RDONLY)}) {
+            char held[256] = {};
+            if (file >= 0 && read(file, held, sizeof held) >= 0) {
+                Say("done " + QByteArray(held));
+                _exit(int(WorkerWire::Exit::Done));
+            }
+            refused += ' ' + QByteArray(strerrorname_np(errno));
+        }
+        Say(refused);
     } else if (act == "open-socket") {
-        close(STDERR_FILENO);
         Say(socket(AF_INET, SOCK_STREAM, 0) >= 0 ? "done" : "refused");
     } else if (act == "fork") {
         const pid_t child = fork();

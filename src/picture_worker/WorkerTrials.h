@@ -8,8 +8,10 @@
 /// its bounds can be seen to hold against code that runs inside it. Asked by the argument `--try=ACT`, where ACT is
 /// one of:
 ///   no-thread         its decoding thread cannot start
-///   open-file=PATH    once set up, it closes a descriptor, opens PATH and writes what it holds to its output
-///   open-socket       once set up, it closes a descriptor and makes a socket
+///   close             once set up, it closes a descriptor
+///   open-file=PATH    once set up, it opens PATH by each call that opens a file and writes what it holds to its
+///                     output, or the errors that each call gave
+///   open-socket       once set up, it makes a socket
 ///   fork, exec        once set up, it makes a process, or runs another program in its place
 ///   malloc, new, image, realloc
 ///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
