@@ -39,6 +39,23 @@ template <typename Allocate>
     }
 }
 
+/// Spends CPU, saying each `step` of seconds that the process has spent since `from`, until its bounds end it; past
+/// `most` it says "done" and ends.
+[[noreturn]] void Spin(double from, double step, double most)
+{
+    for (double said = 0;;) {
+        const double spent = WorkerBounds::CpuSeconds() - from;
+        if (spent >= most) {
+            Say("done\n");
+            _exit(int(WorkerWire::Exit::Done));
+        }
+        if (spent >= said + step) {
+            said = spent;
+            Say("spent " + QByteArray::number(spent, 'f', 2) + '\n');
+        }
+    }
+}
+
 } // namespace
 
 QByteArray Asked(int argc, char** argv)
@@ -124,8 +141,11 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
             return moved ? static_cast<void*>(static_cast<char*>(moved) + size - Step) : nullptr;
         });
     } else if (act == "spin") {
-        for (volatile unsigned long turns = 0;; turns = turns + 1) {
-        }
+        Spin(WorkerBounds::CpuSeconds(), 0.01, 20);
+    } else if (act == "spin-untimed") {
+        // As code that has turned the picture's timer off: only the bound of the whole run is left.
+        timer.Stop();
+        Spin(0, 1, 60);
     }
     _exit(int(WorkerWire::Exit::Done));
 }

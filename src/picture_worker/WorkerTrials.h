@@ -16,7 +16,10 @@
 ///   malloc, new, image, realloc
 ///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
 ///                     images or a growing realloc, and writes through whatever a failed allocation gives
-///   spin              once set up, it spends CPU without end, as a picture under way
+///   spin              once set up, it spends CPU as a picture under way, saying each hundredth of a second that it
+///                     has spent since the picture's start
+///   spin-untimed      once set up, it turns its picture's timer off and spends CPU, saying each second of CPU that
+///                     the process has spent
 /// An act that did what it should not have writes "done" to its output; one that was refused writes "refused".
 namespace kestrova::WorkerTrials {
 

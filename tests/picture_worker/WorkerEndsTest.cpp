@@ -5,11 +5,19 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 
 namespace kestrova {
 namespace {
 
 using Exit = WorkerWire::Exit;
+
+/// The CPU, in seconds, that a worker spinning at `--try=spin` or `--try=spin-untimed` last said that it had spent.
+double LastSpent(const QByteArray& output)
+{
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    return lines.back().startsWith("spent ") ? lines.back().mid(int(std::strlen("spent "))).toDouble() : -1;
+}
 
 TEST(WorkerEndsTest, EachWayOfEndingHasACodeOfItsOwn)
 {
@@ -76,6 +84,35 @@ TEST(WorkerEndsTest, ALimitTighterThanItsOwnThatItWasStartedWithIsKept)
         const WorkerEnd end = RunWorker(worker, {"30"}, Request(SmallPng()), modify);
         EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
         EXPECT_EQ(end.output.size(), qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4) << worker << ": " << what;
+    }
+}
+
+TEST(WorkerEndsTest, APictureEndsAtASecondOfCpu)
+{
+    for (const char* worker : BothWorkers) {
+        const WorkerEnd end = RunWorker(worker, {"30", "--try=spin"}, {});
+        EXPECT_EQ(end, Exited(Exit::CpuSpent)) << worker;
+        // It says each hundredth that it spends; the timer's signal comes at the kernel's next tick.
+        EXPECT_GE(LastSpent(end.output), 0.95) << worker << ": " << end.output.right(64).toStdString();
+        EXPECT_LE(LastSpent(end.output), 1.1) << worker << ": " << end.output.right(64).toStdString();
+    }
+}
+
+TEST(WorkerEndsTest, WithItsPicturesTimerOffAWorkerEndsAFewSecondsPastHalfAMinuteOfCpu)
+{
+    // Code inside the worker may turn its picture's timer off: the kernel's bound of the whole run holds beside it.
+    // Each spends more than half a minute of CPU, so both run at once.
+    std::vector<std::future<WorkerEnd>> ends;
+    for (const char* worker : BothWorkers)
+        ends.push_back(std::async(std::launch::async, [worker] {
+            return RunWorker(worker, {"30", "--try=spin-untimed"}, {});
+        }));
+    for (size_t index = 0; index < ends.size(); ++index) {
+        const WorkerEnd end = ends[index].get();
+        const char* const worker = BothWorkers[index];
+        EXPECT_EQ(end, Exited(Exit::CpuSpent)) << worker;
+        EXPECT_GE(LastSpent(end.output), 30) << worker << ": " << end.output.right(64).toStdString();
+        EXPECT_LT(LastSpent(end.output), 35) << worker << ": " << end.output.right(64).toStdString();
     }
 }
 
