@@ -132,14 +132,25 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
             return static_cast<void*>(kept.back().bits());
         });
     } else if (act == "realloc") {
+        // Twice as large each time, as a growing buffer does.
         void* grown = nullptr;
         size_t size = 0;
         Fill([&] {
-            size += Step;
+            size = size == 0 ? Step : 2 * size;
             void* const moved = realloc(grown, size);
             grown = moved ? moved : grown;
             return moved ? static_cast<void*>(static_cast<char*>(moved) + size - Step) : nullptr;
         });
+    } else if (act.startsWith("hold=")) {
+        // What a picture holds, quickly, and with no bound of CPU to end it first.
+        timer.Stop();
+        const int steps = act.mid(int(std::strlen("hold="))).toInt();
+        for (int step = 0; step < steps; ++step) {
+            auto* const memory = static_cast<volatile char*>(malloc(Step));
+            for (size_t at = 0; at < Step; at += 4096)
+                memory[at] = 1;
+        }
+        Say("held " + QByteArray::number(steps) + '\n');
     } else if (act == "spin") {
         Spin(WorkerBounds::CpuSeconds(), 0.01, 20);
     } else if (act == "spin-untimed") {

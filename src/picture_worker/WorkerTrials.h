@@ -16,6 +16,7 @@
 ///   malloc, new, image, realloc
 ///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
 ///                     images or a growing realloc, and writes through whatever a failed allocation gives
+///   hold=MIB          once set up, with its picture's timer off, it allocates and fills MIB MiB, then says so
 ///   spin              once set up, it spends CPU as a picture under way, saying each hundredth of a second that it
 ///                     has spent since the picture's start
 ///   spin-untimed      once set up, it turns its picture's timer off and spends CPU, saying each second of CPU that

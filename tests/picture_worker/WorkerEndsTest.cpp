@@ -116,6 +116,50 @@ TEST(WorkerEndsTest, WithItsPicturesTimerOffAWorkerEndsAFewSecondsPastHalfAMinut
     }
 }
 
+TEST(WorkerEndsTest, APictureMayHold200MiBButNot300)
+{
+    // Beyond what the worker holds once it has started, quickly, with no bound of CPU to end it first.
+    const std::pair<int, WorkerEnd> holds[] = {{200, Exited(Exit::Done)}, {300, Exited(Exit::MemorySpent)}};
+    for (const char* worker : BothWorkers) {
+        for (const auto& [mebibytes, end] : holds) {
+            const WorkerEnd ended = RunWorker(worker, {"30", QString("--try=hold=%1").arg(mebibytes)}, {});
+            EXPECT_EQ(ended, end) << worker << ": " << mebibytes << " MiB";
+            EXPECT_EQ(ended.output.contains("held"), end == Exited(Exit::Done)) << worker << ": " << mebibytes;
+        }
+    }
+}
+
+TEST(WorkerEndsTest, GoodPicturesDecodedInARowAreNeverCostly)
+{
+    // What the pictures before it held and freed is not held any more. Before, the sanitized worker bounded its
+    // resident memory, in which its runtime keeps what is freed: it ended at the 17th of these JPEGs as costly, and
+    // at the first of these drawings, which the optimised worker draws within 100 MiB.
+    using namespace CraftedPictures;
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        int times;
+    } rows[] = {
+        {"a progressive JPEG of 2048 x 2048", Encoded(Photo(2048), "JPEG", true), 24},
+        {"200 rectangles of a gradient of 5,000 stops", ManyStops(5'000, 200), 3},
+    };
+    for (const auto& [what, bytes, times] : rows) {
+        const QImage decoded = DecodePicture(bytes, 256);
+        ASSERT_FALSE(decoded.isNull()) << what;
+        QByteArray requests;
+        for (int time = 0; time < times; ++time)
+            requests += Request(bytes, 256);
+        for (const char* worker : BothWorkers) {
+            const WorkerEnd end = RunWorker(worker, {"30"}, requests);
+            EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
+            EXPECT_EQ(end.output.size(),
+                      times * (qint64(sizeof(WorkerWire::Answer)) + 4 * qint64(decoded.width()) * decoded.height()))
+                << worker << ": " << what;
+        }
+    }
+}
+
 TEST(WorkerEndsTest, AllocatingPastTheBoundEndsWithMemorySpentNeverAWildWrite)
 {
     // Each fills what it is given and writes through what a failed allocation gives, as Qt's stroker did.
