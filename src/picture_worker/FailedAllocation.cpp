@@ -2,8 +2,8 @@
 // allocations of the renderer and the codecs, some of which write through what they were given without looking:
 // Qt's stroker wrote through a null buffer at an offset that the drawing chose. So the worker's own allocation
 // functions wrap the C library's, and a null answer ends the process with MemorySpent. `operator new`, Qt's and the
-// codecs' allocations all come here. Under the sanitizers, whose allocator stands in these names' place, a thread
-// bounds the memory instead (WorkerBounds.cpp).
+// codecs' allocations all come here. Under the sanitizers, whose allocator stands in these names' place, its hooks
+// of allocation bound the memory instead (WorkerBounds.cpp).
 
 #include "foundation/pictures/decoding/WorkerWire.h"
 

@@ -9,11 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <semaphore>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,12 +22,36 @@
 #endif
 #endif
 
+#ifdef KESTROVA_WORKER_SANITIZED
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
+#endif
+
 namespace kestrova::WorkerBounds {
 namespace {
 
 /// The memory that the process may take beyond what it holds once started.
 constexpr qint64 MostMemory = 256 * 1024 * 1024;
 
+#ifdef KESTROVA_WORKER_SANITIZED
+/// The bytes allocated and not yet freed since the bound was set. The sanitizers' runtime keeps what is freed for a
+/// while, so that the process's resident memory counts every picture that it has decoded and each allocation that a
+/// picture has freed; this counts only what is still held.
+std::atomic<qint64> heldSinceBound{0};
+
+void Allocated(const volatile void*, size_t size)
+{
+    if (heldSinceBound.fetch_add(qint64(size), std::memory_order_relaxed) + qint64(size) > MostMemory)
+        _exit(int(WorkerWire::Exit::MemorySpent));
+}
+
+void Freed(const volatile void* memory)
+{
+    if (__sanitizer_get_ownership(memory))
+        heldSinceBound.fetch_sub(qint64(__sanitizer_get_allocated_size(memory)), std::memory_order_relaxed);
+}
+#else
 /// The counts of /proc/self/statm, in pages.
 bool ReadCounts(int statm, long (&counts)[6])
 {
@@ -39,6 +61,7 @@ bool ReadCounts(int statm, long (&counts)[6])
     return std::sscanf(text, "%ld %ld %ld %ld %ld %ld", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4],
                        &counts[5]) == 6;
 }
+#endif
 
 /// Sets a limit of the kernel's, or keeps the tighter one that the process was started with, which it could not raise.
 void SetLimit(int resource, rlim_t soft, rlim_t hard)
@@ -135,33 +158,18 @@ int CloseOff()
     return statm;
 }
 
-void BoundMemory(int statm)
+void BoundMemory([[maybe_unused]] int statm)
 {
-    long counts[6] = {};
-    if (!ReadCounts(statm, counts))
-        _exit(int(WorkerWire::Exit::SetUpFailed));
 #ifdef KESTROVA_WORKER_SANITIZED
-    static const int watched = statm;
-    static const qint64 most = qint64(counts[1]) * sysconf(_SC_PAGESIZE) + MostMemory;
-    // A thread makes calls of its own as it starts, which the filter of system calls would not let it.
-    static std::binary_semaphore running{0};
-    pthread_t watchdog{};
-    const int started = pthread_create(
-        &watchdog, nullptr,
-        [](void*) -> void* {
-            running.release();
-            for (long now[6] = {};; usleep(10'000)) {
-                if (ReadCounts(watched, now) && qint64(now[1]) * sysconf(_SC_PAGESIZE) > most)
-                    _exit(int(WorkerWire::Exit::MemorySpent));
-            }
-        },
-        nullptr);
-    if (started != 0)
+    // Each allocation and each free passes through the runtime's hooks, on every thread.
+    if (__sanitizer_install_malloc_and_free_hooks(Allocated, Freed) == 0)
         _exit(int(WorkerWire::Exit::SetUpFailed));
-    running.acquire();
 #else
     // The pages of data and stack taken so far, the sixth of the counts. An allocation past the limit fails, and a
     // failed allocation ends the process (FailedAllocation.cpp).
+    long counts[6] = {};
+    if (!ReadCounts(statm, counts))
+        _exit(int(WorkerWire::Exit::SetUpFailed));
     const auto most = rlim_t(qint64(counts[5]) * sysconf(_SC_PAGESIZE) + MostMemory);
     SetLimit(RLIMIT_DATA, most, most);
 #endif

@@ -39,8 +39,8 @@ int Threads();
 int CloseOff();
 
 /// Ends the process with MemorySpent once it holds more than it may: the kernel's limit of the data segment, at which
-/// an allocation fails and so ends it, or, where the sanitizers reserve more than any such limit lets them, a thread
-/// that reads its memory.
+/// an allocation fails and so ends it, or, where the sanitizers reserve more than any such limit lets them, their
+/// hooks of allocation, which count what is allocated and not yet freed.
 void BoundMemory(int statm);
 
 } // namespace kestrova::WorkerBounds

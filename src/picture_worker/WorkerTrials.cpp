@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <seccomp.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace kestrova::WorkerTrials {
@@ -35,6 +36,23 @@ template <typename Allocate>
             memory[Step / 2] = 1;
         for (size_t at = 0; at < Step; at += 4096)
             memory[at] = 1;
+    }
+}
+
+/// Spends CPU, saying each `step` of seconds that the process has spent since `from`, until its bounds end it; past
+/// `most` it says "done" and ends.
+[[noreturn]] void Spin(double from, double step, double most)
+{
+    for (double said = 0;;) {
+        const double spent = WorkerBounds::CpuSeconds() - from;
+        if (spent >= most) {
+            Say("done\n");
+            _exit(int(WorkerWire::Exit::Done));
+        }
+        if (spent >= said + step) {
+            said = spent;
+            Say("spent " + QByteArray::number(spent, 'f', 2) + '\n');
+        }
     }
 }
 
@@ -65,16 +83,25 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
     if (act.isEmpty() || act == "no-thread")
         return;
     timer.Start();
-    if (act.startsWith("open-file=")) {
+    if (act == "close") {
+        // A descriptor's number freed, which its limit of descriptors does not leave otherwise.
         close(STDERR_FILENO);
-        const int file = open(act.mid(int(std::strlen("open-file="))).constData(), O_RDONLY);
-        char held[256] = {};
-        if (file >= 0 && read(file, held, sizeof held) >= 0)
-            Say("done " + QByteArray(held));
-        else
-            Say("refused");
+        Say("done");
+    } else if (act.startsWith("open-file=")) {
+        // By each call that opens a file. The limit of descriptors refuses them too, with an error of its own.
+        const QByteArray path = act.mid(int(std::strlen("open-file=")));
+        QByteArray refused = "refused";
+        for (const int file :
+             {int(syscall(SYS_open, path.constData(), O_RDONLY)), openat(AT_FDCWD, path.constData(), O_RDONLY)}) {
+            char held[256] = {};
+            if (file >= 0 && read(file, held, sizeof held) >= 0) {
+                Say("done " + QByteArray(held));
+                _exit(int(WorkerWire::Exit::Done));
+            }
+            refused += ' ' + QByteArray(strerrorname_np(errno));
+        }
+        Say(refused);
     } else if (act == "open-socket") {
-        close(STDERR_FILENO);
         Say(socket(AF_INET, SOCK_STREAM, 0) >= 0 ? "done" : "refused");
     } else if (act == "fork") {
         const pid_t child = fork();
@@ -105,17 +132,31 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
             return static_cast<void*>(kept.back().bits());
         });
     } else if (act == "realloc") {
+        // Twice as large each time, as a growing buffer does.
         void* grown = nullptr;
         size_t size = 0;
         Fill([&] {
-            size += Step;
+            size = size == 0 ? Step : 2 * size;
             void* const moved = realloc(grown, size);
             grown = moved ? moved : grown;
             return moved ? static_cast<void*>(static_cast<char*>(moved) + size - Step) : nullptr;
         });
-    } else if (act == "spin") {
-        for (volatile unsigned long turns = 0;; turns = turns + 1) {
+    } else if (act.startsWith("hold=")) {
+        // What a picture holds, quickly, and with no bound of CPU to end it first.
+        timer.Stop();
+        const int steps = act.mid(int(std::strlen("hold="))).toInt();
+        for (int step = 0; step < steps; ++step) {
+            auto* const memory = static_cast<volatile char*>(malloc(Step));
+            for (size_t at = 0; at < Step; at += 4096)
+                memory[at] = 1;
         }
+        Say("held " + QByteArray::number(steps) + '\n');
+    } else if (act == "spin") {
+        Spin(WorkerBounds::CpuSeconds(), 0.01, 20);
+    } else if (act == "spin-untimed") {
+        // As code that has turned the picture's timer off: only the bound of the whole run is left.
+        timer.Stop();
+        Spin(0, 1, 60);
     }
     _exit(int(WorkerWire::Exit::Done));
 }

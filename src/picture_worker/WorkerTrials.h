@@ -8,13 +8,19 @@
 /// its bounds can be seen to hold against code that runs inside it. Asked by the argument `--try=ACT`, where ACT is
 /// one of:
 ///   no-thread         its decoding thread cannot start
-///   open-file=PATH    once set up, it closes a descriptor, opens PATH and writes what it holds to its output
-///   open-socket       once set up, it closes a descriptor and makes a socket
+///   close             once set up, it closes a descriptor
+///   open-file=PATH    once set up, it opens PATH by each call that opens a file and writes what it holds to its
+///                     output, or the errors that each call gave
+///   open-socket       once set up, it makes a socket
 ///   fork, exec        once set up, it makes a process, or runs another program in its place
 ///   malloc, new, image, realloc
 ///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
 ///                     images or a growing realloc, and writes through whatever a failed allocation gives
-///   spin              once set up, it spends CPU without end, as a picture under way
+///   hold=MIB          once set up, with its picture's timer off, it allocates and fills MIB MiB, then says so
+///   spin              once set up, it spends CPU as a picture under way, saying each hundredth of a second that it
+///                     has spent since the picture's start
+///   spin-untimed      once set up, it turns its picture's timer off and spends CPU, saying each second of CPU that
+///                     the process has spent
 /// An act that did what it should not have writes "done" to its output; one that was refused writes "refused".
 namespace kestrova::WorkerTrials {
 

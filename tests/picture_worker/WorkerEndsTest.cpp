@@ -5,11 +5,19 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 
 namespace kestrova {
 namespace {
 
 using Exit = WorkerWire::Exit;
+
+/// The CPU, in seconds, that a worker spinning at `--try=spin` or `--try=spin-untimed` last said that it had spent.
+double LastSpent(const QByteArray& output)
+{
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    return lines.back().startsWith("spent ") ? lines.back().mid(int(std::strlen("spent "))).toDouble() : -1;
+}
 
 TEST(WorkerEndsTest, EachWayOfEndingHasACodeOfItsOwn)
 {
@@ -76,6 +84,79 @@ TEST(WorkerEndsTest, ALimitTighterThanItsOwnThatItWasStartedWithIsKept)
         const WorkerEnd end = RunWorker(worker, {"30"}, Request(SmallPng()), modify);
         EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
         EXPECT_EQ(end.output.size(), qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4) << worker << ": " << what;
+    }
+}
+
+TEST(WorkerEndsTest, APictureEndsAtASecondOfCpu)
+{
+    for (const char* worker : BothWorkers) {
+        const WorkerEnd end = RunWorker(worker, {"30", "--try=spin"}, {});
+        EXPECT_EQ(end, Exited(Exit::CpuSpent)) << worker;
+        // It says each hundredth that it spends; the timer's signal comes at the kernel's next tick.
+        EXPECT_GE(LastSpent(end.output), 0.95) << worker << ": " << end.output.right(64).toStdString();
+        EXPECT_LE(LastSpent(end.output), 1.1) << worker << ": " << end.output.right(64).toStdString();
+    }
+}
+
+TEST(WorkerEndsTest, WithItsPicturesTimerOffAWorkerEndsAFewSecondsPastHalfAMinuteOfCpu)
+{
+    // Code inside the worker may turn its picture's timer off: the kernel's bound of the whole run holds beside it.
+    // Each spends more than half a minute of CPU, so both run at once.
+    std::vector<std::future<WorkerEnd>> ends;
+    for (const char* worker : BothWorkers)
+        ends.push_back(std::async(std::launch::async, [worker] {
+            return RunWorker(worker, {"30", "--try=spin-untimed"}, {});
+        }));
+    for (size_t index = 0; index < ends.size(); ++index) {
+        const WorkerEnd end = ends[index].get();
+        const char* const worker = BothWorkers[index];
+        EXPECT_EQ(end, Exited(Exit::CpuSpent)) << worker;
+        EXPECT_GE(LastSpent(end.output), 30) << worker << ": " << end.output.right(64).toStdString();
+        EXPECT_LT(LastSpent(end.output), 35) << worker << ": " << end.output.right(64).toStdString();
+    }
+}
+
+TEST(WorkerEndsTest, APictureMayHold200MiBButNot300)
+{
+    // Beyond what the worker holds once it has started, quickly, with no bound of CPU to end it first.
+    const std::pair<int, WorkerEnd> holds[] = {{200, Exited(Exit::Done)}, {300, Exited(Exit::MemorySpent)}};
+    for (const char* worker : BothWorkers) {
+        for (const auto& [mebibytes, end] : holds) {
+            const WorkerEnd ended = RunWorker(worker, {"30", QString("--try=hold=%1").arg(mebibytes)}, {});
+            EXPECT_EQ(ended, end) << worker << ": " << mebibytes << " MiB";
+            EXPECT_EQ(ended.output.contains("held"), end == Exited(Exit::Done)) << worker << ": " << mebibytes;
+        }
+    }
+}
+
+TEST(WorkerEndsTest, GoodPicturesDecodedInARowAreNeverCostly)
+{
+    // What the pictures before it held and freed is not held any more. Before, the sanitized worker bounded its
+    // resident memory, in which its runtime keeps what is freed: it ended at the 17th of these JPEGs as costly, and
+    // at the first of these drawings, which the optimised worker draws within 100 MiB.
+    using namespace CraftedPictures;
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        int times;
+    } rows[] = {
+        {"a progressive JPEG of 2048 x 2048", Encoded(Photo(2048), "JPEG", true), 24},
+        {"200 rectangles of a gradient of 5,000 stops", ManyStops(5'000, 200), 3},
+    };
+    for (const auto& [what, bytes, times] : rows) {
+        const QImage decoded = DecodePicture(bytes, 256);
+        ASSERT_FALSE(decoded.isNull()) << what;
+        QByteArray requests;
+        for (int time = 0; time < times; ++time)
+            requests += Request(bytes, 256);
+        for (const char* worker : BothWorkers) {
+            const WorkerEnd end = RunWorker(worker, {"30"}, requests);
+            EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
+            EXPECT_EQ(end.output.size(),
+                      times * (qint64(sizeof(WorkerWire::Answer)) + 4 * qint64(decoded.width()) * decoded.height()))
+                << worker << ": " << what;
+        }
     }
 }
 

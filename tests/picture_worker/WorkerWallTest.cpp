@@ -24,12 +24,20 @@ TEST(WorkerWallTest, AWorkerThatClosesADescriptorCanOpenNoFileOrSocketNorMakeAPr
     QFile secret(folder.filePath("secret"));
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly) && secret.write("the player's data") > 0);
     secret.close();
+    // A file is not there, as for a face that the worker lacks, where its limit of descriptors would say that it
+    // holds too many; any other call ends it.
+    const std::pair<QString, WorkerEnd> acts[] = {
+        {"close", KilledBy(SIGSYS)},       {"open-file=" + secret.fileName(), Exited(WorkerWire::Exit::Done)},
+        {"open-socket", KilledBy(SIGSYS)}, {"fork", KilledBy(SIGSYS)},
+        {"exec", KilledBy(SIGSYS)},        {"foreign-call", KilledBy(SIGSYS)},
+    };
     for (const char* worker : BothWorkers) {
-        for (const QString& act : {"open-file=" + secret.fileName(), QString("open-socket"), QString("fork"),
-                                   QString("exec"), QString("foreign-call")}) {
-            const WorkerEnd end = RunWorker(worker, {"30", "--try=" + act}, {});
-            EXPECT_EQ(end, KilledBy(SIGSYS)) << worker << ": " << act.toStdString();
-            EXPECT_FALSE(end.output.contains("done")) << worker << ": " << act.toStdString();
+        for (const auto& [act, end] : acts) {
+            const WorkerEnd ended = RunWorker(worker, {"30", "--try=" + act}, {});
+            EXPECT_EQ(ended, end) << worker << ": " << act.toStdString();
+            EXPECT_FALSE(ended.output.contains("done")) << worker << ": " << act.toStdString();
+            if (act.startsWith("open-file="))
+                EXPECT_EQ(ended.output.toStdString(), "refused ENOENT ENOENT") << worker << ": by open, then by openat";
         }
     }
 }

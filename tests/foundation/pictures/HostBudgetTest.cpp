@@ -24,6 +24,13 @@ Task<> HoldUntil(Task<T> taken, CompletionSource<> came, Task<> release)
     co_await release;
 }
 
+/// Lets the bytes of `release` go once `came` completes, from within the wake that completed it.
+Task<> LetGoAsItComes(Task<> came, CompletionSource<> release)
+{
+    co_await came;
+    release.SetResult();
+}
+
 /// The two budgets of bytes with a share for each host: of the decodes, and of the answers under way.
 struct HostBudgetTest : CoreRig
 {
@@ -43,27 +50,29 @@ struct HostBudgetTest : CoreRig
     };
 };
 
-TEST_F(HostBudgetTest, WaitersThatLetTheirBytesGoAsTheyComeAreWokenSafely)
+TEST_F(HostBudgetTest, WaitersThatLetBytesGoAsTheyComeAreWokenSafely)
 {
-    // Each woken waiter lets its bytes go at once, which wakes the others from within the wake. Before, the decodes'
-    // budget freed the waiter that its walk of the queue stood on (a use after free under AddressSanitizer).
+    // Each waiter, as it comes, lets the bytes of the one woken before it go: room is made while the wake runs.
+    // Before, the decodes' budget woke its waiters from within the release that made room, as its walk of the queue
+    // stood on the waiter that it woke, and the release walked the queue again and freed that waiter (a use after
+    // free under AddressSanitizer).
     for (const auto& [budget, ask] : budgets) {
         SCOPED_TRACE(budget);
         Asked full;
         ask("a", 8 * MiB, full, {});
         ASSERT_TRUE(full.HasCome());
         std::vector<Asked> waiters(6);
-        for (Asked& waiter : waiters) {
-            waiter.release.SetResult();
+        for (Asked& waiter : waiters)
             ask("a", MiB, waiter, {});
-        }
+        for (size_t next = 1; next < waiters.size(); ++next)
+            LetGoAsItComes(waiters[next].came.GetTask(), waiters[next - 1].release);
         EXPECT_TRUE(std::ranges::none_of(waiters, &Asked::HasCome)) << "past the host's share";
         full.release.SetResult();
+        EXPECT_TRUE(std::ranges::none_of(waiters, &Asked::HasCome)) << "not within the release that made room";
         ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(waiters, &Asked::HasCome); }));
+        waiters.back().release.SetResult();
     }
-    EXPECT_EQ(workers.BytesHeld(), 0);
-    EXPECT_EQ(fetches.Held(), 0);
-    EXPECT_TRUE(fetches.IsIdle());
+    ASSERT_TRUE(RunUntil([&] { return workers.BytesHeld() == 0 && fetches.IsIdle(); }));
 }
 
 TEST_F(HostBudgetTest, TheBytesOfOneHostAreHeldInTheOrderThatTheyCame)

@@ -113,14 +113,14 @@ TEST_F(WorkerEnds, APictureGoesBackABoundedNumberOfTimesAndOnlyWhileItIsWaitedFo
     const auto decoded = workers.Decode("host", picture, 0, {});
     ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone(); }));
     EXPECT_EQ(decoded.Result().outcome, Outcome::Unavailable);
-    EXPECT_EQ(Starts(), 1 + PictureWorkers::MostReturns);
+    EXPECT_EQ(Starts(), 4) << "the first start, and three times back in the queue";
 
     CancellationSource cancellation;
     const auto cancelled = workers.Decode("host", picture, 0, cancellation.Token());
     cancellation.Cancel();
     ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; }));
     Spin(50);
-    EXPECT_EQ(Starts(), 2 + PictureWorkers::MostReturns) << "one whose waiter has gone is not put back";
+    EXPECT_EQ(Starts(), 5) << "one whose waiter has gone is not put back";
     EXPECT_EQ(workers.Waiting(), 0);
 }
 
@@ -141,19 +141,18 @@ TEST_F(WorkerEnds, WhereNoWorkerCanStartThePicturesWaitWhileAStartIsTriedAgainAf
         Spin(50);
         EXPECT_FALSE(first.IsDone() || second.IsDone()) << what << ": the pictures wait";
         EXPECT_EQ(workers.Running(), 0) << what << ": nothing is started within the pause";
-        // A start after the first pause, which fails, and after one twice as long.
-        Jump(PictureWorkers::FirstPause);
-        EXPECT_GT(workers.Running(), 0) << what;
-        ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; })) << what;
-        Jump(2 * PictureWorkers::FirstPause - 100ms);
-        EXPECT_EQ(workers.Running(), 0) << what;
-        Jump(100ms);
-        EXPECT_GT(workers.Running(), 0) << what;
-        ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; })) << what;
+        // A start after each pause, which fails: the pause doubles from a second up to half a minute, and stays.
+        for (const Seconds pause : {1s, 2s, 4s, 8s, 16s, 30s, 30s}) {
+            Jump(pause - 100ms);
+            EXPECT_EQ(workers.Running(), 0) << what << ": within a pause of " << pause.count() << " s";
+            Jump(100ms);
+            EXPECT_GT(workers.Running(), 0) << what << ": after a pause of " << pause.count() << " s";
+            ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; })) << what;
+        }
 
         // Once a worker starts, the pictures that waited come.
         workers.RunProgram(Real());
-        Jump(4 * PictureWorkers::FirstPause);
+        Jump(30s);
         ASSERT_TRUE(SpinUntil([&] { return first.IsDone() && second.IsDone(); })) << what;
         EXPECT_EQ(first.Result().outcome, Outcome::Decoded) << what;
         EXPECT_EQ(second.Result().outcome, Outcome::Decoded) << what;
@@ -168,7 +167,7 @@ TEST_F(WorkerEnds, AWorkerThatTakesTooLongIsKilledAndItsPictureGivenUpForNow)
     workers.RunProgram(Fake("kill -STOP $$"));
     const auto stopped = workers.Decode("host", picture, 0, {});
     ASSERT_TRUE(SpinUntil([&] { return Starts() == 1; }));
-    Jump(PictureWorkers::LongestPicture - 1s);
+    Jump(29s);
     Spin(50);
     EXPECT_FALSE(stopped.IsDone());
     Jump(1s);
