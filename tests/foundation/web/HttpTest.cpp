@@ -57,6 +57,16 @@ TEST_F(HttpTest, TheLookedUpCityIsNotLoggedHoweverShortItsName)
     EXPECT_EQ(Logged("City from cache: ***"), 1);
 }
 
+TEST_F(HttpTest, TheLookedUpAddressAndCityAreStoredSealed)
+{
+    web.body = R"({"ip": "198.51.100.23", "country": "TR", "city": "İstanbul"})";
+    ASSERT_EQ(Await(RegionHelper::GetCity()), "İstanbul");
+    EXPECT_EQ(FilesHolding("İstanbul") + FilesHolding("198.51.100.23"), QStringList());
+    Restart();
+    EXPECT_EQ(Await(RegionHelper::GetPublicIp()), "198.51.100.23");
+    EXPECT_EQ(web.requests, 1);
+}
+
 TEST_F(HttpTest, OneLookupAnswersEveryRegionQuestionUntilAnUpdateIsAskedFor)
 {
     EXPECT_EQ(Await(RegionHelper::GetRegion()), "TR");
