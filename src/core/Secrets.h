@@ -9,14 +9,14 @@
 
 /// The secrets and personal data that the client has come to know, so that every log masks them by what they are,
 /// under whatever name or in whatever document they are passed on. A value is kept where it becomes known: a record's
-/// secret member or a message that is a bare secret as it is read or written, and the region lookup's address and
-/// city. The client's log, Qt's messages, what the client prints on failing, the analytics journal and the debug
-/// page's copy of the messages pass through Masked().
+/// secret member or a message that is a bare secret as it is read or written, and the public address that the data
+/// stream's records carry. The client's log, Qt's messages, what the client prints on failing, the analytics journal
+/// and the debug page's copy of the messages pass through Masked().
 namespace kestrova::Secrets {
 
 inline constexpr QStringView Mask = u"***";
 
-/// Whose a value is. What the client itself sends and where the player is are the player's own; what a peer sends
+/// Whose a value is. What the client itself sends and its public address are the player's own; what a peer sends
 /// is kept apart, within a bound of its own, so that no flood from a peer can push out or crowd out the player's.
 enum class Origin
 {

@@ -53,7 +53,7 @@ const Guid CityId = devserver::IdOf(devserver::IdKind::City, 9);
 const Guid DistrictId = devserver::IdOf(devserver::IdKind::City, 9'001);
 const Guid ClubId = devserver::IdOf(devserver::IdKind::Club, 3);
 const Guid CarBrandId = devserver::IdOf(devserver::IdKind::CarBrand, 2);
-// Where the player connects from: kept in the preferences, for the sign-ins to send, but never logged.
+// Where the player connects from: sealed in the preferences, for the sign-ins to send, and never logged.
 constexpr auto PublicAddress = "198.51.100.23";
 // A short name, which the log masks only as a whole word.
 constexpr auto City = "Düzce";
@@ -133,42 +133,17 @@ public:
         Settle();
     }
 
-    /// A text as the search reads it: its escapes read (%-hex, `+` for a space, JSON's), case-folded with either i as
-    /// one, and without white space.
-    static QString Plain(QString text)
-    {
-        static const QRegularExpression unicode(R"(\\+u([0-9A-Fa-f]{4}))");
-        static const QRegularExpression escaped(R"(\\+(["/]))");
-        QString read;
-        qsizetype last = 0;
-        for (QRegularExpressionMatchIterator found = unicode.globalMatch(text); found.hasNext();) {
-            const QRegularExpressionMatch escape = found.next();
-            read += QStringView(text).sliced(last, escape.capturedStart() - last);
-            read += QChar(escape.captured(1).toUShort(nullptr, 16));
-            last = escape.capturedEnd();
-        }
-        text = read + text.sliced(last);
-        text.replace(escaped, "\\1");
-        text = QUrl::fromPercentEncoding(text.replace('+', ' ').toUtf8());
-        text = text.normalized(QString::NormalizationForm_D).toCaseFolded();
-        text.replace(QChar(0x131), 'i');
-        text.remove(QRegularExpression(R"([\s\x{0300}-\x{036F}])"));
-        return text;
-    }
-
     /// Each place, file or log, in which a secret stands in any form: bare, in JSON, %-encoded, in another case, or a
     /// number with its digits grouped. A short code is looked for as a whole number, not amid other digits nor in a
     /// date or a time; in the files, where pictures would hold such digits by chance, as a packed or stored text.
-    /// Those `inTheLog` are looked for in the log only.
-    QStringList Leaks(const QStringList& secrets, const QStringList& inTheLog) const
+    QStringList Leaks(const QStringList& secrets) const
     {
         QStringList leaks;
-        const auto check = [&](const QString& where, const QByteArray& content, const QStringList& secrets,
-                               bool isLog) {
+        const auto check = [&](const QString& where, const QByteArray& content, bool isLog) {
             const QString text = QString::fromUtf8(content);
-            const QStringList views{text, Plain(text), Plain(text).remove(QRegularExpression(R"([-.()/])"))};
+            const QStringList views{text, PlainText(text), PlainText(text).remove(QRegularExpression(R"([-.()/])"))};
             for (const QString& secret : secrets) {
-                const QString plain = Plain(secret);
+                const QString plain = PlainText(secret);
                 const bool isCode = plain.size() < 8 && QRegularExpression(R"(^\d+$)").match(plain).hasMatch();
                 bool found = false;
                 if (!isCode) {
@@ -176,7 +151,7 @@ public:
                 } else if (isLog) {
                     const QRegularExpression alone(
                         QStringLiteral(R"((?<![\p{L}\p{N}])(?<!\d[-:./])%1(?![\p{L}\p{N}])(?![-:./]\d))").arg(plain));
-                    found = alone.match(text).hasMatch() || alone.match(Plain(text)).hasMatch();
+                    found = alone.match(text).hasMatch() || alone.match(PlainText(text)).hasMatch();
                 } else {
                     const QByteArray code = plain.toUtf8();
                     found = content.contains('"' + code + '"') || content.contains(char(0xA0 | code.size()) + code) ||
@@ -190,9 +165,9 @@ public:
              file.hasNext();) {
             QFile read(file.next());
             if (read.open(QIODevice::ReadOnly))
-                check(file.filePath(), read.readAll(), secrets, false);
+                check(file.filePath(), read.readAll(), false);
         }
-        check("the log", log.join('\n').toUtf8(), secrets + inTheLog, true);
+        check("the log", log.join('\n').toUtf8(), true);
         return leaks;
     }
 
@@ -203,7 +178,8 @@ public:
         for (const QString& line : log) {
             if (!line.contains("registrationType"))
                 continue;
-            if (std::ranges::any_of(ids, [&](const Guid& id) { return Plain(line).contains(Plain(id.ToString())); }))
+            if (std::ranges::any_of(ids,
+                                    [&](const Guid& id) { return PlainText(line).contains(PlainText(id.ToString())); }))
                 shown << line.left(300);
         }
         return shown;
@@ -344,9 +320,11 @@ TEST_F(Secrets, NoneIsLeftInTheDataFolderOrTheLogAfterARoundOfPlay)
                                             "1987-11-23",
                                             cardNumber,
                                             QString::fromUtf8(Street),
-                                            DistrictId.ToString()} +
+                                            DistrictId.ToString(),
+                                            PublicAddress,
+                                            QString::fromUtf8(City)} +
                                 codes;
-    EXPECT_EQ(Leaks(secrets, {PublicAddress, QString::fromUtf8(City)}), QStringList());
+    EXPECT_EQ(Leaks(secrets), QStringList());
     // The lists of choices name every city, club and brand; the form shows none of the player's.
     EXPECT_EQ(FormsShowing({CityId, DistrictId, ClubId, CarBrandId}), QStringList());
     EXPECT_TRUE(std::ranges::any_of(log, [](const QString& line) {
@@ -403,9 +381,10 @@ TEST_F(Secrets, NoneIsLeftBySigningUpByPhoneOrLinkingAGuestToANumber)
     ASSERT_EQ(server.Count(Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber), 1);
 
     Quit();
-    EXPECT_EQ(Leaks(QStringList{phoneToken, guestToken, NewNumber, LinkedNumber} + codes,
-                    {PublicAddress, QString::fromUtf8(City)}),
-              QStringList());
+    EXPECT_EQ(
+        Leaks(QStringList{phoneToken, guestToken, NewNumber, LinkedNumber, PublicAddress, QString::fromUtf8(City)} +
+              codes),
+        QStringList());
 }
 
 } // namespace

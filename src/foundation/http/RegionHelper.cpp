@@ -23,20 +23,14 @@ struct Fact
     const char* nameWhenCached;
     const char* nameWhenFound;
     const char* question;
-    // The address and the city tell where the player is, so the logs mask them once they are known.
+    // The address and the city tell where the player is.
     bool isPersonal;
 
-    /// Every reader of the value comes here, so the logs know it before any of them can show it.
-    QString Stored() const
-    {
-        const QString stored = LocalPrefs::GetString(key, placeholder);
-        if (isPersonal && stored != placeholder)
-            Secrets::Keep(stored);
-        return stored;
-    }
+    QString Stored() const { return LocalPrefs::GetString(key, placeholder); }
 
-    /// How the log tells the value: a personal one always as the mask, since one too short for the mask to know it
-    /// by would otherwise be told in clear, at every start once it is cached.
+    /// How the log tells the value: a personal one as the mask, by its place. Its value is not kept for the logs to
+    /// mask: a city is an entry of the lists that every player gets, and masked wherever they name it, it would be
+    /// pointed out there. The requests that carry it mask it by its place as well.
     QString Told(const QString& value) const { return isPersonal ? Secrets::Mask.toString() : value; }
 };
 

@@ -14,7 +14,9 @@ namespace kestrova {
 
 namespace {
 
-constexpr std::array CredentialKeys{PlayerPrefConstants::TOKEN, PlayerPrefConstants::SR_CUSTOM_TOKEN_PREF};
+/// The credentials, and where the player connects from: none of them reaches the file in the clear.
+constexpr std::array SealedKeys{PlayerPrefConstants::TOKEN, PlayerPrefConstants::SR_CUSTOM_TOKEN_PREF,
+                                PlayerPrefConstants::IP_CACHE, PlayerPrefConstants::CITY_CACHE};
 constexpr std::array EarlierStoreKeys{PlayerPrefConstants::TOKEN, PlayerPrefConstants::FCM_PREF,
                                       PlayerPrefConstants::PLAYER_PREFS_PERMISSION};
 
@@ -39,20 +41,20 @@ QString EarlierStoreCopy()
     return EarlierStoreFile() + ".reading";
 }
 
-bool IsCredential(const QString& key)
+bool IsSealedKey(const QString& key)
 {
-    return std::find(CredentialKeys.begin(), CredentialKeys.end(), key) != CredentialKeys.end();
+    return std::find(SealedKeys.begin(), SealedKeys.end(), key) != SealedKeys.end();
 }
 
-bool NeedsSealing(const std::optional<QString>& credential)
+bool NeedsSealing(const std::optional<QString>& value)
 {
-    return credential && !credential->isEmpty() && !Sealing::IsSealed(*credential);
+    return value && !value->isEmpty() && !Sealing::IsSealed(*value);
 }
 
-/// A credential waits in memory for as long as there is no key to seal it with.
-PrefTable WithCredentialsSealed(PrefTable table, const QByteArrayList& keys)
+/// A value of a sealed key waits in memory for as long as there is no key to seal it with.
+PrefTable WithSecretsSealed(PrefTable table, const QByteArrayList& keys)
 {
-    for (const char* key : CredentialKeys) {
+    for (const char* key : SealedKeys) {
         const auto value = table.Find(key);
         if (NeedsSealing(value) && keys.isEmpty())
             table.Remove(key);
@@ -68,7 +70,7 @@ QString LocalPrefs::GetString(const QString& key, const QString& fallback)
 {
     LocalPrefs& prefs = Loaded();
     const auto text = prefs._table.Find(key);
-    if (!text || !IsCredential(key) || !Sealing::IsSealed(*text))
+    if (!text || !IsSealedKey(key) || !Sealing::IsSealed(*text))
         return text.value_or(fallback);
     prefs.Unlock();
     return Sealing::Open(*text, prefs._keys).value_or(fallback);
@@ -126,7 +128,7 @@ Task<> LocalPrefs::WhenUnlocked()
 {
     LocalPrefs& prefs = Loaded();
     // Whoever has nothing to unlock is not asked for a keychain's password.
-    return std::ranges::any_of(CredentialKeys, &TryGet) ? prefs.Unlock() : Completed();
+    return std::ranges::any_of(SealedKeys, &TryGet) ? prefs.Unlock() : Completed();
 }
 
 LocalPrefs& LocalPrefs::Loaded()
@@ -163,6 +165,9 @@ void LocalPrefs::Load()
     QFile::remove(EarlierStoreCopy());
     if (Files::IsThere(EarlierStoreFile()))
         AdoptEarlierStore();
+    // What an earlier version left in the clear is sealed as soon as there is a key, not at some later change.
+    if (HoldsUnsealed())
+        Unlock();
 }
 
 void LocalPrefs::AdoptEarlierStore()
@@ -187,12 +192,12 @@ void LocalPrefs::AdoptEarlierStore()
 
 bool LocalPrefs::Save()
 {
-    if (HoldsPlainCredential())
+    if (HoldsUnsealed())
         Unlock();
     try {
-        Files::Replace(PreferenceFile(), WithCredentialsSealed(_table, _keys).ToJson());
+        Files::Replace(PreferenceFile(), WithSecretsSealed(_table, _keys).ToJson());
         // Left in place, the earlier store would keep a token in the clear and bring it back after a sign-out.
-        if (_isEarlierStoreAdopted && (!_keys.isEmpty() || !HoldsPlainCredential()))
+        if (_isEarlierStoreAdopted && (!_keys.isEmpty() || !HoldsUnsealed()))
             QFile::remove(EarlierStoreFile());
         return true;
     } catch (const Error& error) {
@@ -201,9 +206,9 @@ bool LocalPrefs::Save()
     }
 }
 
-bool LocalPrefs::HoldsPlainCredential() const
+bool LocalPrefs::HoldsUnsealed() const
 {
-    return std::ranges::any_of(CredentialKeys, [this](const char* key) { return NeedsSealing(_table.Find(key)); });
+    return std::ranges::any_of(SealedKeys, [this](const char* key) { return NeedsSealing(_table.Find(key)); });
 }
 
 Task<> LocalPrefs::Unlock()
@@ -220,10 +225,10 @@ Task<> LocalPrefs::FetchKeys()
 {
     try {
         _keys = co_await KeyStore::Instance()->Keys();
-        if (HoldsPlainCredential())
+        if (HoldsUnsealed())
             Save();
     } catch (const Error& error) {
-        Log::Warning("LocalPrefs: No key, so credentials are not stored - {0}", error);
+        Log::Warning("LocalPrefs: No key, so nothing sealed is stored - {0}", error);
     }
 }
 

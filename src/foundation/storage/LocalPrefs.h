@@ -10,7 +10,7 @@
 namespace kestrova {
 
 /// The device's settings, tokens and small markers: texts by key, mirrored in one file that every change rewrites.
-/// Credentials reach that file sealed with the key store's key, and never in the clear.
+/// Credentials and where the player connects from reach that file sealed with the key store's key, never in the clear.
 class LocalPrefs : public Service<LocalPrefs>
 {
 public:
@@ -36,7 +36,7 @@ public:
     static QString GetAllJson();
 
     /// Await this before the first read of a token: a desktop's key service takes a moment to answer, and until then
-    /// stored credentials read as absent. It never fails.
+    /// sealed values read as absent. It never fails.
     static Task<> WhenUnlocked();
 
     /// See PlayerPrefConstants::AddDeleteOnUserChanged.
@@ -49,7 +49,7 @@ private:
     void Load();
     void AdoptEarlierStore();
     bool Save();
-    bool HoldsPlainCredential() const;
+    bool HoldsUnsealed() const;
     Task<> Unlock();
     Task<> FetchKeys();
 

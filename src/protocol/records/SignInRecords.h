@@ -20,7 +20,7 @@ struct SendDataAuthentication
     OptionalText City{};
 
     WIRE_RECORD(SendDataAuthentication, udId, Secret(token), language, qualityTypes, osType, Secret(FirebaseToken),
-                Secret(IP), CountryCode, Version, Secret(City))
+                Secret(IP), CountryCode, Version, Personal(City))
 };
 
 // The e-mail sign-in form. Despite its name the client only sends it.
@@ -39,7 +39,7 @@ struct ReceiveDataLogin
     OptionalText City{};
 
     WIRE_RECORD(ReceiveDataLogin, Secret(email), Secret(password), udId, language, qualityTypes, osType,
-                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Personal(City))
 };
 
 // Signs in with nothing but the device's identity.
@@ -56,7 +56,7 @@ struct DataLoginAsGuest
     OptionalText City{};
 
     WIRE_RECORD(DataLoginAsGuest, Gap<1>, DeviceId, Gap<1>, Language, QualityTypes, OsType, Secret(FirebaseToken),
-                Secret(IP), CountryCode, Version, Secret(City))
+                Secret(IP), CountryCode, Version, Personal(City))
 };
 
 // Sign-in with the game-services account. The gap is left for the derived record.
@@ -75,7 +75,7 @@ struct LoginWithGoogleData
     OptionalText City{};
 
     WIRE_RECORD(LoginWithGoogleData, GoogleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType, Gap<14>,
-                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Personal(City))
 };
 
 // Sign-up with the game-services account, the two consents and a referral number.
@@ -87,7 +87,7 @@ struct RegisterWithGoogleData : LoginWithGoogleData
 
     WIRE_RECORD(RegisterWithGoogleData, GoogleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType,
                 TermsOfUse, Kvkk, RefCodeGoogle, Gap<11>, Secret(FirebaseToken), Secret(IP), CountryCode, Version,
-                Secret(City))
+                Personal(City))
 };
 
 // Sign-in by phone number. The gap is left for the derived records.
@@ -106,7 +106,7 @@ struct DataLoginWithSms
     OptionalText City{};
 
     WIRE_RECORD(DataLoginWithSms, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType, Gap<14>,
-                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Personal(City))
 };
 
 // Sign-up by phone number, with the two consents and a referral number.
@@ -117,7 +117,7 @@ struct DataRegisterWithSms : DataLoginWithSms
     OptionalText RefCodeSignUp{};
 
     WIRE_RECORD(DataRegisterWithSms, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType, Tos, Kvkk,
-                RefCodeSignUp, Gap<11>, Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
+                RefCodeSignUp, Gap<11>, Secret(FirebaseToken), Secret(IP), CountryCode, Version, Personal(City))
 };
 
 // Completes a sign-in or sign-up with the code from the SMS.
@@ -127,7 +127,7 @@ struct DataVerifyPhoneNumber : DataLoginWithSms
 
     WIRE_RECORD(DataVerifyPhoneNumber, Secret(Number), DeviceId, CountryId, Language, qualityTypes, osType,
                 Secret(SmsVerificationCode), Gap<13>, Secret(FirebaseToken), Secret(IP), CountryCode, Version,
-                Secret(City))
+                Personal(City))
 };
 
 // Links a guest account to a phone number.
@@ -197,7 +197,7 @@ struct LoginWithAppleData
     OptionalText City{};
 
     WIRE_RECORD(LoginWithAppleData, AppleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType, Gap<3>,
-                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
+                Secret(FirebaseToken), Secret(IP), CountryCode, Version, Personal(City))
 };
 
 struct RegisterWithAppleData : LoginWithAppleData
@@ -207,7 +207,7 @@ struct RegisterWithAppleData : LoginWithAppleData
     OptionalText RefCodeApple{};
 
     WIRE_RECORD(RegisterWithAppleData, AppleSocialId, DeviceId, Secret(Email), Language, qualityTypes, osType,
-                TermsOfUse, Kvkk, RefCodeApple, Secret(FirebaseToken), Secret(IP), CountryCode, Version, Secret(City))
+                TermsOfUse, Kvkk, RefCodeApple, Secret(FirebaseToken), Secret(IP), CountryCode, Version, Personal(City))
 };
 
 struct LoginWithFacebookData

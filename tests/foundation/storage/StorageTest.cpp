@@ -187,6 +187,21 @@ TEST_F(StorageTest, APlainTokenOfAnEarlierVersionIsReadAndThenProtected)
     }
 }
 
+// Where the player connects from, as an earlier version kept it in the clear: sealed once read, with nothing else
+// changed, and still there after a restart.
+TEST_F(StorageTest, APlainAddressAndCityOfAnEarlierVersionAreSealedOnceRead)
+{
+    RestartWith("mycustomprefs.json",
+                R"({"keys": ["IPCache", "CityCache"], "values": ["198.51.100.23", "\u0130stanbul"]})");
+    EXPECT_EQ(LocalPrefs::GetString("IPCache"), "198.51.100.23");
+    EXPECT_EQ(LocalPrefs::GetString("CityCache"), "İstanbul");
+    EXPECT_EQ(FilesHolding("198.51.100.23") + FilesHolding("İstanbul"), QStringList());
+
+    Restart();
+    EXPECT_EQ(LocalPrefs::GetString("IPCache"), "198.51.100.23");
+    EXPECT_EQ(LocalPrefs::GetString("CityCache"), "İstanbul");
+}
+
 TEST_F(StorageTest, ASlowOrWrongKeyNeitherExposesNorLosesTheToken)
 {
     auto* keyStore = &services.Add<SlowKeyStore>();

@@ -1,6 +1,9 @@
 #include "bench/samples/CraftedPictures.h"
 #include "foundation/http/RegionHelper.h"
 #include "foundation/web/WebRig.h"
+#include "protocol/MessageJson.h"
+#include "protocol/records/LookupRecords.h"
+#include "protocol/records/SignInRecords.h"
 
 #include <QJsonObject>
 
@@ -55,6 +58,38 @@ TEST_F(HttpTest, TheLookedUpCityIsNotLoggedHoweverShortItsName)
     EXPECT_EQ(Logged(": Of"), 0);
     EXPECT_EQ(Logged("CITY: ***"), 1);
     EXPECT_EQ(Logged("City from cache: ***"), 1);
+}
+
+TEST_F(HttpTest, TheLookedUpAddressAndCityAreStoredSealed)
+{
+    web.body = R"({"ip": "198.51.100.23", "country": "TR", "city": "İstanbul"})";
+    ASSERT_EQ(Await(RegionHelper::GetCity()), "İstanbul");
+    EXPECT_EQ(FilesHolding("İstanbul") + FilesHolding("198.51.100.23"), QStringList());
+    Restart();
+    EXPECT_EQ(Await(RegionHelper::GetPublicIp()), "198.51.100.23");
+    EXPECT_EQ(web.requests, 1);
+}
+
+// Masked by its value, the city would be pointed out wherever every player's lists or a club's name hold it.
+TEST_F(HttpTest, TheLookedUpCityIsMaskedWhereItStandsAndNotWhereverItIsNamed)
+{
+    web.body = R"({"ip": "198.51.100.23", "country": "TR", "city": "İstanbul"})";
+    const QString city = Await(RegionHelper::GetCity());
+    const QString ip = Await(RegionHelper::GetPublicIp());
+    // As a sign-in sends them, then as the account form's city list and a team's name hold the city.
+    Log::Info("{0}", RequestJson(Opcodes::LoginAsGuest, Encode(DataLoginAsGuest{.IP = ip, .City = city})));
+    const QString cities =
+        AnswerJson(Opcodes::GetCityList, Encode(std::vector<ReceiveDataCity>{{Guid::FromName("76"), "Iğdır"},
+                                                                             {Guid::FromName("34"), "İstanbul"},
+                                                                             {Guid::FromName("35"), "İzmir"}}));
+    Log::Info("{0}", cities);
+    Log::Info("Takım: İstanbul United");
+    EXPECT_EQ(Logged(cities), 1);
+    EXPECT_EQ(Logged("Takım: İstanbul United"), 1);
+    EXPECT_EQ(Logged(R"("City":"***")"), 1);
+    EXPECT_EQ(Logged("CITY: ***"), 1);
+    EXPECT_EQ(Logged("İstanbul"), 2) << "only in the list and the team's name";
+    EXPECT_EQ(Logged(ip), 0);
 }
 
 TEST_F(HttpTest, OneLookupAnswersEveryRegionQuestionUntilAnUpdateIsAskedFor)

@@ -3,8 +3,11 @@
 #include "core/OutsideWork.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
+#include <QUrl>
 
 namespace kestrova {
 
@@ -22,6 +25,27 @@ void DeliverQtEvents()
 }
 
 } // namespace
+
+QString PlainText(QString text)
+{
+    static const QRegularExpression unicode(R"(\\+u([0-9A-Fa-f]{4}))");
+    static const QRegularExpression escaped(R"(\\+(["/]))");
+    QString read;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator found = unicode.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch escape = found.next();
+        read += QStringView(text).sliced(last, escape.capturedStart() - last);
+        read += QChar(escape.captured(1).toUShort(nullptr, 16));
+        last = escape.capturedEnd();
+    }
+    text = read + text.sliced(last);
+    text.replace(escaped, "\\1");
+    text = QUrl::fromPercentEncoding(text.replace('+', ' ').toUtf8());
+    text = text.normalized(QString::NormalizationForm_D).toCaseFolded();
+    text.replace(QChar(0x131), 'i');
+    text.remove(QRegularExpression(R"([\s\x{0300}-\x{036F}])"));
+    return text;
+}
 
 void PrepareTestEnvironment()
 {
@@ -95,6 +119,18 @@ bool CoreRig::RunUntil(const std::function<bool()>& condition, Seconds limit)
 int CoreRig::Logged(const QString& text) const
 {
     return int(log.filter(text).size());
+}
+
+QStringList CoreRig::FilesHolding(const QString& value) const
+{
+    QStringList holding;
+    for (QDirIterator file(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+        QFile read(file.next());
+        const QString content = read.open(QIODevice::ReadOnly) ? QString::fromUtf8(read.readAll()) : QString();
+        if (content.contains(value) || PlainText(content).contains(PlainText(value)))
+            holding << file.fileName();
+    }
+    return holding;
 }
 
 } // namespace kestrova

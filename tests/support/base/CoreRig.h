@@ -22,6 +22,10 @@ namespace kestrova {
 /// window that draws only when the rig runs a frame, and the locale and time zone that the tests are written for.
 void PrepareTestEnvironment();
 
+/// A text as a search for a secret reads it: its escapes read (%-hex, `+` for a space, JSON's), case-folded with
+/// either i as one, without accents and without white space.
+QString PlainText(QString text);
+
 /// A test with a frame loop on a stepped clock, a temporary folder and the log. A failed test prints the end of the
 /// log; KESTROVA_LOG=1 prints all of it as it is written.
 class CoreRig : public testing::Test
@@ -51,6 +55,8 @@ public:
 
     /// How many lines of the log contain `text`.
     int Logged(const QString& text) const;
+    /// The files under the folder that hold `value` in any form that PlainText() reads, or bare.
+    QStringList FilesHolding(const QString& value) const;
 
     QTemporaryDir folder;
     QStringList log;
