@@ -1,11 +1,13 @@
 #include "picture_worker/SystemCallFilter.h"
 
 #include "foundation/pictures/decoding/WorkerWire.h"
+#include "picture_worker/QuietLibraries.h"
 
 #include <cerrno>
 #include <initializer_list>
 
 #include <seccomp.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -64,16 +66,22 @@ void FilterSystemCalls([[maybe_unused]] int statm)
         Add(filter, SCMP_ACT_ALLOW, call);
     for (const int call : Lookups)
         Add(filter, SCMP_ACT_ERRNO(ENOENT), call);
-    // The pipes: the pictures in, the pixels out.
+    // The pipes: the pictures in, the pixels out; and the null device, where the libraries' words go.
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(read), {SCMP_A0(SCMP_CMP_EQ, STDIN_FILENO)});
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDOUT_FILENO)});
+    Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO)});
     // An abort signals the process itself, and no other.
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(getpid()))});
 #ifdef KESTROVA_WORKER_SANITIZED
     for (const int call : SanitizersNeed)
         Add(filter, SCMP_ACT_ALLOW, call);
     // Their reports, and the counts of memory that the watchdog reads.
-    Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO)});
+    if (const int reports = QuietLibraries::SanitizerReports(); reports >= 0) {
+        Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(reports))});
+        // Whether it is a terminal, which a report is coloured for.
+        Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(ioctl),
+            {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(reports)), SCMP_A1(SCMP_CMP_EQ, TCGETS)});
+    }
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(pread64), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(statm))});
 #endif
     const int loaded = seccomp_load(filter);

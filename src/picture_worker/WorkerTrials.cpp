@@ -113,6 +113,11 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
             grown = moved ? moved : grown;
             return moved ? static_cast<void*>(static_cast<char*>(moved) + size - Step) : nullptr;
         });
+    } else if (act == "overflow") {
+        // A write past its memory, which only the sanitizers see, and report.
+        auto* const memory = static_cast<volatile char*>(malloc(8));
+        memory[8] = 1;
+        Say("done");
     } else if (act == "spin") {
         for (volatile unsigned long turns = 0;; turns = turns + 1) {
         }

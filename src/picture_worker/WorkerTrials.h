@@ -15,6 +15,7 @@
 ///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
 ///                     images or a growing realloc, and writes through whatever a failed allocation gives
 ///   spin              once set up, it spends CPU without end, as a picture under way
+///   overflow          once set up, it writes past the end of its memory, for the sanitizers to report
 /// An act that did what it should not have writes "done" to its output; one that was refused writes "refused".
 namespace kestrova::WorkerTrials {
 
