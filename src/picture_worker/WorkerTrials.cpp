@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <seccomp.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,6 +37,17 @@ template <typename Allocate>
         for (size_t at = 0; at < Step; at += 4096)
             memory[at] = 1;
     }
+}
+
+/// Maps what `descriptor` stands for and writes into it, where it can.
+bool Mapped(int descriptor)
+{
+    void* const memory = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    if (memory != MAP_FAILED) {
+        std::memcpy(memory, "written by the worker", 21);
+        return true;
+    }
+    return mmap(nullptr, 4096, PROT_READ, MAP_SHARED, descriptor, 0) != MAP_FAILED;
 }
 
 } // namespace
@@ -113,6 +125,23 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
             grown = moved ? moved : grown;
             return moved ? static_cast<void*>(static_cast<char*>(moved) + size - Step) : nullptr;
         });
+    } else if (act.startsWith("map=")) {
+        Say(Mapped(act.mid(int(std::strlen("map="))).toInt()) ? "done" : "refused");
+    } else if (act == "map-each") {
+        // Every descriptor past the standard three, held or not.
+        bool isMapped = false;
+        for (int descriptor = STDERR_FILENO + 1; descriptor < 64; ++descriptor)
+            isMapped = Mapped(descriptor) || isMapped;
+        Say(isMapped ? "done" : "refused");
+    } else if (act == "map-anonymous") {
+        bool isMapped = true;
+        for (const int sharing : {MAP_PRIVATE, MAP_SHARED}) {
+            void* const memory = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, sharing | MAP_ANONYMOUS, -1, 0);
+            isMapped = isMapped && memory != MAP_FAILED;
+            if (memory != MAP_FAILED)
+                std::memcpy(memory, "memory of its own", 17);
+        }
+        Say(isMapped ? "done" : "refused");
     } else if (act == "overflow") {
         // A write past its memory, which only the sanitizers see, and report.
         auto* const memory = static_cast<volatile char*>(malloc(8));

@@ -11,6 +11,9 @@
 ///   open-file=PATH    once set up, it closes a descriptor, opens PATH and writes what it holds to its output
 ///   open-socket       once set up, it closes a descriptor and makes a socket
 ///   fork, exec        once set up, it makes a process, or runs another program in its place
+///   map=N, map-each   once set up, it maps descriptor N, or each past the standard three in turn, and writes into
+///                     what it maps
+///   map-anonymous     once set up, it maps memory of its own, as it may, and writes "done" once it has written to it
 ///   malloc, new, image, realloc
 ///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
 ///                     images or a growing realloc, and writes through whatever a failed allocation gives

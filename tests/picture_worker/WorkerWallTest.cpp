@@ -34,6 +34,37 @@ TEST(WorkerWallTest, AWorkerThatClosesADescriptorCanOpenNoFileOrSocketNorMakeAPr
     }
 }
 
+TEST(WorkerWallTest, AWorkerMapsMemoryOfItsOwnButNoDescriptor)
+{
+    // The client's error output, which the worker is started with, may be a file open for reading and writing: mapped
+    // shared, it would take whatever the worker wrote into it, as would any other file that it held. Before, the
+    // filter let every mapping through, and a worker wrote into the file behind its error output.
+    const QTemporaryDir folder;
+    const QString log = folder.filePath("client.log");
+    const QByteArray logged(4096, 'x');
+    const auto loggingTo = [path = QFile::encodeName(log)] {
+        const int file = open(path.constData(), O_RDWR);
+        if (file < 0 || dup2(file, STDERR_FILENO) != STDERR_FILENO)
+            _exit(127);
+        close(file);
+    };
+    for (const char* worker : BothWorkers) {
+        for (const char* act : {"map=0", "map=1", "map=2", "map-each"}) {
+            QFile file(log);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(logged) == logged.size());
+            file.close();
+            const WorkerEnd end = RunWorker(worker, {"30", QString("--try=") + act}, {}, loggingTo);
+            EXPECT_EQ(end, KilledBy(SIGSYS)) << worker << ": " << act << ": " << testing::PrintToString(end);
+            EXPECT_FALSE(end.output.contains("done")) << worker << ": " << act;
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), logged) << worker << ": " << act;
+        }
+        const WorkerEnd own = RunWorker(worker, {"30", "--try=map-anonymous"}, {}, loggingTo);
+        EXPECT_EQ(own, Exited(WorkerWire::Exit::Done)) << worker << ": " << testing::PrintToString(own);
+        EXPECT_EQ(own.output, "done") << worker;
+    }
+}
+
 /// A worker that has answered a picture, and so is set up, waiting for the next.
 struct SetUpWorker
 {
