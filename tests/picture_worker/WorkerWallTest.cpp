@@ -124,6 +124,33 @@ TEST(WorkerWallTest, AWorkerOpensNoDescriptorMakesNoCoreGainsNoPrivilegesAndCann
     }
 }
 
+TEST(WorkerWallTest, AWorkerHoldsItsPipesTheNullDeviceAndOnlyWhatItsThreadsAndItsCountsOfMemoryNeed)
+{
+    // Its error output is the null device; beside it, each of its two threads' Qt keeps a descriptor to be woken by,
+    // and the worker one to read its counts of memory; the sanitized one keeps its runtime's way to report too. Before,
+    // its error output was the client's, and it held a second null device, which the closing off had taken for a hole.
+    for (const char* worker : BothWorkers) {
+        const SetUpWorker running(worker);
+        const QString descriptors = QString("/proc/%1/fd/").arg(running.process.processId());
+        QStringList held;
+        for (const QString& each :
+             QDir(descriptors).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            char target[256] = {};
+            const ssize_t size = readlink(QFile::encodeName(descriptors + each).constData(), target, sizeof target - 1);
+            held += QString::fromUtf8(target, size > 0 ? size : 0)
+                        .replace(QRegularExpression("^/proc/[0-9]+/"), "/proc/self/")
+                        .replace(QRegularExpression("^pipe:.*"), "a pipe")
+                        .replace(QRegularExpression(".*\\[eventfd\\]$"), "an eventfd");
+        }
+        QStringList expected = {"a pipe", "a pipe", "/dev/null", "an eventfd", "an eventfd", "/proc/self/statm"};
+        if (worker == WorkerWire::Program)
+            expected += "a pipe";
+        held.sort();
+        expected.sort();
+        EXPECT_EQ(held.join(", ").toStdString(), expected.join(", ").toStdString()) << worker;
+    }
+}
+
 TEST(WorkerWallTest, AWorkerEndsWithItsClient)
 {
     for (const char* worker : BothWorkers) {
