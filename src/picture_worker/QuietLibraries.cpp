@@ -47,8 +47,9 @@ void Quiet()
         _exit(int(WorkerWire::Exit::SetUpFailed));
     if (null != STDERR_FILENO)
         close(null);
-    // Qt's own filter, which this one stands in for, would read the rules of these.
-    for (const char* name : {"QT_LOGGING_RULES", "QT_LOGGING_CONF"})
+    // Qt's own filter, which this one stands in for, would read the rules of the first two; under the last, the font
+    // library writes what it does to the standard output, which is the pipe of the pixels.
+    for (const char* name : {"QT_LOGGING_RULES", "QT_LOGGING_CONF", "FC_DEBUG"})
         qunsetenv(name);
     QLoggingCategory::installFilter(AllOff);
     qInstallMessageHandler(SayNothing);

@@ -98,6 +98,8 @@ TEST(WorkerOutputTest, WhatItsLibrariesSayOfADamagedPictureCostsNoPictureWhateve
         {nullptr, nullptr},
         {"QT_LOGGING_RULES", "*.debug=true"},
         {"QT_LOGGING_RULES", "*=true"},
+        // The font library's, which writes to the standard output.
+        {"FC_DEBUG", "1"},
     };
     for (const char* worker : BothWorkers) {
         for (const auto& [name, value] : environments) {
