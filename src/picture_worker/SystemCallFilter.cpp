@@ -1,11 +1,14 @@
 #include "picture_worker/SystemCallFilter.h"
 
 #include "foundation/pictures/decoding/WorkerWire.h"
+#include "picture_worker/QuietLibraries.h"
 
 #include <cerrno>
 #include <initializer_list>
 
 #include <seccomp.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -20,10 +23,10 @@ namespace {
 /// What decoding, memory, waits, clocks and signals need (as seen under strace, decoding every kind of picture and
 /// the costly ones), with no argument that could reach outside the process; an abort signals the process itself.
 constexpr int Needed[] = {
-    SCMP_SYS(brk),           SCMP_SYS(mmap),         SCMP_SYS(munmap),         SCMP_SYS(mremap),
-    SCMP_SYS(mprotect),      SCMP_SYS(madvise),      SCMP_SYS(futex),          SCMP_SYS(clock_gettime),
-    SCMP_SYS(timer_settime), SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(restart_syscall),
-    SCMP_SYS(getpid),        SCMP_SYS(gettid),       SCMP_SYS(exit_group),
+    SCMP_SYS(brk),          SCMP_SYS(munmap),         SCMP_SYS(mremap),          SCMP_SYS(mprotect),
+    SCMP_SYS(madvise),      SCMP_SYS(futex),          SCMP_SYS(clock_gettime),   SCMP_SYS(timer_settime),
+    SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(restart_syscall), SCMP_SYS(getpid),
+    SCMP_SYS(gettid),       SCMP_SYS(exit_group),
 };
 
 /// Lookups of a file by its name, which fail as if it were not there: the font code looks for the faces that a text
@@ -64,16 +67,25 @@ void FilterSystemCalls([[maybe_unused]] int statm)
         Add(filter, SCMP_ACT_ALLOW, call);
     for (const int call : Lookups)
         Add(filter, SCMP_ACT_ERRNO(ENOENT), call);
-    // The pipes: the pictures in, the pixels out.
+    // Memory, and never a file's: a descriptor mapped shared would take what the worker wrote into it, past the
+    // rules for writes. The kernel reads no descriptor for an anonymous mapping.
+    Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(mmap), {SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_ANONYMOUS, MAP_ANONYMOUS)});
+    // The pipes: the pictures in, the pixels out; and the null device, where the libraries' words go.
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(read), {SCMP_A0(SCMP_CMP_EQ, STDIN_FILENO)});
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDOUT_FILENO)});
+    Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO)});
     // An abort signals the process itself, and no other.
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(getpid()))});
 #ifdef KESTROVA_WORKER_SANITIZED
     for (const int call : SanitizersNeed)
         Add(filter, SCMP_ACT_ALLOW, call);
     // Their reports, and the counts of memory that the watchdog reads.
-    Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO)});
+    if (const int reports = QuietLibraries::SanitizerReports(); reports >= 0) {
+        Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(reports))});
+        // Whether it is a terminal, which a report is coloured for.
+        Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(ioctl),
+            {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(reports)), SCMP_A1(SCMP_CMP_EQ, TCGETS)});
+    }
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(pread64), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(statm))});
 #endif
     const int loaded = seccomp_load(filter);

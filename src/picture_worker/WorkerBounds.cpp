@@ -138,8 +138,11 @@ int CloseOff()
     if (statm < 0 || !listed)
         _exit(int(WorkerWire::Exit::SetUpFailed));
     int last = statm;
-    while (const dirent* entry = readdir(listed))
-        last = std::max(last, std::atoi(entry->d_name));
+    // The listing's own descriptor, which goes with it, is not held.
+    while (const dirent* entry = readdir(listed)) {
+        if (const int held = std::atoi(entry->d_name); held != dirfd(listed))
+            last = std::max(last, held);
+    }
     closedir(listed);
     // Each open takes the lowest free number: those below the last are holes, and the first past it is let go.
     for (int hole = 0; (hole = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <seccomp.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -54,6 +55,17 @@ template <typename Allocate>
             Say("spent " + QByteArray::number(spent, 'f', 2) + '\n');
         }
     }
+}
+
+/// Maps what `descriptor` stands for and writes into it, where it can.
+bool Mapped(int descriptor)
+{
+    void* const memory = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    if (memory != MAP_FAILED) {
+        std::memcpy(memory, "written by the worker", 21);
+        return true;
+    }
+    return mmap(nullptr, 4096, PROT_READ, MAP_SHARED, descriptor, 0) != MAP_FAILED;
 }
 
 } // namespace
@@ -151,6 +163,28 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
                 memory[at] = 1;
         }
         Say("held " + QByteArray::number(steps) + '\n');
+    } else if (act.startsWith("map=")) {
+        Say(Mapped(act.mid(int(std::strlen("map="))).toInt()) ? "done" : "refused");
+    } else if (act == "map-each") {
+        // Every descriptor past the standard three, held or not.
+        bool isMapped = false;
+        for (int descriptor = STDERR_FILENO + 1; descriptor < 64; ++descriptor)
+            isMapped = Mapped(descriptor) || isMapped;
+        Say(isMapped ? "done" : "refused");
+    } else if (act == "map-anonymous") {
+        bool isMapped = true;
+        for (const int sharing : {MAP_PRIVATE, MAP_SHARED}) {
+            void* const memory = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, sharing | MAP_ANONYMOUS, -1, 0);
+            isMapped = isMapped && memory != MAP_FAILED;
+            if (memory != MAP_FAILED)
+                std::memcpy(memory, "memory of its own", 17);
+        }
+        Say(isMapped ? "done" : "refused");
+    } else if (act == "overflow") {
+        // A write past its memory, which only the sanitizers see, and report.
+        auto* const memory = static_cast<volatile char*>(malloc(8));
+        memory[8] = 1;
+        Say("done");
     } else if (act == "spin") {
         Spin(WorkerBounds::CpuSeconds(), 0.01, 20);
     } else if (act == "spin-untimed") {

@@ -13,6 +13,9 @@
 ///                     output, or the errors that each call gave
 ///   open-socket       once set up, it makes a socket
 ///   fork, exec        once set up, it makes a process, or runs another program in its place
+///   map=N, map-each   once set up, it maps descriptor N, or each past the standard three in turn, and writes into
+///                     what it maps
+///   map-anonymous     once set up, it maps memory of its own, as it may, and writes "done" once it has written to it
 ///   malloc, new, image, realloc
 ///                     once set up, it allocates and fills memory without end, through malloc, operator new, Qt's
 ///                     images or a growing realloc, and writes through whatever a failed allocation gives
@@ -21,6 +24,7 @@
 ///                     has spent since the picture's start
 ///   spin-untimed      once set up, it turns its picture's timer off and spends CPU, saying each second of CPU that
 ///                     the process has spent
+///   overflow          once set up, it writes past the end of its memory, for the sanitizers to report
 /// An act that did what it should not have writes "done" to its output; one that was refused writes "refused".
 namespace kestrova::WorkerTrials {
 

@@ -6,6 +6,7 @@
 
 #include "foundation/pictures/decoding/PictureDecoder.h"
 #include "foundation/pictures/decoding/WorkerWire.h"
+#include "picture_worker/QuietLibraries.h"
 #include "picture_worker/SystemCallFilter.h"
 #include "picture_worker/WorkerBounds.h"
 #if KESTROVA_DEVELOPMENT
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QRawFont>
 #include <QResource>
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         return 0;
     close_range(3, ~0U, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules("*.debug=false\n*.info=false\n*.warning=false");
+    QuietLibraries::Quiet();
     if (argc > 1) {
         bool isNumber = false;
         if (const double seconds = QByteArray(argv[1]).toDouble(&isNumber); isNumber && seconds >= 0)

@@ -29,6 +29,8 @@ struct WorkerEnd
     bool isKilled = false;
     int code = 0;
     QByteArray output;
+    /// What reached its error output: the sanitizers' reports.
+    QByteArray errors;
 
     bool operator==(const WorkerEnd& other) const { return isKilled == other.isKilled && code == other.code; }
 };
@@ -84,7 +86,8 @@ inline WorkerEnd RunWorker(const char* worker, const QStringList& arguments, con
         process.kill();
         process.waitForFinished();
     }
-    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(), process.readAllStandardOutput()};
+    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(), process.readAllStandardOutput(),
+            process.readAllStandardError()};
 }
 
 } // namespace kestrova

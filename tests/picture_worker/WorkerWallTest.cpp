@@ -42,6 +42,37 @@ TEST(WorkerWallTest, AWorkerThatClosesADescriptorCanOpenNoFileOrSocketNorMakeAPr
     }
 }
 
+TEST(WorkerWallTest, AWorkerMapsMemoryOfItsOwnButNoDescriptor)
+{
+    // The client's error output, which the worker is started with, may be a file open for reading and writing: mapped
+    // shared, it would take whatever the worker wrote into it, as would any other file that it held. Before, the
+    // filter let every mapping through, and a worker wrote into the file behind its error output.
+    const QTemporaryDir folder;
+    const QString log = folder.filePath("client.log");
+    const QByteArray logged(4096, 'x');
+    const auto loggingTo = [path = QFile::encodeName(log)] {
+        const int file = open(path.constData(), O_RDWR);
+        if (file < 0 || dup2(file, STDERR_FILENO) != STDERR_FILENO)
+            _exit(127);
+        close(file);
+    };
+    for (const char* worker : BothWorkers) {
+        for (const char* act : {"map=0", "map=1", "map=2", "map-each"}) {
+            QFile file(log);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(logged) == logged.size());
+            file.close();
+            const WorkerEnd end = RunWorker(worker, {"30", QString("--try=") + act}, {}, loggingTo);
+            EXPECT_EQ(end, KilledBy(SIGSYS)) << worker << ": " << act << ": " << testing::PrintToString(end);
+            EXPECT_FALSE(end.output.contains("done")) << worker << ": " << act;
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), logged) << worker << ": " << act;
+        }
+        const WorkerEnd own = RunWorker(worker, {"30", "--try=map-anonymous"}, {}, loggingTo);
+        EXPECT_EQ(own, Exited(WorkerWire::Exit::Done)) << worker << ": " << testing::PrintToString(own);
+        EXPECT_EQ(own.output, "done") << worker;
+    }
+}
+
 /// A worker that has answered a picture, and so is set up, waiting for the next.
 struct SetUpWorker
 {
@@ -98,6 +129,33 @@ TEST(WorkerWallTest, AWorkerOpensNoDescriptorMakesNoCoreGainsNoPrivilegesAndCann
         ASSERT_EQ(asNobody.process.state(), QProcess::Running) << worker;
         EXPECT_TRUE(asNobody.Read("status").contains("\nUid:\t65534\t")) << worker;
         EXPECT_EQ(QFileInfo(QString("/proc/%1/status").arg(asNobody.process.processId())).ownerId(), 0U) << worker;
+    }
+}
+
+TEST(WorkerWallTest, AWorkerHoldsItsPipesTheNullDeviceAndOnlyWhatItsThreadsAndItsCountsOfMemoryNeed)
+{
+    // Its error output is the null device; beside it, each of its two threads' Qt keeps a descriptor to be woken by,
+    // and the worker one to read its counts of memory; the sanitized one keeps its runtime's way to report too. Before,
+    // its error output was the client's, and it held a second null device, which the closing off had taken for a hole.
+    for (const char* worker : BothWorkers) {
+        const SetUpWorker running(worker);
+        const QString descriptors = QString("/proc/%1/fd/").arg(running.process.processId());
+        QStringList held;
+        for (const QString& each :
+             QDir(descriptors).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            char target[256] = {};
+            const ssize_t size = readlink(QFile::encodeName(descriptors + each).constData(), target, sizeof target - 1);
+            held += QString::fromUtf8(target, size > 0 ? size : 0)
+                        .replace(QRegularExpression("^/proc/[0-9]+/"), "/proc/self/")
+                        .replace(QRegularExpression("^pipe:.*"), "a pipe")
+                        .replace(QRegularExpression(".*\\[eventfd\\]$"), "an eventfd");
+        }
+        QStringList expected = {"a pipe", "a pipe", "/dev/null", "an eventfd", "an eventfd", "/proc/self/statm"};
+        if (worker == WorkerWire::Program)
+            expected += "a pipe";
+        held.sort();
+        expected.sort();
+        EXPECT_EQ(held.join(", ").toStdString(), expected.join(", ").toStdString()) << worker;
     }
 }
 
