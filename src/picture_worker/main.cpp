@@ -95,9 +95,11 @@ std::vector<QRawFont> LoadFonts()
     return kept;
 }
 
-/// Decodes what comes, one picture at a time, until the client closes the pipe.
+/// Says that it is set up, and decodes what comes, one picture at a time, until the client closes the pipe.
 [[noreturn]] void DecodeAll(PictureTimer& timer)
 {
+    // From now on, what ends it with a picture handed is that picture's.
+    WriteWhole(STDOUT_FILENO, WorkerWire::SetUp.data(), WorkerWire::SetUp.size());
     for (;;) {
         WorkerWire::Request request;
         // Between pictures, a closed pipe is the client's leave to end.
@@ -113,6 +115,9 @@ std::vector<QRawFont> LoadFonts()
         QByteArray bytes(request.bytes, Qt::Uninitialized);
         if (!ReadWhole(STDIN_FILENO, bytes.data(), bytes.size()))
             _exit(int(WorkerWire::Exit::ShortRead));
+#if KESTROVA_DEVELOPMENT
+        WorkerTrials::Handed(bytes);
+#endif
         timer.Start();
         QImage picture = DecodePicture(bytes, request.shownSide);
         timer.Stop();

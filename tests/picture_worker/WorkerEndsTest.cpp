@@ -75,7 +75,8 @@ TEST(WorkerEndsTest, ALimitTighterThanItsOwnThatItWasStartedWithIsKept)
     for (const auto& [what, worker, modify] : cases) {
         const WorkerEnd end = RunWorker(worker, {"30"}, Request(SmallPng()), modify);
         EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
-        EXPECT_EQ(end.output.size(), qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4) << worker << ": " << what;
+        EXPECT_EQ(end.output.size(), WorkerWire::SetUp.size() + qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4)
+            << worker << ": " << what;
     }
 }
 

@@ -43,7 +43,8 @@ struct SetUpWorker
             process.setChildProcessModifier(modify);
         process.start(WorkerPath(worker), {"30"});
         process.write(Request(SmallPng()));
-        while (process.bytesAvailable() < qint64(sizeof(WorkerWire::Answer)) && process.waitForReadyRead(300'000)) {
+        while (process.bytesAvailable() < WorkerWire::SetUp.size() + qint64(sizeof(WorkerWire::Answer)) &&
+               process.waitForReadyRead(300'000)) {
         }
     }
     ~SetUpWorker()
@@ -112,9 +113,12 @@ TEST(WorkerWallTest, AWorkerEndsWithItsClient)
         }
         close(in[0]);
         close(out[1]);
-        // Once it answers a picture, it is set up.
+        // Once it has said so and answers a picture, it is set up.
         const QByteArray request = Request(SmallPng());
         ASSERT_EQ(write(in[1], request.constData(), size_t(request.size())), request.size());
+        char setUp[16] = {};
+        ASSERT_EQ(read(out[0], setUp, size_t(WorkerWire::SetUp.size())), WorkerWire::SetUp.size()) << worker;
+        ASSERT_EQ(QByteArrayView(setUp), WorkerWire::SetUp) << worker;
         WorkerWire::Answer answer;
         ASSERT_EQ(read(out[0], &answer, sizeof answer), qint64(sizeof answer));
         kill(client, SIGKILL);
