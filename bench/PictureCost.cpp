@@ -221,7 +221,8 @@ int Wall(const QString& path, int shownSide)
     }
     QProcess worker;
     timer.start();
-    worker.start(QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program, {});
+    worker.start(QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program,
+                 {QString::number(QCoreApplication::applicationPid())});
     while (worker.bytesAvailable() < WorkerWire::SetUp.size() && worker.waitForReadyRead(10'000)) {
     }
     if (worker.read(WorkerWire::SetUp.size()) != WorkerWire::SetUp.toByteArray())

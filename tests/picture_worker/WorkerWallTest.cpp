@@ -41,7 +41,7 @@ struct SetUpWorker
     {
         if (modify)
             process.setChildProcessModifier(modify);
-        process.start(WorkerPath(worker), {"30"});
+        process.start(WorkerPath(worker), {ThisClient(), "30"});
         process.write(Request(SmallPng()));
         while (process.bytesAvailable() < WorkerWire::SetUp.size() + qint64(sizeof(WorkerWire::Answer)) &&
                process.waitForReadyRead(300'000)) {
@@ -103,10 +103,11 @@ TEST(WorkerWallTest, AWorkerEndsWithItsClient)
         // A client of its own, which starts the worker and is then killed.
         const pid_t client = fork();
         if (client == 0) {
+            const QByteArray self = QByteArray::number(getpid());
             if (fork() == 0) {
                 dup2(in[0], STDIN_FILENO);
                 dup2(out[1], STDOUT_FILENO);
-                execl(path.constData(), path.constData(), "30", nullptr);
+                execl(path.constData(), path.constData(), self.constData(), "30", nullptr);
                 _exit(127);
             }
             pause();

@@ -169,7 +169,7 @@ bool PictureWorkers::StartWorker()
     QProcess* const process = worker->process.get();
     Worker* const raw = worker.get();
     process->setProgram(program);
-    process->setArguments({QString::number(_retireAfter)});
+    process->setArguments({QString::number(QCoreApplication::applicationPid()), QString::number(_retireAfter)});
     // What goes wrong in it, as the sanitizers report it, shows with the client's own.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, [this, raw] { Receive(raw); });
