@@ -229,8 +229,8 @@ TEST_F(WorkerEnds, AWorkerThatTakesTooLongToSetItselfUpIsKilledAndThePicturesWai
 TEST_F(WorkerEnds, PicturesThatEndTheirWorkerWithTheSetUpCodeHoldNoOtherHostsPicturesBehindThem)
 {
     // The development worker ends so once it is handed such a picture, as code that a picture broke into could.
-    // Before, each went back to the head of the queue after a pause, without bound: of 22 good pictures of another
-    // host, 1 came in 70 s.
+    // Before, each went back to the head of the queue after a pause, without bound, and no good picture of another
+    // host came while the clock stood still.
     const QByteArray breaking = "kestrova-try:exit=" + QByteArray::number(int(WorkerWire::Exit::SetUpFailed));
     for (const char* worker : BothWorkers) {
         PictureWorkers workers;
