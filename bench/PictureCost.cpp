@@ -221,8 +221,11 @@ int Wall(const QString& path, int shownSide)
     }
     QProcess worker;
     timer.start();
-    worker.start(QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program, {});
-    if (!worker.waitForStarted())
+    worker.start(QCoreApplication::applicationDirPath() + '/' + WorkerWire::Program,
+                 {QString::number(QCoreApplication::applicationPid())});
+    while (worker.bytesAvailable() < WorkerWire::SetUp.size() && worker.waitForReadyRead(10'000)) {
+    }
+    if (worker.read(WorkerWire::SetUp.size()) != WorkerWire::SetUp.toByteArray())
         return 1;
     const double started = double(timer.nsecsElapsed()) / 1e6;
     for (int round = 0; round < Rounds; ++round) {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -193,6 +194,17 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
         Spin(0, 1, 60);
     }
     _exit(int(WorkerWire::Exit::Done));
+}
+
+void Handed(const QByteArray& picture)
+{
+    constexpr char Exit[] = "kestrova-try:exit=";
+    if (!picture.startsWith(Exit))
+        return;
+    int code = 0;
+    for (qsizetype at = qsizetype(std::strlen(Exit)); at < picture.size() && std::isdigit(uchar(picture[at])); ++at)
+        code = std::min(code * 10 + (picture[at] - '0'), 255);
+    _exit(code);
 }
 
 } // namespace kestrova::WorkerTrials

@@ -26,6 +26,8 @@
 ///                     the process has spent
 ///   overflow          once set up, it writes past the end of its memory, for the sanitizers to report
 /// An act that did what it should not have writes "done" to its output; one that was refused writes "refused".
+/// A picture whose bytes begin with "kestrova-try:exit=N" has the worker end with the code N once it is handed it, as
+/// code that a picture broke into could, so that the client can be seen to take each end for what it means.
 namespace kestrova::WorkerTrials {
 
 /// The act asked for, if any.
@@ -36,5 +38,8 @@ void BeforeSetUp(const QByteArray& act);
 
 /// What comes once it is set up, on its decoding thread; returns if nothing was asked for.
 void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer);
+
+/// What a picture handed to it asks for; returns if nothing.
+void Handed(const QByteArray& picture);
 
 } // namespace kestrova::WorkerTrials

@@ -95,9 +95,11 @@ std::vector<QRawFont> LoadFonts()
     return kept;
 }
 
-/// Decodes what comes, one picture at a time, until the client closes the pipe.
+/// Says that it is set up, and decodes what comes, one picture at a time, until the client closes the pipe.
 [[noreturn]] void DecodeAll(PictureTimer& timer)
 {
+    // From now on, what ends it with a picture handed is that picture's.
+    WriteWhole(STDOUT_FILENO, WorkerWire::SetUp.data(), WorkerWire::SetUp.size());
     for (;;) {
         WorkerWire::Request request;
         // Between pictures, a closed pipe is the client's leave to end.
@@ -113,6 +115,9 @@ std::vector<QRawFont> LoadFonts()
         QByteArray bytes(request.bytes, Qt::Uninitialized);
         if (!ReadWhole(STDIN_FILENO, bytes.data(), bytes.size()))
             _exit(int(WorkerWire::Exit::ShortRead));
+#if KESTROVA_DEVELOPMENT
+        WorkerTrials::Handed(bytes);
+#endif
         timer.Start();
         QImage picture = DecodePicture(bytes, request.shownSide);
         timer.Stop();
@@ -134,15 +139,17 @@ std::vector<QRawFont> LoadFonts()
 int main(int argc, char** argv)
 {
     // It goes with the client, whatever the way that the client ends, and keeps nothing that the client left open.
+    // A client that ended before it could ask to be told has left it to another parent. The parent is compared with
+    // the client that names itself, not with the first process: the client may be the first of its namespace.
     prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
-    if (getppid() == 1)
-        return 0;
+    bool isNumber = false;
+    if (const int client = argc > 1 ? QByteArray(argv[1]).toInt(&isNumber) : 0; !isNumber || getppid() != client)
+        return int(WorkerWire::Exit::SetUpFailed);
     close_range(3, ~0U, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietLibraries::Quiet();
-    if (argc > 1) {
-        bool isNumber = false;
-        if (const double seconds = QByteArray(argv[1]).toDouble(&isNumber); isNumber && seconds >= 0)
+    if (argc > 2) {
+        if (const double seconds = QByteArray(argv[2]).toDouble(&isNumber); isNumber && seconds >= 0)
             retireAfter = std::min(seconds, MostSecondsInAll);
     }
 #if KESTROVA_DEVELOPMENT

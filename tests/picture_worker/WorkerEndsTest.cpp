@@ -83,7 +83,8 @@ TEST(WorkerEndsTest, ALimitTighterThanItsOwnThatItWasStartedWithIsKept)
     for (const auto& [what, worker, modify] : cases) {
         const WorkerEnd end = RunWorker(worker, {"30"}, Request(SmallPng()), modify);
         EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
-        EXPECT_EQ(end.output.size(), qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4) << worker << ": " << what;
+        EXPECT_EQ(end.output.size(), WorkerWire::SetUp.size() + qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4)
+            << worker << ": " << what;
     }
 }
 
@@ -158,6 +159,50 @@ TEST(WorkerEndsTest, GoodPicturesDecodedInARowAreNeverCostly)
                 << worker << ": " << what;
         }
     }
+}
+
+TEST(WorkerEndsTest, AWorkerTakesTheClientThatNamesItselfForItsParentAndSaysWhenItIsSetUp)
+{
+    // A client that is the first process of its namespace, as a container's entry point is: it is the worker's parent
+    // and its id is 1. Before, the worker took a parent of 1 for a client gone, and ended at once with Done.
+    const QStringList inNamespace = {"--user", "--map-root-user", "--pid", "--fork"};
+    const bool hasNamespaces = RunProgram("unshare", inNamespace + QStringList{"/bin/true"}, {}) == Exited(Exit::Done);
+    const qint64 decoded = WorkerWire::SetUp.size() + qint64(sizeof(WorkerWire::Answer)) + 8 * 8 * 4;
+    for (const char* worker : BothWorkers) {
+        const struct
+        {
+            const char* what;
+            QString program;
+            QStringList arguments;
+            WorkerEnd end;
+            qint64 output;
+        } cases[] = {
+            {"the client that started it", WorkerPath(worker), {ThisClient(), "30"}, Exited(Exit::Done), decoded},
+            // The shell, the first of its namespace, starts the worker rather than become it.
+            {"a client that is the first of its namespace", "unshare",
+             inNamespace + QStringList{"/bin/sh", "-c", "\"$0\" 1 30; exit $?", WorkerPath(worker)}, Exited(Exit::Done),
+             decoded},
+            // As when the client ended before the worker could ask to be told, and it was left to another parent.
+            {"a client that is not its parent", WorkerPath(worker), {"1", "30"}, Exited(Exit::SetUpFailed), 0},
+            {"no client named", WorkerPath(worker), {}, Exited(Exit::SetUpFailed), 0},
+            {"a client named otherwise than by its id",
+             WorkerPath(worker),
+             {ThisClient() + "x", "30"},
+             Exited(Exit::SetUpFailed),
+             0},
+        };
+        for (const auto& [what, program, arguments, end, output] : cases) {
+            if (program == "unshare" && !hasNamespaces)
+                continue;
+            const WorkerEnd ended = RunProgram(program, arguments, Request(SmallPng()));
+            EXPECT_EQ(ended, end) << worker << ": " << what;
+            EXPECT_EQ(ended.output.size(), output) << worker << ": " << what;
+            EXPECT_TRUE(ended.output.startsWith(WorkerWire::SetUp.toByteArray()) == (output > 0))
+                << worker << ": " << what << ": it says that it is set up before it reads the picture";
+        }
+    }
+    if (!hasNamespaces)
+        GTEST_SKIP() << "no namespace of processes can be made here, for a client that is the first of its own";
 }
 
 TEST(WorkerEndsTest, AllocatingPastTheBoundEndsWithMemorySpentNeverAWildWrite)

@@ -23,6 +23,12 @@ inline QString WorkerPath(const char* worker)
     return QCoreApplication::applicationDirPath() + '/' + worker;
 }
 
+/// This process, as the client of the workers that it starts names itself to them.
+inline QString ThisClient()
+{
+    return QString::number(QCoreApplication::applicationPid());
+}
+
 /// How a worker ended: its exit code, or the signal that killed it.
 struct WorkerEnd
 {
@@ -68,26 +74,33 @@ inline QByteArray SmallPng()
     return buffer.data();
 }
 
-/// Runs `worker` with `arguments`, hands it `input`, closes its input and waits for it to end, however long it takes
-/// to spend its bounds of CPU on a busy machine. `modify` runs in the child before the worker does.
-inline WorkerEnd RunWorker(const char* worker, const QStringList& arguments, const QByteArray& input,
-                           const std::function<void()>& modify = {})
+/// Runs `program` with `arguments`, hands it `input`, closes its input and waits for it to end, however long it
+/// takes to spend its bounds of CPU on a busy machine. `modify` runs in the child before the program does.
+inline WorkerEnd RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input,
+                            const std::function<void()>& modify = {})
 {
     QProcess process;
     if (modify)
         process.setChildProcessModifier(modify);
-    process.start(WorkerPath(worker), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
     const bool isEnded = process.waitForFinished(300'000);
-    EXPECT_TRUE(isEnded) << worker << " " << arguments.join(' ').toStdString() << " never ended";
+    EXPECT_TRUE(isEnded) << program.toStdString() << " " << arguments.join(' ').toStdString() << " never ended";
     if (!isEnded) {
         process.kill();
         process.waitForFinished();
     }
     return {process.exitStatus() == QProcess::CrashExit, process.exitCode(), process.readAllStandardOutput(),
             process.readAllStandardError()};
+}
+
+/// Runs `worker` as this process's, which it is told is its client, with `arguments` after that.
+inline WorkerEnd RunWorker(const char* worker, const QStringList& arguments, const QByteArray& input,
+                           const std::function<void()>& modify = {})
+{
+    return RunProgram(WorkerPath(worker), QStringList{ThisClient()} + arguments, input, modify);
 }
 
 } // namespace kestrova

@@ -80,9 +80,10 @@ struct SetUpWorker
     {
         if (modify)
             process.setChildProcessModifier(modify);
-        process.start(WorkerPath(worker), {"30"});
+        process.start(WorkerPath(worker), {ThisClient(), "30"});
         process.write(Request(SmallPng()));
-        while (process.bytesAvailable() < qint64(sizeof(WorkerWire::Answer)) && process.waitForReadyRead(300'000)) {
+        while (process.bytesAvailable() < WorkerWire::SetUp.size() + qint64(sizeof(WorkerWire::Answer)) &&
+               process.waitForReadyRead(300'000)) {
         }
     }
     ~SetUpWorker()
@@ -168,19 +169,23 @@ TEST(WorkerWallTest, AWorkerEndsWithItsClient)
         // A client of its own, which starts the worker and is then killed.
         const pid_t client = fork();
         if (client == 0) {
+            const QByteArray self = QByteArray::number(getpid());
             if (fork() == 0) {
                 dup2(in[0], STDIN_FILENO);
                 dup2(out[1], STDOUT_FILENO);
-                execl(path.constData(), path.constData(), "30", nullptr);
+                execl(path.constData(), path.constData(), self.constData(), "30", nullptr);
                 _exit(127);
             }
             pause();
         }
         close(in[0]);
         close(out[1]);
-        // Once it answers a picture, it is set up.
+        // Once it has said so and answers a picture, it is set up.
         const QByteArray request = Request(SmallPng());
         ASSERT_EQ(write(in[1], request.constData(), size_t(request.size())), request.size());
+        char setUp[16] = {};
+        ASSERT_EQ(read(out[0], setUp, size_t(WorkerWire::SetUp.size())), WorkerWire::SetUp.size()) << worker;
+        ASSERT_EQ(QByteArrayView(setUp), WorkerWire::SetUp) << worker;
         WorkerWire::Answer answer;
         ASSERT_EQ(read(out[0], &answer, sizeof answer), qint64(sizeof answer));
         kill(client, SIGKILL);

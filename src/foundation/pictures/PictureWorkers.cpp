@@ -33,11 +33,14 @@ struct PictureWorkers::Worker
     ~Worker() { bound.Cancel(); }
 
     std::unique_ptr<QProcess> process;
+    /// What it has said of WorkerWire::SetUp so far, and whether it has said all: it is handed no picture before.
+    QByteArray report;
+    bool isSetUp = false;
     std::shared_ptr<Job> job;
     std::optional<WorkerAnswer> answer;
     std::optional<OutsideWork> underWay;
     QElapsedTimer since;
-    /// Cancelled as the picture under way ends, which ends its bound of time.
+    /// Cancelled as its set-up or the picture under way ends, which ends its bound of time.
     CancellationSource bound;
 };
 
@@ -129,22 +132,26 @@ void PictureWorkers::Stop()
 void PictureWorkers::Dispatch()
 {
     while (!_queue.empty() && !_isStopped) {
-        const auto idle = std::ranges::find_if(_workers, [](const auto& worker) { return !worker->job; });
-        if (idle == _workers.end() && (int(_workers.size()) == MostWorkers || _isPaused))
-            return;
+        // A picture is handed only to a worker that has said that it is set up, so that what ends one before is
+        // never a picture's.
+        const auto idle =
+            std::ranges::find_if(_workers, [](const auto& worker) { return worker->isSetUp && !worker->job; });
+        if (idle == _workers.end()) {
+            const auto starting = std::ranges::count_if(_workers, [](const auto& worker) { return !worker->isSetUp; });
+            if (starting >= qsizetype(_queue.size()) || int(_workers.size()) == MostWorkers || _isPaused)
+                return;
+            if (!StartWorker()) {
+                for (const std::shared_ptr<Job>& job : std::exchange(_queue, {}))
+                    job->decoded.SetResult(Decoded());
+            }
+            continue;
+        }
         // The host whose decodes have taken the least time goes first, and of its pictures the one that came first.
         const auto next = std::ranges::min_element(
             _queue, {}, [this](const std::shared_ptr<Job>& job) { return _spent.value(job->host); });
         const std::shared_ptr<Job> job = *next;
         _queue.erase(next);
-        if (idle == _workers.end()) {
-            if (StartWorker())
-                Send(*_workers.back(), job);
-            else
-                job->decoded.SetResult(Decoded());
-        } else {
-            Send(**idle, job);
-        }
+        Send(**idle, job);
     }
 }
 
@@ -162,7 +169,7 @@ bool PictureWorkers::StartWorker()
     QProcess* const process = worker->process.get();
     Worker* const raw = worker.get();
     process->setProgram(program);
-    process->setArguments({QString::number(_retireAfter)});
+    process->setArguments({QString::number(QCoreApplication::applicationPid()), QString::number(_retireAfter)});
     // What goes wrong in it, as the sanitizers report it, shows with the client's own.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, [this, raw] { Receive(raw); });
@@ -177,12 +184,14 @@ bool PictureWorkers::StartWorker()
             if (error != QProcess::FailedToStart || !isRunning)
                 return;
             // As when the system refuses a process for a moment, at its limit of processes or of memory.
-            Requeue(*raw, false);
             PauseStarts(raw->process->errorString());
             End(raw, Outcome::Unavailable);
         },
         Qt::QueuedConnection);
     process->start(QIODevice::ReadWrite);
+    // Setting itself up is outside work too, and bounded as a picture is.
+    raw->underWay.emplace();
+    Bound(raw, raw->bound.Renew());
     _workers.push_back(std::move(worker));
     return true;
 }
@@ -201,13 +210,36 @@ void PictureWorkers::Send(Worker& worker, std::shared_ptr<Job> job)
 
 void PictureWorkers::Receive(Worker* worker)
 {
-    QProcess& process = *worker->process;
+    QByteArray bytes = worker->process->readAll();
+    if (!worker->isSetUp) {
+        // Exactly its report: it has been handed no picture yet, so that nothing may follow.
+        const qsizetype taken = std::min(bytes.size(), WorkerWire::SetUp.size() - worker->report.size());
+        worker->report += bytes.first(taken);
+        bytes.remove(0, taken);
+        const bool isWhole = worker->report.size() == WorkerWire::SetUp.size();
+        if (!WorkerWire::SetUp.startsWith(worker->report) || (isWhole && !bytes.isEmpty())) {
+            PauseStarts("it said what a worker that sets itself up does not");
+            End(worker, Outcome::Unavailable);
+            return;
+        }
+        if (!isWhole)
+            return;
+        worker->isSetUp = true;
+        worker->underWay.reset();
+        worker->bound.Cancel();
+        // Workers start again, if they did not for a while.
+        _pause = FirstPause;
+        if (std::exchange(_isToldOfPause, false))
+            Log::Info("[PictureWorkers] Workers start again");
+        Dispatch();
+        return;
+    }
     if (!worker->job) {
         Log::Error("[PictureWorkers] A worker answered what it was not asked");
         End(worker, Outcome::Costly);
         return;
     }
-    switch (worker->answer->Take(process.readAll())) {
+    switch (worker->answer->Take(bytes)) {
     case WorkerAnswer::Step::More:
         return;
     case WorkerAnswer::Step::Hostile:
@@ -217,10 +249,6 @@ void PictureWorkers::Receive(Worker* worker)
     case WorkerAnswer::Step::Whole:
         break;
     }
-    // Workers start again, if they did not for a while.
-    _pause = FirstPause;
-    if (std::exchange(_isToldOfPause, false))
-        Log::Info("[PictureWorkers] Workers start again");
     const QImage& picture = worker->answer->Picture();
     Finish(*worker, {picture, picture.isNull() ? Outcome::Refused : Outcome::Decoded});
     Dispatch();
@@ -229,6 +257,14 @@ void PictureWorkers::Receive(Worker* worker)
 void PictureWorkers::Ended(Worker* worker, int code, QProcess::ExitStatus status)
 {
     using WorkerWire::Exit;
+    // Before it said that it is set up, it had been handed no picture, and could read none: whatever ended it, a kill
+    // from outside too, is the machine's.
+    if (!worker->isSetUp) {
+        PauseStarts(Format("it ended before it was set up, {0} {1}",
+                           status == QProcess::CrashExit ? "by the signal" : "with the code", code));
+        End(worker, Outcome::Unavailable);
+        return;
+    }
     // Of one that crashed, QProcess gives the signal that ended it as the code.
     if (status == QProcess::CrashExit) {
         End(worker, IsPicturesFault(code) ? Outcome::Costly : Outcome::Unavailable);
@@ -237,12 +273,7 @@ void PictureWorkers::Ended(Worker* worker, int code, QProcess::ExitStatus status
     switch (Exit(code)) {
     case Exit::Retired:
         // It may have been handed the next picture after its answer, before it made way.
-        Requeue(*worker, true);
-        End(worker, Outcome::Unavailable);
-        return;
-    case Exit::SetUpFailed:
-        Requeue(*worker, false);
-        PauseStarts(Format("it could not set itself up, {0}", code));
+        Requeue(*worker);
         End(worker, Outcome::Unavailable);
         return;
     case Exit::Done:
@@ -252,6 +283,8 @@ void PictureWorkers::Ended(Worker* worker, int code, QProcess::ExitStatus status
         return;
     case Exit::CpuSpent:
     case Exit::MemorySpent:
+    // Never given once it said that it was set up: the bytes drove it there.
+    case Exit::SetUpFailed:
         End(worker, Outcome::Costly);
         return;
     }
@@ -271,9 +304,9 @@ void PictureWorkers::Finish(Worker& worker, Decoded decoded)
     worker.bound.Cancel();
 }
 
-void PictureWorkers::Requeue(Worker& worker, bool counts)
+void PictureWorkers::Requeue(Worker& worker)
 {
-    if (!worker.job || worker.job->decoded.IsDone() || (counts && ++worker.job->returns > MostReturns))
+    if (!worker.job || worker.job->decoded.IsDone() || ++worker.job->returns > MostReturns)
         return;
     _queue.push_front(std::move(worker.job));
     worker.answer.reset();
@@ -311,8 +344,12 @@ Task<> PictureWorkers::Bound(Worker* worker, CancellationToken token)
     } catch (const OperationCanceled&) {
         co_return;
     }
-    Log::Warning("[PictureWorkers] A worker took longer than {0} s on a picture, which is given up for now",
-                 LongestPicture.count());
+    if (!worker->isSetUp) {
+        PauseStarts(Format("it was not set up within {0} s", LongestPicture.count()));
+    } else {
+        Log::Warning("[PictureWorkers] A worker took longer than {0} s on a picture, which is given up for now",
+                     LongestPicture.count());
+    }
     End(worker, Outcome::Unavailable);
 }
 

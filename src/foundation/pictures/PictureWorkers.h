@@ -17,11 +17,12 @@ namespace kestrova {
 
 /// Decodes pictures from outside in worker processes of their own (`kestrova-picture-worker`, beside the client),
 /// which end at their bounds of CPU and memory: whatever a file is made of, it costs the client no more. The workers
-/// start at the first picture, two at most, one picture at a time each; one that ends mid-picture takes only that
-/// picture with it, and another starts in its place. Each way that a worker ends is taken for what it means: only
-/// its own bounds, or a crash, say that the picture was costly; a worker killed from outside, or one that stops
-/// answering, gives its picture up for now; and where no worker can start, the pictures wait while starts are tried
-/// again after a pause that grows. The decodes wait in a queue that takes hosts by the
+/// start at the first picture, two at most, one picture at a time each, handed to a worker once it has said that it
+/// is set up; one that ends mid-picture takes only that picture with it, and another starts in its place. Each way
+/// that a worker ends is taken for what it means: only its own bounds, or a crash, say that the picture was costly; a
+/// worker killed from outside, or one that stops answering, gives its picture up for now; and where no worker can
+/// start or set itself up, whatever ended it, the pictures wait while starts are tried again after a pause that
+/// grows. The decodes wait in a queue that takes hosts by the
 /// time that their decodes took, least first, so that a host of costly pictures never holds another's behind it; and
 /// the bytes that wait for their decode are held within one budget.
 class PictureWorkers : public QObject
@@ -32,7 +33,8 @@ public:
         Decoded,
         /// The decoder refused it: no picture, or one beyond the limits.
         Refused,
-        /// Its worker reached its bounds mid-picture, or crashed on it, or answered what it was not asked.
+        /// Its worker reached its bounds mid-picture, or crashed on it, or answered what it was not asked, or ended
+        /// with a code that it never gives of its own once it is set up.
         Costly,
         /// Not decoded now, and not the picture's fault: no worker could be had, or its worker was killed from
         /// outside, took longer than LongestPicture or ended for a reason of its own.
@@ -48,12 +50,15 @@ public:
     /// What the bytes that wait for their decode, or are decoded, may take in all, and of one host.
     static constexpr qint64 MostBytesHeld = 16 * 1024 * 1024;
     static constexpr qint64 MostBytesHeldForOneHost = MostBytesHeld / 2;
-    /// The time that a picture may take in its worker, generous beside its second of CPU: past it the worker is
-    /// killed (one stopped, or stuck, spends no CPU and would hold its place for ever).
+    /// The time that a picture may take in its worker, generous beside its second of CPU, and that a worker may take
+    /// to set itself up: past it the worker is killed (one stopped, or stuck, spends no CPU and would hold its place
+    /// for ever).
     static constexpr Seconds LongestPicture = 30s;
-    /// How often a picture goes back to the queue when its worker makes way for a fresh one before answering.
+    /// How often a picture goes back to the queue when its worker makes way for a fresh one before answering: the
+    /// only way back, counted whatever ended the worker.
     static constexpr int MostReturns = 3;
-    /// The pause after a worker that could not start, doubled at each that follows until one answers.
+    /// The pause after a worker that could not start or set itself up, doubled at each that follows until one is set
+    /// up.
     static constexpr Seconds FirstPause = 1s;
     static constexpr Seconds LongestPause = 30s;
 
@@ -99,12 +104,13 @@ private:
     void End(Worker* worker, Outcome outcome);
     void Finish(Worker& worker, Decoded decoded);
     /// Puts the picture that `worker` was handed back at the head of the queue, unless nobody waits for it any more,
-    /// or it `counts` as a return and has been returned MostReturns times.
-    void Requeue(Worker& worker, bool counts);
+    /// or it has been returned MostReturns times.
+    void Requeue(Worker& worker);
     /// Starts no worker for a growing pause, after one that could not start for `reason`.
     void PauseStarts(const QString& reason);
     Task<> EndPause(Seconds pause, CancellationToken token);
-    /// Ends `worker` with its picture unavailable once it has taken LongestPicture on it.
+    /// Ends `worker` with its picture unavailable once it has taken LongestPicture on it, or as one that could not set
+    /// itself up once it has taken so long to.
     Task<> Bound(Worker* worker, CancellationToken token);
 
     HostBudget _bytes;

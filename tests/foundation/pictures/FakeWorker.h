@@ -31,10 +31,17 @@ public:
         std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
         return path;
     }
-    /// The program, now running the worker beside the test.
-    QString Real() const
+    /// The program, now running `worker`, which lies beside the test.
+    QString Real(const char* worker = WorkerWire::Program) const
     {
-        return Write(Format("exec '{0}/{1}' \"$@\"", QCoreApplication::applicationDirPath(), WorkerWire::Program));
+        return Write(Format("exec '{0}/{1}' \"$@\"", QCoreApplication::applicationDirPath(), worker));
+    }
+    /// `script` once the stand-in has said that it is set up, as a worker does before it reads its first request, and
+    /// has been handed a picture.
+    static QString SetUp(const QString& script)
+    {
+        return Format("printf '{0}'; head -c {1} >/dev/null; {2}", QString::fromLatin1(WorkerWire::SetUp),
+                      sizeof(WorkerWire::Request), script);
     }
     int Starts() const
     {

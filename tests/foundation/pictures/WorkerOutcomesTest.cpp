@@ -2,6 +2,7 @@
 #include "foundation/pictures/PictureWorkers.h"
 #include "foundation/pictures/decoding/WorkerWire.h"
 #include "support/base/CoreRig.h"
+#include "tests/picture_worker/WorkerRun.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -28,9 +29,9 @@ struct WorkerEnds : CoreRig
     }
 
     /// Runs frames on a clock that stands still, for what must not happen or for what comes in real time.
-    bool SpinUntil(const std::function<bool()>& condition)
+    bool SpinUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience = 10s)
     {
-        for (const QDeadlineTimer deadline(10s); !condition() && !deadline.hasExpired();) {
+        for (const QDeadlineTimer deadline(patience); !condition() && !deadline.hasExpired();) {
             QCoreApplication::processEvents();
             loop.RunFrame();
         }
@@ -51,7 +52,9 @@ struct WorkerEnds : CoreRig
     }
 
     QString Fake(const QString& script, const QString& shell = "/bin/sh") const { return fake.Write(script, shell); }
-    QString Real() const { return fake.Real(); }
+    /// A stand-in that runs `script` once it has said that it is set up.
+    QString SetUpFake(const QString& script) const { return fake.Write(FakeWorker::SetUp(script)); }
+    QString Real(const char* worker = WorkerWire::Program) const { return fake.Real(worker); }
     int Starts() const { return fake.Starts(); }
 
     const FakeWorker fake{folder.path()};
@@ -68,6 +71,7 @@ TEST_F(WorkerEnds, EachEndIsTakenForWhatItMeans)
                       QString::number(height & 255, 8), QString::number(height >> 8 & 255, 8),
                       QString::number(height >> 16, 8));
     };
+    // Each once the worker has said that it is set up, so that each is the picture's or the worker's own.
     const std::tuple<const char*, QString, Outcome> ends[] = {
         {"its bound of CPU", "exit 7", Outcome::Costly},
         {"its bound of memory", "exit 8", Outcome::Costly},
@@ -83,6 +87,10 @@ TEST_F(WorkerEnds, EachEndIsTakenForWhatItMeans)
         {"a short read", "exit 5", Outcome::Unavailable},
         {"a bad request", "exit 6", Outcome::Unavailable},
         {"an end mid-picture", "exit 0", Outcome::Unavailable},
+        // Code that the picture broke into: the worker gives it of its own only before. Before, the picture went back
+        // to the head of the queue without bound, each time after a pause.
+        {"the code of a set-up that failed", "exit 4", Outcome::Costly},
+        {"a code of no list", "exit 23", Outcome::Costly},
         {"a short answer", head(4, 2) + "; printf 'abcd'; exit 0", Outcome::Unavailable},
         // The worker hangs on past a hostile answer, so that only its check ends it.
         {"more bytes than announced", head(1, 1) + "; printf 'abcdefgh'; exec sleep 30", Outcome::Costly},
@@ -90,7 +98,7 @@ TEST_F(WorkerEnds, EachEndIsTakenForWhatItMeans)
         {"an answer beyond the limits", head(5000, 1) + "; exec sleep 30", Outcome::Costly},
     };
     for (const auto& [what, script, outcome] : ends) {
-        workers.RunProgram(Fake(script));
+        workers.RunProgram(SetUpFake(script));
         // At 64 pixels.
         const auto decoded = workers.Decode("host", picture, 64, {});
         ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone() && workers.Running() == 0; })) << what;
@@ -109,15 +117,21 @@ TEST_F(WorkerEnds, EachEndIsTakenForWhatItMeans)
 TEST_F(WorkerEnds, APictureGoesBackABoundedNumberOfTimesAndOnlyWhileItIsWaitedFor)
 {
     // Each worker makes way at once, as one does that was handed a picture after its last answer.
-    workers.RunProgram(Fake(Format("exit {0}", int(WorkerWire::Exit::Retired))));
+    workers.RunProgram(SetUpFake(Format("exit {0}", int(WorkerWire::Exit::Retired))));
     const auto decoded = workers.Decode("host", picture, 0, {});
     ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone(); }));
     EXPECT_EQ(decoded.Result().outcome, Outcome::Unavailable);
     EXPECT_EQ(Starts(), 4) << "the first start, and three times back in the queue";
 
+    // It makes way once it is handed the picture and the picture's waiter has gone.
+    workers.RunProgram(
+        SetUpFake(Format("echo >'{0}'; until [ -e '{1}' ]; do sleep 0.01; done; exit {2}", folder.filePath("handed"),
+                         folder.filePath("gone"), int(WorkerWire::Exit::Retired))));
     CancellationSource cancellation;
     const auto cancelled = workers.Decode("host", picture, 0, cancellation.Token());
+    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(folder.filePath("handed")); }));
     cancellation.Cancel();
+    QFile(folder.filePath("gone")).open(QIODevice::WriteOnly);
     ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; }));
     Spin(50);
     EXPECT_EQ(Starts(), 5) << "one whose waiter has gone is not put back";
@@ -126,10 +140,20 @@ TEST_F(WorkerEnds, APictureGoesBackABoundedNumberOfTimesAndOnlyWhileItIsWaitedFo
 
 TEST_F(WorkerEnds, WhereNoWorkerCanStartThePicturesWaitWhileAStartIsTriedAgainAfterAGrowingPause)
 {
+    // Before a worker has said that it is set up, it has been handed no picture, and whatever ends it is the
+    // machine's. Before, a worker that ended with Done, as one of a client that is the first process of its namespace
+    // did, gave its picture up and the next started at once, each with a line in the log.
     const std::tuple<const char*, QString, QString> failures[] = {
         // As when the system refuses a process for a moment, at its limit of processes.
         {"a process that cannot be made", "", folder.filePath("no-such-shell")},
         {"a set-up that failed", Format("exit {0}", int(WorkerWire::Exit::SetUpFailed)), "/bin/sh"},
+        {"an end of its own before it was set up", "exit 0", "/bin/sh"},
+        {"a crash before it was set up", "kill -SEGV $$", "/bin/sh"},
+        {"a kill before it was set up", "kill -KILL $$", "/bin/sh"},
+        {"its set-up cut short", "printf 'set'; exit 0", "/bin/sh"},
+        // What it says is read as hostile, as anything of a worker's.
+        {"bytes other than its set-up", "printf 'sit up'; exec sleep 30", "/bin/sh"},
+        {"bytes beside its set-up", "printf 'set up!'; exec sleep 30", "/bin/sh"},
     };
     for (const auto& [what, script, shell] : failures) {
         log.clear();
@@ -164,9 +188,9 @@ TEST_F(WorkerEnds, WhereNoWorkerCanStartThePicturesWaitWhileAStartIsTriedAgainAf
 TEST_F(WorkerEnds, AWorkerThatTakesTooLongIsKilledAndItsPictureGivenUpForNow)
 {
     // A worker stopped spends no CPU, so that none of its own bounds ends it.
-    workers.RunProgram(Fake("kill -STOP $$"));
+    workers.RunProgram(SetUpFake(Format("echo >'{0}'; kill -STOP $$", folder.filePath("handed"))));
     const auto stopped = workers.Decode("host", picture, 0, {});
-    ASSERT_TRUE(SpinUntil([&] { return Starts() == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(folder.filePath("handed")); }));
     Jump(29s);
     Spin(50);
     EXPECT_FALSE(stopped.IsDone());
@@ -179,6 +203,56 @@ TEST_F(WorkerEnds, AWorkerThatTakesTooLongIsKilledAndItsPictureGivenUpForNow)
     const auto next = workers.Decode("host", picture, 0, {});
     ASSERT_TRUE(SpinUntil([&] { return next.IsDone(); }));
     EXPECT_EQ(next.Result().outcome, Outcome::Decoded);
+}
+
+TEST_F(WorkerEnds, AWorkerThatTakesTooLongToSetItselfUpIsKilledAndThePicturesWait)
+{
+    workers.RunProgram(Fake(Format("echo >'{0}'; kill -STOP $$", folder.filePath("stopped"))));
+    const auto waiting = workers.Decode("host", picture, 0, {});
+    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(folder.filePath("stopped")); }));
+    Jump(PictureWorkers::LongestPicture - 1s);
+    Spin(50);
+    EXPECT_EQ(workers.Running(), 1);
+    Jump(1s);
+    ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; }));
+    EXPECT_EQ(Logged("No worker could start"), 1);
+    Spin(50);
+    EXPECT_FALSE(waiting.IsDone()) << "no picture was handed to it";
+
+    workers.RunProgram(Real());
+    Jump(PictureWorkers::FirstPause);
+    ASSERT_TRUE(SpinUntil([&] { return waiting.IsDone(); }));
+    EXPECT_EQ(waiting.Result().outcome, Outcome::Decoded);
+}
+
+TEST_F(WorkerEnds, PicturesThatEndTheirWorkerWithTheSetUpCodeHoldNoOtherHostsPicturesBehindThem)
+{
+    // The development worker ends so once it is handed such a picture, as code that a picture broke into could.
+    // Before, each went back to the head of the queue after a pause, without bound, and no good picture of another
+    // host came while the clock stood still.
+    const QByteArray breaking = "kestrova-try:exit=" + QByteArray::number(int(WorkerWire::Exit::SetUpFailed));
+    for (const char* worker : BothWorkers) {
+        PictureWorkers workers;
+        workers.RunProgram(Real(worker));
+        const int startsBefore = Starts();
+        std::vector<Task<PictureWorkers::Decoded>> broken, good;
+        for (int index = 0; index < 9; ++index)
+            broken.push_back(workers.Decode("breaking.example", breaking, 0, {}));
+        for (int index = 0; index < 22; ++index)
+            good.push_back(workers.Decode("good.example", picture, 64, {}));
+        const auto allDone = [](const auto& decodes) {
+            return std::ranges::all_of(decodes, [](const auto& decode) { return decode.IsDone(); });
+        };
+        // However long the machine takes to start the workers: the clock stands still.
+        ASSERT_TRUE(SpinUntil([&] { return allDone(good) && allDone(broken); }, 120s)) << worker;
+        for (const auto& decode : good)
+            EXPECT_EQ(decode.Result().outcome, Outcome::Decoded) << worker;
+        for (const auto& decode : broken)
+            EXPECT_EQ(decode.Result().outcome, Outcome::Costly) << worker;
+        EXPECT_LE(Starts() - startsBefore, int(broken.size()) + PictureWorkers::MostWorkers)
+            << worker << ": each is paid for once";
+        EXPECT_EQ(Logged("No worker could start"), 0) << worker;
+    }
 }
 
 TEST_F(WorkerEnds, StoppingLeavesNoWorkerRunningAndWaitsForNone)

@@ -437,12 +437,12 @@ TEST_F(RemotePictureTest, AWorkerEndedFromOutsideOrForAReasonOfItsOwnDeletesNoSt
     EXPECT_EQ(Load("/kept").width(), 4);
     const FakeWorker fake(folder.path());
     web.status = 503;
-    // An out-of-memory killer, a user's kill and the system's end, even before the worker has read its picture; and
-    // a request cut short or refused.
+    // An out-of-memory killer, a user's kill and the system's end, even before the worker has read all of its
+    // picture; and a request cut short or refused.
     for (const char* script : {"kill -KILL $$", "kill -TERM $$", "exit 5", "exit 6"}) {
         lifecycle.Quit();
         Restart();
-        SpriteCache::Instance()->Workers().RunProgram(fake.Write(script));
+        SpriteCache::Instance()->Workers().RunProgram(fake.Write(FakeWorker::SetUp(script)));
         EXPECT_TRUE(Load("/kept").isNull()) << script;
         EXPECT_THAT(StoredNames(), testing::ElementsAre(NameOf("/kept"))) << script;
     }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QtGlobal>
 
 /// What the client and the worker that decodes its pictures say over the worker's pipes, one picture at a time. Both
-/// are built together, so the numbers are the machine's own.
+/// are built together, so the numbers are the machine's own. The worker is started with two arguments: the client's
+/// process id, as the client has it, and the CPU, in seconds, after which it makes way for a fresh one (Retired).
 namespace kestrova::WorkerWire {
+
+/// What the worker writes once it is set up, before it reads its first request: a worker that ends before it has
+/// said so has read no picture, and ended for a reason of the machine's. A picture is handed only to a worker that
+/// has said so.
+inline constexpr QByteArrayView SetUp = "set up";
 
 /// Ahead of a picture's bytes.
 struct Request
@@ -28,11 +35,12 @@ enum class Exit : int
 {
     /// The client closed the pipe between pictures: nothing more to do.
     Done = 0,
-    /// It made way for a fresh one once it had answered; its one argument is the CPU, in seconds, after which it does
-    /// so. The picture, if any was handed to it since, goes back.
+    /// It made way for a fresh one once it had answered, past the CPU that the client named. The picture, if any was
+    /// handed to it since, goes back.
     Retired = 3,
-    /// It could not set itself up (a bound, its filter of system calls, its thread): nothing was decoded, and no
-    /// picture is to blame.
+    /// It could not set itself up (a bound, its filter of system calls, its thread), or its parent is not the client
+    /// that named itself, which is gone: nothing was decoded, and no picture is to blame. Never given once it has
+    /// said that it is set up, so that it is then the picture's, as any code of no list is.
     SetUpFailed = 4,
     /// The pipe ended or failed in the middle of a request: nothing was decoded, and no picture is to blame.
     ShortRead = 5,
