@@ -37,7 +37,7 @@ constexpr int Lookups[] = {
 };
 
 #ifdef KESTROVA_WORKER_SANITIZED
-/// What the sanitizers' runtime and the watchdog of the memory need beside.
+/// What the sanitizers' runtime needs beside.
 constexpr int SanitizersNeed[] = {
     SCMP_SYS(sigaltstack),
     SCMP_SYS(nanosleep),
@@ -54,7 +54,7 @@ void Add(scmp_filter_ctx filter, uint32_t action, int call, std::initializer_lis
 
 } // namespace
 
-void FilterSystemCalls([[maybe_unused]] int statm)
+void FilterSystemCalls()
 {
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
     // Every thread, those already running included; and a call by another architecture's gate, which the rules
@@ -79,14 +79,13 @@ void FilterSystemCalls([[maybe_unused]] int statm)
 #ifdef KESTROVA_WORKER_SANITIZED
     for (const int call : SanitizersNeed)
         Add(filter, SCMP_ACT_ALLOW, call);
-    // Their reports, and the counts of memory that the watchdog reads.
+    // Their reports.
     if (const int reports = QuietLibraries::SanitizerReports(); reports >= 0) {
         Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(reports))});
         // Whether it is a terminal, which a report is coloured for.
         Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(ioctl),
             {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(reports)), SCMP_A1(SCMP_CMP_EQ, TCGETS)});
     }
-    Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(pread64), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(statm))});
 #endif
     const int loaded = seccomp_load(filter);
     seccomp_release(filter);

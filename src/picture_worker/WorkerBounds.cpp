@@ -52,11 +52,16 @@ void Freed(const volatile void* memory)
         heldSinceBound.fetch_sub(qint64(__sanitizer_get_allocated_size(memory)), std::memory_order_relaxed);
 }
 #else
-/// The counts of /proc/self/statm, in pages.
-bool ReadCounts(int statm, long (&counts)[6])
+/// The counts of /proc/self/statm, in pages. They are read once, and the descriptor let go at once: a descriptor held
+/// is one that code broken into could use.
+bool ReadCounts(long (&counts)[6])
 {
+    const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
     char text[128] = {};
-    if (pread(statm, text, sizeof text - 1, 0) <= 0)
+    const ssize_t read = statm < 0 ? -1 : pread(statm, text, sizeof text - 1, 0);
+    if (statm >= 0)
+        close(statm);
+    if (read <= 0)
         return false;
     return std::sscanf(text, "%ld %ld %ld %ld %ld %ld", &counts[0], &counts[1], &counts[2], &counts[3], &counts[4],
                        &counts[5]) == 6;
@@ -131,13 +136,12 @@ int Threads()
     return std::atoi(line + std::strlen("\nThreads:"));
 }
 
-int CloseOff()
+void CloseOff()
 {
-    const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
     DIR* const listed = opendir("/proc/self/fd");
-    if (statm < 0 || !listed)
+    if (!listed)
         _exit(int(WorkerWire::Exit::SetUpFailed));
-    int last = statm;
+    int last = STDERR_FILENO;
     // The listing's own descriptor, which goes with it, is not held.
     while (const dirent* entry = readdir(listed)) {
         if (const int held = std::atoi(entry->d_name); held != dirfd(listed))
@@ -158,10 +162,9 @@ int CloseOff()
     // The soft limit sends SIGXCPU, the hard one a second later SIGKILL, should the first not end it.
     const auto most = rlim_t(MostSecondsInAll + 2 * MostSecondsAPicture + 1);
     SetLimit(RLIMIT_CPU, most, most + 1);
-    return statm;
 }
 
-void BoundMemory([[maybe_unused]] int statm)
+void BoundMemory()
 {
 #ifdef KESTROVA_WORKER_SANITIZED
     // Each allocation and each free passes through the runtime's hooks, on every thread.
@@ -171,7 +174,7 @@ void BoundMemory([[maybe_unused]] int statm)
     // The pages of data and stack taken so far, the sixth of the counts. An allocation past the limit fails, and a
     // failed allocation ends the process (FailedAllocation.cpp).
     long counts[6] = {};
-    if (!ReadCounts(statm, counts))
+    if (!ReadCounts(counts))
         _exit(int(WorkerWire::Exit::SetUpFailed));
     const auto most = rlim_t(qint64(counts[5]) * sysconf(_SC_PAGESIZE) + MostMemory);
     SetLimit(RLIMIT_DATA, most, most);

@@ -35,12 +35,12 @@ private:
 int Threads();
 
 /// No core, no new privileges, no descriptor past those held, and the kernel's bound of the whole run's CPU, beside
-/// the one of each picture. Answers the descriptor of the process's counts of memory, which it reads.
-int CloseOff();
+/// the one of each picture.
+void CloseOff();
 
 /// Ends the process with MemorySpent once it holds more than it may: the kernel's limit of the data segment, at which
 /// an allocation fails and so ends it, or, where the sanitizers reserve more than any such limit lets them, their
 /// hooks of allocation, which count what is allocated and not yet freed.
-void BoundMemory(int statm);
+void BoundMemory();
 
 } // namespace kestrova::WorkerBounds

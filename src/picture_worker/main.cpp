@@ -181,9 +181,10 @@ int main(int argc, char** argv)
     if (Threads() == threads)
         _exit(int(WorkerWire::Exit::SetUpFailed));
     started.acquire();
-    const int statm = CloseOff();
-    BoundMemory(statm);
-    FilterSystemCalls(statm);
+    // The bound of memory reads the process's counts, which it could not open once the descriptors are closed off.
+    BoundMemory();
+    CloseOff();
+    FilterSystemCalls();
     setUp.release();
     pool.waitForDone();
     return 0;

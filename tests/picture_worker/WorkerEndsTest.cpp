@@ -155,7 +155,8 @@ TEST(WorkerEndsTest, GoodPicturesDecodedInARowAreNeverCostly)
             const WorkerEnd end = RunWorker(worker, {"30"}, requests);
             EXPECT_EQ(end, Exited(Exit::Done)) << worker << ": " << what;
             EXPECT_EQ(end.output.size(),
-                      times * (qint64(sizeof(WorkerWire::Answer)) + 4 * qint64(decoded.width()) * decoded.height()))
+                      WorkerWire::SetUp.size() +
+                          times * (qint64(sizeof(WorkerWire::Answer)) + 4 * qint64(decoded.width()) * decoded.height()))
                 << worker << ": " << what;
         }
     }

@@ -11,11 +11,14 @@ namespace {
 using namespace CraftedPictures;
 using Exit = WorkerWire::Exit;
 
-/// The sizes of the pictures that a worker answered, one after the other, 0 x 0 for a refusal.
+/// The sizes of the pictures that a worker answered once it said that it was set up, one after the other, 0 x 0 for a
+/// refusal.
 std::vector<QSize> Answered(const QByteArray& output)
 {
     std::vector<QSize> sizes;
-    for (qsizetype at = 0; output.size() - at >= qsizetype(sizeof(WorkerWire::Answer));) {
+    if (!output.startsWith(WorkerWire::SetUp.toByteArray()))
+        return sizes;
+    for (qsizetype at = WorkerWire::SetUp.size(); output.size() - at >= qsizetype(sizeof(WorkerWire::Answer));) {
         WorkerWire::Answer answer;
         std::memcpy(&answer, output.constData() + at, sizeof answer);
         sizes.emplace_back(answer.width, answer.height);

@@ -133,11 +133,11 @@ TEST(WorkerWallTest, AWorkerOpensNoDescriptorMakesNoCoreGainsNoPrivilegesAndCann
     }
 }
 
-TEST(WorkerWallTest, AWorkerHoldsItsPipesTheNullDeviceAndOnlyWhatItsThreadsAndItsCountsOfMemoryNeed)
+TEST(WorkerWallTest, AWorkerHoldsItsPipesTheNullDeviceAndOnlyWhatItsThreadsNeed)
 {
     // Its error output is the null device; beside it, each of its two threads' Qt keeps a descriptor to be woken by,
-    // and the worker one to read its counts of memory; the sanitized one keeps its runtime's way to report too. Before,
-    // its error output was the client's, and it held a second null device, which the closing off had taken for a hole.
+    // and the sanitized one keeps its runtime's way to report too. Before, its error output was the client's, it held
+    // a second null device, which the closing off had taken for a hole, and its counts of memory, read once.
     for (const char* worker : BothWorkers) {
         const SetUpWorker running(worker);
         const QString descriptors = QString("/proc/%1/fd/").arg(running.process.processId());
@@ -151,7 +151,7 @@ TEST(WorkerWallTest, AWorkerHoldsItsPipesTheNullDeviceAndOnlyWhatItsThreadsAndIt
                         .replace(QRegularExpression("^pipe:.*"), "a pipe")
                         .replace(QRegularExpression(".*\\[eventfd\\]$"), "an eventfd");
         }
-        QStringList expected = {"a pipe", "a pipe", "/dev/null", "an eventfd", "an eventfd", "/proc/self/statm"};
+        QStringList expected = {"a pipe", "a pipe", "/dev/null", "an eventfd", "an eventfd"};
         if (worker == WorkerWire::Program)
             expected += "a pipe";
         held.sort();
