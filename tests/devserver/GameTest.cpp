@@ -130,6 +130,20 @@ TEST_F(GameTest, TheClaimAndTheCampaignCodeRaiseTheToldTotalAndTheBreakdown)
     EXPECT_GE(breakdown->GiftReward, 500'000u);
 }
 
+// The campaign's code is one however it is typed, on a Turkish keyboard or another.
+TEST_F(GameTest, TheCampaignCodeIsTakenAsTurkishIsTyped)
+{
+    for (const char* typed : {"pinar50", "PİNAR50", "pınar50", "PINAR50", " Pinar50 "}) {
+        SignIn(server->NewPlayer());
+        const auto answer = Ask<Opcodes::SendPromotionCode>(
+            {.Code = QString::fromUtf8(typed), .MissionId = IdOf(IdKind::Mission, CampaignMissionNumber)});
+        EXPECT_TRUE(answer && answer->IsSuccess) << typed;
+    }
+    EXPECT_EQ(ErrorFor<Opcodes::SendPromotionCode>(
+                  {.Code = QString("PINAR5O"), .MissionId = IdOf(IdKind::Mission, CampaignMissionNumber)}),
+              int(PromotionErrorCodes::CodeIsNotValidError));
+}
+
 // A mission that has been done this week says so, and a new player's have not.
 TEST_F(GameTest, MissionsAreDoneOnceTheirTaskIs)
 {
