@@ -90,8 +90,9 @@ void LinkCard(const Call<Opcodes::RegisterViRivoNew>& call)
             {call.CurrentWeek(), BudgetSource::FuelCardSignUp, FuelCardSignUpBudget, Now().toSecsSinceEpoch()});
         account.fuelCardSignUpReported = false;
     }
+    const bool legend = GrantPlateCampaignLegend(call.world.season, account);
     call.Answer(ViRivoRegisterReturnData{.ViRivoNo = account.fuelCardNumber,
-                                         .IsRewardedLegend = false,
+                                         .IsRewardedLegend = legend,
                                          .VipWeeks = LegendWeeks(account),
                                          .OwnedJokers = JokerRecord(account, call.CurrentWeek())});
     TellTotalBudget(call);

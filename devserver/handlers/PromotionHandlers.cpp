@@ -1,3 +1,4 @@
+#include "core/Culture.h"
 #include "devserver/Ids.h"
 #include "devserver/Time.h"
 #include "devserver/handlers/Pushes.h"
@@ -13,6 +14,12 @@ namespace {
 // The one promotion that runs: a budget gift, once a week for each player.
 constexpr auto WeeklyCode = "KESTROVA";
 constexpr std::int64_t WeeklyGift = 2'000'000;
+
+// A code as it is typed, on a Turkish keyboard or another: neither case nor the dots of i and ı tell two codes apart.
+bool SameCode(const QString& typed, const char* code)
+{
+    return Culture::Folded(typed) == Culture::Folded(QString::fromUtf8(code));
+}
 
 void RedeemCampaignCode(const Call<Opcodes::SendPromotionCode>& call)
 {
@@ -32,9 +39,9 @@ void RedeemCode(const Call<Opcodes::SendPromotionCode>& call)
     const QString code = Text(call.request.Code).trimmed();
     if (code.isEmpty())
         return call.Refuse(CannotEmptyError);
-    const bool isCampaignCode = code.compare(CampaignCode, Qt::CaseInsensitive) == 0;
+    const bool isCampaignCode = SameCode(code, CampaignCode);
     const bool fromCampaign = call.request.MissionId == IdOf(IdKind::Mission, CampaignMissionNumber);
-    const bool isWeeklyCode = code.compare(WeeklyCode, Qt::CaseInsensitive) == 0;
+    const bool isWeeklyCode = SameCode(code, WeeklyCode);
     if (fromCampaign && isCampaignCode)
         return RedeemCampaignCode(call);
     if (!isCampaignCode && !isWeeklyCode)

@@ -1,5 +1,7 @@
 #include "devserver/rules/FuelCard.h"
 
+#include "devserver/rules/Products.h"
+
 namespace kestrova::devserver {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr std::uint32_t MaxEarnable = 5'000'000;
 constexpr int SpendPerStep = 500; // lira
 constexpr int BudgetPerStep = 500'000;
+// The campaign's Legend comes once a season, however often the card comes and goes.
+constexpr auto PlateCampaignLegendKey = "plate campaign legend";
 
 // The sign-up pays once a season, in whichever week the card was first linked.
 std::int64_t SignUpPaid(const Account& account)
@@ -64,6 +68,20 @@ ViRivoEarnedBudget SettleFuelPurchases(Account& account, int week, std::int64_t 
     earned.TotalPurchase = std::uint16_t((unpaid + BudgetPerStep - 1) / BudgetPerStep);
     earned.TotalPurchaseBudget += std::uint32_t(unpaid);
     return earned;
+}
+
+bool PlateCampaignOn(const Season& season, const Account& account)
+{
+    return !season.IsOver() && !account.seen.contains(PlateCampaignLegendKey);
+}
+
+bool GrantPlateCampaignLegend(const Season& season, Account& account)
+{
+    if (!PlateCampaignOn(season, account))
+        return false;
+    account.SeeFirst(PlateCampaignLegendKey);
+    GrantLegend(account, season.CurrentWeek(), PlateCampaignLegendWeeks);
+    return true;
 }
 
 } // namespace kestrova::devserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/accounts/Account.h"
+#include "devserver/season/Season.h"
 #include "protocol/records/BudgetRecords.h"
 #include "protocol/records/PartnerRecords.h"
 
@@ -22,6 +23,8 @@ inline constexpr KnownFuelCard KnownFuelCards[] = {
 };
 
 inline constexpr std::int64_t FuelCardSignUpBudget = 1'000'000;
+// The partner's plate campaign makes a player who links a plate a Legend for this many weeks, second squad and all.
+inline constexpr int PlateCampaignLegendWeeks = 4;
 
 // A plate as the partner reads it: neither case nor the dot of an I tells two plates apart.
 QString PlateKey(const QString& plate);
@@ -33,5 +36,9 @@ std::int64_t FuelPurchaseBudget(const KnownFuelCard& card, const Account& accoun
 // Pays the week's fill-ups that have not been paid yet, and reports what this payment holds: those fill-ups and
 // their budget, with the sign-up's budget the first time that it is reported.
 ViRivoEarnedBudget SettleFuelPurchases(Account& account, int week, std::int64_t unixTime);
+// Whether the plate campaign is on for the player: while the season runs, until its Legend membership has come.
+bool PlateCampaignOn(const Season& season, const Account& account);
+// Makes the player a Legend by the campaign, if it is on for him; whether it did.
+bool GrantPlateCampaignLegend(const Season& season, Account& account);
 
 } // namespace kestrova::devserver

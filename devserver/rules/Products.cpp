@@ -73,10 +73,36 @@ const Perk& PerkOf(ProductRefType type)
     return *std::ranges::find(All, type, &Perk::type);
 }
 
+namespace {
+
+const std::vector<ProductRefType>& LegendPerks()
+{
+    using enum ProductRefType;
+    static const std::vector<ProductRefType> perks = {SecondCaptain, GreatQuintet, GoldenSubstitute, SecondSquad};
+    return perks;
+}
+
+// The perks for `legendWeeks` weeks from `week` on, and the membership with them; without a membership, for the week.
+void GrantWeeks(const std::vector<ProductRefType>& perks, int legendWeeks, Account& account, int week)
+{
+    // A membership that is still running is extended.
+    int first = week;
+    while (legendWeeks > 0 && account.legendWeeks.contains(first))
+        ++first;
+    const int last = std::min(first + std::max(legendWeeks, 1) - 1, Season::WeekCount);
+    for (int covered = first; covered <= last; ++covered) {
+        for (const ProductRefType perk : perks)
+            account.jokers[covered].insert(PerkOf(perk).joker);
+        if (legendWeeks > 0)
+            account.legendWeeks.insert(covered);
+    }
+}
+
+} // namespace
+
 const std::vector<Product>& Products()
 {
     using enum ProductRefType;
-    static const std::vector<ProductRefType> LegendPerks = {SecondCaptain, GreatQuintet, GoldenSubstitute, SecondSquad};
     static const std::vector<Product> All = {
         {"kestrova.second_captain", SecondCaptain, PackType::Single, 2999, {SecondCaptain}},
         {"kestrova.great_quintet", GreatQuintet, PackType::Single, 2499, {GreatQuintet}},
@@ -107,9 +133,9 @@ const std::vector<Product>& Products()
         {"kestrova.second_squad", SecondSquad, PackType::Mono, 3999, {SecondSquad}},
         {"kestrova.assistant_autofill", AssistantAutoFill, PackType::Mono, 1499, {AssistantAutoFill}},
         {"kestrova.kpass", KPass, PackType::KPass, 4999, {KPass}},
-        {"kestrova.legend_weekly", LegendWeekly, PackType::Legend, 8999, LegendPerks, 1},
-        {"kestrova.legend_four_week", LegendFourWeek, PackType::Legend, 29999, LegendPerks, 4},
-        {"kestrova.legend_four_week_offer", LegendFourWeek, PackType::LegendOffer, 20999, LegendPerks, 4,
+        {"kestrova.legend_weekly", LegendWeekly, PackType::Legend, 8999, LegendPerks(), 1},
+        {"kestrova.legend_four_week", LegendFourWeek, PackType::Legend, 29999, LegendPerks(), 4},
+        {"kestrova.legend_four_week_offer", LegendFourWeek, PackType::LegendOffer, 20999, LegendPerks(), 4,
          "kestrova.legend_four_week"},
         {"kestrova.joker_triple_offer",
          JokerTriple,
@@ -142,21 +168,16 @@ QJsonObject PriceOf(const Product& product)
 
 void GrantProduct(const Product& product, Account& account, int week)
 {
-    // A membership that is still running is extended.
-    int first = week;
-    while (product.legendWeeks > 0 && account.legendWeeks.contains(first))
-        ++first;
-    const int last = std::min(first + std::max(product.legendWeeks, 1) - 1, Season::WeekCount);
-    for (int covered = first; covered <= last; ++covered) {
-        for (const ProductRefType perk : product.perks)
-            account.jokers[covered].insert(PerkOf(perk).joker);
-        if (product.legendWeeks > 0)
-            account.legendWeeks.insert(covered);
-    }
+    GrantWeeks(product.perks, product.legendWeeks, account, week);
     if (product.legendWeeks > 0)
         account.legendTypes.insert(product.legendWeeks == 1 ? LegendTypes::LegendWeekly : LegendTypes::LegendFourWeek);
     if (product.type == ProductRefType::KPass)
         account.ledger.push_back({week, BudgetSource::Pass, AdvertsInPass * AdvertReward, Now().toSecsSinceEpoch()});
+}
+
+void GrantLegend(Account& account, int week, int weeks)
+{
+    GrantWeeks(LegendPerks(), std::max(weeks, 1), account, week);
 }
 
 } // namespace kestrova::devserver

@@ -39,5 +39,8 @@ const Product* FindProduct(const QString& id);
 QJsonObject PriceOf(const Product& product);
 
 void GrantProduct(const Product& product, Account& account, int week);
+/// A Legend membership of `weeks` weeks from `week` on, with the perks that the Legend packs hold, as a gift: a
+/// membership still running is extended, and nothing counts as bought.
+void GrantLegend(Account& account, int week, int weeks);
 
 } // namespace kestrova::devserver

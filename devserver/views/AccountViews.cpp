@@ -1,5 +1,6 @@
 #include "devserver/views/AccountViews.h"
 
+#include "devserver/rules/FuelCard.h"
 #include "devserver/rules/Scoring.h"
 #include "devserver/rules/Tribunes.h"
 #include "devserver/views/CustomisationViews.h"
@@ -148,8 +149,8 @@ ReceiveDataInitial InitialData(const World& world, const Account& account, Avail
     // There is no help desk to send anyone to.
     data.ShowHelpDeskArea = false;
     data.IsSeasonSummary = season.PlayedWeeks() > 0;
-    // A player without a plate is invited to the partner's, above the legend pack.
-    data.IsGiveLegendPlateActive = !season.IsOver();
+    // A player who has not had the campaign's Legend is invited to link a plate, above the legend pack.
+    data.IsGiveLegendPlateActive = PlateCampaignOn(season, account);
     data.DataInitialPlateIntegration =
         DataInitialPlateIntegration{.IsGiveLegendPlateImgUrl = world.Picture("cards/crown-gold"),
                                     .IsGiveLegendPlateClickAction = EnumNumber(PanelTypes::ViRivo)};

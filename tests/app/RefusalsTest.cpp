@@ -4,6 +4,7 @@
 #include "devserver/leagues/LeagueStore.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/RecyclingList.h"
+#include "engine/controls/Toggle.h"
 #include "foundation/language/Language.h"
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/storage/PlayerPrefConstants.h"
@@ -22,8 +23,10 @@
 #include "screens/onboarding/phone/PanelGsmotpNew.h"
 #include "screens/partner_card/PanelPartnerCard.h"
 #include "screens/partner_card/PanelPartnerCardOTP.h"
+#include "screens/popups/editors/DialogUsernameChanging.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
 #include "screens/profile/account/InnerPanelMyProfile.h"
+#include "screens/profile/account/PanelPermissions.h"
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
@@ -107,6 +110,8 @@ public:
     bool leagueChanged = false;
     /// The crest worn before a save.
     std::optional<ArmaData> crestBefore;
+    /// What a switch showed before the player changed it.
+    bool keptChoice = false;
 
     /// Whether the analytics fan-out has reported an event of this name.
     static bool Reported(const std::string& name)
@@ -233,9 +238,21 @@ void OpenPermissions(Refusals& rig)
     rig.Open(PanelTypes::Permission);
 }
 
-void SavePermissions(Refusals& rig)
+// The choice of one switch, changed from what the server holds, and saved.
+std::function<void(Refusals&)> ChangeAndSave(const char* toggle)
 {
-    rig.TapField("btnSave");
+    return [toggle](Refusals& rig) {
+        rig.keptChoice = rig.FieldAs<Toggle>(toggle).IsOn();
+        rig.Tap(rig.Field(toggle));
+        ASSERT_NE(rig.FieldAs<Toggle>(toggle).IsOn(), rig.keptChoice);
+        rig.TapField("btnSave");
+    };
+}
+
+// A refused save leaves the switch showing what the server kept, not the choice that it did not.
+std::function<void(Refusals&)> ShowsTheKeptChoice(const char* toggle)
+{
+    return [toggle](Refusals& rig) { EXPECT_EQ(rig.FieldAs<Toggle>(toggle).IsOn(), rig.keptChoice) << toggle; };
 }
 
 // A saved choice is told again on the return from the phone's settings; a refused one is not.
@@ -403,6 +420,36 @@ void LeagueUnchanged(Refusals& rig)
 {
     rig.WaitFor<PanelCreateLeague>();
     EXPECT_FALSE(rig.leagueChanged);
+}
+
+void OpenOwnProfile(Refusals& rig)
+{
+    rig.Open(PanelTypes::Profile);
+    rig.TapField("btnProfile");
+    rig.Settle();
+}
+
+// The team's name typed into the prompt, and the question after it answered yes.
+void DeleteTheAccount(Refusals& rig)
+{
+    rig.TapField("btnAccountDelete");
+    auto* prompt = rig.WaitFor<DialogPrompt>();
+    rig.Tap(rig.Field("iFPrompt", prompt));
+    rig.Type(Refusals::Account().Username());
+    rig.Tap(prompt->BtnYes());
+    rig.Settle();
+    rig.Tap(rig.WaitFor<DialogYesNo>()->BtnYes());
+}
+
+// A success signs out once its dialog is closed; a refusal leaves the player signed in on the profile.
+void KeepsTheAccount(Refusals& rig)
+{
+    rig.Tap(rig.WaitFor<DialogOkay>()->BtnOk());
+    rig.Advance(1s);
+    rig.Settle();
+    EXPECT_TRUE(UIManager::IsGraphicRaycasterEnabled());
+    EXPECT_FALSE(LocalPrefs::GetString(PlayerPrefConstants::TOKEN).isEmpty());
+    rig.WaitFor<InnerPanelMyProfile>();
 }
 
 const Refusal RefusalTable[] = {
@@ -631,10 +678,20 @@ const Refusal RefusalTable[] = {
      // A success fills the form again with what the server then holds.
      [](Refusals& rig) { EXPECT_EQ(rig.FieldAs<InputField>("iFName").Text(), NewName); },
      {Opcodes::GetAccountInfo}},
-    {"SetPermissions", OpenPermissions, SayNoWhenAsked<Opcodes::SetPermissions>(SavePermissions), "TXT_KIT_REFUSED",
-     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL", NothingToAnnounceOnReturn},
-    {"SetAssistantConfig", OpenPermissions, SayNoWhenAsked<Opcodes::SetAssistantConfig>(SavePermissions),
-     "TXT_KIT_REFUSED", "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL", NothingToAnnounceOnReturn},
+    {"SetPermissions", OpenPermissions,
+     SayNoWhenAsked<Opcodes::SetPermissions>(ChangeAndSave("toggleIsSmsAllowed")), "TXT_KIT_REFUSED",
+     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL",
+     [](Refusals& rig) {
+         ShowsTheKeptChoice("toggleIsSmsAllowed")(rig);
+         NothingToAnnounceOnReturn(rig);
+     }},
+    {"SetAssistantConfig", OpenPermissions,
+     SayNoWhenAsked<Opcodes::SetAssistantConfig>(ChangeAndSave("toggleIsAssistanAllowed")), "TXT_KIT_REFUSED",
+     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL",
+     [](Refusals& rig) {
+         ShowsTheKeptChoice("toggleIsAssistanAllowed")(rig);
+         NothingToAnnounceOnReturn(rig);
+     }},
     {"SetArmaData", OpenEditor(PanelTypes::Jersey), SayNoWhenAsked<Opcodes::SetArmaData>(SaveEditor),
      "JerseyServerError", "TXT_PANEL_UNIFORM_DIALOG_SUCCESSFUL", WearsTheCrestOfBefore},
     {"SetStadiumData", OpenEditor(PanelTypes::Stadium), SayNoWhenAsked<Opcodes::SetStadiumData>(SaveEditor),
@@ -684,31 +741,8 @@ const Refusal RefusalTable[] = {
      .shown = "TXT_KIT_REFUSED",
      .holds = [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
      .prepare = Unverified},
-    {"DeleteAccount",
-     [](Refusals& rig) {
-         rig.Open(PanelTypes::Profile);
-         rig.TapField("btnProfile");
-         rig.Settle();
-     },
-     SayNoWhenAsked<Opcodes::DeleteAccount>([](Refusals& rig) {
-         rig.TapField("btnAccountDelete");
-         auto* prompt = rig.WaitFor<DialogPrompt>();
-         rig.Tap(rig.Field("iFPrompt", prompt));
-         rig.Type(Refusals::Account().Username());
-         rig.Tap(prompt->BtnYes());
-         rig.Settle();
-         rig.Tap(rig.WaitFor<DialogYesNo>()->BtnYes());
-     }),
-     "TXT_KIT_REFUSED", "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL",
-     [](Refusals& rig) {
-         // A success signs out once its dialog is closed.
-         rig.Tap(rig.WaitFor<DialogOkay>()->BtnOk());
-         rig.Advance(1s);
-         rig.Settle();
-         EXPECT_TRUE(UIManager::IsGraphicRaycasterEnabled());
-         EXPECT_FALSE(LocalPrefs::GetString(PlayerPrefConstants::TOKEN).isEmpty());
-         rig.WaitFor<InnerPanelMyProfile>();
-     }},
+    {"DeleteAccount", OpenOwnProfile, SayNoWhenAsked<Opcodes::DeleteAccount>(DeleteTheAccount), "TXT_KIT_REFUSED",
+     "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL", KeepsTheAccount},
 };
 
 TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
@@ -736,6 +770,187 @@ TEST_P(Refusals, AnAnswerThatSaysNoIsShownAsARefusal)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryYesOrNoAnswer, Refusals, testing::ValuesIn(RefusalTable),
+                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.message); });
+
+/// A refusal by an error whose code this client has no text for: a code that a newer server may send.
+constexpr int UnknownCode = 88;
+
+// The server says no to what `ask` sends, by that code.
+template <Opcodes Opcode>
+std::function<void(Refusals&)> FailWhenAsked(std::function<void(Refusals&)> ask)
+{
+    return [ask](Refusals& rig) {
+        rig.server.Fail(Opcode, UnknownCode, devserver::Times::Once);
+        ask(rig);
+    };
+}
+
+void OpenCreateLeague(Refusals& rig)
+{
+    rig.Open(PanelTypes::CreateLeague, PanelCreateLeagueProvider::Data{});
+    rig.Fill("ifLeagueName", "Salı Akşamı");
+}
+
+void OpenRename(Refusals& rig)
+{
+    Require(PanelService::CreateDialog<DialogUsernameChanging>(), "The team-name prompt").SetIfText(NewName);
+    rig.Settle();
+}
+
+// The prompt stays with the name, for another try.
+void KeepsTheName(Refusals& rig)
+{
+    auto* prompt = rig.WaitFor<DialogUsernameChanging>();
+    EXPECT_EQ(prompt->IfText(), NewName);
+    EXPECT_TRUE(prompt->BtnYes()->Interactable());
+}
+
+// Each place that tells a refusal by a text made from its code. `shown` is unused: every row shows the general
+// sentence; `notShown` is what the code's own text would have been.
+const Refusal UnknownCodeTable[] = {
+    {"SendPromotionCodeInTheDialog",
+     [](Refusals&) { DialogEnterPromoCode::Show(); },
+     FailWhenAsked<Opcodes::SendPromotionCode>(SendPromotionCode),
+     {},
+     "PROMOTION_88",
+     KeepsTheCode},
+    {"SendPromotionCodeOnItsCampaign",
+     OpenRefusingCampaign,
+     FailWhenAsked<Opcodes::SendPromotionCode>(SendCampaignCode),
+     {},
+     "PROMOTION_TITLE_88",
+     [](Refusals& rig) { EXPECT_EQ(rig.WaitFor<DialogOkay>()->Title(), Refusals::Tr("TXT_DIALOG_ERROR_TITLE")); }},
+    {"LinkGuestAccountToSms",
+     [](Refusals& rig) { rig.Open(PanelTypes::GsmLinkYourAccount); },
+     FailWhenAsked<Opcodes::LinkGuestAccountToSms>(SubmitNumber("btnLinkYourAccount")),
+     {},
+     {},
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMLinkYourAccountOTP>()); }},
+    {"LinkGuestAccountToSmsResendVerificationSms",
+     OpenLinkCodeScreen,
+     FailWhenAsked<Opcodes::LinkGuestAccountToSmsResendVerificationSms>(AskForNewCode),
+     {},
+     {},
+     AskingAgainStaysOpen},
+    {.message = "LinkGuestAccountToSmsVerifyPhoneNumber",
+     .open = OpenLinkCodeScreen,
+     .sayNo = FailWhenAsked<Opcodes::LinkGuestAccountToSmsVerifyPhoneNumber>(EnterCode),
+     .notShown = "ErrLinkYourGSM88",
+     .holds = StaysAGuest("guest_phone_register"),
+     .guest = true},
+    {.message = "LinkGuestAccountToGoogleInTheSettings",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::Settings); },
+     .sayNo = FailWhenAsked<Opcodes::LinkGuestAccountToGoogle>(
+         [](Refusals& rig) { rig.TapField("btnGoogleLinkYourAccount"); }),
+     .notShown = "ErrLinkYourGSM88",
+     .holds = StaysAGuest("guest_google_register"),
+     .guest = true},
+    {.message = "LinkGuestAccountToGoogleInTheProfile",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::Profile); },
+     .sayNo =
+         FailWhenAsked<Opcodes::LinkGuestAccountToGoogle>([](Refusals& rig) { rig.TapField("btnLinkGoogleAccount"); }),
+     .notShown = "ErrLinkYourGSM88",
+     .holds = StaysAGuest("guest_google_register"),
+     .guest = true},
+    {.message = "SendGsmOtp",
+     .open = OpenAccount,
+     .sayNo = FailWhenAsked<Opcodes::SendGsmOtp>(AskToVerify("btnPhoneNumberVerify")),
+     .notShown = "ErrLinkYourGSM88",
+     .holds = [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGSMVerifyOTP>()); },
+     .prepare = Unverified},
+    {"SendEmailOtpAgain",
+     OpenCodeScreen(OtpType::OtpMail),
+     FailWhenAsked<Opcodes::SendEmailOtp>(AskForNewCode),
+     {},
+     "ErrLinkYourGSM88",
+     AskingAgainStaysOpen},
+    {"RegisterWithSms",
+     [](Refusals& rig) { rig.Open(PanelTypes::GsmSignUp); },
+     FailWhenAsked<Opcodes::RegisterWithSms>(SubmitNumber("btnSubmit")),
+     {},
+     {},
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGsmotpNew>()); }},
+    {.message = "JoinLeague",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
+     .sayNo = FailWhenAsked<Opcodes::JoinLeague>([](Refusals& rig) { rig.TapField("joinLeagueInnerPanel"); }),
+     .holds = StaysOutside,
+     .guest = true},
+    {.message = "JoinLeagueFromTheSearch",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::JoinLeague); },
+     .sayNo =
+         FailWhenAsked<Opcodes::JoinLeague>([](Refusals& rig) { rig.Tap(rig.Field("btnJoinLeague", &OpenRow(rig))); }),
+     .holds = StaysOutside,
+     .guest = true},
+    {"CreateLeague",
+     OpenCreateLeague,
+     FailWhenAsked<Opcodes::CreateLeague>([](Refusals& rig) { rig.TapField("btnCreateLeague"); }),
+     {},
+     {},
+     [](Refusals& rig) { rig.WaitFor<PanelCreateLeague>(); }},
+    {"UpdateLeague",
+     OpenOwnLeagueSettings,
+     FailWhenAsked<Opcodes::UpdateLeague>([](Refusals& rig) { rig.TapField("btnUpdateLeague"); }),
+     {},
+     "TXT_DIALOG_PANEL_LEAGUE_ERROR_88",
+     LeagueUnchanged},
+    // A server's failure is no fault of a good name.
+    {"SetUsername",
+     OpenRename,
+     FailWhenAsked<Opcodes::SetUsername>([](Refusals& rig) { rig.TapField("btnYes"); }),
+     {},
+     "TXT_DIALOG_SET_TEAM_NAME_RULE_INCOMPATIBLE_DESCRIPTION",
+     KeepsTheName},
+    {"DeleteAccount",
+     OpenOwnProfile,
+     FailWhenAsked<Opcodes::DeleteAccount>(DeleteTheAccount),
+     {},
+     "TXT_DIALOG_PANEL_ACCOUNT_DELETE_CANCEL_USER_DELETED_SUCCESSFUL",
+     KeepsTheAccount},
+    {"SetPermissions",
+     OpenPermissions,
+     FailWhenAsked<Opcodes::SetPermissions>(ChangeAndSave("toggleIsEMailAllowed")),
+     {},
+     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL",
+     ShowsTheKeptChoice("toggleIsEMailAllowed")},
+    {"SetAssistantConfig",
+     OpenPermissions,
+     FailWhenAsked<Opcodes::SetAssistantConfig>(ChangeAndSave("toggleIsAssistanAllowed")),
+     {},
+     "TXT_DIALOG_ELECTION_REGISTRATION_SUCCESSFUL",
+     ShowsTheKeptChoice("toggleIsAssistanAllowed")},
+    {"GetViRivoOtpAgain",
+     OpenPartnerCodeScreen,
+     FailWhenAsked<Opcodes::GetViRivoOtp>(AskForNewCode),
+     {},
+     {},
+     AskingAgainStaysOpen},
+};
+
+class UnknownCodes : public Refusals
+{};
+
+TEST_P(UnknownCodes, AnErrorWithoutATextOfItsOwnIsToldAsAnyRefusal)
+{
+    const Refusal& row = GetParam();
+    row.prepare(*this);
+    if (row.guest)
+        LaunchSignedIn(server.NewPlayer());
+    else
+        LaunchSignedIn();
+    row.open(*this);
+    row.sayNo(*this);
+    Settle();
+    // In words, in the current language: neither a key made of the code, nor its number, nor nothing.
+    const DialogOkay* dialog = WaitFor<DialogOkay>();
+    EXPECT_EQ(dialog->Description(), Tr("TXT_KIT_REFUSED")) << row.message;
+    EXPECT_FALSE(dialog->Title().contains(QString::number(UnknownCode))) << row.message;
+    if (!row.notShown.isEmpty())
+        EXPECT_FALSE(Shows(Language::HasKey(row.notShown) ? Tr(row.notShown) : row.notShown)) << row.message;
+    row.holds(*this);
+    Shot(QString("unknown-code-") + row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlace, UnknownCodes, testing::ValuesIn(UnknownCodeTable),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.message); });
 
 /// The table's steps and checks, out of their rows.

@@ -7,6 +7,7 @@
 #include "devserver/rules/FuelCard.h"
 #include "devserver/rules/SquadRules.h"
 #include "devserver/views/MemberViews.h"
+#include "devserver/views/SeasonViews.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/MessageJson.h"
 #include "protocol/records/AccountRecords.h"
@@ -14,9 +15,11 @@
 #include "protocol/records/InitialDataRecords.h"
 #include "protocol/records/JokerRecords.h"
 #include "protocol/records/MissionRecords.h"
+#include "protocol/records/PartnerRecords.h"
 #include "protocol/records/PointRecords.h"
 #include "protocol/records/QuestionRecords.h"
 #include "protocol/records/SeasonRecords.h"
+#include "protocol/records/SignInRecords.h"
 #include "protocol/records/SquadRecords.h"
 #include "protocol/records/StoreRecords.h"
 #include "protocol/records/TribuneRecords.h"
@@ -128,6 +131,54 @@ TEST_F(GameTest, TheClaimAndTheCampaignCodeRaiseTheToldTotalAndTheBreakdown)
     EXPECT_EQ(breakdown->TotalBudget, before + 2'500'000);
     EXPECT_EQ(breakdown->WomenLeague, 2'000'000u);
     EXPECT_GE(breakdown->GiftReward, 500'000u);
+}
+
+// The campaign's code is one however it is typed, on a Turkish keyboard or another.
+TEST_F(GameTest, TheCampaignCodeIsTakenAsTurkishIsTyped)
+{
+    for (const char* typed : {"pinar50", "PİNAR50", "pınar50", "PINAR50", " Pinar50 "}) {
+        SignIn(server->NewPlayer());
+        const auto answer = Ask<Opcodes::SendPromotionCode>(
+            {.Code = QString::fromUtf8(typed), .MissionId = IdOf(IdKind::Mission, CampaignMissionNumber)});
+        EXPECT_TRUE(answer && answer->IsSuccess) << typed;
+    }
+    EXPECT_EQ(ErrorFor<Opcodes::SendPromotionCode>(
+                  {.Code = QString("PINAR5O"), .MissionId = IdOf(IdKind::Mission, CampaignMissionNumber)}),
+              int(PromotionErrorCodes::CodeIsNotValidError));
+}
+
+// While the plate campaign is on, a linked plate makes the player a Legend with a second squad, once a season; then
+// the campaign is over for him.
+TEST_F(GameTest, ThePlateCampaignGivesTheLegendThatItPromises)
+{
+    const auto initial = [this] {
+        Ask<Opcodes::Authentication>({.udId = "device", .token = player.token});
+        return Receive<Opcodes::GetInitialData>().value();
+    };
+    const auto link = [this] {
+        Ask<Opcodes::GetViRivoOtp>({.PlateNo = QString("34KMN123")});
+        return Ask<Opcodes::RegisterViRivoNew>({.PlateNo = QString("34KMN123"), .PinId = server->LastCode()}).value();
+    };
+    EXPECT_TRUE(initial().IsGiveLegendPlateActive);
+    SendDataSetSquad second = FilledSquad();
+    second.index = 1;
+    EXPECT_EQ(ErrorFor<Opcodes::SetSquad>(second), int(SetSquadErrorCodes::NotVip));
+
+    const ViRivoRegisterReturnData linked = link();
+    EXPECT_TRUE(linked.IsRewardedLegend);
+    const int week = server->State().season.CurrentWeek();
+    ASSERT_TRUE(linked.VipWeeks.has_value());
+    EXPECT_EQ(linked.VipWeeks->Value(WeekId(week)), VipStates::WorldClass);
+    EXPECT_TRUE(linked.OwnedJokers && linked.OwnedJokers->HasSecondSquad);
+    EXPECT_EQ(ErrorFor<Opcodes::SetSquad>(second), -1);
+    const ReceiveDataInitial after = initial();
+    EXPECT_FALSE(after.IsGiveLegendPlateActive);
+    EXPECT_EQ(after.vipWeeks->Value(WeekId(week)), VipStates::WorldClass);
+
+    // A card removed and linked again brings no second membership.
+    Ask<Opcodes::GetViRivoOtp>({.DeleteTransaction = true});
+    Ask<Opcodes::RemoveViRivo>(server->LastCode());
+    EXPECT_FALSE(link().IsRewardedLegend);
 }
 
 // A mission that has been done this week says so, and a new player's have not.

@@ -15,4 +15,8 @@ inline bool IsRefused(const std::optional<DataPromotionCodeResponse>& answer)
 /// The description of such a refusal: the server's own message, or the general one when it gives none.
 QString PromotionRefusalText(const DataPromotionCodeResponse& answer);
 
+/// The description of a code refused by an error: that of "PROMOTION_" and the error's name, or any refusal's for an
+/// error that has none.
+QString PromotionErrorText(std::uint8_t error);
+
 } // namespace kestrova

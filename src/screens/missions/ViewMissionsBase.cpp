@@ -214,7 +214,6 @@ namespace kestrova {
 
 namespace {
 
-constexpr auto PromotionPrefix = "PROMOTION_";
 constexpr auto PromotionTitle = "PROMOTION_TITLE_{0}";
 constexpr auto MissionNameKey = "MissionName";
 
@@ -223,15 +222,15 @@ QColor ColourOr(const OptionalText& text, QColor fallback)
     return ViewMissionsBase::ParseColour(text).value_or(fallback);
 }
 
-// The codes up to TooMuchRequest are shown under the usual error title, the later ones under their own.
-std::pair<QString, QString> PromotionErrorTexts(int code)
+// The codes up to TooMuchRequest are shown under the usual error title, the later ones under their own; a code that
+// this client does not know as any refusal is.
+std::pair<QString, QString> PromotionErrorTexts(std::uint8_t code)
 {
-    const bool known = code <= EnumNumber(PromotionErrorCodes::UserAlreadyUseCodeInCurrentWeek);
-    const QString name = known ? QString(EnumName(static_cast<PromotionErrorCodes>(code))) : QString::number(code);
-    const bool ownTitle = !known || code >= EnumNumber(PromotionErrorCodes::NoAvailableWeek);
-    return {ownTitle ? Language::GetValue(QString(PromotionTitle).replace("{0}", name))
-                     : Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-            Language::GetValue(PromotionPrefix + name)};
+    const auto error = static_cast<PromotionErrorCodes>(code);
+    const bool ownTitle = IsNamed(error) && code >= EnumNumber(PromotionErrorCodes::NoAvailableWeek);
+    return {Language::GetValue(ownTitle ? QString(PromotionTitle).replace("{0}", EnumName(error))
+                                        : QString("TXT_DIALOG_ERROR_TITLE")),
+            PromotionErrorText(code)};
 }
 
 } // namespace

@@ -153,7 +153,7 @@ void PanelPartnerCard::ShowCardInstructions()
 void PanelPartnerCard::ShowCodeRequestError(std::uint8_t error)
 {
     DialogOkay& dialog = Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                                       Language::GetValue(EnumName(static_cast<ViRivoErrorCodes>(error))));
+                                       Dialogs::RefusalText(EnumName(static_cast<ViRivoErrorCodes>(error))));
     if (error == EnumNumber(ViRivoErrorCodes::NoRightToRemoveVIRivo))
         dialog.BtnOkClicked.Subscribe(&dialog, [] { Account().SetHasRightToRemoveCard(false); });
     else if (error == EnumNumber(ViRivoErrorCodes::CardAlreadyDeleted))

@@ -133,7 +133,7 @@ void PanelPartnerCardOTP::OnRemoved(ErrorByte error)
 void PanelPartnerCardOTP::ShowRegisterErrorCodes(std::uint8_t error)
 {
     Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                  Language::GetValue(EnumName(static_cast<ViRivoErrorCodes>(error))));
+                  Dialogs::RefusalText(EnumName(static_cast<ViRivoErrorCodes>(error))));
 }
 
 } // namespace kestrova

@@ -39,7 +39,17 @@ DialogOkay& Dialogs::ShowError(const QString& description, const QString& title)
 
 DialogOkay& Dialogs::ShowRefusal()
 {
-    return ShowError(Language::GetValue("TXT_KIT_REFUSED"));
+    return ShowError(RefusalText());
+}
+
+QString Dialogs::RefusalText()
+{
+    return Language::GetValue("TXT_KIT_REFUSED");
+}
+
+QString Dialogs::RefusalText(const QString& key)
+{
+    return Language::HasKey(key) ? Language::GetValue(key) : RefusalText();
 }
 
 DialogOkay& Dialogs::ShowWarning(const QString& description, const QString& title)

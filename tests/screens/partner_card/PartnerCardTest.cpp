@@ -7,6 +7,7 @@
 #include "foundation/storage/LocalPrefs.h"
 #include "foundation/time/TimerCheck.h"
 #include "game/squad/BudgetService.h"
+#include "game/squad/JokerService.h"
 #include "net/ServerManager.h"
 #include "protocol/Codec.h"
 #include "protocol/MessageJson.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/DialogOkay.h"
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/navigation/PanelService.h"
+#include "user/state/LegendStatus.h"
 #include "user/state/UserProfile.h"
 
 namespace kestrova {
@@ -192,6 +194,25 @@ TEST_F(PartnerCardTest, APlateAndItsCodeLinkTheCardAndBringTheRegisteredLayout)
     // What is still open is the most less both: three million, for 3,000 TL of fuel.
     EXPECT_EQ(TextOf("title2Text"),
               Language::GetValue("FUEL_CARD_BUDGET_VIEW_DESC", FormatPrice(3'000, false), FormatPrice(3'000'000)));
+}
+
+// While the plate campaign runs, a linked plate brings what its task then shows as done: Legend membership and the
+// second squad.
+TEST_F(PartnerCardTest, ThePlateCampaignsTaskIsDoneWithTheLegendThatItPromises)
+{
+    // The demo player holds a second squad of his own: without it, it can only come from the campaign.
+    for (auto& [week, held] : server.State().accounts.WithId(server.DemoPlayer().id)->jokers)
+        held.erase(JokerRewardTypes::SecondSquad);
+    Restart();
+    ASSERT_TRUE(LegendStatus::Instance()->IsGiveLegendPlateActive());
+    ASSERT_FALSE(LegendStatus::Instance()->IsLegend());
+    ASSERT_FALSE(JokerService::Instance()->HasJoker(JokerRewardTypes::SecondSquad));
+    Link();
+    EXPECT_EQ(LegendStatus::Instance()->LegendState(), LegendState::WorldClass);
+    EXPECT_TRUE(JokerService::Instance()->HasJoker(JokerRewardTypes::SecondSquad));
+    Settle();
+    EXPECT_TRUE(WaitFor<PanelPartnerCardButtonLegend>()->Done());
+    Shot("partner-card-legend");
 }
 
 // Each dialog says what that answer paid: the sign-up and the fill-ups once, and nothing new after.

@@ -11,7 +11,7 @@ namespace kestrova {
 
 namespace {
 
-/// The message of a creation error, or nothing for a code that has none.
+/// The message of a creation error, or that of any refusal for a code that has none.
 QString CreationErrorText(std::uint8_t code)
 {
     static const std::map<LeagueErrorCodes, const char*> keys = {
@@ -25,7 +25,7 @@ QString CreationErrorText(std::uint8_t code)
         {LeagueErrorCodes::ServerError, "LeagueServerError"},
         {LeagueErrorCodes::ExclusiveLeagueExitError, "ExclusiveLeagueExitError"}};
     const auto found = keys.find(LeagueErrorCodes(code));
-    return found == keys.end() ? QString() : Language::GetValue(found->second);
+    return found == keys.end() ? Dialogs::RefusalText() : Language::GetValue(found->second);
 }
 
 DataLeagueFilter JoinedLeaguesFilter()
@@ -140,7 +140,7 @@ void PanelCreateLeague::OnUpdated(const std::optional<bool>& updated, std::optio
 {
     if (const auto error = RefusedAs(updated, answerError, LeagueErrorCodes::ServerError)) {
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                      Language::GetValue(QString(LEAGUE_ERROR_DESC).replace("{0}", QString::number(*error))));
+                      Dialogs::RefusalText(QString(LEAGUE_ERROR_DESC).replace("{0}", QString::number(*error))));
         return;
     }
     IsLeagueUpdated.Raise(true);

@@ -2,6 +2,7 @@
 
 #include "foundation/language/Language.h"
 #include "protocol/ErrorCodes.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace kestrova {
 
@@ -17,7 +18,7 @@ QString JoinErrorText(std::uint8_t code)
     case LeagueErrorCodes::PasswordsNotMatch:
         return Language::GetValue("PasswordsNotMatch");
     default:
-        return {};
+        return Dialogs::RefusalText();
     }
 }
 

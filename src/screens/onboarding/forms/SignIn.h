@@ -52,7 +52,7 @@ Task<Form> WithOrigin(Form form)
 template <class Codes>
 DialogOkay& ShowRefusal(std::uint8_t error)
 {
-    return Dialogs::ShowWarning(Language::GetValue(static_cast<Codes>(error)));
+    return Dialogs::ShowWarning(Dialogs::RefusalText(EnumName(static_cast<Codes>(error))));
 }
 
 /// Whether the server could not send a new code, or would not; if so, the player has been told.

@@ -70,15 +70,25 @@ const char* RuleBrokenBy(const QString& name)
     return "TXT_DIALOG_SET_TEAM_NAME_RULE_INCOMPATIBLE_DESCRIPTION";
 }
 
+/// Why the server refused the name: taken, against the rules, or for a fault of its own, which is no fault of the name.
+QString RefusalOf(const QString& sent, std::uint8_t error)
+{
+    switch (static_cast<UsernameOperationsErrorCodes>(error)) {
+    case UsernameOperationsErrorCodes::Exists:
+        return Language::GetValue("TXT_DIALOG_SET_TEAM_NAME_HEADER_NICK_NAME_TXT_RESULT");
+    case UsernameOperationsErrorCodes::Validation:
+        return Language::GetValue(RuleBrokenBy(sent));
+    }
+    return Dialogs::RefusalText();
+}
+
 } // namespace
 
 void DialogUsernameChanging::OnAnswer(const QString& sent, const OptionalText& name, ErrorByte error)
 {
     if (error) {
-        const bool taken = ErrorAs<UsernameOperationsErrorCodes>(error) == UsernameOperationsErrorCodes::Exists;
         SetYesBtnInteractable(true);
-        Dialogs::ShowWarning(
-            Language::GetValue(taken ? "TXT_DIALOG_SET_TEAM_NAME_HEADER_NICK_NAME_TXT_RESULT" : RuleBrokenBy(sent)));
+        Dialogs::ShowWarning(RefusalOf(sent, *error));
         return;
     }
     UsernameChanged.Raise(Text(name));

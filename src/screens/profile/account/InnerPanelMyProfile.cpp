@@ -12,6 +12,7 @@
 #include "platform/GameServicesSignIn.h"
 #include "protocol/ErrorCodes.h"
 #include "screens/profile/account/SignOut.h"
+#include "screens/settings/linking/LinkAccount.h"
 #include "ui/dialogs/DialogPrompt.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/CommonPanelData.h"
@@ -144,14 +145,11 @@ Task<> InnerPanelMyProfile::OnBtnAccountDeleteClicked()
         guarded->DeActivate();
 }
 
-// The account is gone: however the user closes the news, the device forgets it.
+// The account is gone: however the user closes the news, the device forgets it. A refusal, by an error or by a no,
+// keeps the account and says so.
 void InnerPanelMyProfile::OnDeleteAccountResponse(bool deleted, ErrorByte error)
 {
-    if (error) {
-        UIManager::CanvasRaycasterEnabledChanged(true);
-        return;
-    }
-    if (!deleted) {
+    if (error || !deleted) {
         UIManager::CanvasRaycasterEnabledChanged(true);
         Dialogs::ShowRefusal();
         return;
@@ -185,12 +183,8 @@ void InnerPanelMyProfile::OnLinkYourAccountWithGoogle(const std::optional<DataLi
 {
     const QString title = Language::GetValue(error ? "TXT_DIALOG_WARNING_TITLE" : "TXT_OTP_ACOOUNT_SETTINGS_VERIFY");
     if (error) {
-        const auto code = ErrorAs<LinkGuestAccountErrorCodes>(error);
-        const QString text =
-            code == LinkGuestAccountErrorCodes::GoogleIdAlreadyExists
-                ? Language::GetValue("ErrLinkYourGSMGoogleIdAlreadyExists", "Google")
-                : Language::GetValue("ErrLinkYourGSM" + (code ? EnumName(*code) : QString::number(*error)));
-        Dialogs::Show(DialogOkayType::Default, title, text);
+        Dialogs::Show(DialogOkayType::Default, title,
+                      LinkAccount::GamesLinkErrorText(static_cast<LinkGuestAccountErrorCodes>(*error)));
         return;
     }
     if (link && !link->IsLinked) {

@@ -8,6 +8,7 @@
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "screens/profile/account/PanelCalendar.h"
+#include "screens/settings/linking/LinkAccount.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
@@ -331,9 +332,8 @@ Task<> PanelAccountInfo::OnOtpSent(bool sent, ErrorByte error, bool isMail)
         co_return;
     }
     if (error) {
-        const auto code = ErrorAs<LinkGuestAccountErrorCodes>(error);
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                      Language::GetValue("ErrLinkYourGSM" + (code ? EnumName(*code) : QString::number(*error))));
+                      LinkAccount::ErrorText(static_cast<LinkGuestAccountErrorCodes>(*error)));
         co_return;
     }
     // A code screen still open takes the new code itself.
@@ -431,14 +431,11 @@ Task<> PanelAccountInfo::OnBtnSetAccountUpdateClicked()
     }
 }
 
-// Its OK closes it, as its close button does; the form keeps what was typed. A code without a text of its own is
-// told as any refusal is, never as its bare number.
+// Its OK closes it, as its close button does; the form keeps what was typed.
 void PanelAccountInfo::OpenErrorDialog(SetAccountInfoErrorCodes code)
 {
-    using enum SetAccountInfoErrorCodes;
-    const QString text = code == EmailIsNotValid || code == PasswordIsNotValid ? Language::GetValue(EnumName(code))
-                                                                               : Language::GetValue("TXT_KIT_REFUSED");
-    Dialogs::Show(DialogOkayType::WrongPassword, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), text);
+    Dialogs::Show(DialogOkayType::WrongPassword, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
+                  Dialogs::RefusalText(EnumName(code)));
 }
 
 } // namespace kestrova

@@ -49,8 +49,10 @@ Task<> PanelPermissions::LoadPermissions()
 Task<> PanelPermissions::LoadAssistantConfig()
 {
     const auto answer = co_await ServerFetchHelper::Fetch<Opcodes::GetAssistantConfig>();
-    if (hasJoker && !answer.HasError())
+    if (hasJoker && !answer.HasError()) {
+        _keptAssistant = answer.data;
         toggleIsAssistanAllowed->SetIsOn(answer.data);
+    }
 }
 
 // Both go at once, and the save is told as done only once both are kept.
@@ -60,6 +62,10 @@ Task<> PanelPermissions::SavePermissions(ReceiveDataPermissions choice, int assi
     auto assistantConfig = ServerFetchHelper::Fetch<Opcodes::SetAssistantConfig>(assistant);
     const auto saved = co_await permissions;
     const auto kept = co_await assistantConfig;
+    if (!saved.error && !SaysNo(saved.data, saved.error))
+        _kept = choice;
+    if (!kept.error && !SaysNo(kept.data, kept.error))
+        _keptAssistant = assistant == 1;
     OnSetPermissionsResponse(saved.data, saved.error, kept.data, kept.error);
 }
 
@@ -72,10 +78,19 @@ void PanelPermissions::OnGetPermissionsResponse(const std::optional<ReceiveDataP
     if (!data)
         return;
     // The phone's own permission decides the push choice, not what the server kept.
-    toggleIsNotificationAllowed->SetIsOn(IsGranted());
-    toggleIsSmsAllowed->SetIsOn(data->isSmsAllowed);
-    toggleIsEMailAllowed->SetIsOn(data->isEmailAlowed);
+    _kept = *data;
+    ShowKept();
     _notificationInitialStatus = toggleIsNotificationAllowed->IsOn();
+}
+
+// The push choice is the phone's; the others are what the server holds.
+void PanelPermissions::ShowKept()
+{
+    toggleIsNotificationAllowed->SetIsOn(IsGranted());
+    toggleIsSmsAllowed->SetIsOn(_kept.isSmsAllowed);
+    toggleIsEMailAllowed->SetIsOn(_kept.isEmailAlowed);
+    if (hasJoker)
+        toggleIsAssistanAllowed->SetIsOn(_keptAssistant);
 }
 
 void PanelPermissions::OnBtnSaveClicked()
@@ -121,13 +136,14 @@ void PanelPermissions::OnSetPermissionsResponse(const std::optional<bool>& saved
     if (!hasJoker)
         assistantError.reset();
     const bool refused = SaysNo(saved, error) || (hasJoker && SaysNo(assistantKept, assistantError));
-    // A refused save has nothing to announce at the next return to the game.
+    // A refused save is said, the switches show again what is kept, and there is nothing to announce at the next
+    // return to the game.
     if (error || assistantError || refused) {
         const ErrorByte shown = error ? error : assistantError;
         Log::Warning("The permissions were not saved: {0}", shown ? QString::number(*shown) : QString("refused"));
         isSaved = false;
-        if (refused)
-            Dialogs::ShowRefusal();
+        ShowKept();
+        Dialogs::ShowRefusal();
         return;
     }
     if (toggleIsNotificationAllowed->IsOn() == IsGranted() && !dialogCreated) {

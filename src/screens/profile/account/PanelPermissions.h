@@ -41,12 +41,16 @@ private:
     void OnBtnSaveClicked();
     void OnPause(bool paused);
     void CreateDialog();
+    void ShowKept();
     static bool IsGranted();
 
     bool hasJoker = false;
     bool isSaved = false;
     bool _notificationInitialStatus = false;
     bool dialogCreated = false;
+    /// What the server holds, as last read or saved.
+    ReceiveDataPermissions _kept;
+    bool _keptAssistant = false;
 };
 
 } // namespace kestrova

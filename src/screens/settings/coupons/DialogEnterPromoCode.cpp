@@ -38,7 +38,7 @@ void DialogEnterPromoCode::OnPromotionCodeResponse(const std::optional<DataPromo
 {
     if (error) {
         Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                      Language::GetValue("PROMOTION_" + EnumName(static_cast<PromotionErrorCodes>(*error))));
+                      PromotionErrorText(*error));
         return;
     }
     if (IsRefused(data)) {

@@ -7,7 +7,14 @@ namespace kestrova {
 
 QString LinkAccount::ErrorText(LinkGuestAccountErrorCodes code)
 {
-    return Language::GetValue("ErrLinkYourGSM" + EnumName(code));
+    return Dialogs::RefusalText("ErrLinkYourGSM" + EnumName(code));
+}
+
+QString LinkAccount::GamesLinkErrorText(LinkGuestAccountErrorCodes code)
+{
+    return code == LinkGuestAccountErrorCodes::GoogleIdAlreadyExists
+               ? Language::GetValue("ErrLinkYourGSMGoogleIdAlreadyExists", "Google")
+               : ErrorText(code);
 }
 
 void LinkAccount::ShowGift(const std::optional<DataLinkGuest>& answer)

@@ -82,7 +82,8 @@ void PanelGSMLinkYourAccount::OnLinkYourAccountWithSMS(std::optional<bool> sent,
 {
     if (error || SaysNo(sent, error)) {
         if (error)
-            Warn(EnumName(static_cast<RegisterErrorCodes>(*error)));
+            Dialogs::ShowWarning(Dialogs::RefusalText(EnumName(static_cast<RegisterErrorCodes>(*error))),
+                                 Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
         else
             Dialogs::ShowRefusal();
         return ApplyNumberRule();

@@ -41,7 +41,7 @@ Task<> PanelGSMLinkYourAccountOTP::OnBtnSendAgainClicked()
 void PanelGSMLinkYourAccountOTP::OnResendSMS(std::optional<bool> sent, ErrorByte error)
 {
     if (error) {
-        Dialogs::ShowWarning(Language::GetValue(static_cast<RegisterErrorCodes>(*error)),
+        Dialogs::ShowWarning(Dialogs::RefusalText(EnumName(static_cast<RegisterErrorCodes>(*error))),
                              Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
         return;
     }

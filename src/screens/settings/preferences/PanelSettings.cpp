@@ -140,10 +140,7 @@ Task<> PanelSettings::SignIntoGpsg()
 void PanelSettings::OnLinkYourAccountWithGoogle(const std::optional<DataLinkGuest>& data, ErrorByte error)
 {
     if (error) {
-        const auto code = static_cast<LinkGuestAccountErrorCodes>(*error);
-        Dialogs::ShowWarning(code == LinkGuestAccountErrorCodes::GoogleIdAlreadyExists
-                                 ? Language::GetValue("ErrLinkYourGSMGoogleIdAlreadyExists", "Google")
-                                 : LinkAccount::ErrorText(code),
+        Dialogs::ShowWarning(LinkAccount::GamesLinkErrorText(static_cast<LinkGuestAccountErrorCodes>(*error)),
                              Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
         return;
     }
