@@ -117,10 +117,11 @@ TEST(WorkerEndsTest, WithItsPicturesTimerOffAWorkerEndsAFewSecondsPastHalfAMinut
     }
 }
 
-TEST(WorkerEndsTest, APictureMayHold200MiBButNot300)
+TEST(WorkerEndsTest, APictureMayHoldAQuarterOfAGibibyteAndNoMore)
 {
-    // Beyond what the worker holds once it has started, quickly, with no bound of CPU to end it first.
-    const std::pair<int, WorkerEnd> holds[] = {{200, Exited(Exit::Done)}, {300, Exited(Exit::MemorySpent)}};
+    // 256 MiB beyond what the worker holds once it has started, taken quickly, with no bound of CPU to end it first;
+    // a few MiB on either side, for what the allocator and the worker's start take beside.
+    const std::pair<int, WorkerEnd> holds[] = {{250, Exited(Exit::Done)}, {262, Exited(Exit::MemorySpent)}};
     for (const char* worker : BothWorkers) {
         for (const auto& [mebibytes, end] : holds) {
             const WorkerEnd ended = RunWorker(worker, {"30", QString("--try=hold=%1").arg(mebibytes)}, {});
