@@ -68,6 +68,31 @@ TEST(MessageJson, TheAccountFormMasksWhatTellsOfThePlayerButNotTheListsOfChoices
     EXPECT_EQ(Secrets::Masked(cities), cities);
 }
 
+// The city that the region lookup found goes with every sign-in. Each masks it there, by its place; kept for the logs
+// to mask, it would stand out as the one entry masked wherever a list of cities or a club's name holds it.
+TEST(MessageJson, EverySignInMasksTheRegionsCityByItsPlaceAlone)
+{
+    const Secrets::Store store;
+    const QString city = QString::fromUtf8("İstanbul");
+    const std::pair<Opcodes, QByteArray> signIns[] = {
+        {Opcodes::Authentication, Encode(SendDataAuthentication{.City = city})},
+        {Opcodes::LoginWithEmailPassword, Encode(ReceiveDataLogin{.City = city})},
+        {Opcodes::LoginAsGuest, Encode(DataLoginAsGuest{.City = city})},
+        {Opcodes::LoginWithGoogle, Encode(LoginWithGoogleData{.City = city})},
+        {Opcodes::RegisterWithGoogle, Encode(RegisterWithGoogleData{{.City = city}})},
+        {Opcodes::LoginWithSms, Encode(DataLoginWithSms{.City = city})},
+        {Opcodes::RegisterWithSms, Encode(DataRegisterWithSms{{.City = city}})},
+        {Opcodes::VerifyPhoneNumber, Encode(DataVerifyPhoneNumber{{.City = city}})},
+    };
+    for (const auto& [opcode, payload] : signIns) {
+        const QString json = RequestJson(opcode, payload);
+        EXPECT_TRUE(json.contains(R"("City":"***")") && !json.contains(city)) << json.toStdString();
+    }
+    const QString named =
+        QString::fromUtf8(R"([{"name":"Iğdır"},{"name":"İstanbul"},{"name":"İzmir"}] İstanbul United)");
+    EXPECT_EQ(Secrets::Masked(named).toStdString(), named.toStdString());
+}
+
 TEST(MessageJson, DescribesWhatItCannotDecodeWithoutQuotingIt)
 {
     EXPECT_EQ(RequestJson(Opcodes::Authentication, Bytes("A2 'pw'")).toStdString(),

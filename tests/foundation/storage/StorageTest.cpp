@@ -191,8 +191,8 @@ TEST_F(StorageTest, APlainTokenOfAnEarlierVersionIsReadAndThenProtected)
 // changed, and still there after a restart.
 TEST_F(StorageTest, APlainAddressAndCityOfAnEarlierVersionAreSealedOnceRead)
 {
-    RestartWith("mycustomprefs.json",
-                R"({"keys": ["IPCache", "CityCache"], "values": ["198.51.100.23", "\u0130stanbul"]})");
+    RestartWith("mycustomprefs.json", R"({"keys": ["RegionCache", "IPCache", "Language", "CityCache"],
+                                          "values": ["TR", "198.51.100.23", "Turkish", "\u0130stanbul"]})");
     EXPECT_EQ(LocalPrefs::GetString("IPCache"), "198.51.100.23");
     EXPECT_EQ(LocalPrefs::GetString("CityCache"), "İstanbul");
     EXPECT_EQ(FilesHolding("198.51.100.23") + FilesHolding("İstanbul"), QStringList());
@@ -200,6 +200,8 @@ TEST_F(StorageTest, APlainAddressAndCityOfAnEarlierVersionAreSealedOnceRead)
     Restart();
     EXPECT_EQ(LocalPrefs::GetString("IPCache"), "198.51.100.23");
     EXPECT_EQ(LocalPrefs::GetString("CityCache"), "İstanbul");
+    EXPECT_EQ(LocalPrefs::GetString("RegionCache"), "TR");
+    EXPECT_EQ(LocalPrefs::GetString("Language"), "Turkish");
 }
 
 TEST_F(StorageTest, ASlowOrWrongKeyNeitherExposesNorLosesTheToken)
