@@ -172,9 +172,13 @@ Task<> PanelRanking::ButtonInteractableAction()
 WeekSelectionHeaderView::Data PanelRanking::WeekHeaderData()
 {
     const EnvironmentVariable& reference = *EnvironmentVariable::Instance();
+    // The week whose place Home shows, which is what its tile opens: once the season is over, the last one.
+    std::optional<ReceiveDataWeek> shown = SessionWeek::Instance()->RankedWeek();
+    if (!shown && reference.GetWeekCount() > 0)
+        shown = reference.TryGetPenultimateWeek();
     return {.title = HeaderTitle,
             .weeks = reference.Weeks(),
-            .selectedOption = reference.GetWeekCount() > 0 ? ToText(reference.TryGetPenultimateWeek().Id) : QString(),
+            .selectedOption = shown ? ToText(shown->Id) : QString(),
             .type = PanelDropdownType::Createteamchooseweek,
             .selectedWeekChangedAction = [this](const std::optional<ReceiveDataWeek>& week) {
                 newInnerPanel->OnWeekChanged(IdOf(week));

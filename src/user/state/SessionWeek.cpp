@@ -65,13 +65,18 @@ std::optional<int> SessionWeek::RankedWeekNo()
     return current->No - (IsSeasonFinished() || weekCount < 2 ? 0 : 1);
 }
 
+std::optional<ReceiveDataWeek> SessionWeek::RankedWeek()
+{
+    const std::optional<int> number = RankedWeekNo();
+    return number ? EnvironmentVariable::Instance()->GetWeek(*number) : std::nullopt;
+}
+
 // A week whose deadline had passed when the session's season began is of an earlier one: the last that had begun by
 // then.
 std::optional<ReceiveDataGeneralSeason> SessionWeek::RankedSeason()
 {
     const std::optional<ReceiveDataGeneralSeason> session = GeneralSeason();
-    const std::optional<int> number = RankedWeekNo();
-    const auto week = number ? EnvironmentVariable::Instance()->GetWeek(*number) : std::nullopt;
+    const std::optional<ReceiveDataWeek> week = RankedWeek();
     if (!session || !week || week->EndDate > session->StartDate)
         return session;
     const auto& seasons = EnvironmentVariable::Instance()->GeneralSeasons();

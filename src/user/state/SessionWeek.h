@@ -34,6 +34,8 @@ public:
     /// The number of the week whose places Home shows, the last one played: the one before the current while the
     /// season runs, the current once it is over or while it is the only one. Absent before the weeks are known.
     std::optional<int> RankedWeekNo();
+    /// That week of the main league's list, whose weekly place Home shows. Absent while the list does not hold it.
+    std::optional<ReceiveDataWeek> RankedWeek();
     /// The general season of that week, whose place Home shows as the season's: at the second half's start the first
     /// half's, until a week of the second is played. The session's own while the dates cannot tell.
     std::optional<ReceiveDataGeneralSeason> RankedSeason();

@@ -1,4 +1,6 @@
 #include "core/Culture.h"
+#include "devserver/World.h"
+#include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentVariable.h"
 #include "screens/home/PanelHome.h"
 #include "screens/rankings/PanelRanking.h"
@@ -295,6 +297,64 @@ TEST_F(RankingTest, AtTheSecondHalfsStartTheOverallRankingOpensOnTheHalfThatHome
         EXPECT_EQ(TextOf("txtUserTeamRanking"), "–") << "nobody is ranked in the new half";
         Shot("rankings-second-half-unranked");
         Tap(Field("btnBack", Screen()->SeasonHeader()));
+        Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::Home; }, "Home");
+        WaitUntilGone<PanelRanking>();
+        Settle();
+    }
+}
+
+// Once the season is over Home shows its last week, with that week's place: the weekly tile, and the weekly tab of
+// the ranking that the menu opens, start on that week, with the player at that place.
+TEST_F(RankingTest, AtTheSeasonsEndTheWeeklyRankingOpensOnTheLastWeekThatHomeShows)
+{
+    // A squad in the last week alone: its place is then not the week before's, the foot of the field.
+    while (server.CurrentWeek() < devserver::Season::WeekCount)
+        server.EndWeek();
+    server.SaveSquad(server.DemoPlayer().id);
+    server.EndWeek();
+    LaunchSignedIn();
+    ASSERT_TRUE(SessionWeek::Instance()->IsSeasonFinished());
+    const ReceiveDataWeek last = EnvironmentVariable::Instance()->GetLastWeek();
+    const int place = UserProfile::Instance()->RankingDetails().WeeklyRanking();
+    ASSERT_GT(place, 0);
+    EXPECT_EQ(TextOf("txtWeek"), Language::GetValue("TXT_PANEL_HOME_HEADER_LEFT_CORNER_WEEK_TITLE", last.No));
+    EXPECT_EQ(TextOf("txtUserWeeklyRanking"), ToText(place));
+
+    for (const bool fromMenu : {false, true}) {
+        const char* from = fromMenu ? "from the menu" : "from Home's tile";
+        server.ClearRequests();
+        if (fromMenu) {
+            TapField("settingsButton");
+            WaitFor<PanelSideBar>();
+            Advance(PanelSideBar::SlideTime);
+            Settle();
+            TapField("btnGetLeaderboard");
+        } else {
+            TapField("btnGetWeeklyRankingPanel");
+        }
+        WaitFor<PanelRanking>();
+        Settle();
+        Advance(1s);
+        Settle();
+        if (fromMenu) {
+            server.ClearRequests();
+            TapField("btnWeeklyRanking");
+            Settle();
+            Advance(1s);
+            Settle();
+        }
+        ASSERT_EQ(Screen()->State(), PanelRankingStates::Weekly) << from;
+        ASSERT_TRUE(Screen()->WeekHeader()->SelectedWeek()) << from;
+        EXPECT_EQ(Screen()->WeekHeader()->SelectedWeek()->No, last.No) << from;
+        EXPECT_TRUE(Screen()->WeekHeader()->Dropdown()->ShownText().contains(QString::number(last.No))) << from;
+        ASSERT_EQ(server.Requests<Opcodes::GetUserRankingDetails>().size(), 1u) << from;
+        EXPECT_EQ(server.Requests<Opcodes::GetUserRankingDetails>().back().WeekId, last.Id) << from;
+        EXPECT_FALSE(Shown().isEmpty()) << from;
+        EXPECT_EQ(TextOf("txtUserTeamRanking"), Culture::Grouped(place)) << from;
+        if (fromMenu)
+            break;
+        Shot("rankings-season-end-weekly");
+        Tap(Field("btnBack", Screen()->WeekHeader()));
         Expect([] { return StandalonePanelService::CurrentPanelType() == PanelTypes::Home; }, "Home");
         WaitUntilGone<PanelRanking>();
         Settle();
