@@ -47,9 +47,12 @@ void Quiet()
         _exit(int(WorkerWire::Exit::SetUpFailed));
     if (null != STDERR_FILENO)
         close(null);
-    // Qt's own filter, which this one stands in for, would read the rules of the first two; under the last, the font
-    // library writes what it does to the standard output, which is the pipe of the pixels.
-    for (const char* name : {"QT_LOGGING_RULES", "QT_LOGGING_CONF", "FC_DEBUG"})
+    // Qt's own filter, which this one stands in for, would read the rules of the first two; the next two have Qt abort
+    // at a warning or a critical message even where no category passes it, and drawings give warnings (a face of no
+    // size, a gradient that takes its stops from none), whose pictures would be taken for costly ones; under the
+    // last, the font library writes what it does to the standard output, which is the pipe of the pixels.
+    for (const char* name :
+         {"QT_LOGGING_RULES", "QT_LOGGING_CONF", "QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS", "FC_DEBUG"})
         qunsetenv(name);
     QLoggingCategory::installFilter(AllOff);
     qInstallMessageHandler(SayNothing);

@@ -70,10 +70,12 @@ void FilterSystemCalls()
     // Memory, and never a file's: a descriptor mapped shared would take what the worker wrote into it, past the
     // rules for writes. The kernel reads no descriptor for an anonymous mapping.
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(mmap), {SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_ANONYMOUS, MAP_ANONYMOUS)});
-    // The pipes: the pictures in, the pixels out; and the null device, where the libraries' words go.
+    // The pipes: the pictures in, the pixels out; and the null device, where the libraries' words go, the C library's
+    // message at a fault that its checks find among them, which it writes in pieces by one call before it aborts.
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(read), {SCMP_A0(SCMP_CMP_EQ, STDIN_FILENO)});
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDOUT_FILENO)});
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO)});
+    Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(writev), {SCMP_A0(SCMP_CMP_EQ, STDERR_FILENO)});
     // An abort signals the process itself, and no other.
     Add(filter, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(getpid()))});
 #ifdef KESTROVA_WORKER_SANITIZED

@@ -18,6 +18,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+// The C library's end at a fault that its checks find, as a fortified copy past its buffer or a smashed stack.
+extern "C" [[noreturn]] void __chk_fail() noexcept;
+
 namespace kestrova::WorkerTrials {
 namespace {
 
@@ -181,6 +184,8 @@ void OnceSetUp(const QByteArray& act, WorkerBounds::PictureTimer& timer)
                 std::memcpy(memory, "memory of its own", 17);
         }
         Say(isMapped ? "done" : "refused");
+    } else if (act == "c-library-fault") {
+        __chk_fail();
     } else if (act == "overflow") {
         // A write past its memory, which only the sanitizers see, and report.
         auto* const memory = static_cast<volatile char*>(malloc(8));

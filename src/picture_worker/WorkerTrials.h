@@ -25,6 +25,8 @@
 ///   spin-untimed      once set up, it turns its picture's timer off and spends CPU, saying each second of CPU that
 ///                     the process has spent
 ///   overflow          once set up, it writes past the end of its memory, for the sanitizers to report
+///   c-library-fault   once set up, it ends as the C library's checks end a process at a fault that they find (a
+///                     buffer overflowed, a heap corrupted): with a message to its error output, then an abort
 /// An act that did what it should not have writes "done" to its output; one that was refused writes "refused".
 /// A picture whose bytes begin with "kestrova-try:exit=N" has the worker end with the code N once it is handed it, as
 /// code that a picture broke into could, so that the client can be seen to take each end for what it means.

@@ -52,6 +52,9 @@ TEST(WorkerEndsTest, EachWayOfEndingHasACodeOfItsOwn)
         {"a picture that spends its CPU", {"30", "--try=spin"}, {}, {}, Exited(Exit::CpuSpent)},
         {"no timer of its CPU, as no signal may be queued", {"30"}, {}, noSignalsQueued, Exited(Exit::SetUpFailed)},
         {"its decoding thread cannot start", {"30", "--try=no-thread"}, {}, {}, Exited(Exit::SetUpFailed)},
+        // Its message goes to the null device first. Before, the filter refused the call that writes it, and a fault
+        // that the C library found was told as a call that the worker may not make.
+        {"a fault that the C library finds", {"30", "--try=c-library-fault"}, {}, {}, KilledBy(SIGABRT)},
     };
     for (const char* worker : BothWorkers) {
         for (const auto& [what, arguments, input, modify, end] : cases)

@@ -49,7 +49,9 @@ TEST(WorkerOutputTest, WhatItsLibrariesSayOfADamagedPictureCostsNoPictureWhateve
     // libpng writes a line to the error output at each damaged PNG, the JPEG reader a warning at corrupt data, and Qt
     // whatever a logging rule of the environment turns on, the font code's at a drawing's text above all. Before,
     // the optimised worker's filter killed it at that line: the picture was taken for a costly one, and a worker was
-    // lost with it; under "*.debug=true" every drawing with a text was.
+    // lost with it; under "*.debug=true" every drawing with a text was. Under QT_FATAL_WARNINGS, Qt aborted both
+    // workers at a warning that no category passed: each drawing that Qt warns of was costly (where the runtime's
+    // folder is not named, already at the warning of its set-up, so that no worker set itself up).
     const QByteArray png = Encoded(Photo(16), "PNG");
     const QByteArray jpeg = Encoded(Photo(64), "JPEG");
     // The image data, past its chunk's head, and the chunks before it.
@@ -67,6 +69,11 @@ TEST(WorkerOutputTest, WhatItsLibrariesSayOfADamagedPictureCostsNoPictureWhateve
         {"a JPEG", jpeg, {64, 64}},
         {"a drawing with a text",
          Svg("<text x='4' y='40' font-family='League Spartan' font-size='20'>Ağ 12</text>", 64, 64),
+         {256, 256}},
+        // Qt warns of each whatever its categories, which a rule of the environment can make fatal.
+        {"a drawing with a text of no size", Svg("<text x='4' y='40' font-size='-5'>Ağ 12</text>", 64, 64), {256, 256}},
+        {"a drawing whose gradient takes its stops from none",
+         Svg("<linearGradient id='g' xlink:href='#none'/><rect width='9' height='9' fill='url(#g)'/>", 64, 64),
          {256, 256}},
         {"a PNG cut off after its image data", png.chopped(end.size()), refused},
         {"a PNG of image data cut short", beforeData + Chunk("IDAT", png.mid(imageData, 20)) + end, refused},
@@ -103,6 +110,8 @@ TEST(WorkerOutputTest, WhatItsLibrariesSayOfADamagedPictureCostsNoPictureWhateve
         {"QT_LOGGING_RULES", "*=true"},
         // The font library's, which writes to the standard output.
         {"FC_DEBUG", "1"},
+        // Qt's, which aborts at a warning.
+        {"QT_FATAL_WARNINGS", "1"},
     };
     for (const char* worker : BothWorkers) {
         for (const auto& [name, value] : environments) {

@@ -78,6 +78,39 @@ bool IsPicturesFault(int number)
     return false;
 }
 
+/// What a worker takes of the client's environment: where its libraries, plug-ins and faces are, and the language that
+/// faces are matched for. Nothing else reaches it, as it would act inside the worker past its filter of system calls:
+/// the loader's tracing (LD_DEBUG) writes at each symbol that it binds, by a call that the filter refuses, so that no
+/// worker could set itself up; Qt's generic plug-ins and input methods (QT_QPA_GENERIC_PLUGINS, QT_IM_MODULE) open
+/// sockets and start threads of their own, which it would hold; and what is preloaded or audited runs in it.
+QProcessEnvironment WorkerEnvironment()
+{
+    static const QStringList kept = {"PATH",
+                                     "HOME",
+                                     "LANG",
+                                     "LANGUAGE",
+                                     "XDG_CONFIG_HOME",
+                                     "XDG_CONFIG_DIRS",
+                                     "XDG_CACHE_HOME",
+                                     "XDG_DATA_HOME",
+                                     "XDG_DATA_DIRS",
+                                     "XDG_RUNTIME_DIR",
+                                     "FONTCONFIG_FILE",
+                                     "FONTCONFIG_PATH",
+                                     "FONTCONFIG_SYSROOT",
+                                     "LD_LIBRARY_PATH",
+                                     "QT_PLUGIN_PATH",
+                                     "QT_QPA_PLATFORM_PLUGIN_PATH"};
+    const QProcessEnvironment client = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment worker;
+    for (const QString& name : client.keys()) {
+        // The sanitizers' options, read by the tests' workers only.
+        if (kept.contains(name) || name.startsWith("LC_") || name.endsWith("SAN_OPTIONS"))
+            worker.insert(name, client.value(name));
+    }
+    return worker;
+}
+
 } // namespace
 
 PictureWorkers::PictureWorkers() : _bytes(MostBytesHeld, HostBudget::Share::HalfOrAlone) {}
@@ -170,6 +203,7 @@ bool PictureWorkers::StartWorker()
     Worker* const raw = worker.get();
     process->setProgram(program);
     process->setArguments({QString::number(QCoreApplication::applicationPid()), QString::number(_retireAfter)});
+    process->setProcessEnvironment(WorkerEnvironment());
     // What goes wrong in it, as the sanitizers report it, shows with the client's own.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, [this, raw] { Receive(raw); });

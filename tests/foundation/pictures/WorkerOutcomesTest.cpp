@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <csignal>
 
@@ -252,6 +253,47 @@ TEST_F(WorkerEnds, PicturesThatEndTheirWorkerWithTheSetUpCodeHoldNoOtherHostsPic
         EXPECT_LE(Starts() - startsBefore, int(broken.size()) + PictureWorkers::MostWorkers)
             << worker << ": each is paid for once";
         EXPECT_EQ(Logged("No worker could start"), 0) << worker;
+    }
+}
+
+TEST_F(WorkerEnds, AWorkerTakesOfTheClientsEnvironmentOnlyWhereItsLibrariesAndFacesAre)
+{
+    // The loader's tracing writes at each symbol that it binds, by a call that the worker's filter refuses once it is
+    // set up; Qt's generic plug-ins and input methods open sockets and start threads in the worker, which it would
+    // hold past its closing off. Before, each reached the worker from the client: under the first, no worker could
+    // set itself up, and no picture from outside came.
+    const std::pair<const char*, const char*> client[] = {
+        {"LD_DEBUG", "bindings"}, {"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}, {"QT_IM_MODULE", "ibus"}};
+    for (const auto& [name, value] : client)
+        qputenv(name, value);
+    const auto restored = qScopeGuard([&] {
+        for (const auto& [name, value] : client)
+            qunsetenv(name);
+    });
+    // Cut off before its end.
+    const QByteArray damaged = picture.chopped(12);
+    for (const char* worker : BothWorkers) {
+        PictureWorkers workers;
+        workers.RunProgram(Real(worker));
+        const auto decoded = workers.Decode("host", picture, 64, {});
+        const auto refused = workers.Decode("host", damaged, 64, {});
+        ASSERT_TRUE(SpinUntil([&] { return decoded.IsDone() && refused.IsDone(); })) << worker;
+        EXPECT_EQ(decoded.Result().outcome, Outcome::Decoded) << worker;
+        EXPECT_EQ(refused.Result().outcome, Outcome::Refused) << worker;
+    }
+
+    const QString taken = folder.filePath("environment");
+    workers.RunProgram(Fake(Format("env >'{0}'", taken)));
+    const auto waiting = workers.Decode("host", picture, 0, {});
+    ASSERT_TRUE(SpinUntil([&] { return workers.Running() == 0; }));
+    QFile file(taken);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray names = "\n" + file.readAll();
+    for (const auto& [name, value] : client)
+        EXPECT_FALSE(names.contains('\n' + QByteArray(name) + '=')) << name;
+    for (const char* name : {"HOME", "PATH"}) {
+        if (qEnvironmentVariableIsSet(name))
+            EXPECT_TRUE(names.contains('\n' + QByteArray(name) + '=')) << name;
     }
 }
 
