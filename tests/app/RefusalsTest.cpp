@@ -24,14 +24,17 @@
 #include "screens/partner_card/PanelPartnerCard.h"
 #include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/popups/editors/DialogUsernameChanging.h"
+#include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
 #include "screens/profile/account/InnerPanelMyProfile.h"
 #include "screens/profile/account/PanelPermissions.h"
+#include "screens/quiz/PanelQuiz.h"
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
+#include "screens/store/jokerbox/PanelJokerBox.h"
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -39,9 +42,11 @@
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/data/LeaguePanelData.h"
+#include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/widgets/verification/CodeEntry.h"
 #include "user/details/ArmaData.h"
+#include "user/state/UserBudget.h"
 #include "user/state/UserIdentity.h"
 #include "user/state/UserProfile.h"
 
@@ -805,6 +810,18 @@ void KeepsTheName(Refusals& rig)
     EXPECT_TRUE(prompt->BtnYes()->Interactable());
 }
 
+void OpenBudget(Refusals& rig)
+{
+    rig.Open(PanelTypes::Budget);
+}
+
+// The box of the week's free joker, whose ball asks for its reward.
+void OpenJokerBox(Refusals& rig)
+{
+    rig.Open(PanelTypes::JokerBox, PanelJokerBoxProvider::Data{.isFree = true});
+    rig.WaitFor<PanelJokerBox>();
+}
+
 // Each place that tells a refusal by a text made from its code. `shown` is unused: every row shows the general
 // sentence; `notShown` is what the code's own text would have been.
 const Refusal UnknownCodeTable[] = {
@@ -924,10 +941,55 @@ const Refusal UnknownCodeTable[] = {
      {},
      {},
      AskingAgainStaysOpen},
+    {"QuizGetQuizData",
+     [](Refusals&) {},
+     FailWhenAsked<Opcodes::QuizGetQuizData>([](Refusals& rig) { rig.Open(PanelTypes::Quiz); }),
+     {},
+     "QUIZ_ERROR_88",
+     [](Refusals& rig) { rig.WaitFor<PanelQuiz>(); }},
+    {"RequestJokerReward",
+     OpenJokerBox,
+     FailWhenAsked<Opcodes::RequestJokerReward>([](Refusals& rig) { rig.TapField("btn"); }),
+     {},
+     "TXT_REQUEST_JOKER_ERROR_88",
+     // The warning is the way out of the box, whose balls stay locked.
+     [](Refusals& rig) { rig.WaitFor<PanelJokerBox>(); }},
+    {"GetEarnedPartnerCardBudget",
+     [](Refusals& rig) {
+         Refusals::Account().SetViRivoIntegration(QString("4000123412341234"));
+         OpenBudget(rig);
+     },
+     FailWhenAsked<Opcodes::GetEarnedPartnerCardBudget>([](Refusals& rig) { rig.TapField("btnFuelEarnPurshase"); }),
+     {},
+     "TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_88",
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<NewDialogViRivoEarnedBudgetasas>()->Explosion()); }},
+    {"ClaimWLOracleBudget",
+     [](Refusals& rig) {
+         UserBudget::Instance()->SetIsUserClaimedWLBudget(false);
+         OpenBudget(rig);
+     },
+     FailWhenAsked<Opcodes::ClaimWLOracleBudget>([](Refusals& rig) { rig.TapField("_btnClaim"); }),
+     {},
+     "88",
+     [](Refusals& rig) {
+         EXPECT_FALSE(UserBudget::Instance()->IsUserClaimedWLBudget().value_or(false));
+         EXPECT_TRUE(rig.FieldAs<Button>("_btnClaim").Interactable());
+     }},
 };
 
 class UnknownCodes : public Refusals
-{};
+{
+public:
+    /// The title and the text of the refusal's dialog: the one-button dialog, or the fuel check's own.
+    std::pair<QString, QString> ToldRefusal()
+    {
+        Expect([this] { return Find<DialogOkay>() || Find<NewDialogViRivoEarnedBudgetasas>(); }, "the refusal");
+        if (const auto* fuel = Find<NewDialogViRivoEarnedBudgetasas>())
+            return {fuel->Title(), fuel->Description()};
+        const DialogOkay* dialog = Find<DialogOkay>();
+        return {dialog->Title(), dialog->Description()};
+    }
+};
 
 TEST_P(UnknownCodes, AnErrorWithoutATextOfItsOwnIsToldAsAnyRefusal)
 {
@@ -941,9 +1003,9 @@ TEST_P(UnknownCodes, AnErrorWithoutATextOfItsOwnIsToldAsAnyRefusal)
     row.sayNo(*this);
     Settle();
     // In words, in the current language: neither a key made of the code, nor its number, nor nothing.
-    const DialogOkay* dialog = WaitFor<DialogOkay>();
-    EXPECT_EQ(dialog->Description(), Tr("TXT_KIT_REFUSED")) << row.message;
-    EXPECT_FALSE(dialog->Title().contains(QString::number(UnknownCode))) << row.message;
+    const auto [title, description] = ToldRefusal();
+    EXPECT_EQ(description, Tr("TXT_KIT_REFUSED")) << row.message;
+    EXPECT_FALSE(title.contains(QString::number(UnknownCode))) << row.message;
     if (!row.notShown.isEmpty())
         EXPECT_FALSE(Shows(Language::HasKey(row.notShown) ? Tr(row.notShown) : row.notShown)) << row.message;
     row.holds(*this);
