@@ -910,6 +910,24 @@ const Refusal UnknownCodeTable[] = {
      {},
      "TXT_DIALOG_PANEL_LEAGUE_ERROR_88",
      LeagueUnchanged},
+    {.message = "DeleteLeague",
+     .open = OpenOwnLeagueSettings,
+     .sayNo = FailWhenAsked<Opcodes::DeleteLeague>([](Refusals& rig) {
+         rig.TapField("btnDeleteLeague");
+         rig.TapField("btnYes");
+     }),
+     .notShown = "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION",
+     .holds = LeagueUnchanged},
+    {.message = "KickFromLeague",
+     .open = OpenOwnLeague,
+     .sayNo = FailWhenAsked<Opcodes::KickFromLeague>(RemoveTheRival),
+     .notShown = "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER",
+     .holds = [](Refusals& rig) { EXPECT_TRUE(Lists(rig, devserver::IdOf(devserver::IdKind::Rival, 1))); }},
+    {.message = "LeaveLeague",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
+     .sayNo = FailWhenAsked<Opcodes::LeaveLeague>(LeaveTheLeague),
+     .notShown = "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER",
+     .holds = [](Refusals& rig) { EXPECT_TRUE(rig.WaitFor<PanelLeagueDetail>()->IsUserInThisLeague()); }},
     // A server's failure is no fault of a good name.
     {"SetUsername",
      OpenRename,
