@@ -14,6 +14,8 @@
 #include "protocol/records/LeagueRecords.h"
 #include "screens/customisation/Showcase.h"
 #include "screens/customisation/strip/ChoiceScrollers.h"
+#include "screens/fan_league/chooser/InnerPanelFanLeagueSelectedTeam.h"
+#include "screens/fan_league/chooser/ViewEventsFanLeagueSelectedTeam.h"
 #include "screens/leagues/create/PanelCreateLeague.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
@@ -49,6 +51,7 @@
 #include "user/state/UserBudget.h"
 #include "user/state/UserIdentity.h"
 #include "user/state/UserProfile.h"
+#include "user/state/UserTribune.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -959,6 +962,19 @@ const Refusal UnknownCodeTable[] = {
      {},
      {},
      AskingAgainStaysOpen},
+    {.message = "FanLeagueTribuneJoin",
+     .open =
+         [](Refusals& rig) {
+             rig.Open(PanelTypes::FanLeague);
+             rig.Advance(1s);
+             rig.Settle();
+         },
+     .sayNo = FailWhenAsked<Opcodes::FanLeagueTribuneJoin>([](Refusals& rig) {
+         rig.Tap(&Require(rig.WaitFor<InnerPanelFanLeagueSelectedTeam>()->Views().at(1).data(), "A club's card"));
+         rig.TapField("btnAccept");
+     }),
+     .holds = [](Refusals&) { EXPECT_TRUE(UserTribune::Instance()->TribuneId().value_or(Guid()).IsEmpty()); },
+     .guest = true},
     {"QuizGetQuizData",
      [](Refusals&) {},
      FailWhenAsked<Opcodes::QuizGetQuizData>([](Refusals& rig) { rig.Open(PanelTypes::Quiz); }),
