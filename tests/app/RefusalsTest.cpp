@@ -36,6 +36,7 @@
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
+#include "screens/store/items/PackStoreItems.h"
 #include "screens/store/jokerbox/PanelJokerBox.h"
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
@@ -994,6 +995,12 @@ const Refusal UnknownCodeTable[] = {
      {},
      "QUIZ_ERROR_88",
      [](Refusals& rig) { rig.WaitFor<PanelQuiz>(); }},
+    {.message = "GetQuestionAnswer",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::FreeJoker); },
+     .sayNo = FailWhenAsked<Opcodes::GetQuestionAnswer>(
+         [](Refusals& rig) { rig.Tap(Require(rig.WaitFor<FreeJokerStoreItem>(), "The free joker").ButtonBuy()); }),
+     .holds = [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelJokerBox>()); },
+     .guest = true},
     {"RequestJokerReward",
      OpenJokerBox,
      FailWhenAsked<Opcodes::RequestJokerReward>([](Refusals& rig) { rig.TapField("btn"); }),
