@@ -14,6 +14,8 @@
 #include "protocol/records/LeagueRecords.h"
 #include "screens/customisation/Showcase.h"
 #include "screens/customisation/strip/ChoiceScrollers.h"
+#include "screens/fan_league/chooser/InnerPanelFanLeagueSelectedTeam.h"
+#include "screens/fan_league/chooser/ViewEventsFanLeagueSelectedTeam.h"
 #include "screens/leagues/create/PanelCreateLeague.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "screens/leagues/join/PanelJoinLeague.h"
@@ -24,14 +26,18 @@
 #include "screens/partner_card/PanelPartnerCard.h"
 #include "screens/partner_card/PanelPartnerCardOTP.h"
 #include "screens/popups/editors/DialogUsernameChanging.h"
+#include "screens/popups/offers/NewDialogViRivoEarnedBudgetasas.h"
 #include "screens/predictions/card/ViewEventsAnimationFootballSeerMan.h"
 #include "screens/profile/account/InnerPanelMyProfile.h"
 #include "screens/profile/account/PanelPermissions.h"
+#include "screens/quiz/PanelQuiz.h"
 #include "screens/settings/coupons/DialogEnterPromoCode.h"
 #include "screens/settings/linking/PanelGSMLinkYourAccountOTP.h"
 #include "screens/settings/verification/PanelGSMVerifyOTP.h"
 #include "screens/store/PanelStore.h"
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
+#include "screens/store/items/PackStoreItems.h"
+#include "screens/store/jokerbox/PanelJokerBox.h"
 #include "support/journey/Journey.h"
 #include "support/platform/Journal.h"
 #include "ui/dialogs/DialogOkay.h"
@@ -39,11 +45,14 @@
 #include "ui/dialogs/DialogYesNo.h"
 #include "ui/panels/data/AccountPanelData.h"
 #include "ui/panels/data/LeaguePanelData.h"
+#include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/widgets/verification/CodeEntry.h"
 #include "user/details/ArmaData.h"
+#include "user/state/UserBudget.h"
 #include "user/state/UserIdentity.h"
 #include "user/state/UserProfile.h"
+#include "user/state/UserTribune.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -805,6 +814,18 @@ void KeepsTheName(Refusals& rig)
     EXPECT_TRUE(prompt->BtnYes()->Interactable());
 }
 
+void OpenBudget(Refusals& rig)
+{
+    rig.Open(PanelTypes::Budget);
+}
+
+// The box of the week's free joker, whose ball asks for its reward.
+void OpenJokerBox(Refusals& rig)
+{
+    rig.Open(PanelTypes::JokerBox, PanelJokerBoxProvider::Data{.isFree = true});
+    rig.WaitFor<PanelJokerBox>();
+}
+
 // Each place that tells a refusal by a text made from its code. `shown` is unused: every row shows the general
 // sentence; `notShown` is what the code's own text would have been.
 const Refusal UnknownCodeTable[] = {
@@ -870,6 +891,19 @@ const Refusal UnknownCodeTable[] = {
      {},
      {},
      [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelGsmotpNew>()); }},
+    // The check of the number before the sign-up, and before the link.
+    {"CheckIfPhoneNumberExistsOnSigningUp",
+     [](Refusals& rig) { rig.Open(PanelTypes::GsmSignUp); },
+     FailWhenAsked<Opcodes::CheckIfPhoneNumberExists>(SubmitNumber("btnSubmit")),
+     {},
+     {},
+     [](Refusals& rig) { EXPECT_EQ(rig.server.Count(Opcodes::RegisterWithSms), 0); }},
+    {"CheckIfPhoneNumberExistsOnLinking",
+     [](Refusals& rig) { rig.Open(PanelTypes::GsmLinkYourAccount); },
+     FailWhenAsked<Opcodes::CheckIfPhoneNumberExists>(SubmitNumber("btnLinkYourAccount")),
+     {},
+     {},
+     [](Refusals& rig) { EXPECT_EQ(rig.server.Count(Opcodes::LinkGuestAccountToSms), 0); }},
     {.message = "JoinLeague",
      .open = [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
      .sayNo = FailWhenAsked<Opcodes::JoinLeague>([](Refusals& rig) { rig.TapField("joinLeagueInnerPanel"); }),
@@ -893,6 +927,24 @@ const Refusal UnknownCodeTable[] = {
      {},
      "TXT_DIALOG_PANEL_LEAGUE_ERROR_88",
      LeagueUnchanged},
+    {.message = "DeleteLeague",
+     .open = OpenOwnLeagueSettings,
+     .sayNo = FailWhenAsked<Opcodes::DeleteLeague>([](Refusals& rig) {
+         rig.TapField("btnDeleteLeague");
+         rig.TapField("btnYes");
+     }),
+     .notShown = "TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION",
+     .holds = LeagueUnchanged},
+    {.message = "KickFromLeague",
+     .open = OpenOwnLeague,
+     .sayNo = FailWhenAsked<Opcodes::KickFromLeague>(RemoveTheRival),
+     .notShown = "TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER",
+     .holds = [](Refusals& rig) { EXPECT_TRUE(Lists(rig, devserver::IdOf(devserver::IdKind::Rival, 1))); }},
+    {.message = "LeaveLeague",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::LeagueDetail, PanelLeagueDetailProvider::Data{RefusedLeague}); },
+     .sayNo = FailWhenAsked<Opcodes::LeaveLeague>(LeaveTheLeague),
+     .notShown = "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER",
+     .holds = [](Refusals& rig) { EXPECT_TRUE(rig.WaitFor<PanelLeagueDetail>()->IsUserInThisLeague()); }},
     // A server's failure is no fault of a good name.
     {"SetUsername",
      OpenRename,
@@ -924,10 +976,74 @@ const Refusal UnknownCodeTable[] = {
      {},
      {},
      AskingAgainStaysOpen},
+    {.message = "FanLeagueTribuneJoin",
+     .open =
+         [](Refusals& rig) {
+             rig.Open(PanelTypes::FanLeague);
+             rig.Advance(1s);
+             rig.Settle();
+         },
+     .sayNo = FailWhenAsked<Opcodes::FanLeagueTribuneJoin>([](Refusals& rig) {
+         rig.Tap(&Require(rig.WaitFor<InnerPanelFanLeagueSelectedTeam>()->Views().at(1).data(), "A club's card"));
+         rig.TapField("btnAccept");
+     }),
+     .holds = [](Refusals&) { EXPECT_TRUE(UserTribune::Instance()->TribuneId().value_or(Guid()).IsEmpty()); },
+     .guest = true},
+    {"QuizGetQuizData",
+     [](Refusals&) {},
+     FailWhenAsked<Opcodes::QuizGetQuizData>([](Refusals& rig) { rig.Open(PanelTypes::Quiz); }),
+     {},
+     "QUIZ_ERROR_88",
+     [](Refusals& rig) { rig.WaitFor<PanelQuiz>(); }},
+    {.message = "GetQuestionAnswer",
+     .open = [](Refusals& rig) { rig.Open(PanelTypes::FreeJoker); },
+     .sayNo = FailWhenAsked<Opcodes::GetQuestionAnswer>(
+         [](Refusals& rig) { rig.Tap(Require(rig.WaitFor<FreeJokerStoreItem>(), "The free joker").ButtonBuy()); }),
+     .holds = [](Refusals& rig) { EXPECT_FALSE(rig.Find<PanelJokerBox>()); },
+     .guest = true},
+    {"RequestJokerReward",
+     OpenJokerBox,
+     FailWhenAsked<Opcodes::RequestJokerReward>([](Refusals& rig) { rig.TapField("btn"); }),
+     {},
+     "TXT_REQUEST_JOKER_ERROR_88",
+     // The warning is the way out of the box, whose balls stay locked.
+     [](Refusals& rig) { rig.WaitFor<PanelJokerBox>(); }},
+    {"GetEarnedPartnerCardBudget",
+     [](Refusals& rig) {
+         Refusals::Account().SetViRivoIntegration(QString("4000123412341234"));
+         OpenBudget(rig);
+     },
+     FailWhenAsked<Opcodes::GetEarnedPartnerCardBudget>([](Refusals& rig) { rig.TapField("btnFuelEarnPurshase"); }),
+     {},
+     "TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_88",
+     [](Refusals& rig) { EXPECT_FALSE(rig.Find<NewDialogViRivoEarnedBudgetasas>()->Explosion()); }},
+    {"ClaimWLOracleBudget",
+     [](Refusals& rig) {
+         UserBudget::Instance()->SetIsUserClaimedWLBudget(false);
+         OpenBudget(rig);
+     },
+     FailWhenAsked<Opcodes::ClaimWLOracleBudget>([](Refusals& rig) { rig.TapField("_btnClaim"); }),
+     {},
+     "88",
+     [](Refusals& rig) {
+         EXPECT_FALSE(UserBudget::Instance()->IsUserClaimedWLBudget().value_or(false));
+         EXPECT_TRUE(rig.FieldAs<Button>("_btnClaim").Interactable());
+     }},
 };
 
 class UnknownCodes : public Refusals
-{};
+{
+public:
+    /// The title and the text of the refusal's dialog: the one-button dialog, or the fuel check's own.
+    std::pair<QString, QString> ToldRefusal()
+    {
+        Expect([this] { return Find<DialogOkay>() || Find<NewDialogViRivoEarnedBudgetasas>(); }, "the refusal");
+        if (const auto* fuel = Find<NewDialogViRivoEarnedBudgetasas>())
+            return {fuel->Title(), fuel->Description()};
+        const DialogOkay* dialog = Find<DialogOkay>();
+        return {dialog->Title(), dialog->Description()};
+    }
+};
 
 TEST_P(UnknownCodes, AnErrorWithoutATextOfItsOwnIsToldAsAnyRefusal)
 {
@@ -941,9 +1057,9 @@ TEST_P(UnknownCodes, AnErrorWithoutATextOfItsOwnIsToldAsAnyRefusal)
     row.sayNo(*this);
     Settle();
     // In words, in the current language: neither a key made of the code, nor its number, nor nothing.
-    const DialogOkay* dialog = WaitFor<DialogOkay>();
-    EXPECT_EQ(dialog->Description(), Tr("TXT_KIT_REFUSED")) << row.message;
-    EXPECT_FALSE(dialog->Title().contains(QString::number(UnknownCode))) << row.message;
+    const auto [title, description] = ToldRefusal();
+    EXPECT_EQ(description, Tr("TXT_KIT_REFUSED")) << row.message;
+    EXPECT_FALSE(title.contains(QString::number(UnknownCode))) << row.message;
     if (!row.notShown.isEmpty())
         EXPECT_FALSE(Shows(Language::HasKey(row.notShown) ? Tr(row.notShown) : row.notShown)) << row.message;
     row.holds(*this);

@@ -32,7 +32,7 @@ bool AnswerWomenLeagueClaim(std::optional<std::uint32_t> amount, std::optional<s
     if (error || !amount) {
         const auto code = static_cast<ClaimWLOracleErrorCodes>(error.value_or(0));
         Dialogs::LookLike(Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                                        Language::GetValue(EnumName(code))),
+                                        Dialogs::RefusalText(EnumName(code))),
                           DialogOkayType::Error);
         return false;
     }

@@ -103,6 +103,8 @@ void BudgetListener::OnAdvertBudget(const std::optional<RewardedAdsData>& data, 
                           DialogOkayType::Adswatchdone);
     } else if (error == EnumNumber(AddBudgetErrorCodes::MaxLimitForDayExceded)) {
         Dialogs::Show(DialogOkayType::QuestionQuizNotAds);
+    } else if (error) {
+        Dialogs::ShowError(Dialogs::RefusalText(EnumName(static_cast<AddBudgetErrorCodes>(*error))));
     }
 }
 

@@ -107,8 +107,12 @@ Task<> InnerPanelQuestion::ShowQuestion()
 
 void InnerPanelQuestion::OnAnswered(const std::optional<Guid>& correctAnswerId, ErrorByte error)
 {
-    if (error)
-        return Log::Warning("Error Message: {0}", static_cast<QustionOfTheDayErrorCodes>(*error));
+    if (error) {
+        const auto code = static_cast<QustionOfTheDayErrorCodes>(*error);
+        Log::Warning("Error Message: {0}", code);
+        Dialogs::ShowError(Dialogs::RefusalText(EnumName(code)));
+        return;
+    }
     const bool right = correctAnswerId && *correctAnswerId == _answerId;
     DialogYesNo& dialog =
         right ? Dialogs::Show(DialogYesNoType::Adswatchdone, Language::GetValue("TXT_DIALOG_CONGRATULATIONS_TITLE"),

@@ -42,19 +42,23 @@ void CountTo(Label* label, qint64 from, qint64 to)
         .OnComplete([label, to] { label->SetText(Money(to)); });
 }
 
+// Why the advert's reward did not come: the code's own words, or those of any refusal for a code without them and
+// for an answer without its reward.
 QString LoginAdError(ErrorByte error)
 {
-    switch (static_cast<DailyLoginAdErrorCodes>(error.value_or(0))) {
+    if (!error)
+        return Dialogs::RefusalText();
+    switch (static_cast<DailyLoginAdErrorCodes>(*error)) {
     case DailyLoginAdErrorCodes::ServerError:
-        return "TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_SERVER_ERROR";
+        return Language::GetValue("TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_SERVER_ERROR");
     case DailyLoginAdErrorCodes::NoActiveWeek:
-        return "TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_NO_ACTIVE_WEEK";
+        return Language::GetValue("TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_NO_ACTIVE_WEEK");
     case DailyLoginAdErrorCodes::AlreadyClaimed:
-        return "TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_ALREADY_CLAIMED";
+        return Language::GetValue("TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_ALREADY_CLAIMED");
     case DailyLoginAdErrorCodes::NoBudgetToClaim:
-        return "TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_NO_BUDGET_TO_CLAIM";
+        return Language::GetValue("TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_NO_BUDGET_TO_CLAIM");
     }
-    return {};
+    return Dialogs::RefusalText();
 }
 
 } // namespace
@@ -273,8 +277,7 @@ void PanelDailyLogin::OnAdvertReward(const std::optional<DataDailyLoginAdPopup>&
 {
     cts.Cancel();
     if (error || !reward) {
-        Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                      error ? Language::GetValue(LoginAdError(error)) : QString());
+        Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"), LoginAdError(error));
         return;
     }
     data.AdButtonInteractable = false;

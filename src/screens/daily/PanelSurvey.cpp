@@ -94,8 +94,10 @@ Task<> InnerPanelSurvey::ShowQuestion()
 void InnerPanelSurvey::OnAnswered(std::optional<std::uint32_t> budget, ErrorByte error)
 {
     EventPublisher::NotifyObservers("weekly_question_join");
-    if (error)
+    if (error) {
+        Dialogs::ShowRefusal();
         return;
+    }
     KinesisEventsObject::Instance()->SendDiffEvent(
         {.itemAmount = budget.value_or(0), .reason = "survey", .lastValue = BudgetService::Instance()->GetMaxBudget()});
     DialogOkay& dialog =

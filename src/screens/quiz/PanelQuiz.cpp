@@ -145,9 +145,8 @@ ViewEventQuizAnswer* PanelQuiz::AnswerView(int refPoint) const
 // The player is told what went wrong in words; a code without a text of its own gets the general one.
 void PanelQuiz::ShowError(int error)
 {
-    const QString key = "QUIZ_ERROR_" + QString::number(error);
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                  Language::GetValue(Language::HasKey(key) ? key : "ServerError"))
+                  Dialogs::RefusalText("QUIZ_ERROR_" + QString::number(error)))
         .BtnOkClicked.Subscribe(this, [this] { DeActivate(); });
 }
 

@@ -19,6 +19,7 @@
 #include "screens/store/dialogs/DialogRefCodeGiftJoker.h"
 #include "screens/store/items/BaseStoreItem.h"
 #include "screens/store/offers/SpecialOfferView.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/panels/data/RewardPanelData.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "ui/panels/navigation/Providers.h"
@@ -275,8 +276,10 @@ void PanelStore::CreateSpecialOfferView(const DataBundle& bundle)
 
 void PanelStore::ShowFreeJokerQuestion(const std::optional<DataQuestionAnswer>& data, std::optional<std::uint8_t> error)
 {
-    if (error)
+    if (error) {
+        Dialogs::ShowRefusal();
         return;
+    }
     if (data) {
         PanelService::OpenPanel(PanelTypes::QuestionFreeJoker,
                                 PanelQuestionFreeJokerProvider::Data{.dataQuestionFreeJoker = *data});

@@ -1,6 +1,7 @@
 #include "screens/customisation/Showcase.h"
 #include "screens/customisation/wizard/PanelProfileCustomize.h"
 #include "support/journey/Journey.h"
+#include "ui/dialogs/DialogOkay.h"
 #include "user/details/ProfileColorList.h"
 #include "user/state/UserProfile.h"
 
@@ -46,6 +47,15 @@ public:
 TEST_F(Wizard, TheNameMustBeAcceptedBeforeTheFirstPageIsLeft)
 {
     Shot("wizard-name");
+    // A fault of the server's own is no fault of the name.
+    server.Fail(Opcodes::SetUsername, 88, devserver::Times::Once);
+    Right();
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(WaitFor<DialogOkay>()->Description(), Tr("TXT_KIT_REFUSED"));
+    EXPECT_FALSE(qvariant_cast<QQuickItem*>(wizard->property("m_warningUsernameText"))->isVisible());
+    TapField("btnOk");
+    WaitUntilGone<DialogOkay>();
+
     server.Fail(Opcodes::SetUsername, 0, devserver::Times::Once);
     Right();
     EXPECT_EQ(Page(), 0);
@@ -63,7 +73,7 @@ TEST_F(Wizard, TheNameMustBeAcceptedBeforeTheFirstPageIsLeft)
     EXPECT_EQ(Page(), 0);
     Right();
     EXPECT_EQ(Page(), 1);
-    EXPECT_EQ(server.Count(Opcodes::SetUsername), 2);
+    EXPECT_EQ(server.Count(Opcodes::SetUsername), 3);
     for (int step = 0; step < 4; ++step)
         Right();
     EXPECT_EQ(Page(), 3);

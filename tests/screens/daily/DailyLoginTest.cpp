@@ -160,6 +160,16 @@ TEST_F(DailyLoginTest, ARewardWithoutStreakAddsTheBudgetAndAnErrorOnlyWarns)
     WatchAdvert(*screen);
     EXPECT_TRUE(Shows(Tr("TXT_DIALOG_PANEL_DAILY_LOGIN_ERROR_ALREADY_CLAIMED")));
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
+
+    // A code without words of its own is told as any refusal is, not with an empty warning.
+    TapField("btnOk");
+    screen->DeActivate();
+    WaitUntilGone<PanelDailyLogin>();
+    screen = Open(bare);
+    server.Fail(Opcodes::DailyLoginAdPopup, 88, devserver::Times::Once);
+    WatchAdvert(*screen);
+    EXPECT_EQ(WaitFor<DialogOkay>()->Description(), Tr("TXT_KIT_REFUSED"));
+    EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), budget + 300'000);
 }
 
 // What the week can bring is what its seven cards add up to, also when the seventh pays more than today.

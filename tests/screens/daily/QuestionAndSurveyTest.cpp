@@ -143,6 +143,18 @@ TEST_F(QuestionAndSurveyTest, AWrongAnswerOpensTheFreeJokerBoxToo)
     AnswerAndOpenTheBox(false);
 }
 
+// A refused answer is said, and offers no advert for it.
+TEST_F(QuestionAndSurveyTest, ARefusedAnswerIsSaid)
+{
+    server.Fail(Opcodes::AnswerDailyQuestion, 88, devserver::Times::Once);
+    ViewBtnAnswer* answer = OpenTheQuestionAndFind(true);
+    ASSERT_TRUE(answer);
+    Tap(answer);
+    EXPECT_EQ(WaitFor<DialogOkay>()->Description(), Tr("TXT_KIT_REFUSED"));
+    Settle();
+    EXPECT_FALSE(Find<DialogYesNo>());
+}
+
 // The competition's conditions are read from the question and lead back to it; another full screen replaces it.
 TEST_F(QuestionAndSurveyTest, TheConditionsLeadBackToTheQuestion)
 {
@@ -176,10 +188,15 @@ TEST_F(QuestionAndSurveyTest, AnAdvertBudgetSetsTheMaximumAndTheDaysLimitSaysSo)
     ASSERT_TRUE(Find<DialogOkay>());
     EXPECT_EQ(Find<DialogOkay>()->Type(), DialogOkayType::QuestionQuizNotAds);
     TapField("btnOk");
-    Settle();
-    server.PushError(Opcodes::AddQuestionAdBudget, EnumNumber(AddBudgetErrorCodes::NoActiveWeek));
-    Settle();
-    EXPECT_FALSE(Find<DialogOkay>());
+    WaitUntilGone<DialogOkay>();
+    // Any other refusal is said in its words, or in those of any refusal.
+    for (const auto& [code, key] :
+         {std::pair(EnumNumber(AddBudgetErrorCodes::NoActiveWeek), "NoActiveWeek"), std::pair(88, "TXT_KIT_REFUSED")}) {
+        server.PushError(Opcodes::AddQuestionAdBudget, code);
+        EXPECT_EQ(WaitFor<DialogOkay>()->Description(), Tr(key));
+        TapField("btnOk");
+        WaitUntilGone<DialogOkay>();
+    }
     EXPECT_EQ(BudgetService::Instance()->GetMaxBudget(), 123'000'000);
 }
 
@@ -205,7 +222,7 @@ TEST_F(QuestionAndSurveyTest, ATapAnswersTheSurveyAndOkClosesIt)
     WaitUntilGone<PanelSurvey>();
 }
 
-TEST_F(QuestionAndSurveyTest, ARefusedSurveyAnswerShowsNothingAndKeepsTheScreen)
+TEST_F(QuestionAndSurveyTest, ARefusedSurveyAnswerIsSaidAndKeepsTheScreen)
 {
     server.Fail(Opcodes::AnswerSurvey, 255);
     PanelService::OpenPanel(PanelTypes::Survey);
@@ -213,7 +230,10 @@ TEST_F(QuestionAndSurveyTest, ARefusedSurveyAnswerShowsNothingAndKeepsTheScreen)
     Settle();
     Tap(Choices<ViewBtnOption>().at(0));
     Settle();
-    EXPECT_FALSE(Find<DialogOkay>());
+    EXPECT_EQ(WaitFor<DialogOkay>()->Description(), Tr("TXT_KIT_REFUSED"));
+    EXPECT_NE(Find<DialogOkay>()->Type(), DialogOkayType::Adswatchdone);
+    TapField("btnOk");
+    WaitUntilGone<DialogOkay>();
     EXPECT_TRUE(Find<PanelSurvey>());
     EXPECT_FALSE(Choices<ViewBtnOption>().at(1)->ButtonOf()->Interactable());
 }

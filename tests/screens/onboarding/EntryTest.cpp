@@ -47,6 +47,7 @@ TEST_F(EntryTest, AGuestGetsInAfterARefusalWithEveryWebServiceDown)
     LaunchToEntry();
     Shot("entry-sign-in");
     TapField("btnGuest");
+    Answer("TXT_KIT_REFUSED");
     Expect([this] { return CanTap("btnGuest") && !TransitionPanelHandler::Instance()->IsActive(); }, "the buttons");
 
     TapField("btnGuest");
@@ -156,6 +157,23 @@ TEST_F(EntryTest, GameServicesOfferAnAccountWhichCarriesTheVerifiedReferral)
     TapField("btnGoogle");
     WaitUntilSignedIn();
     EXPECT_EQ(server.Count(Opcodes::RegisterWithGoogle), 1);
+}
+
+// A refused sign-in or sign-up by the game services is said, and the entry is usable again.
+TEST_F(EntryTest, RefusedGameServicesAreSaid)
+{
+    LaunchToEntry();
+    server.Fail(Opcodes::LoginWithGoogle, 88, devserver::Times::Once);
+    TapField("btnGoogle");
+    Answer("TXT_KIT_REFUSED");
+    Expect([this] { return CanTap("btnGoogle"); }, "the buttons");
+
+    server.Fail(Opcodes::RegisterWithGoogle, 88, devserver::Times::Once);
+    TapField("btnGoogle");
+    Answer("TXT_DIALOG_NEW_ACCOUNT_TITLE", "btnYes");
+    Answer("TXT_KIT_REFUSED");
+    Expect([this] { return CanTap("btnGoogle"); }, "the buttons");
+    EXPECT_TRUE(Find<PanelOnset>());
 }
 
 TEST_F(EntryTest, ARejectedReferralIsNotCarried)

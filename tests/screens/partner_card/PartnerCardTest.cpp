@@ -215,6 +215,20 @@ TEST_F(PartnerCardTest, ThePlateCampaignsTaskIsDoneWithTheLegendThatItPromises)
     Shot("partner-card-legend");
 }
 
+// With the campaign off, a player without a plate is not shown the task as done: a plate would bring no Legend, so the
+// task leaves.
+TEST_F(PartnerCardTest, ThePlateCampaignsTaskIsNotShownDoneOnceTheCampaignIsOff)
+{
+    ASSERT_TRUE(Text(Account().ViRivoPlateNo()).isEmpty());
+    Open();
+    EXPECT_FALSE(WaitFor<PanelPartnerCardButtonLegend>()->Done()) << "the campaign is on and no plate is linked";
+    LeaveScreen(PanelTypes::ViRivo);
+    LegendStatus::Instance()->SetIsGiveLegendPlateActive(false);
+    Open();
+    const auto* task = Find<PanelPartnerCardButtonLegend>();
+    EXPECT_TRUE(!task || !task->isVisible());
+}
+
 // Each dialog says what that answer paid: the sign-up and the fill-ups once, and nothing new after.
 TEST_F(PartnerCardTest, TheFuelDialogSaysWhatWasPaid)
 {

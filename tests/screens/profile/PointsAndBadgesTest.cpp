@@ -100,7 +100,7 @@ TEST_F(PointsAndBadges, RefusedBadgesAreToldInWords)
     auto* dialog = WaitFor<DialogOkay>();
     Settle();
     EXPECT_EQ(dialog->Title(), Tr("TXT_DIALOG_WARNING_TITLE"));
-    EXPECT_TRUE(Shows(Tr("ServerError"), dialog));
+    EXPECT_TRUE(Shows(Tr("TXT_KIT_REFUSED"), dialog));
     EXPECT_FALSE(VisibleTexts(dialog).contains("3"));
 }
 

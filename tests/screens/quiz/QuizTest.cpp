@@ -258,7 +258,7 @@ TEST_F(QuizTest, AnErrorIsToldInWordsAndClosesTheQuiz)
     } cases[] = {
         {Opcodes::QuizGetQuizData, int(QuizErrorCodes::AlreadyFinished), "QUIZ_ERROR_2"},
         {Opcodes::NewQuizAnswerQuestion, int(QuizErrorCodes::UserAlreadyAnsweredSpecifiedQuestion), "QUIZ_ERROR_5"},
-        {Opcodes::NewQuizAnswerQuestion, 200, "ServerError"}};
+        {Opcodes::NewQuizAnswerQuestion, 200, "TXT_KIT_REFUSED"}};
     for (const auto& [refused, error, text] : cases) {
         server.Fail(refused, error, devserver::Times::Once);
         PanelQuiz* screen = OpenQuiz();

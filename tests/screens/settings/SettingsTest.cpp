@@ -114,10 +114,10 @@ TEST_F(SettingsTest, AGuestLinksTheAccountToAPhoneNumber)
     TapField("btnLinkYourAccount");
     Answer("TXT_DIALOG_CORRECT_GSM_FORMAT");
     Fill("iFgsmNo", "5551234567");
-    // A refused check leaves the same number to be tried again.
+    // A refused check is said, and leaves the same number to be tried again.
     server.Fail(Opcodes::CheckIfPhoneNumberExists, 1, devserver::Times::Once);
     TapField("btnLinkYourAccount");
-    Settle();
+    Answer("TXT_KIT_REFUSED");
     EXPECT_TRUE(CanTap("btnLinkYourAccount"));
     Shot("link-number");
     TapField("btnLinkYourAccount");

@@ -71,6 +71,10 @@ TEST_F(AfterSaveTest, ARefusalIsShownAndKeepsTheEdits)
     server.Fail(Opcodes::SetSquad, EnumNumber(SetSquadErrorCodes::NoActiveWeek));
     Save();
     Dismiss(DialogOkayType::Createteam, "NoActiveWeek");
+    // A code without words of its own is told as any refusal is.
+    server.Fail(Opcodes::SetSquad, 88);
+    Save();
+    Dismiss(DialogOkayType::Createteam, "TXT_KIT_REFUSED");
     EXPECT_TRUE(Screen().HasUnsavedEdits());
 }
 

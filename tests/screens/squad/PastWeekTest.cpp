@@ -159,7 +159,7 @@ TEST_F(PastWeekTest, AFailedSwitchSaysWhy)
     Screen().GetNavbarTopCreateTeam().SetSecondSquad(true);
 
     for (const auto& [code, key] : {std::pair(EnumNumber(SetSquadErrorCodes::SquadIsNotValid), "SquadIsNotValid"),
-                                    std::pair(200, "ServerError")}) {
+                                    std::pair(200, "TXT_KIT_REFUSED")}) {
         server.Fail(Opcodes::GetSquad, code, devserver::Times::Once);
         TapField("switchSquadBtn");
         auto* warning = WaitFor<DialogOkay>();

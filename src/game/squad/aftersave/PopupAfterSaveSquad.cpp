@@ -44,7 +44,7 @@ void ShowRefusal(SetSquadErrorCodes code)
         Dialogs::Show(DialogOkayType::CreateTeamNoBudget);
     else
         Dialogs::Show(DialogOkayType::Createteam, Language::GetValue("TXT_DIALOG_ERROR_TITLE"),
-                      Language::GetValue(IsNamed(code) ? EnumName(code) : "ServerError"));
+                      Dialogs::RefusalText(EnumName(code)));
 }
 
 bool CanJoinLatestArena()

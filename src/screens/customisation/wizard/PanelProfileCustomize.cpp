@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "foundation/language/Language.h"
 #include "net/ServerFetchHelper.h"
+#include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/state/UserProfile.h"
@@ -116,11 +117,18 @@ Task<> PanelProfileCustomize::Rename(QString name)
     OnUsernameChanged(answer.data, answer.error);
 }
 
+// A name taken or against the rules is the name's fault, which the page says under it; a fault of the server's own is
+// not, and is said as any refusal is.
 void PanelProfileCustomize::OnUsernameChanged(const OptionalText&, ErrorByte error)
 {
     _usernameChecked = !error;
     if (error) {
-        m_warningUsernameText->SetActive(true);
+        using enum UsernameOperationsErrorCodes;
+        const auto code = static_cast<UsernameOperationsErrorCodes>(*error);
+        if (code == Exists || code == Validation)
+            m_warningUsernameText->SetActive(true);
+        else
+            Dialogs::ShowRefusal();
         return;
     }
     OnRightPageButtonClicked();

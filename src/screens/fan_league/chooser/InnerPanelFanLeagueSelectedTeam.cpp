@@ -20,6 +20,7 @@ namespace {
 
 constexpr auto CardStep = 10ms;
 
+// The refusals that a player can act on have words of their own; any other is told as any refusal is.
 QString JoinRefusal(std::uint8_t error)
 {
     switch (static_cast<FanLeagueErrorCodes>(error)) {
@@ -28,7 +29,7 @@ QString JoinRefusal(std::uint8_t error)
     case FanLeagueErrorCodes::TribuneChangeLimitExceeded:
         return Language::GetValue("TXT_PANEL_DIALOG_FAN_LEAGUE_TEAM_CHANGE_NO_RIGHT");
     default:
-        return {};
+        return Dialogs::RefusalText();
     }
 }
 

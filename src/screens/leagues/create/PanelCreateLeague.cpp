@@ -139,8 +139,7 @@ Task<> PanelCreateLeague::UpdateLeague()
 void PanelCreateLeague::OnUpdated(const std::optional<bool>& updated, std::optional<std::uint8_t> answerError)
 {
     if (const auto error = RefusedAs(updated, answerError, LeagueErrorCodes::ServerError)) {
-        Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                      Dialogs::RefusalText(QString(LEAGUE_ERROR_DESC).replace("{0}", QString::number(*error))));
+        ShowLeagueRefusal(*error);
         return;
     }
     IsLeagueUpdated.Raise(true);
@@ -166,13 +165,21 @@ void PanelCreateLeague::OnDeleted(const std::optional<bool>& deleted, std::optio
         Dialogs::ShowRefusal();
         return;
     }
-    if (error)
+    if (error) {
+        ShowLeagueRefusal(*error);
         return;
+    }
     IsLeagueUpdated.Raise(true);
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
                   Language::GetValue("TXT_DIALOG_PANEL_LEAGUE_DELETED_SUCCESSFUL_DESCRIPTION"))
         .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { DeActivate(); });
     ServerManager::Instance()->Send<Opcodes::GetJoinedLeagueList>(JoinedLeaguesFilter());
+}
+
+void PanelCreateLeague::ShowLeagueRefusal(std::uint8_t error)
+{
+    Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
+                  Dialogs::RefusalText(QString(LEAGUE_ERROR_DESC).replace("{0}", QString::number(error))));
 }
 
 void PanelCreateLeague::GoBack()

@@ -25,6 +25,10 @@ class PanelCreateLeague : public StandalonePanel
 public:
     static constexpr const char* LEAGUE_ERROR_DESC = "TXT_DIALOG_PANEL_LEAGUE_ERROR_{0}";
 
+    /// Tells that the server refused a change to a league (its settings, its deletion, its members) by `error`: in
+    /// that code's own words, or in those of any refusal.
+    static void ShowLeagueRefusal(std::uint8_t error);
+
     bool NavbarEnabled() const override { return true; }
     LeagueState State() const { return Variant() == 1 ? LeagueState::Legend : LeagueState::Default; }
 

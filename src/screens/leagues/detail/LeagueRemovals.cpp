@@ -6,6 +6,7 @@
 #include "net/ServerFetchHelper.h"
 #include "protocol/ErrorCodes.h"
 #include "protocol/Refusals.h"
+#include "screens/leagues/create/PanelCreateLeague.h"
 #include "screens/leagues/detail/PanelLeagueDetail.h"
 #include "ui/dialogs/Dialogs.h"
 #include "user/state/LegendStatus.h"
@@ -67,8 +68,10 @@ void LeagueRemovals::OnRemoved(bool removed, ErrorByte error)
         Dialogs::ShowRefusal();
         return;
     }
-    if (error)
+    if (error) {
+        PanelCreateLeague::ShowLeagueRefusal(*error);
         return;
+    }
     Dialogs::Show(DialogOkayType::Default, Language::GetValue("TXT_DIALOG_SUCCESSFUL_TITLE"),
                   Language::GetValue("TXT_PANEL_LEAGUE_DETAIL_KICK_MEMBER"))
         .BtnOkClicked.Subscribe(this, [this](DialogOkay*) { ReloadAfterRemoval(); });
@@ -118,6 +121,8 @@ void LeagueRemovals::OnLeft(const std::optional<bool>& left, ErrorByte error)
             Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
                           Language::GetValue("TXT_PANEL_LEAGUE_DETAIL_PRIVATE_LEAGUE_LEAVE"))
                 .SetAutoClose(true);
+        else
+            PanelCreateLeague::ShowLeagueRefusal(*error);
         return;
     }
     Goodbye("TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_HEADER", "TXT_DIALOG_PANEL_LEAVE_USER_LEAGUE_DESCRIPTION");

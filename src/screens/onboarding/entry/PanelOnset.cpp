@@ -12,6 +12,7 @@
 #include "screens/onboarding/entry/Referral.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "session/curtain/TransitionPanelHandler.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/state/UserConsents.h"
 #include "user/state/UserProfile.h"
@@ -209,8 +210,10 @@ Task<> PanelOnset::OnLoginWithGoogle(OptionalText, ErrorByte error)
 {
     if (!error)
         co_return DeActivate();
-    if (ErrorAs<LoginErrorCodes>(error) != LoginErrorCodes::NoUserWithGivenCredentials)
+    if (ErrorAs<LoginErrorCodes>(error) != LoginErrorCodes::NoUserWithGivenCredentials) {
+        SignIn::ShowRefusal<LoginErrorCodes>(*error);
         co_return Recover();
+    }
 
     TransitionPanelHandler::Instance()->Deactivate();
     if (co_await Dialogs::Ask(DialogYesNoType::Googlenewaccount))
@@ -250,6 +253,7 @@ void PanelOnset::OnRegistered(const QString& method, ErrorByte error)
 {
     if (error) {
         Log::Warning("[PanelOnset] The {0} registration was refused: {1}", method, error);
+        Dialogs::ShowRefusal();
         return Recover();
     }
     GameManager::Instance()->MarkFirstRegistration();

@@ -3,6 +3,7 @@
 #include "net/ServerFetchHelper.h"
 #include "screens/onboarding/forms/SignIn.h"
 #include "session/GameManager.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
 
 namespace kestrova {
@@ -23,8 +24,10 @@ void PanelGsmSignUpOld::OnRegistered()
 
 Task<> PanelGsmSignUpOld::OnNumberChecked(bool taken, ErrorByte error)
 {
-    if (error)
+    if (error) {
+        Dialogs::ShowRefusal();
         co_return;
+    }
     if (taken) {
         Dialogs::ShowWarning(Language::GetValue("AlreadyVerified")).BtnOkClicked.Subscribe(this, [] {
             PanelService::OpenPanel(PanelTypes::GsmSignIn);

@@ -146,9 +146,16 @@ Task<bool> PanelPartnerCardButtonBase::Holds()
         const auto& arenas = EnvironmentVariable::Instance()->ArenaList();
         co_return Require(arenas.empty() ? nullptr : &arenas.front(), "the season's first arena").IsPlayerJoined;
     }
-    case 3:
-        co_return !LegendStatus::Instance()->IsGiveLegendPlateActive() ||
-            !Text(UserProfile::Instance()->AccountDetails().ViRivoPlateNo()).isEmpty();
+    case 3: {
+        // Done once a plate is linked. With the campaign off, a player without a plate has done nothing, and a plate
+        // would bring no Legend: the task has nothing to offer and leaves, as the arena's does without arenas.
+        const bool linked = !Text(UserProfile::Instance()->AccountDetails().ViRivoPlateNo()).isEmpty();
+        if (!linked && !LegendStatus::Instance()->IsGiveLegendPlateActive()) {
+            isObjectClosedOnComplete = true;
+            co_return true;
+        }
+        co_return linked;
+    }
     default:
         throw Error("A partner card task has no condition {0}", conditionId);
     }

@@ -4,6 +4,7 @@
 #include "foundation/language/Language.h"
 #include "foundation/reference/EnvironmentBuilder.h"
 #include "foundation/reference/EnvironmentVariable.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/panels/navigation/PanelService.h"
 #include "user/state/ServerSwitches.h"
 
@@ -62,7 +63,7 @@ NewDialogViRivoEarnedBudgetasas::ShowEarnedBudget(const std::optional<ViRivoEarn
     if (failed) {
         dialog->SetTitle(Language::GetValue("TXT_DIALOG_WARNING_TITLE"));
         dialog->SetDescription(
-            Language::GetValue(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
+            Dialogs::RefusalText(QString("TXT_PANEL_BUDGET_MANAGMENT_FUEL_CARD_ERROR_%1").arg(error.value_or(0))));
     } else {
         dialog->SetTitle(Language::GetValue(TellsOfPayment(*data) ? "TXT_DIALOG_CONGRATULATIONS_TITLE"
                                                                   : "TXT_DIALOG_PANEL_FUEL_CHECK_TITLE"));

@@ -50,9 +50,8 @@ Task<> InnerPanelUserTeamDetailBadges::OnBadges(std::optional<ReceiveDataBadge> 
 {
     // A refusal's own text where the table has one for its number, else the general one: never the bare number.
     if (error) {
-        const QString key = QString::number(int(*error));
         Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                      Language::GetValue(Language::HasKey(key) ? key : "ServerError"));
+                      Dialogs::RefusalText(QString::number(int(*error))));
         co_return;
     }
     _registerAction.Cancel();

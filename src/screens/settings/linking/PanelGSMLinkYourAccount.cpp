@@ -58,10 +58,12 @@ Task<> PanelGSMLinkYourAccount::OnBtnSignUpClicked()
     OnLinkYourAccountWithSMS(linked.data, linked.error);
 }
 
-// A refused check lets the same number be tried again.
+// A refused check is said, and lets the same number be tried again.
 bool PanelGSMLinkYourAccount::IsFreeToLink(std::optional<bool> exists, ErrorByte error)
 {
     if (error || !exists) {
+        if (error)
+            Dialogs::ShowRefusal();
         ApplyNumberRule();
         return false;
     }

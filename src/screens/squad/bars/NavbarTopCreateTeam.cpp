@@ -55,9 +55,8 @@ void OnApproveShareBudgetResponse(bool isApproved, std::optional<std::uint8_t> e
 QString SwitchFailureText(const Error& error)
 {
     const auto* refusal = dynamic_cast<const FetchSquadException*>(&error);
-    if (refusal && IsNamed(static_cast<SetSquadErrorCodes>(refusal->ErrorCode())))
-        return Language::GetValue(static_cast<SetSquadErrorCodes>(refusal->ErrorCode()));
-    return Language::GetValue("ServerError");
+    return refusal ? Dialogs::RefusalText(EnumName(static_cast<SetSquadErrorCodes>(refusal->ErrorCode())))
+                   : Dialogs::RefusalText();
 }
 
 } // namespace

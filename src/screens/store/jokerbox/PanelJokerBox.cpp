@@ -151,7 +151,7 @@ void PanelJokerBox::OnGetYourReward()
 Task<> PanelJokerBox::ShowError(std::uint8_t error)
 {
     DialogOkay& dialog = Dialogs::Show(DialogOkayType::Warning, Language::GetValue("TXT_DIALOG_WARNING_TITLE"),
-                                       Language::GetValue(Format("TXT_REQUEST_JOKER_ERROR_{0}", int(error))));
+                                       Dialogs::RefusalText(Format("TXT_REQUEST_JOKER_ERROR_{0}", int(error))));
     dialog.SetAutoClose(true);
     // The balls stay locked, so the warning is the way out.
     co_await dialog.Closed();
