@@ -86,7 +86,8 @@ inline WorkerEnd RunProgram(const QString& program, const QStringList& arguments
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
-    const bool isEnded = process.waitForFinished(300'000);
+    // The test program's own time-out is the one bound: a loaded machine may give a worker little of a core.
+    const bool isEnded = process.waitForFinished(-1);
     EXPECT_TRUE(isEnded) << program.toStdString() << " " << arguments.join(' ').toStdString() << " never ended";
     if (!isEnded) {
         process.kill();

@@ -29,10 +29,12 @@ struct WebRig : SceneRig
         webServices.Add<SpriteCache>();
     }
 
-    /// Unlike RunUntil it does not wait for requests to end, and the clock stands still.
+    /// Unlike RunUntil it does not wait for requests to end, and the clock stands still. Its patience is for a
+    /// condition that never comes, not a measure of how quick the workers are: on a loaded machine their decodes take
+    /// many times as long.
     [[nodiscard]] bool SpinUntil(const std::function<bool()>& condition)
     {
-        for (const QDeadlineTimer deadline(10s); !condition() && !deadline.hasExpired();) {
+        for (const QDeadlineTimer deadline(120s); !condition() && !deadline.hasExpired();) {
             QCoreApplication::processEvents();
             loop.RunFrame();
         }
